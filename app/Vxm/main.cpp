@@ -1,0 +1,2 @@
+// Program entry (placeholder until the command manager lands).
+int main() { return 1; }
