@@ -1,4 +1,3 @@
-# RAID configuration model and its firmware data interface.
-brevant_layer(vx_raid DIRS lib/RaidLib/RaidElem lib/RaidLib/RaidMgmt DEPS vx_ctrl)
-brevant_layer(vx_tdx DIRS lib/RaidLib/RaidFw/Tdx DEPS vx_raid vx_ctrl)
-target_link_libraries(vx_raid PUBLIC vx_tdx)
+# RAID configuration model: elements, identifiers, data interfaces and the
+# RAID manager with its configuration snapshot.
+brevant_layer(vx_raid DIRS lib/RaidLib/RaidElem lib/RaidLib/RaidMgmt DEPS vx_ctrl vx_found)
