@@ -1,0 +1,67 @@
+#include "OsVxPrint.h"
+
+#include "FileIO.h"
+#include "Keyboard.h"
+
+#include <cstring>
+
+void OsVxPrint::waitForPage()
+{
+#if defined(BREVANT_SOLARIS)
+    std::fputs("Press <ENTER> to continue....\n", out_);
+    std::fflush(out_);
+    if (in_ == stdin) {
+        Keyboard::getInstance()->getch();
+    } else {
+        std::getc(in_);
+    }
+#else
+    std::fputs("Press <ENTER> to continue....\n", out_);
+    std::fflush(out_);
+    char answer;
+    if (std::fscanf(in_, "%c", &answer) != 1) {
+        // End of input: nothing to wait for.
+    }
+#endif
+    curLine_ = 0;
+}
+
+void OsVxPrint::copyToFile(string const& printString)
+{
+    FileIO* io = FileIO::getInstance();
+    string name = getFileName();
+    FileHandle* fh = privateFile_ ? io->fopenPrivate(name.c_str(), "a") : io->fopen(name.c_str(), "a");
+    if (fh == nullptr) {
+        return;  // the copy is skipped silently
+    }
+    io->fprintf(fh, "%s", printString.c_str());
+    io->fclose(fh);
+}
+
+void OsVxPrint::print(string const& printString)
+{
+    if ((displayValue_ & kScreen) != 0) {
+        char const* text = printString.c_str();
+        std::size_t length = static_cast<std::size_t>(printString.length());
+        if (pageBreakLineCount_ == 0) {
+            std::fwrite(text, 1, length, out_);
+        } else {
+            std::size_t start = 0;
+            while (start < length) {
+                char const* lf = static_cast<char const*>(std::memchr(text + start, '\n', length - start));
+                std::size_t end = lf != nullptr ? static_cast<std::size_t>(lf - text) + 1 : length;
+                std::fwrite(text + start, 1, end - start, out_);
+                if (lf != nullptr) {
+                    ++curLine_;
+                    if (curLine_ >= pageBreakLineCount_) {
+                        waitForPage();
+                    }
+                }
+                start = end;
+            }
+        }
+    }
+    if ((displayValue_ & kFile) != 0) {
+        copyToFile(printString);
+    }
+}

@@ -1,0 +1,153 @@
+// The application log and the debug log.
+
+#include "VxUtil.h"
+
+#include "VerbixDebugStrings.h"
+#include "VxAppLogDebugStrings.h"
+#include "VxFormat.h"
+
+#include <cstdarg>
+#include <string>
+
+namespace {
+
+#if defined(BREVANT_SOLARIS)
+// Both logs share one file in /tmp.
+char const kAppLogFile[] = "/tmp/Verbix.log";
+char const kDebugLogFile[] = "/tmp/Verbix.log";
+bool const kPrivateFiles = true;
+#else
+char const kAppLogFile[] = "./Verbix.log";
+char const kDebugLogFile[] = "./VxDbg.log";
+bool const kPrivateFiles = false;
+#endif
+
+struct LogState {
+    LogState(char const* path) : logger(string(path), LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG), option(LOG_OPTION_NORMAL)
+    {
+        logger.setPrivateFile(kPrivateFiles);
+    }
+    FileLogger logger;
+    int option;
+};
+
+LogState& appLog()
+{
+    static LogState state(kAppLogFile);
+    return state;
+}
+
+LogState& debugLog()
+{
+    static LogState state(kDebugLogFile);
+    return state;
+}
+
+unsigned char clampOption(unsigned char logOption)
+{
+    return logOption > LOG_OPTION_NONE ? static_cast<unsigned char>(LOG_OPTION_NONE) : logOption;
+}
+
+}  // namespace
+
+void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
+              string const& logMsg)
+{
+    LogState& s = appLog();
+    if (s.option == LOG_OPTION_NONE || logLevel < s.logger.getLogLevel()) {
+        return;
+    }
+    s.logger.writeLog(fileName, lineNumber, moduleId, logLevel, logMsg);
+}
+
+void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
+              unsigned short appLogId, ...)
+{
+    LogState& s = appLog();
+    if (s.option == LOG_OPTION_NONE || logLevel < s.logger.getLogLevel()) {
+        return;
+    }
+    string const& text = GET_APPLOG_DEBUG_STRING(appLogId);
+    if (text.length() == 0) {
+        return;
+    }
+    std::va_list ap;
+    va_start(ap, appLogId);
+    std::string formatted = vxVFormat(text.c_str(), ap);
+    va_end(ap);
+    s.logger.writeLog(fileName, lineNumber, moduleId, logLevel, string(formatted.c_str()));
+}
+
+void VXAPPLOG_AND_PRINT(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
+                        string const& logMsg)
+{
+    VXAPPLOG(fileName, lineNumber, moduleId, logLevel, logMsg);
+    VX_PRINT(logMsg);
+}
+
+void VXAPPLOG_SET_OPTION(unsigned char logOption)
+{
+    LogState& s = appLog();
+    s.option = clampOption(logOption);
+    if (s.option == LOG_OPTION_REWRITE) {
+        s.logger.setLogFileMode(FileLogger::kModeRewrite);
+    }
+}
+
+void VXAPPLOG_SET_FILE_NAME(string const& logFileName)
+{
+    FileLogger& logger = appLog().logger;
+    logger.setLogFileName(logFileName);
+    // A name the user chose is opened normally; only the built-in name in
+    // the shared directory gets the fixed-name rules.
+    logger.setPrivateFile(kPrivateFiles && logFileName == string(kAppLogFile));
+}
+
+FileLogger& VXAPPLOG_GET_LOGGER()
+{
+    return appLog().logger;
+}
+
+void VXLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
+           unsigned short debugLogId, ...)
+{
+    LogState& s = debugLog();
+    if (s.option == LOG_OPTION_NONE || logLevel < s.logger.getLogLevel()) {
+        return;
+    }
+    string const& text = GET_DEBUG_STRING(debugLogId);
+    if (text.length() == 0) {
+        return;
+    }
+    std::va_list ap;
+    va_start(ap, debugLogId);
+    std::string formatted = vxVFormat(text.c_str(), ap);
+    va_end(ap);
+    s.logger.writeLog(fileName, lineNumber, moduleId, logLevel, string(formatted.c_str()));
+}
+
+void VXLOG_SET_LEVEL(unsigned char logLevel)
+{
+    debugLog().logger.setLogLevel(logLevel > LOG_LEVEL_FATAL ? static_cast<unsigned char>(LOG_LEVEL_FATAL) : logLevel);
+}
+
+void VXLOG_SET_OPTION(unsigned char logOption)
+{
+    LogState& s = debugLog();
+    s.option = clampOption(logOption);
+    if (s.option == LOG_OPTION_REWRITE) {
+        s.logger.setLogFileMode(FileLogger::kModeRewrite);
+    }
+}
+
+void VXLOG_SET_FILE_NAME(string const& logFileName)
+{
+    FileLogger& logger = debugLog().logger;
+    logger.setLogFileName(logFileName);
+    logger.setPrivateFile(kPrivateFiles && logFileName == string(kDebugLogFile));
+}
+
+FileLogger& VXLOG_GET_LOGGER()
+{
+    return debugLog().logger;
+}

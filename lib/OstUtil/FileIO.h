@@ -1,0 +1,45 @@
+#ifndef BREVANT_FILEIO_H
+#define BREVANT_FILEIO_H
+
+// The file layer. Every operation behaves as the C library function of the
+// same name; fseek takes -2 for "from the start" and -1 for "from the end"
+// (other whence values are passed on unchanged).
+
+#include "FileHandle.h"
+
+#include <cstdarg>
+#include <cstddef>
+
+class FileIO {
+public:
+    static constexpr int kSeekStart = -2;
+    static constexpr int kSeekEnd = -1;
+
+    // The single file layer (a FileIOLibStdC), never null.
+    static FileIO* getInstance();
+
+    virtual ~FileIO() = default;
+
+    // New handle owned by the caller (give it back with fclose), or null.
+    virtual FileHandle* fopen(char const* fName, char const* mode) = 0;
+    // Opens a file with a fixed name in a shared directory such as /tmp:
+    // symbolic links are not followed, a new file is created with mode
+    // 0600 and anything but a regular file is refused (null). Modes: "r",
+    // "w", "a" (optionally with "+" and "b").
+    virtual FileHandle* fopenPrivate(char const* fName, char const* mode) = 0;
+    virtual int fclose(FileHandle* fHandle) = 0;
+    virtual std::size_t fread(void* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;
+    virtual std::size_t fwrite(void const* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;
+    virtual int fseek(FileHandle* fHandle, long offset, int whence) = 0;
+    virtual long ftell(FileHandle* fHandle) = 0;
+    virtual int fprintf(FileHandle* fHandle, char const* format, ...) = 0;
+    virtual int vfprintf(FileHandle* fHandle, char const* format, std::va_list ap) = 0;
+    virtual char* fgets(char* str, int num, FileHandle* fHandle) = 0;
+    virtual int ferror(FileHandle* fHandle) = 0;
+    virtual int fscanf(FileHandle* fHandle, char const* format, ...) = 0;
+    virtual int feof(FileHandle* fHandle) = 0;
+    virtual int remove(char const* path) = 0;
+    virtual int rename(char const* afilename, char const* newname) = 0;
+};
+
+#endif

@@ -1,0 +1,8 @@
+#include "SolKeyboard.h"
+
+#include <cstdio>
+
+int SolKeyboard::getch() const
+{
+    return std::getchar();
+}

@@ -1,0 +1,60 @@
+#ifndef BREVANT_APSTRING_H
+#define BREVANT_APSTRING_H
+
+// Counted character string. The text lives in a standard string; the
+// capacity figure follows the program's growth rule (grow to exactly the
+// needed length + 1, never shrink) so that callers see the same numbers.
+// A string never holds an embedded NUL byte.
+
+#include <string>
+
+class apstring {
+public:
+    apstring();
+    apstring(char const* s);              // s must not be null ("s != 0")
+    apstring(apstring const& str);
+    virtual ~apstring();
+
+    apstring& operator=(apstring const& rhs);
+    apstring& operator=(char const* s);   // s must not be null
+    apstring& operator=(char ch);
+
+    int length() const { return myLength; }
+    int capacity() const { return myCapacity; }
+    char const* c_str() const { return myText.c_str(); }
+
+    char& operator[](int k);              // 0 <= k < length()
+    char const& operator[](int k) const;
+
+    // When length() >= len: fills len bytes of T with fillup, then copies
+    // the text with its terminator over them (T needs length() + 1 bytes).
+    // When the string is shorter than len nothing is written.
+    void copy(char* T, int len, char fillup) const;
+
+    apstring& operator+=(apstring const& str);
+    apstring& operator+=(char ch);
+
+    apstring substr(int pos, int len) const;
+    int find(apstring const& str) const;
+    int find(char ch) const;
+
+private:
+    void assignText(char const* s, int len);
+
+    int myLength;
+    int myCapacity;
+    std::string myText;
+};
+
+apstring operator+(apstring const& lhs, apstring const& rhs);
+apstring operator+(char ch, apstring const& str);
+apstring operator+(apstring const& str, char ch);
+
+bool operator==(apstring const& lhs, apstring const& rhs);
+bool operator!=(apstring const& lhs, apstring const& rhs);
+bool operator<(apstring const& lhs, apstring const& rhs);
+bool operator<=(apstring const& lhs, apstring const& rhs);
+bool operator>(apstring const& lhs, apstring const& rhs);
+bool operator>=(apstring const& lhs, apstring const& rhs);
+
+#endif
