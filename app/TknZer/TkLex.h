@@ -1,0 +1,82 @@
+// Scanner of the command line.
+//
+// Splits the line into words and values and hands out their token ids one at
+// a time (nextToken), appending one Token per word to its token list as it
+// goes. Three start states decide how the next word is read:
+//   0 command state   - the first word, looked up as a command word;
+//   1 option state    - option words (letters only), numbers, decimals, '%',
+//                       bracketed lists and quoted text;
+//   2 free-text state - the next blank-delimited word, whatever it holds.
+// Keywords switch the state (see the actions in TkLex.cpp). Characters that
+// no rule of the current state matches are written to standard output.
+//
+// Every scanner object starts from the command state with an empty list, so
+// any number of lines can be scanned in one process.
+#ifndef BREVANT_TKLEX_H
+#define BREVANT_TKLEX_H
+
+#include "TokenList.h"
+
+#include <string>
+
+class TkLex {
+public:
+    // Longest text one match may have.
+    static constexpr std::size_t kMaxMatch = 8191;
+    // Size of the scanner's input buffer; no single match may exceed it.
+    static constexpr std::size_t kInputBufferSize = 16384;
+    // Most tokens one line may hold (the token list's limit).
+    static constexpr unsigned int kMaxTokens = 255;
+
+    explicit TkLex(const char* line);
+    ~TkLex();
+    TkLex(const TkLex&) = delete;
+    TkLex& operator=(const TkLex&) = delete;
+
+    // The id of the next token; 0 at the end of the line. A word the keyword
+    // table does not hold gives TOKEN_UNKNOWN and no token. Past the token
+    // list's limit every further word also gives TOKEN_UNKNOWN (no token is
+    // stored), so that such a line is refused.
+    int nextToken();
+
+    // Text of the last word scanned, as reported in the invalid-input
+    // message (surrounding blanks removed, a leading dash kept).
+    const std::string& lastWord() const { return lastWord_; }
+
+    // Hands the token list to the caller, who then owns it and its tokens.
+    TokenList* releaseTokens();
+    // Deletes the token list and its tokens.
+    void deleteTokens();
+
+private:
+    enum StartState { kCommandState = 0, kOptionState = 1, kFreeTextState = 2 };
+
+    int scanCommandState(std::size_t& length);
+    int scanOptionState(std::size_t& length, int& rule);
+    int commandWord(const std::string& s);
+    int optionWord(const std::string& s);
+    int freeText(const std::string& s);
+    int bracketedList(const std::string& s, int tokenId);
+    int quotedText(const std::string& s);
+    int decimal(const std::string& s);
+    int integer(const std::string& s);
+    int percent(const std::string& s);
+    // Appends a token; false (and the token deleted) past the list's limit.
+    bool append(unsigned short id, TokenValue* value);
+    void checkMatchLength(std::size_t length) const;
+
+    std::string line_;
+    std::size_t pos_;
+    int startState_;
+    int commandContext_;
+    bool specialHandling_;
+    TokenList* tokens_;
+    std::string lastWord_;
+};
+
+// Remove trailing and leading white space (isspace) in place; both return
+// their argument. ltrim moves the rest of the text to the start.
+char* rtrim(char* s);
+char* ltrim(char* s);
+
+#endif

@@ -1,0 +1,5 @@
+#include "TokenValue.h"
+
+void TokenValue::dummy() {}
+
+TokenValue::~TokenValue() {}
