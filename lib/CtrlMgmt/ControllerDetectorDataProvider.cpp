@@ -1,0 +1,3 @@
+#include "ControllerDetectorDataProvider.h"
+
+ControllerDetectorDataProvider::~ControllerDetectorDataProvider() {}

@@ -1,0 +1,3 @@
+#include "ControllerExplorer.h"
+
+ControllerExplorer::~ControllerExplorer() {}

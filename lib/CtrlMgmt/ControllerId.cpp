@@ -1,0 +1,3 @@
+#include "ControllerId.h"
+
+ControllerId::~ControllerId() {}

@@ -1,0 +1,3 @@
+#include "CtVendorDeviceId.h"
+
+CtVendorDeviceId::~CtVendorDeviceId() {}

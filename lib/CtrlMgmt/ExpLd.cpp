@@ -1,0 +1,3 @@
+#include "ExpLd.h"
+
+ExpLd::~ExpLd() {}

@@ -1,0 +1,5 @@
+#include "SolarisCtrlId.h"
+
+SolarisCtrlId::SolarisCtrlId(int handle, unsigned char) : ControllerId(255), DeviceHdl_(handle) {}
+
+SolarisCtrlId::~SolarisCtrlId() {}

@@ -1,0 +1,3 @@
+#include "DataProvider.h"
+
+DataProvider::~DataProvider() {}

@@ -1,0 +1,3 @@
+#include "DpParams.h"
+
+DpParams::~DpParams() {}

@@ -1,0 +1,40 @@
+// Linux implementation of the operating-system layer.
+#ifndef SYSTEMLINUX_H
+#define SYSTEMLINUX_H
+
+#include <string>
+
+#include "System.h"
+
+class SystemLinux : public System {
+public:
+    static constexpr unsigned kNameBufferSize = 128;
+
+    SystemLinux();
+    ~SystemLinux() override;
+
+    // Tries, in order, the install directory, the dynamic loader's search
+    // path and the working directory. A candidate that is writable by anyone
+    // but its owner, owned by anyone but root or the running user, or in a
+    // directory like that, is refused with one line and the search goes on.
+    // When every candidate fails, the loader's last error is printed as one
+    // line and null is returned.
+    void* loadLibrary(string name) override;
+    int closeLibrary(void* handle) override;
+    void* getSymbol(void* handle, string name) override;
+    void logEvent(int level, const char* format, ...) override;
+    unsigned sleepSeconds(unsigned seconds) override;
+    string getDefaultPath() override;
+    int reservedOperation() override;
+    string getEnv(string name) override;
+
+    // Syslog priority for a log level.
+    static int priorityForLevel(int level);
+    // Empty when `path` (an existing file) may be loaded, else the reason.
+    static std::string checkLoadLocation(const std::string& path);
+    // The first directory of the dynamic loader's search path holding `file`
+    // (full path), or empty.
+    static std::string findOnLoaderPath(const std::string& file);
+};
+
+#endif

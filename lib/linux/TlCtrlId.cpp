@@ -1,0 +1,3 @@
+#include "TlCtrlId.h"
+
+TlCtrlId::~TlCtrlId() {}

@@ -1,0 +1,14 @@
+#include "TlExpLd.h"
+
+TlExpLd* TlExpLd::GetInstance() {
+    static TlExpLd instance;
+    return &instance;
+}
+
+ExpLd* ExpLd::GetInstance(unsigned char) { return TlExpLd::GetInstance(); }
+
+TlExpLd::~TlExpLd() {}
+
+unsigned int TlExpLd::ExposeLdsToOs(Controller*, unsigned short, int) { return 0; }
+unsigned int TlExpLd::GetOSDriveName(int, char*, Controller*) { return 0; }
+unsigned int TlExpLd::GetOSDriveNameForView(int, char*, Controller*) { return 0; }

@@ -1,0 +1,40 @@
+// Temporary directories, state files for the simulated library, and
+// running a piece of code in a child process with its output captured.
+#ifndef LINUXTESTSUPPORT_H
+#define LINUXTESTSUPPORT_H
+
+#include <functional>
+#include <string>
+
+namespace lt {
+
+// A fresh directory, removed with its files by the destructor.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    void write(const std::string& name, const std::string& text) const;
+
+private:
+    std::string path_;
+};
+
+// Directory holding the program and the simulated libtarnlib.so.
+std::string binaryDir();
+std::string simulatedLibrary();
+
+struct ChildResult {
+    std::string out;
+    int status = -1;  // exit status of the child
+};
+
+// Runs `body` in a child process; its standard output is returned.
+ChildResult inChild(const std::function<int()>& body);
+
+bool copyFile(const std::string& from, const std::string& to);
+
+}  // namespace lt
+
+#endif

@@ -1,0 +1,165 @@
+// Loading the controller-access library: the three candidates, refused
+// locations, the loader line when nothing loads, and what an unbound
+// library answers.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <syslog.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "ControllerMgmt.h"
+#include "DcmdTdxDpParams.h"
+#include "LinuxTestSupport.h"
+#include "SystemLinux.h"
+#include "TarnlibTdxDp.h"
+#include "TdxDataProvider.h"
+#include "TlCtrlId.h"
+
+namespace {
+
+const char* const kMissing = "libbrvtst.so: cannot open shared object file: No such file or directory\n";
+
+struct Location {
+    const char* name;
+    mode_t dirMode;
+    mode_t fileMode;
+    bool otherOwner;  // the file belongs to another user
+    bool loads;
+    const char* refusal;  // the line before the loader's own, when refused
+};
+
+const Location kLocations[] = {
+    {"PrivateDirectory", 0700, 0644, false, true, nullptr},
+    {"ReadableByAll", 0755, 0755, false, true, nullptr},
+    {"DirectoryWritableByOthers", 0777, 0644, false, false,
+     "Not loading ./libbrvtst.so: its directory is writable by other users\n"},
+    {"DirectoryWritableByGroup", 0775, 0644, false, false,
+     "Not loading ./libbrvtst.so: its directory is writable by other users\n"},
+    {"FileWritableByOthers", 0755, 0666, false, false,
+     "Not loading ./libbrvtst.so: the file is writable by other users\n"},
+    {"FileOfAnotherUser", 0755, 0644, true, false,
+     "Not loading ./libbrvtst.so: the file is owned by another user\n"},
+};
+
+class Locations : public ::testing::TestWithParam<Location> {};
+
+void PrintTo(const Location& l, std::ostream* os) { *os << l.name; }
+
+// A copy of the simulated library, named so that only the working-directory
+// candidate can find it.
+TEST_P(Locations, WorkingDirectoryCandidate) {
+    const Location& l = GetParam();
+    if (l.otherOwner && ::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give the file away";
+    }
+    lt::TempDir dir;
+    ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), dir.file("libbrvtst.so")));
+    ASSERT_EQ(::chmod(dir.file("libbrvtst.so").c_str(), l.fileMode), 0);
+    if (l.otherOwner) {
+        ASSERT_EQ(::chown(dir.file("libbrvtst.so").c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(dir.path().c_str(), l.dirMode), 0);
+    lt::ChildResult r = lt::inChild([&] {
+        if (::chdir(dir.path().c_str()) != 0) return 9;
+        void* h = System::getInstance()->loadLibrary(string("brvtst"));
+        if (!h) return 1;
+        bool entry = System::getInstance()->getSymbol(h, string("ProcessLibCommand")) != nullptr;
+        System::getInstance()->closeLibrary(h);
+        return entry ? 0 : 2;
+    });
+    ::chmod(dir.path().c_str(), 0700);
+    if (l.loads) {
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "");
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, std::string(l.refusal) + kMissing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, Locations, ::testing::ValuesIn(kLocations),
+                         [](const ::testing::TestParamInfo<Location>& i) { return i.param.name; });
+
+TEST(Loader, LinkIntoAWritableDirectoryIsRefused) {
+    lt::TempDir safe, unsafe;
+    ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), unsafe.file("real.so")));
+    ASSERT_EQ(::chmod(unsafe.path().c_str(), 0777), 0);
+    ASSERT_EQ(::symlink(unsafe.file("real.so").c_str(), safe.file("libbrvtst.so").c_str()), 0);
+    lt::ChildResult r = lt::inChild([&] {
+        if (::chdir(safe.path().c_str()) != 0) return 9;
+        return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
+    });
+    ::chmod(unsafe.path().c_str(), 0700);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, std::string("Not loading ./libbrvtst.so: its directory is writable by other users\n") + kMissing);
+}
+
+TEST(Loader, NothingAnywhereGivesOneLoaderLine) {
+    lt::TempDir empty;
+    lt::ChildResult r = lt::inChild([&] {
+        if (::chdir(empty.path().c_str()) != 0) return 9;
+        return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
+    });
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "./libbrvtst.so: cannot open shared object file: No such file or directory\n");
+}
+
+TEST(Loader, OverlongNameIsNotTried) {
+    std::string name(200, 'x');
+    EXPECT_EQ(System::getInstance()->loadLibrary(string(name.c_str())), nullptr);
+}
+
+TEST(Loader, AbsentLibraryLeavesEveryCommandAnsweringOne) {
+    lt::TempDir empty;
+    lt::ChildResult r = lt::inChild([&] {
+        if (::chdir(empty.path().c_str()) != 0) return 9;
+        TarnlibTdxDp* dp = TarnlibTdxDp::getInstance();
+        if (dp->isBound()) return 2;
+        if (ControllerMgmt::getInstance(255)->explore() != nullptr) return 3;
+        TlCtrlId id(0, 255);
+        std::uint8_t buf[2048];
+        DcmdTdxDpParams p(0x01010000, 0, 0, 0, buf, 0);
+        p.setControllerId(&id);
+        if (TdxDataProvider::getInstance(0xFF)->execute(&p) != 1) return 4;
+        return 0;
+    });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "./libtarnlib.so: cannot open shared object file: No such file or directory\n");
+}
+
+TEST(Loader, RefusedLibraryLocationIsReported) {
+    lt::TempDir dir;
+    ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), dir.file("libtarnlib.so")));
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    lt::ChildResult r = lt::inChild([&] {
+        if (::chdir(dir.path().c_str()) != 0) return 9;
+        return TarnlibTdxDp::getInstance()->isBound() ? 0 : 1;
+    });
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "Not loading ./libtarnlib.so: its directory is writable by other users\n"
+              "libtarnlib.so: cannot open shared object file: No such file or directory\n");
+}
+
+TEST(SystemLinux, LogLevelsAndEnvironment) {
+    struct {
+        int level;
+        int priority;
+    } rows[] = {{0, LOG_INFO}, {1, LOG_WARNING}, {2, LOG_CRIT}, {3, LOG_EMERG},
+                {4, LOG_EMERG}, {5, LOG_WARNING}, {7, LOG_WARNING}, {-1, LOG_WARNING}};
+    for (auto& r : rows) EXPECT_EQ(SystemLinux::priorityForLevel(r.level), r.priority) << r.level;
+    ::unsetenv("BREVANT_TEST_UNSET_NAME");
+    EXPECT_STREQ(System::getInstance()->getEnv(string("BREVANT_TEST_UNSET_NAME")).c_str(), "");
+    ::setenv("BREVANT_TEST_SET_NAME", "value", 1);
+    EXPECT_STREQ(System::getInstance()->getEnv(string("BREVANT_TEST_SET_NAME")).c_str(), "value");
+    EXPECT_STREQ(System::getInstance()->getDefaultPath().c_str(), "/usr/bin");
+    EXPECT_EQ(System::getInstance()->reservedOperation(), 0);
+    EXPECT_EQ(System::getInstance()->sleepSeconds(0), 0u);
+    EXPECT_EQ(System::getInstance()->getSymbol(nullptr, string("x")), nullptr);
+}
+
+}  // namespace
