@@ -1,0 +1,106 @@
+// The simulated firmware of one controller: checks a DCMD against the
+// opcode table, applies injected faults, and answers it from the model.
+#ifndef SIMFIRMWARE_H
+#define SIMFIRMWARE_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SimModel.h"
+#include "SimRenderer.h"
+
+namespace tarnsim {
+
+// Firmware statuses the simulator answers with.
+enum : std::uint32_t {
+    kStatOk = 0,
+    kStatInvalidCmd = 1,        // known opcode the simulator does not carry out
+    kStatInvalidDcmd = 2,       // opcode no table names
+    kStatInvalidParameter = 3,  // wrong direction or length, bad argument
+    kStatInvalidSequence = 4,
+    kStatDeviceNotFound = 12,
+    kStatNotFound = 35,
+};
+
+struct DcmdRequest {
+    std::uint32_t opcode = 0;
+    std::uint32_t controlCode = 0;
+    std::uint8_t direction = 0;  // 0 none, 1 to the firmware, 2 from the firmware, 3 both
+    std::uint32_t length = 0;
+    std::uint8_t mbox[12] = {0};
+    std::uint8_t* data = nullptr;  // `length` bytes of the caller
+};
+
+class SimFirmware {
+public:
+    SimFirmware(SimMachine& machine, SimController& controller) : machine_(machine), ctrl_(controller) {}
+
+    // Carries out one DCMD; `changed` is set when the machine (model or
+    // fault counters) changed and must be saved.
+    std::uint32_t dcmd(const DcmdRequest& req, bool& changed);
+
+    // The fault that applies to this call of `opcode`, counting the call;
+    // null when none does. Library commands use type << 8 | command.
+    static SimFault* matchFault(SimMachine& m, std::uint32_t ctrlLibId, std::uint32_t opcode, bool library,
+                                bool& changed);
+
+    // The DCMD mailbox as words and halves.
+    static std::uint32_t word(const std::uint8_t* mbox, int i);
+    static std::uint16_t half(const std::uint8_t* mbox, int i);
+
+private:
+    struct Call {
+        const DcmdRequest& req;
+        Bytes reply;        // what a read returns
+        bool changed = false;
+    };
+    typedef std::uint32_t (SimFirmware::*Handler)(Call&);
+    struct HandlerRow {
+        std::uint32_t opcode;
+        Handler handler;
+    };
+    static const HandlerRow kHandlers[];
+
+    bool checkFrame(const DcmdRequest& req) const;
+    static void applyCount(std::uint32_t opcode, Bytes& reply, std::uint32_t count);
+
+    std::uint32_t ctrlInfo(Call& c);
+    std::uint32_t ctrlPropRead(Call& c);
+    std::uint32_t ctrlPropWrite(Call& c);
+    std::uint32_t mfcFeatures(Call& c);
+    std::uint32_t mfcDefaults(Call& c);
+    std::uint32_t biosRead(Call& c);
+    std::uint32_t mfcMfg(Call& c);
+    std::uint32_t mfcMfg2(Call& c);
+    std::uint32_t envData(Call& c);
+    std::uint32_t timeRead(Call& c);
+    std::uint32_t pdList(Call& c);
+    std::uint32_t systemPdList(Call& c);
+    std::uint32_t pdInfo(Call& c);
+    std::uint32_t pdAllowedOps(Call& c);
+    std::uint32_t pdProgress(Call& c);
+    std::uint32_t pdSetState(Call& c);
+    std::uint32_t ldList(Call& c);
+    std::uint32_t ldInfo(Call& c);
+    std::uint32_t ldAllowedOps(Call& c);
+    std::uint32_t ldProgress(Call& c);
+    std::uint32_t targetIdList(Call& c);
+    std::uint32_t configRead(Call& c);
+    std::uint32_t configAllowedOps(Call& c);
+    std::uint32_t enclList(Call& c);
+    std::uint32_t eventLogInfo(Call& c);
+    std::uint32_t eventCount(Call& c);
+    std::uint32_t eventList(Call& c);
+    std::uint32_t eventClear(Call& c);
+    // Events from `startSeq` on that pass the class and locale filter of
+    // the mailbox word.
+    std::vector<const SimEvent*> events(std::uint32_t startSeq, std::uint32_t classLocale) const;
+
+    SimMachine& machine_;
+    SimController& ctrl_;
+};
+
+}  // namespace tarnsim
+
+#endif

@@ -1,0 +1,142 @@
+#include "SimModel.h"
+
+#include <algorithm>
+
+namespace tarnsim {
+
+namespace {
+// 512 MiB kept back at the end of every drive for the controller's metadata,
+// and sizes coerced down to whole GiB.
+constexpr std::uint64_t kReservedBlocks = 1048576;
+constexpr std::uint64_t kCoercionBlocks = 2097152;
+}  // namespace
+
+std::uint64_t SimDrive::nonCoerced() const {
+    if (nonCoercedBlocks != 0) return nonCoercedBlocks;
+    return rawBlocks > kReservedBlocks ? rawBlocks - kReservedBlocks : 0;
+}
+
+std::uint64_t SimDrive::coerced() const {
+    if (coercedBlocks != 0) return coercedBlocks;
+    return nonCoerced() / kCoercionBlocks * kCoercionBlocks;
+}
+
+SimController* SimMachine::findController(std::uint32_t libId) {
+    for (auto& c : controllers)
+        if (c.libId == libId) return &c;
+    return nullptr;
+}
+
+SimDrive* SimController::findDrive(std::uint16_t id) {
+    for (auto& d : drives)
+        if (d.deviceId == id) return &d;
+    return nullptr;
+}
+
+const SimDrive* SimController::findDrive(std::uint16_t id) const {
+    for (const auto& d : drives)
+        if (d.deviceId == id) return &d;
+    return nullptr;
+}
+
+const SimArray* SimController::findArray(std::uint16_t ref) const {
+    for (const auto& a : arrays)
+        if (a.ref == ref) return &a;
+    return nullptr;
+}
+
+const SimLogicalDrive* SimController::findLd(std::uint8_t targetId) const {
+    for (const auto& l : logicalDrives)
+        if (l.targetId == targetId) return &l;
+    return nullptr;
+}
+
+const SimEnclosure* SimController::findEnclosure(std::uint16_t id) const {
+    for (const auto& e : enclosures)
+        if (e.deviceId == id) return &e;
+    return nullptr;
+}
+
+const SimSpare* SimController::findSpare(std::uint16_t id) const {
+    for (const auto& s : spares)
+        if (s.deviceId == id) return &s;
+    return nullptr;
+}
+
+bool SimController::driveInArray(std::uint16_t id) const {
+    for (const auto& a : arrays)
+        if (std::find(a.drives.begin(), a.drives.end(), id) != a.drives.end()) return true;
+    return false;
+}
+
+std::uint64_t SimController::arraySize(const SimArray& a) const {
+    if (a.sizeBlocks != 0) return a.sizeBlocks;
+    std::uint64_t smallest = 0;
+    for (auto id : a.drives) {
+        const SimDrive* d = findDrive(id);
+        if (!d) continue;
+        if (smallest == 0 || d->coerced() < smallest) smallest = d->coerced();
+    }
+    return smallest;
+}
+
+std::uint64_t SimController::spanBlocks(const SimSpan& s) const {
+    if (s.numBlocks != 0) return s.numBlocks;
+    const SimArray* a = findArray(s.arrayRef);
+    if (!a) return 0;
+    std::uint64_t size = arraySize(*a);
+    return size > s.startBlock ? size - s.startBlock : 0;
+}
+
+std::uint8_t SimController::drivesPerSpan(const SimLogicalDrive& ld) const {
+    if (ld.spans.empty()) return 0;
+    const SimArray* a = findArray(ld.spans.front().arrayRef);
+    return a ? static_cast<std::uint8_t>(a->drives.size()) : 0;
+}
+
+std::uint64_t SimController::ldSize(const SimLogicalDrive& ld) const {
+    std::uint64_t total = 0;
+    for (const auto& s : ld.spans) {
+        const SimArray* a = findArray(s.arrayRef);
+        if (!a) continue;
+        std::uint64_t n = a->drives.size();
+        std::uint64_t data = n;
+        switch (ld.raidLevel) {
+        case 1: data = n / 2; break;
+        case 5: data = n > 1 ? n - 1 : 0; break;
+        case 6: data = n > 2 ? n - 2 : 0; break;
+        default: break;
+        }
+        total += spanBlocks(s) * data;
+    }
+    return total;
+}
+
+std::uint8_t SimController::ldState(const SimLogicalDrive& ld) const {
+    unsigned worst = 0;  // largest number of unavailable members in one span
+    bool degradedAny = false;
+    for (const auto& s : ld.spans) {
+        const SimArray* a = findArray(s.arrayRef);
+        if (!a) return 0;
+        unsigned bad = 0;
+        for (auto id : a->drives) {
+            const SimDrive* d = findDrive(id);
+            if (!d || d->fwState != kPdOnline) ++bad;
+        }
+        worst = std::max(worst, bad);
+        if (bad) degradedAny = true;
+    }
+    if (!degradedAny) return 3;
+    unsigned tolerated = 0;
+    switch (ld.raidLevel) {
+    case 1: tolerated = static_cast<unsigned>(drivesPerSpan(ld)) / 2; break;
+    case 5: tolerated = 1; break;
+    case 6: tolerated = 2; break;
+    default: tolerated = 0; break;
+    }
+    if (worst > tolerated) return 0;
+    if (ld.raidLevel == 6 && worst == 1) return 1;
+    return 2;
+}
+
+}  // namespace tarnsim

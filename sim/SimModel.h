@@ -1,0 +1,253 @@
+// The simulated machine: controllers with their enclosures, drives, arrays,
+// logical drives, spares, battery and event log. Plain data; the firmware
+// records are rendered from it (SimRenderer) and commands change it
+// (SimFirmware). SimModelJson converts it to and from the state file.
+#ifndef SIMMODEL_H
+#define SIMMODEL_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarnsim {
+
+// Drive firmware states.
+enum : std::uint16_t {
+    kPdUnconfiguredGood = 0x00,
+    kPdUnconfiguredBad = 0x01,
+    kPdHotSpare = 0x02,
+    kPdOffline = 0x10,
+    kPdFailed = 0x11,
+    kPdRebuild = 0x14,
+    kPdOnline = 0x18,
+    kPdCopyback = 0x20,
+    kPdJbod = 0x40,
+};
+
+struct SimEnclosure {
+    std::uint16_t deviceId = 0;
+    std::uint8_t index = 0;
+    std::uint8_t slots = 12;
+    std::uint8_t position = 1;
+    std::uint8_t connector = 0;
+    std::uint8_t powerSupplies = 2;
+    std::uint8_t fans = 3;
+    std::uint8_t tempSensors = 1;
+    std::uint8_t alarms = 0;
+    std::string vendor;
+    std::string product;
+    std::string revision;
+};
+
+struct SimDrive {
+    std::uint16_t deviceId = 0;
+    std::uint16_t seqNum = 1;
+    std::uint16_t enclDeviceId = 0xFFFF;
+    std::uint8_t slot = 0;
+    std::string interface = "SAS";  // "SAS" or "SATA"
+    std::string media = "HDD";      // "HDD" or "SSD"
+    std::uint64_t rawBlocks = 0;
+    std::uint64_t nonCoercedBlocks = 0;  // 0: derived from rawBlocks
+    std::uint64_t coercedBlocks = 0;     // 0: derived
+    std::uint16_t blockSize = 512;
+    std::uint16_t fwState = kPdUnconfiguredGood;
+    std::uint8_t powerState = 0;
+    std::uint8_t speed = 3;      // 6.0 Gb/s
+    std::uint8_t linkSpeed = 3;
+    std::uint8_t temperature = 30;
+    std::uint32_t mediaErrors = 0;
+    std::uint32_t otherErrors = 0;
+    std::uint32_t predFailures = 0;
+    bool foreign = false;
+    std::string vendor;
+    std::string product;
+    std::string revision;
+    std::string serial;
+    std::uint64_t sasAddr = 0;
+    std::uint8_t port = 0;
+
+    std::uint64_t nonCoerced() const;
+    std::uint64_t coerced() const;
+    bool isSata() const { return interface == "SATA"; }
+    bool isSsd() const { return media == "SSD"; }
+};
+
+struct SimArray {
+    std::uint16_t ref = 0;
+    std::vector<std::uint16_t> drives;  // device ids, 0xFFFF: missing
+    std::uint64_t sizeBlocks = 0;       // 0: the smallest coerced member size
+};
+
+struct SimSpan {
+    std::uint16_t arrayRef = 0;
+    std::uint64_t startBlock = 0;
+    std::uint64_t numBlocks = 0;  // 0: the whole array from startBlock
+};
+
+struct SimLogicalDrive {
+    std::uint8_t targetId = 0;
+    std::uint16_t seqNum = 1;
+    std::string name;
+    std::uint8_t raidLevel = 0;   // PRL
+    std::uint8_t rlq = 0;
+    std::uint8_t srl = 0;
+    std::uint8_t stripeSize = 7;  // 2^7 blocks = 64 KiB
+    std::vector<SimSpan> spans;
+    std::uint8_t defaultCachePolicy = 0x05;  // write back, read ahead
+    std::uint8_t currentCachePolicy = 0x05;
+    std::uint8_t accessPolicy = 0;
+    std::uint8_t diskCachePolicy = 0;
+    std::uint8_t noBgi = 0;
+    std::uint8_t consistent = 1;
+    std::uint8_t encryptionType = 0;
+    std::uint8_t badBlocks = 0;
+};
+
+struct SimSpare {
+    std::uint16_t deviceId = 0;
+    std::vector<std::uint16_t> arrays;  // empty: global spare
+    bool revertible = false;
+    bool enclAffinity = false;
+};
+
+struct SimBattery {
+    bool present = true;
+    std::string type = "TBU-2";
+    std::uint16_t voltageMv = 4050;
+    std::int16_t currentMa = 0;
+    std::uint8_t temperature = 28;
+    std::uint8_t chargePercent = 98;
+    std::uint16_t cycleCount = 12;
+    std::uint16_t designCapacityMah = 1215;
+    std::uint16_t fullCapacityMah = 1180;
+    std::uint16_t remainingCapacityMah = 1156;
+    std::string manufacturer = "Kestrel Cell Works";
+    std::string serial = "KCW0004711";
+    std::string manufactureDate = "2024-03-11";
+};
+
+struct SimEvent {
+    std::uint32_t seqNum = 0;
+    std::uint32_t timeStamp = 0;  // seconds since 2000-01-01
+    std::uint16_t code = 0;
+    std::uint16_t locale = 0;  // 0: every locale
+    std::uint8_t eventClass = 0;
+    std::string text;
+};
+
+struct SimController {
+    std::uint32_t libId = 0;
+    std::uint16_t vendorId = 0;
+    std::uint16_t deviceId = 0;
+    std::uint16_t subVendorId = 0;
+    std::uint16_t subDeviceId = 0;
+    std::uint8_t oem = 1;
+    std::string productName;
+    std::string serialNo;
+    std::string packageVersion;
+    std::string firmwareVersion;
+    std::string firmwareBuildDate;
+    std::string firmwareBuildTime;
+    std::string biosVersion;
+    std::string bootBlockVersion;
+    std::string boardSerial;
+    std::string boardRevision;
+    std::string mfgDate;     // "YYYY-MM-DD"
+    std::string reworkDate;  // "YYYY-MM-DD" or empty
+    std::string batteryFru;
+    std::vector<std::string> environment;  // "key=value" texts
+    std::uint16_t memoryMb = 1024;
+    std::uint16_t flashMb = 16;
+    std::uint16_t nvramKb = 32;
+    std::uint8_t ports = 8;
+    std::uint64_t sasAddr = 0;
+    std::uint8_t temperature = 52;
+    std::uint32_t fwTime = 0;  // seconds since 2000-01-01
+    std::uint16_t apiVersion = 3;
+    std::uint16_t apiFwdCompatibility = 0;
+    std::uint16_t apiBkwdCompatibility = 0;
+
+    // Controller properties (a subset is modelled; the rest stays zero).
+    std::uint8_t rebuildRate = 30;
+    std::uint8_t patrolReadRate = 30;
+    std::uint8_t bgiRate = 30;
+    std::uint8_t ccRate = 30;
+    std::uint8_t reconRate = 30;
+    std::uint8_t cacheFlushInterval = 4;
+    std::uint8_t spinupDriveCount = 4;
+    std::uint8_t spinupDelay = 12;
+    std::uint8_t coercionMode = 2;
+    std::uint8_t alarmEnable = 1;
+    std::uint8_t disableAutoRebuild = 0;
+    std::uint8_t disableBatteryWarning = 0;
+    std::uint16_t predFailPollInterval = 300;
+    std::uint32_t onOffProperties = 0;
+    std::uint16_t propSeqNum = 1;
+
+    // Manufacturing feature reply bytes 1-6 and 11.
+    std::uint8_t clusterDisable = 1;
+    std::uint8_t sasDisable = 0;
+    std::uint8_t maxDisks = 32;
+    std::uint8_t raid6Enable = 1;
+    std::uint8_t wideCacheDisable = 0;
+    std::uint8_t raid5Disable = 0;
+    std::uint8_t sscSupported = 0;
+
+    std::vector<SimEnclosure> enclosures;
+    std::vector<SimDrive> drives;
+    std::vector<SimArray> arrays;
+    std::vector<SimLogicalDrive> logicalDrives;
+    std::vector<SimSpare> spares;
+    SimBattery battery;
+    std::vector<SimEvent> events;
+    std::uint32_t eventClearSeqNum = 0;
+    std::uint32_t eventShutdownSeqNum = 0;
+    std::uint32_t eventBootSeqNum = 1;
+
+    SimDrive* findDrive(std::uint16_t deviceId);
+    const SimDrive* findDrive(std::uint16_t deviceId) const;
+    const SimArray* findArray(std::uint16_t ref) const;
+    const SimLogicalDrive* findLd(std::uint8_t targetId) const;
+    const SimEnclosure* findEnclosure(std::uint16_t deviceId) const;
+    const SimSpare* findSpare(std::uint16_t deviceId) const;
+    bool driveInArray(std::uint16_t deviceId) const;
+    // Bytes used on each member of the array.
+    std::uint64_t arraySize(const SimArray& a) const;
+    // Blocks of one span on each of its drives.
+    std::uint64_t spanBlocks(const SimSpan& s) const;
+    std::uint8_t drivesPerSpan(const SimLogicalDrive& ld) const;
+    // Data capacity of a logical drive in blocks.
+    std::uint64_t ldSize(const SimLogicalDrive& ld) const;
+    // 0 offline, 1 partially degraded, 2 degraded, 3 optimal, from the members' states.
+    std::uint8_t ldState(const SimLogicalDrive& ld) const;
+};
+
+// One fault injected by a test: commands with `opcode` (a DCMD opcode, or a
+// library command written as type << 8 | command with `library` set) answer
+// `status`; with `call` non-zero only the call-th matching command does.
+// `count` replaces the count field of a list reply, `shortBy` withholds that
+// many bytes at the end of the reply data.
+struct SimFault {
+    std::uint32_t opcode = 0;
+    bool library = false;
+    std::int64_t controller = -1;  // -1: any controller
+    std::uint32_t call = 0;        // 0: every call
+    std::uint32_t seen = 0;        // matching calls so far (kept in the state)
+    bool hasStatus = false;
+    std::uint32_t status = 0;
+    bool hasCount = false;
+    std::uint32_t count = 0;
+    std::uint32_t shortBy = 0;
+};
+
+struct SimMachine {
+    std::vector<SimController> controllers;
+    std::vector<SimFault> faults;
+    bool journal = false;
+
+    SimController* findController(std::uint32_t libId);
+};
+
+}  // namespace tarnsim
+
+#endif

@@ -1,0 +1,110 @@
+#include "SimPassThrough.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "SimFirmware.h"
+#include "SimRenderer.h"
+
+namespace tarnsim {
+
+namespace {
+constexpr std::uint8_t kGood = 0x00;
+constexpr std::uint8_t kCheckCondition = 0x02;
+// Library statuses for the pass-through blocks.
+constexpr std::uint32_t kLibOkStatus = 0;
+constexpr std::uint32_t kLibBadBlockStatus = 0x8003;
+}  // namespace
+
+std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std::string& journal, bool& changed) {
+    if (size < 64) return kLibBadBlockStatus;
+    std::uint16_t devId;
+    std::memcpy(&devId, block, 2);
+    const std::uint8_t cdbLen = std::min<std::uint8_t>(block[11], 16);
+    const std::uint8_t* cdb = block + 12;
+    std::uint32_t dataLen;
+    std::memcpy(&dataLen, block + 60, 4);
+    if (dataLen > size - 64) return kLibBadBlockStatus;
+    std::uint8_t* data = block + 64;
+    journal += ",\"cdb\":\"";
+    for (std::uint8_t k = 0; k < cdbLen; ++k) {
+        char b[4];
+        std::snprintf(b, sizeof b, k ? " %02X" : "%02X", cdb[k]);
+        journal += b;
+    }
+    journal += "\"";
+
+    SimFault* f = SimFirmware::matchFault(machine_, ctrl_.libId, cdbLen ? 0x0600u | cdb[0] : 0x0600u, true, changed);
+    if (f && f->hasStatus) return f->status;
+
+    const SimDrive* d = ctrl_.findDrive(devId);
+    if (!d && !ctrl_.findEnclosure(devId)) return kStatDeviceNotFound;
+
+    Bytes reply;
+    std::uint8_t scsiStatus = kGood;
+    if (cdbLen >= 6 && cdb[0] == 0x12) {  // INQUIRY
+        Bytes std = SimRenderer::inquiry(ctrl_, devId);
+        if (!(cdb[1] & 1)) {
+            reply = std;
+        } else if (cdb[2] == 0x00) {
+            reply = {std[0], 0x00, 0x00, 3, 0x00, 0x80, 0x83};
+        } else if (cdb[2] == 0x80) {
+            const std::string serial = d ? d->serial : std::string("ENC") + std::to_string(devId);
+            reply = {std[0], 0x80, 0x00, static_cast<std::uint8_t>(serial.size())};
+            reply.insert(reply.end(), serial.begin(), serial.end());
+        } else if (cdb[2] == 0x83) {
+            const std::uint64_t addr = d ? d->sasAddr : ctrl_.sasAddr + 0x80;
+            reply = {std[0], 0x83, 0x00, 12, 0x01, 0x03, 0x00, 8};
+            for (int k = 0; k < 8; ++k) reply.push_back(static_cast<std::uint8_t>(addr >> (8 * (7 - k))));
+        } else {
+            scsiStatus = kCheckCondition;
+        }
+        if (scsiStatus == kGood) {
+            const std::size_t alloc = (static_cast<std::size_t>(cdb[3]) << 8) | cdb[4];
+            if (reply.size() > alloc) reply.resize(alloc);
+        }
+    } else if (cdbLen >= 6 && cdb[0] == 0x00) {  // TEST UNIT READY
+    } else if (cdbLen >= 12 && cdb[0] == 0xA1 && cdb[9] == 0xEC && d && d->isSata()) {  // ATA PASS-THROUGH(12) IDENTIFY
+        reply = SimRenderer::identify(*d);
+    } else {
+        scsiStatus = kCheckCondition;
+    }
+    if (f && f->shortBy) reply.resize(f->shortBy >= reply.size() ? 0 : reply.size() - f->shortBy);
+    const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(reply.size(), dataLen));
+    if (n) std::memcpy(data, reply.data(), n);
+    block[10] = scsiStatus;
+    std::memcpy(block + 60, &n, 4);
+    return kLibOkStatus;
+}
+
+std::uint32_t SimPassThrough::sata(std::uint8_t* block, std::uint32_t size, bool& changed) {
+    if (size < 572) return kLibBadBlockStatus;
+    const std::uint8_t devId = block[0];
+    const std::uint8_t* fis = block + 8;
+    std::uint32_t fisLen, dataLen;
+    std::memcpy(&fisLen, block + 32, 4);
+    std::memcpy(&dataLen, block + 36, 4);
+    if (fisLen > 20 || 40u + fisLen + dataLen > size) return kLibBadBlockStatus;
+
+    SimFault* f = SimFirmware::matchFault(machine_, ctrl_.libId, 0x0700u | fis[2], true, changed);
+    if (f && f->hasStatus) return f->status;
+
+    const SimDrive* d = ctrl_.findDrive(devId);
+    if (!d) return kStatDeviceNotFound;
+    if (!d->isSata()) return kStatInvalidParameter;
+    if (fis[0] != 0x27 || fis[2] != 0xEC) return kStatInvalidCmd;
+    // Device-to-host register FIS: status ready, no error.
+    std::uint8_t* resp = block + 40;
+    if (fisLen >= 3) {
+        resp[0] = 0x34;
+        resp[2] = 0x50;
+    }
+    Bytes id = SimRenderer::identify(*d);
+    std::size_t n = std::min<std::size_t>(id.size(), dataLen);
+    if (f && f->shortBy) n = f->shortBy >= n ? 0 : n - f->shortBy;
+    std::memcpy(resp + fisLen, id.data(), n);
+    return kLibOkStatus;
+}
+
+}  // namespace tarnsim

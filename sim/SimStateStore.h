@@ -1,0 +1,55 @@
+// The state file: where it is, reading it under a lock, writing it
+// atomically, and the journal of commands next to it.
+#ifndef SIMSTATESTORE_H
+#define SIMSTATESTORE_H
+
+#include <string>
+
+#include "SimModel.h"
+
+namespace tarnsim {
+
+// Name of the one environment variable the simulator reads.
+constexpr const char* kStateEnv = "TARNSIM_STATE";
+
+class SimStateStore {
+public:
+    // The state file's path: $TARNSIM_STATE, else
+    // $XDG_STATE_HOME/tarnsim/state.json, else ~/.local/state/tarnsim/state.json.
+    static std::string defaultPath();
+
+    explicit SimStateStore(std::string path);
+    ~SimStateStore();
+    SimStateStore(const SimStateStore&) = delete;
+    SimStateStore& operator=(const SimStateStore&) = delete;
+
+    // Takes the exclusive lock (a file next to the state file) and loads the
+    // machine, creating the file from the built-in machine when there is
+    // none. False, with `error` set, when the file cannot be read or is
+    // damaged; the file is then left as it is.
+    bool lockAndLoad(std::string& error);
+    SimMachine& machine() { return machine_; }
+    // Writes the machine back (temporary file, then rename). False with
+    // `error` set on failure.
+    bool save(std::string& error);
+    // Appends one line to the journal file (state path + ".journal").
+    void journal(const std::string& line);
+    void unlock();
+    // Drops the machine kept from the last read, so that the next load reads
+    // the file (for tests that rewrite the file within one process).
+    static void forgetCache();
+
+    const std::string& path() const { return path_; }
+    static std::string journalPath(const std::string& statePath) { return statePath + ".journal"; }
+
+private:
+    bool writeAtomically(const std::string& text, std::string& error);
+
+    std::string path_;
+    int lockFd_ = -1;
+    SimMachine machine_;
+};
+
+}  // namespace tarnsim
+
+#endif

@@ -1,0 +1,149 @@
+// The state file: changes last into the next run, damage is refused, and
+// concurrent runs leave a valid file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "SimStateStore.h"
+#include "SimTestSupport.h"
+
+using namespace simtest;
+
+namespace {
+std::vector<std::uint8_t> words(std::uint32_t w0, std::uint32_t w1) {
+    std::vector<std::uint8_t> m(12, 0);
+    std::memcpy(&m[0], &w0, 4);
+    std::memcpy(&m[4], &w1, 4);
+    return m;
+}
+std::vector<std::uint8_t> half0(std::uint16_t v) {
+    std::vector<std::uint8_t> m(12, 0);
+    std::memcpy(&m[0], &v, 2);
+    return m;
+}
+}  // namespace
+
+TEST(SimState, MissingFileIsCreatedFromTheBuiltInMachine) {
+    SimDir dir;
+    EXPECT_EQ(dir.read(dir.state()), "");
+    ASSERT_EQ(library(0, 0, 0, 68).status, 0u);
+    const nlohmann::json s = nlohmann::json::parse(dir.read(dir.state()));
+    ASSERT_EQ(s["controllers"].size(), 1u);
+    EXPECT_EQ(s["controllers"][0]["drives"].size(), 8u);
+    EXPECT_EQ(s["controllers"][0]["logicalDrives"].size(), 2u);
+}
+
+TEST(SimState, DefaultPathFollowsTheEnvironment) {
+    SimDir dir;
+    EXPECT_EQ(tarnsim::SimStateStore::defaultPath(), dir.state());
+    ::unsetenv(tarnsim::kStateEnv);
+    const char* oldXdg = std::getenv("XDG_STATE_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    ::setenv("XDG_STATE_HOME", "/x/state", 1);
+    EXPECT_EQ(tarnsim::SimStateStore::defaultPath(), "/x/state/tarnsim/state.json");
+    ::unsetenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') {
+        EXPECT_EQ(tarnsim::SimStateStore::defaultPath(), std::string(home) + "/.local/state/tarnsim/state.json");
+    }
+    if (oldXdg) ::setenv("XDG_STATE_HOME", savedXdg.c_str(), 1);
+}
+
+TEST(SimState, DriveStateChangeSurvivesIntoTheNextRun) {
+    SimDir dir;
+    Reply before = read(0, 0x02020000, 0, half0(9));
+    ASSERT_EQ(before.status, 0u);
+    const std::uint16_t seq = u16(before.data, 2);
+    EXPECT_EQ(u16(before.data, 184), 0x18u);
+
+    EXPECT_EQ(dcmd(0, 0x02030100, 0, 0, words(9u | (static_cast<std::uint32_t>(seq + 1) << 16), 0x10)).status, 4u)
+        << "a stale sequence number is refused";
+    ASSERT_EQ(dcmd(0, 0x02030100, 0, 0, words(9u | (static_cast<std::uint32_t>(seq) << 16), 0x10)).status, 0u);
+
+    // The next run reads the file afresh.
+    tarnsim::SimStateStore::forgetCache();
+    const nlohmann::json s = nlohmann::json::parse(dir.read(dir.state()));
+    EXPECT_EQ(s["controllers"][0]["drives"][1]["state"], "offline");
+    Reply after = read(0, 0x02020000, 0, half0(9));
+    EXPECT_EQ(u16(after.data, 184), 0x10u);
+    EXPECT_EQ(u16(after.data, 2), seq + 1);
+    Reply lds = read(0, 0x03010000);
+    EXPECT_EQ(lds.data[12], 2u) << "the RAID 5 logical drive is degraded now";
+}
+
+TEST(SimState, PropertiesWriteSurvivesIntoTheNextRun) {
+    SimDir dir;
+    Reply p = read(0, 0x01020100);
+    ASSERT_EQ(p.status, 0u);
+    p.data[8] = 77;  // rebuild rate
+    ASSERT_EQ(dcmd(0, 0x01020200, 1, 64, {}, p.data).status, 0u);
+    tarnsim::SimStateStore::forgetCache();
+    EXPECT_EQ(read(0, 0x01020100).data[8], 77u);
+    EXPECT_EQ(read(0, 0x01010000).data[1536 + 8], 77u);
+    p.data[8] = 101;
+    EXPECT_EQ(dcmd(0, 0x01020200, 1, 64, {}, p.data).status, 3u) << "a rate above 100 % is refused";
+}
+
+TEST(SimState, DamagedStateFileIsRefusedAndKept) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* detail;
+    } cases[] = {
+        {"not JSON", "{\"controllers\": [", "parse error"},
+        {"wrong type", "{\"controllers\": {}}", "state.controllers must be a list"},
+        {"unknown drive state", "{\"controllers\": [{\"drives\": [{\"state\": \"sleepy\"}]}]}",
+         "controllers[0].drives[0].state names no drive state"},
+        {"negative number", "{\"controllers\": [{\"libId\": -1}]}", "controllers[0].libId must not be negative"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        SimDir dir;
+        dir.write(dir.state(), k.text);
+        testing::internal::CaptureStderr();
+        const std::uint32_t first = library(0, 3, 0, 68).status;
+        const std::uint32_t second = library(0, 3, 0, 68).status;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(first, 0x8010u);
+        EXPECT_EQ(second, 0x8010u);
+        EXPECT_NE(err.find(dir.state()), std::string::npos) << err;
+        EXPECT_NE(err.find("is damaged"), std::string::npos) << err;
+        EXPECT_NE(err.find(k.detail), std::string::npos) << err;
+        EXPECT_EQ(err.find("is damaged"), err.rfind("is damaged")) << "said once: " << err;
+        EXPECT_EQ(dir.read(dir.state()), k.text) << "the file is never replaced";
+    }
+}
+
+TEST(SimState, ConcurrentRunsLeaveAValidFile) {
+    SimDir dir;
+    ASSERT_EQ(library(0, 0, 0, 68).status, 0u);
+    constexpr int kWrites = 40;
+    pid_t kids[2];
+    for (pid_t& kid : kids) {
+        kid = ::fork();
+        ASSERT_GE(kid, 0);
+        if (kid == 0) {
+            tarnsim::SimStateStore::forgetCache();
+            int failures = 0;
+            for (int k = 0; k < kWrites; ++k) {
+                Reply p = read(0, 0x01020100);
+                if (p.status != 0 || dcmd(0, 0x01020200, 1, 64, {}, p.data).status != 0) ++failures;
+            }
+            ::_exit(failures);
+        }
+    }
+    for (pid_t kid : kids) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(kid, &status, 0), kid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    const nlohmann::json s = nlohmann::json::parse(dir.read(dir.state()));
+    // Every write bumps the properties' sequence number once: none was lost.
+    EXPECT_EQ(s["controllers"][0]["properties"]["seqNum"], 1 + 2 * kWrites);
+}

@@ -1,0 +1,125 @@
+// CLI test harness: runs the real `brevant` against a simulated controller
+// whose state file belongs to the test.
+//
+// Use (link the test program with `cli_harness`; tests/cli/*.cpp already are):
+//
+//     #include "CliHarness.h"
+//
+//     TEST(AdpCount, ThreeControllers) {
+//         clitest::CliRun run;                       // fresh temporary directory
+//         run.writeState(clitest::StateBuilder()
+//                            .controller(0).controller(1).controller(2)
+//                            .json());              // omit to get the built-in machine
+//         clitest::Result r = run.run({"-AdpCount"});
+//         EXPECT_EQ(r.out, "...whole expected standard output...");
+//         EXPECT_EQ(r.exitCode, 3);
+//     }
+//
+// - Each CliRun makes its own temporary directory (removed by the
+//   destructor unless CLITEST_KEEP is set in the environment). It holds the
+//   state file "state.json" and is the working directory of every run, so
+//   the program's log and print files land there (`readFile`, `fileExists`).
+// - Without writeState the simulator creates the built-in default machine
+//   (one controller, 12-slot enclosure, RAID 5 and RAID 1, hot spare, ...).
+// - Faults: `injectStatus("0x01010000", 12)` answers that DCMD with status 12
+//   (on every call, or only on the call-th with `call`); `injectCount`
+//   replaces the count field of a list reply; `injectShort` withholds bytes
+//   at the end of a reply. Library commands are named "lib:T,C" (type T,
+//   command C, e.g. "lib:0,3" for the controller list); pass-through commands
+//   "scsi:0x12" (CDB opcode) and "sata:0xEC" (FIS command).
+// - `enableJournal()` records every command the simulator receives; after a
+//   run `journal()` gives one JSON object per command with "type",
+//   "command", "controller", and for DCMDs "opcode" ("0x........"),
+//   "direction", "length", "mbox" (12 bytes as hex), plus "status".
+// - Result holds the whole standard output, the standard error and the exit
+//   status (the value main returned, or -1 when the program did not exit
+//   normally).
+#ifndef CLIHARNESS_H
+#define CLIHARNESS_H
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace clitest {
+
+struct Result {
+    std::string out;
+    std::string err;
+    int exitCode = -1;
+};
+
+class CliRun {
+public:
+    CliRun();
+    ~CliRun();
+    CliRun(const CliRun&) = delete;
+    CliRun& operator=(const CliRun&) = delete;
+
+    // Runs brevant with these arguments (each one argv entry).
+    Result run(const std::vector<std::string>& args);
+    Result run(std::initializer_list<std::string> args) { return run(std::vector<std::string>(args)); }
+
+    // The state file: replaced by this text (JSON, see sim/README.md).
+    void writeState(const std::string& json);
+    void writeState(const nlohmann::json& j) { writeState(j.dump(2)); }
+    // The state as it is now (the built-in machine when none was written).
+    nlohmann::json state() const;
+
+    // Fault injection (see the header comment for the command names).
+    void injectStatus(const std::string& command, std::uint32_t status, std::uint32_t call = 0);
+    void injectCount(const std::string& command, std::uint32_t count, std::uint32_t call = 0);
+    void injectShort(const std::string& command, std::uint32_t bytes, std::uint32_t call = 0);
+
+    void enableJournal();
+    std::vector<nlohmann::json> journal() const;
+    // Opcodes of the DCMDs in the journal, in order ("0x01010000", ...).
+    std::vector<std::string> journalOpcodes() const;
+
+    const std::string& dir() const { return dir_; }
+    std::string statePath() const { return dir_ + "/state.json"; }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    bool fileExists(const std::string& name) const;
+    std::string readFile(const std::string& name) const;
+    void writeFile(const std::string& name, const std::string& text) const;
+
+    // Directory of brevant and libtarnlib.so (BREVANT_TEST_BINARY_DIR).
+    static std::string binaryDir();
+
+private:
+    void addFault(nlohmann::json fault, const std::string& command);
+
+    std::string dir_;
+};
+
+// Builds small readable state files. Every field left out keeps the
+// simulator's built-in value (a controller starts as the built-in
+// controller with no enclosure and no drives).
+class StateBuilder {
+public:
+    StateBuilder& controller(std::uint32_t libId);
+    // On the last controller added.
+    StateBuilder& set(const std::string& key, const nlohmann::json& value);
+    StateBuilder& enclosure(std::uint16_t deviceId, std::uint8_t slots);
+    StateBuilder& drive(std::uint16_t deviceId, std::uint16_t enclosure, std::uint8_t slot,
+                        const std::string& interface, const std::string& media, std::uint64_t rawBlocks,
+                        const std::string& state, nlohmann::json extra = nlohmann::json::object());
+    StateBuilder& array(std::uint16_t ref, const std::vector<std::uint16_t>& drives);
+    StateBuilder& logicalDrive(std::uint8_t targetId, std::uint8_t raidLevel, std::uint16_t arrayRef,
+                               const std::string& name, nlohmann::json extra = nlohmann::json::object());
+    StateBuilder& spare(std::uint16_t deviceId, const std::vector<std::uint16_t>& arrays = {});
+
+    nlohmann::json json() const { return j_; }
+    std::string text() const { return j_.dump(2); }
+
+private:
+    nlohmann::json& last();
+    nlohmann::json j_ = nlohmann::json{{"controllers", nlohmann::json::array()}};
+};
+
+}  // namespace clitest
+
+#endif
