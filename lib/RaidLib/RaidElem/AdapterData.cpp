@@ -1,0 +1,8 @@
+#include "AdapterData.h"
+
+AdapterData::~AdapterData() {}
+
+int AdapterData::isSSDQuicktierEnabled(bool*)
+{
+    return -1;
+}

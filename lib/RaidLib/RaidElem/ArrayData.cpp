@@ -1,0 +1,3 @@
+#include "ArrayData.h"
+
+ArrayData::~ArrayData() {}

@@ -1,0 +1,3 @@
+#include "ArrayId.h"
+
+ArrayId::~ArrayId() {}

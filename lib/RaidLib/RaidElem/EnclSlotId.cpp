@@ -1,0 +1,3 @@
+#include "EnclSlotId.h"
+
+EnclSlotId::~EnclSlotId() {}

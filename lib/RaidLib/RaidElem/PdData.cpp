@@ -1,0 +1,3 @@
+#include "PdData.h"
+
+PdData::~PdData() {}

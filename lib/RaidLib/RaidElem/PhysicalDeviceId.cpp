@@ -1,0 +1,3 @@
+#include "PhysicalDeviceId.h"
+
+PhysicalDeviceId::~PhysicalDeviceId() {}

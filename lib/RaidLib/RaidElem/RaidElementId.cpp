@@ -1,0 +1,3 @@
+#include "RaidElementId.h"
+
+RaidElementId::~RaidElementId() {}

@@ -1,0 +1,3 @@
+#include "SpanData.h"
+
+SpanData::~SpanData() {}

@@ -1,0 +1,3 @@
+#include "SpareData.h"
+
+SpareData::~SpareData() {}

@@ -1,0 +1,3 @@
+#include "VdData.h"
+
+VdData::~VdData() {}

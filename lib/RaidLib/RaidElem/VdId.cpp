@@ -1,0 +1,3 @@
+#include "VdId.h"
+
+VdId::~VdId() {}

@@ -1,0 +1,31 @@
+#ifndef DISKSETLOGIC_H
+#define DISKSETLOGIC_H
+
+// Which kinds of drives may share a logical drive, as a 4 x 4 table over
+// the drive kinds 0 SAS rotating, 1 SATA rotating, 2 SAS solid-state,
+// 3 SATA solid-state. The table is built once, by the first Init.
+class DisksetLogic
+{
+public:
+    static DisksetLogic* Getinstance();
+    DisksetLogic();
+
+    int Init(bool allowMixSSDHDD, bool allowSSDMix, bool allowHDDMix);
+    int BuildTTable();
+    bool isValidDiskCombination(int kind1, int kind2) const;
+    bool isAllowMixSSDHDDInLD() const { return allowMixSSDHDDInLD; }
+    bool isAllowSSDMixInLD() const { return allowSSDMixInLD; }
+    bool isAllowHDDMixInLD() const { return allowHDDMixInLD; }
+    bool isInitialized() const { return TableInitialized; }
+    // Forgets the table so that the next Init builds it again (tests).
+    void reset();
+
+private:
+    bool allowMixSSDHDDInLD;
+    bool allowSSDMixInLD;
+    bool allowHDDMixInLD;
+    bool TTable[4][4];
+    bool TableInitialized;
+};
+
+#endif

@@ -1,0 +1,133 @@
+#include "RmCfg.h"
+#include "Array.h"
+#include "DiskGroup.h"
+#include "Spare.h"
+#include "VirtualDisk.h"
+
+#include <set>
+#include <vector>
+
+RmCfg::RmCfg()
+    : adpPtr_(nullptr), dgListPtr_(nullptr), arrayListPtr_(nullptr), vdListPtr_(nullptr), gHsListPtr_(nullptr),
+      cvFrnCfgInfoPtr_(nullptr), isThisFrnRmCfg_(false)
+{
+}
+
+RmCfg::~RmCfg()
+{
+    // The spares of this configuration (global ones and those hanging off
+    // its arrays) are owned here and freed once, after the arrays have
+    // unlinked themselves from them.
+    std::vector<Spare*> spares;
+    std::set<Spare*> seen;
+    auto collect = [&](SpareList* list) {
+        if (list == nullptr)
+            return;
+        for (unsigned int i = 0; i < list->getCount(); ++i) {
+            Spare* spare = list->get(static_cast<unsigned char>(i));
+            if (spare != nullptr && seen.insert(spare).second)
+                spares.push_back(spare);
+        }
+    };
+    collect(gHsListPtr_);
+    if (arrayListPtr_ != nullptr) {
+        for (unsigned int i = 0; i < arrayListPtr_->getCount(); ++i) {
+            Array* array = arrayListPtr_->get(static_cast<unsigned char>(i));
+            SpareList* list = nullptr;
+            if (array != nullptr && array->getSpareList(&list) == 0)
+                collect(list);
+        }
+    }
+
+    if (arrayListPtr_ != nullptr) {
+        for (unsigned int i = 0; i < arrayListPtr_->getCount(); ++i)
+            delete arrayListPtr_->get(static_cast<unsigned char>(i));
+        delete arrayListPtr_;
+        arrayListPtr_ = nullptr;
+    }
+    if (dgListPtr_ != nullptr) {
+        for (unsigned int i = 0; i < dgListPtr_->getCount(); ++i)
+            delete dgListPtr_->get(static_cast<unsigned char>(i));
+        delete dgListPtr_;
+        dgListPtr_ = nullptr;
+    }
+    if (vdListPtr_ != nullptr) {
+        for (unsigned int i = 0; i < vdListPtr_->getCount(); ++i)
+            delete vdListPtr_->get(static_cast<unsigned char>(i));
+        delete vdListPtr_;
+        vdListPtr_ = nullptr;
+    }
+    delete gHsListPtr_;
+    gHsListPtr_ = nullptr;
+    for (size_t i = 0; i < spares.size(); ++i)
+        delete spares[i];
+    delete[] reinterpret_cast<unsigned char*>(cvFrnCfgInfoPtr_);
+    cvFrnCfgInfoPtr_ = nullptr;
+}
+
+int RmCfg::setAdapter(Adapter* adapter)
+{
+    adpPtr_ = adapter;
+    return 0;
+}
+
+int RmCfg::setDgList(DgList* list)
+{
+    dgListPtr_ = list;
+    return 0;
+}
+
+int RmCfg::setArrayList(ReArrayList* list)
+{
+    arrayListPtr_ = list;
+    return 0;
+}
+
+int RmCfg::setVdList(VdList* list)
+{
+    vdListPtr_ = list;
+    return 0;
+}
+
+int RmCfg::setGhsList(SpareList* list)
+{
+    gHsListPtr_ = list;
+    return 0;
+}
+
+int RmCfg::setFrnCfg(_CV_CONFIG_DATA* data)
+{
+    cvFrnCfgInfoPtr_ = data;
+    return 0;
+}
+
+int RmCfg::setFrnCfgFlag(bool foreign)
+{
+    isThisFrnRmCfg_ = foreign;
+    return 0;
+}
+
+int RmCfg::addToVdList(VirtualDisk* vd)
+{
+    if (vdListPtr_ == nullptr) {
+        vdListPtr_ = new VdList(4);
+        if (vdListPtr_ == nullptr)
+            return -1;
+    }
+    return vdListPtr_->add(vd) == 0 ? 0 : -1;
+}
+
+int RmCfg::addToArrayList(Array* array)
+{
+    if (arrayListPtr_ == nullptr) {
+        arrayListPtr_ = new ReArrayList(4);
+        if (arrayListPtr_ == nullptr)
+            return -1;
+    }
+    return arrayListPtr_->add(array) == 0 ? 0 : -1;
+}
+
+int RmCfg::deleteVd(VdId*, U8, U8)
+{
+    return 0;
+}

@@ -1,0 +1,52 @@
+#include "DisksetLogic.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lookup {
+    int a, b;
+    bool expected;
+};
+
+struct TableCase {
+    const char* name;
+    bool mixHddSsd, mixSsd, mixHdd;
+    std::vector<Lookup> lookups;
+};
+
+TEST(DisksetLogicTest, TableFollowsThePermissions)
+{
+    const TableCase cases[] = {
+        {"nothing mixes", false, false, false, {{0, 1, false}, {2, 2, true}, {0, 2, false}, {2, 3, false}}},
+        {"rotating with solid-state and disks", true, false, true,
+         {{0, 3, true}, {2, 3, false}, {0, 1, true}, {1, 2, true}, {3, 3, true}}},
+        {"solid-state kinds only", false, true, false, {{2, 3, true}, {3, 2, true}, {0, 1, false}, {1, 3, false}}},
+        {"kinds outside the table", true, true, true, {{4, 0, false}, {0, 4, false}, {-1, 0, false}}},
+    };
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisksetLogic logic;
+        EXPECT_EQ(logic.Init(c.mixHddSsd, c.mixSsd, c.mixHdd), 0);
+        EXPECT_EQ(logic.isAllowMixSSDHDDInLD(), c.mixHddSsd);
+        EXPECT_EQ(logic.isAllowSSDMixInLD(), c.mixSsd);
+        EXPECT_EQ(logic.isAllowHDDMixInLD(), c.mixHdd);
+        for (const Lookup& l : c.lookups)
+            EXPECT_EQ(logic.isValidDiskCombination(l.a, l.b), l.expected) << l.a << "," << l.b;
+    }
+}
+
+TEST(DisksetLogicTest, OnlyTheFirstInitBuildsTheTable)
+{
+    DisksetLogic logic;
+    EXPECT_FALSE(logic.isValidDiskCombination(0, 0));
+    logic.Init(false, false, false);
+    logic.Init(true, true, true);
+    EXPECT_FALSE(logic.isValidDiskCombination(0, 2));
+    EXPECT_TRUE(logic.isValidDiskCombination(1, 1));
+    logic.reset();
+    logic.Init(true, true, true);
+    EXPECT_TRUE(logic.isValidDiskCombination(0, 2));
+}
+
+} // namespace
