@@ -1,0 +1,637 @@
+#include "AdapterDataTdx.h"
+
+#include <cstring>
+#include <new>
+
+#include "TdxDataProvider.h"
+#include "TdxDcmd.h"
+#include "VdIdTdx.h"
+#include "_CV_MFC_FEATURES.h"
+
+namespace {
+
+// Reads one controller block on first use; a failed read keeps nothing so
+// that the next use reads again.
+template <class Block>
+int loadBlock(Controller* controller, Block*& block, std::uint32_t opcode) {
+    if (block != nullptr) {
+        return 0;
+    }
+    Block* fresh = new (std::nothrow) Block;
+    if (fresh == nullptr) {
+        return -1;
+    }
+    std::memset(fresh, 0, sizeof *fresh);
+    int status = TdxDcmd::send(controller, opcode, 0, 0, 0, fresh, sizeof *fresh);
+    if (status != 0) {
+        delete fresh;
+        return status;
+    }
+    block = fresh;
+    return 0;
+}
+
+// A NUL-padded text field of the firmware, never read past its end.
+string fieldText(const char* field, std::size_t width) {
+    std::size_t n = 0;
+    while (n < width && field[n] != '\0') {
+        ++n;
+    }
+    std::string text(field, n);
+    return string(text.c_str());
+}
+
+bool bitOf(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0; }
+
+}  // namespace
+
+AdapterDataTdx::AdapterDataTdx(Controller* controller, RaidElementId* id)
+    : AdapterData(controller, id), cvCtrlPropPtr_(nullptr), cvEventLogInfoPtr_(nullptr), cvBiosDataPtr_(nullptr),
+      cvCtrlInfoPtr_(nullptr), cvMFCDefPtr_(nullptr), cvCfgAllowedOps_(0), cvAdpPropertiesChanged_(false),
+      cvMuxPropertiesChanged_(false), cvBIOSDataChanged_(false) {}
+
+AdapterDataTdx::~AdapterDataTdx() {
+    delete cvCtrlPropPtr_;
+    delete cvBiosDataPtr_;
+    delete cvCtrlInfoPtr_;
+    delete cvMFCDefPtr_;
+}
+
+string AdapterDataTdx::toString() { return string(""); }
+
+int AdapterDataTdx::getCtlrInfo() { return loadBlock(controllerPtr_, cvCtrlInfoPtr_, kCtrlInfoOpcode); }
+
+int AdapterDataTdx::getCvCtlrProp() { return loadBlock(controllerPtr_, cvCtrlPropPtr_, kCtrlPropReadOpcode); }
+
+int AdapterDataTdx::getBIOSData() { return loadBlock(controllerPtr_, cvBiosDataPtr_, kBiosReadOpcode); }
+
+int AdapterDataTdx::getMFCdata() { return loadBlock(controllerPtr_, cvMFCDefPtr_, kMfcReadOpcode); }
+
+int AdapterDataTdx::getConfigAllowedOps() {
+    cvCfgAllowedOps_ = 0;
+    return TdxDcmd::send(controllerPtr_, kCfgAllowedOpsOpcode, 0, 0, 0, &cvCfgAllowedOps_, sizeof cvCfgAllowedOps_);
+}
+
+// Getters over a cached block: load it, then store one value (widened).
+#define ADP_BLOCK_GETTER(Name, Type, Loader, Ptr, Expr)  \
+    int AdapterDataTdx::Name(Type* out) {                \
+        int status = Loader();                           \
+        if (status != 0) {                               \
+            return status;                               \
+        }                                                \
+        if (out == nullptr) {                            \
+            return -1;                                   \
+        }                                                \
+        const auto& r = *Ptr;                            \
+        (void)r;                                         \
+        *out = static_cast<Type>(Expr);                  \
+        return 0;                                        \
+    }
+#define ADP_INFO_FIELD(Name, Type, Expr) ADP_BLOCK_GETTER(Name, Type, getCtlrInfo, cvCtrlInfoPtr_, Expr)
+#define ADP_PROP_FIELD(Name, Type, Expr) ADP_BLOCK_GETTER(Name, Type, getCvCtlrProp, cvCtrlPropPtr_, Expr)
+#define ADP_MFC_FIELD(Name, Type, Expr) ADP_BLOCK_GETTER(Name, Type, getMFCdata, cvMFCDefPtr_, Expr)
+#define ADP_BIOS_FIELD(Name, Type, Expr) ADP_BLOCK_GETTER(Name, Type, getBIOSData, cvBiosDataPtr_, Expr)
+
+// Controller properties.
+ADP_PROP_FIELD(getRebuildRate, U8, r.rebuildRate)
+ADP_PROP_FIELD(getseqNum, U16, r.seqNum)
+ADP_PROP_FIELD(getpredFailPollInterval, U16, r.predFailPollInterval)
+ADP_PROP_FIELD(getintThrottleCount, U16, r.intThrottleCount)
+ADP_PROP_FIELD(getintThrottleTimeUs, U16, r.intThrottleTimeUs)
+ADP_PROP_FIELD(getpatrolReadRate, U8, r.patrolReadRate)
+ADP_PROP_FIELD(getbgiRate, U8, r.bgiRate)
+ADP_PROP_FIELD(getccRate, U8, r.ccRate)
+ADP_PROP_FIELD(getreconRate, U8, r.reconRate)
+ADP_PROP_FIELD(getcacheFlushInterval, U8, r.cacheFlushInterval)
+ADP_PROP_FIELD(getspinupDriveCount, U8, r.spinupDriveCount)
+ADP_PROP_FIELD(getspinupDelay, U8, r.spinupDelay)
+ADP_PROP_FIELD(getclusterState, U8, r.clusterEnable != 0 ? 1 : 0)
+ADP_PROP_FIELD(getcoercionMode, U8, r.coercionMode)
+ADP_PROP_FIELD(getautoRbldState, U8, r.disableAutoRebuild)
+ADP_PROP_FIELD(getBatteryWarningState, U8, r.disableBatteryWarning)
+ADP_PROP_FIELD(getEccBucketSize, U8, r.eccBucketSize)
+ADP_PROP_FIELD(getEccBucketLeakRate, U16, r.eccBucketLeakRate)
+ADP_PROP_FIELD(getAbortCCOnError, U8, r.abortCCOnError)
+ADP_PROP_FIELD(getautoDetectBackPlaneState, U8, r.disableAutoDetectBackplane)
+ADP_PROP_FIELD(getCopyBackState, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::copyBackDisabled))
+ADP_PROP_FIELD(getJBODState, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::enableJBOD))
+ADP_PROP_FIELD(getCacheBypassState, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::disableCacheBypass))
+ADP_PROP_FIELD(getSMARTCopyBackState, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::SMARTerEnabled))
+ADP_PROP_FIELD(getSSDSMARTCopyBackState, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::SSDSMARTerEnabled))
+ADP_PROP_FIELD(getEnableSpinDnUnconfState, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::enableSpinDownUnconfigured))
+ADP_PROP_FIELD(getDisableSpinDnHSState, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::disableSpinDownHS))
+ADP_PROP_FIELD(getSpinDownTime, U16, r.spinDownTime)
+ADP_PROP_FIELD(getLoadBalanceState, U32, r.loadBalanceMode)
+ADP_PROP_FIELD(getUseFDEOnlyEncrypt, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::useFdeOnly))
+ADP_PROP_FIELD(getNCQState, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::disableNCQ))
+ADP_PROP_FIELD(getMaintPDFailHistState, U8, r.maintainPdFailHistory)
+ADP_PROP_FIELD(getSSDPatrolReadState, U8, bitOf(r.OnOffProperties, _CV_CTRL_PROP::SSDPatrolReadEnabled))
+ADP_PROP_FIELD(getAutoEnhancedImportState, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::autoEnhancedImport))
+ADP_PROP_FIELD(getPrCorrectUncfgdAreas, U32, bitOf(r.OnOffProperties, _CV_CTRL_PROP::prCorrectUnconfiguredAreas))
+ADP_PROP_FIELD(getRestoreHotSpareOnInsertState, U8, r.restoreHotSpareOnInsertion)
+ADP_PROP_FIELD(getOnlineCtrlResetState, U8, bitOf(r.OnOffProperties, _CV_CTRL_PROP::disableOnlineCtrlReset))
+ADP_PROP_FIELD(getBootWithPinnedCacheState, U8, bitOf(r.OnOffProperties, _CV_CTRL_PROP::allowBootWithPinnedCache))
+ADP_PROP_FIELD(getExposeEnclDevicesState, U8, r.exposeEnclosureDevices)
+
+// Controller information.
+ADP_INFO_FIELD(getEccBucketCount, U16, r.eccBucketCount)
+ADP_INFO_FIELD(getddfSize, U16, r.ddfSize)
+ADP_INFO_FIELD(getRevertibleHotSparesState, U16,
+               bitOf(r.adapterOperations, _CV_CTRL_INFO::revertibleHotSpares))
+ADP_INFO_FIELD(isAllowHDDSSDMix, bool, bitOf(r.pdMixSupport, _CV_CTRL_INFO::allowMixSSDHDDInLD))
+ADP_INFO_FIELD(isAllowSSDMixInLd, bool, bitOf(r.pdMixSupport, _CV_CTRL_INFO::allowSSDMixInLD))
+ADP_INFO_FIELD(isGen2Card, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportConfigPageModel))
+ADP_INFO_FIELD(isAllowMixInLd, bool, bitOf(r.pdMixSupport, _CV_CTRL_INFO::allowMixInLD))
+ADP_INFO_FIELD(isPRL11Supported, bool,
+               bitOf(r.raidLevels, _CV_CTRL_INFO::raidLevel_1E_RLQ0) ||
+                   bitOf(r.raidLevels, _CV_CTRL_INFO::raidLevel_1E0_RLQ0))
+ADP_INFO_FIELD(isDskCachePlChnglb, bool, bitOf(r.ldOperations, _CV_CTRL_INFO::diskCachePolicy))
+ADP_INFO_FIELD(getMinStrpSz, U8, r.stripeSizeOptionsMin)
+ADP_INFO_FIELD(getMaxStrpSz, U8, r.stripeSizeOptionsMax)
+ADP_INFO_FIELD(getMaxAllowedVd, U8, r.maxLDs)
+ADP_INFO_FIELD(moreThan8Phys, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportMoreThan8Phys))
+ADP_INFO_FIELD(doesFWSupportAllowedOpValdation, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportAllowedOps))
+ADP_INFO_FIELD(isAlarmPresent, bool, bitOf(r.hwPresent, _CV_CTRL_INFO::hwAlarm))
+ADP_INFO_FIELD(isMemoryPresent, bool, bitOf(r.hwPresent, _CV_CTRL_INFO::hwMemory))
+ADP_INFO_FIELD(isNewFrnCfgAPISupported, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportEnhForeignImport))
+ADP_INFO_FIELD(isEnclEnumSupported, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportEnclEnumeration))
+ADP_INFO_FIELD(isEnclPartnerDevIdSupported, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportMultipath))
+ADP_INFO_FIELD(getMaxLdPerArray, U8, r.maxLdsPerArray == 0 ? 16 : r.maxLdsPerArray)
+ADP_INFO_FIELD(getPartitionsInDDF, U8, r.partitionsInDDF == 0 ? r.maxLdsPerArray : r.partitionsInDDF)
+ADP_INFO_FIELD(isLockKeyAssigned, bool, bitOf(r.adapterStatus, _CV_CTRL_INFO::lockKeyAssigned))
+ADP_INFO_FIELD(isLockKeyFailed, bool, bitOf(r.adapterStatus, _CV_CTRL_INFO::lockKeyFailed))
+ADP_INFO_FIELD(isSecurityEnabled, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportSecurity))
+ADP_INFO_FIELD(isOCEwithNoDriveAdditionSupported, bool,
+               bitOf(r.adapterOperations, _CV_CTRL_INFO::supportOCEwithNoDriveAddition))
+ADP_INFO_FIELD(isPowerStateSupported, bool, bitOf(r.pdOperations, _CV_CTRL_INFO::supportPowerState))
+ADP_INFO_FIELD(isSpinUprequiredForCfg, bool, bitOf(r.pdOperations, _CV_CTRL_INFO::setPowerStateForCfg))
+ADP_INFO_FIELD(isBBMSupported, bool, bitOf(r.ldOperations, _CV_CTRL_INFO::ldbbm))
+ADP_INFO_FIELD(isSnapshotSupported, U8, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportSnapshot) ? 1 : 0)
+ADP_INFO_FIELD(isSSCSupported, U8, r.maxConfigurableSSCSize != 0 ? 1 : 0)
+ADP_INFO_FIELD(getSnapshotState, U32, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportSnapshot) ? 1 : 0)
+ADP_INFO_FIELD(isEKMSupported, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportEKM))
+ADP_INFO_FIELD(getlockKeyBinding, U8, r.lockKeyBinding)
+ADP_INFO_FIELD(isPISupported, U8, bitOf(r.adapterOperations2, _CV_CTRL_INFO::supportPIcontroller) ? 1 : 0)
+ADP_INFO_FIELD(isBreakMirrorSupported, U8, bitOf(r.ldOperations, _CV_CTRL_INFO::supportBreakMirror) ? 1 : 0)
+ADP_INFO_FIELD(isPDTempSupported, U8, bitOf(r.pdOperations, _CV_CTRL_INFO::supportTemperature) ? 1 : 0)
+ADP_INFO_FIELD(getSupportPSMaxWithCache, U8, bitOf(r.ldOperations, _CV_CTRL_INFO::supportPSMaxWithCache) ? 1 : 0)
+ADP_INFO_FIELD(isPsSupportedOnVDs, U8, bitOf(r.ldOperations, _CV_CTRL_INFO::supportPowerSavings) ? 1 : 0)
+ADP_INFO_FIELD(isBlockSSDWriteCacheChange, bool,
+               bitOf(r.adapterOperations2, _CV_CTRL_INFO::blockSSDWriteCacheChange))
+ADP_INFO_FIELD(isSupportEmergencySpares, bool, bitOf(r.adapterOperations2, _CV_CTRL_INFO::supportEmergencySpares))
+ADP_INFO_FIELD(isSupportEmulatedDrives, bool, bitOf(r.adapterOperations2, _CV_CTRL_INFO::supportEmulatedDrives))
+ADP_INFO_FIELD(getMaxConfigurableSSCSize, U16, r.maxConfigurableSSCSize)
+ADP_INFO_FIELD(getCurrentSSCSize, U16, r.currentSSCsize)
+ADP_INFO_FIELD(isSSCPolicyWB, bool, bitOf(r.adapterStatus, _CV_CTRL_INFO::SSCPolicyWB))
+ADP_INFO_FIELD(isSSCWriteBackEnabled, bool, bitOf(r.ldOperations, _CV_CTRL_INFO::supportSSCWriteBack))
+ADP_INFO_FIELD(isSSCSupportRaid5, bool, bitOf(r.raidLevels, _CV_CTRL_INFO::SSCraidLevel_5))
+ADP_INFO_FIELD(isSSCSupportRaid1E, bool, bitOf(r.raidLevels, _CV_CTRL_INFO::SSCraidLevel_1E))
+ADP_INFO_FIELD(isManualSSCAssociation, bool, bitOf(r.ldOperations, _CV_CTRL_INFO::supportSSCAssociation))
+ADP_INFO_FIELD(getMaxConfigurablePDs, U16, r.maxConfigurablePds == 0 ? 16 : r.maxConfigurablePds)
+
+// Manufacturing defaults.
+ADP_MFC_FIELD(isPowerSavingsSupported, U8, r.disablePowerSavings)
+ADP_MFC_FIELD(getDefaultStrpSz, U8, r.stripeSize)
+ADP_MFC_FIELD(getDiskCertificationPolicy, U8, r.allowUnCertifiedHDDs)
+ADP_MFC_FIELD(isTreatR1EAsR10, bool, r.treatR1EAsR10 != 0)
+
+// BIOS data.
+ADP_BIOS_FIELD(getbiosStatus, U8, r.doNotExpose == 0 ? 1 : 0)
+ADP_BIOS_FIELD(getbiosSOEStatus, U8, r.continueOnError == 0 ? 1 : 0)
+ADP_BIOS_FIELD(getbiosEKMStatus, U8, r.EKMStatus)
+
+#undef ADP_INFO_FIELD
+#undef ADP_PROP_FIELD
+#undef ADP_MFC_FIELD
+#undef ADP_BIOS_FIELD
+#undef ADP_BLOCK_GETTER
+
+int AdapterDataTdx::isSRL03Supported(bool* supported) {
+    int status = getCtlrInfo();
+    if (status != 0) {
+        return status;
+    }
+    if (supported == nullptr) {
+        return -1;
+    }
+    // The level is never offered, whatever the firmware reports.
+    *supported = false;
+    return 0;
+}
+
+int AdapterDataTdx::isSlicingSupportedWithSpanning(bool* supported) {
+    if (supported == nullptr) {
+        return -1;
+    }
+    *supported = true;
+    return 0;
+}
+
+int AdapterDataTdx::isSuspendResumeBGOpsSupported(bool& supported) {
+    int status = getCtlrInfo();
+    if (status == 0) {
+        supported = bitOf(cvCtrlInfoPtr_->adapterOperations2, _CV_CTRL_INFO::supportSuspendResumeBGops);
+    }
+    return status;
+}
+
+bool AdapterDataTdx::isSupportRealTimeScheduler() {
+    return getCtlrInfo() == 0 && bitOf(cvCtrlInfoPtr_->adapterOperations2, _CV_CTRL_INFO::realTimeScheduler);
+}
+
+bool AdapterDataTdx::isBatteryHWPresent() {
+    return getCtlrInfo() == 0 && bitOf(cvCtrlInfoPtr_->hwPresent, _CV_CTRL_INFO::hwBbu);
+}
+
+int AdapterDataTdx::getProductName(string& name) {
+    int status = getCtlrInfo();
+    if (status == 0) {
+        name = fieldText(cvCtrlInfoPtr_->productName, sizeof cvCtrlInfoPtr_->productName);
+    }
+    return status;
+}
+
+int AdapterDataTdx::getPackageVersion(string& version) {
+    int status = getCtlrInfo();
+    if (status == 0) {
+        version = fieldText(cvCtrlInfoPtr_->packageVersion, sizeof cvCtrlInfoPtr_->packageVersion);
+    }
+    return status;
+}
+
+namespace {
+
+// Version of the first running image whose name begins with `code`.
+int imageVersion(const _CV_CTRL_INFO& info, const char* code, string& version) {
+    std::size_t codeLength = std::strlen(code);
+    std::uint32_t count = info.imageComponentCount;
+    const std::uint32_t room = sizeof info.imageComponent / sizeof info.imageComponent[0];
+    if (count > room) {
+        count = room;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const _CV_FLASH_COMP_INFO& image = info.imageComponent[i];
+        if (std::strncmp(image.name, code, codeLength) == 0) {
+            version = fieldText(image.version, sizeof image.version);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int AdapterDataTdx::getFwVersion(string& version) {
+    int status = getCtlrInfo();
+    return status != 0 ? status : imageVersion(*cvCtrlInfoPtr_, "APP", version);
+}
+
+int AdapterDataTdx::getBIOSVersion(string& version) {
+    int status = getCtlrInfo();
+    return status != 0 ? status : imageVersion(*cvCtrlInfoPtr_, "BIOS", version);
+}
+
+int AdapterDataTdx::getBootBlkVersion(string& version) {
+    int status = getCtlrInfo();
+    return status != 0 ? status : imageVersion(*cvCtrlInfoPtr_, "BTBL", version);
+}
+
+int AdapterDataTdx::getBootVdId(VdId** out) {
+    int status = getBIOSData();
+    if (status != 0 || cvBiosDataPtr_->bootTargetId == 0x00FF || cvBiosDataPtr_->bootDeviceIsPD != 0) {
+        return status;
+    }
+    if (out == nullptr) {
+        return -1;
+    }
+    VdIdTdx* id = new (std::nothrow) VdIdTdx(0xFF, cvBiosDataPtr_->bootTargetId, 0xFFFF);
+    if (id == nullptr) {
+        return -1;
+    }
+    *out = id;
+    return 0;
+}
+
+int AdapterDataTdx::getBootPdDevId(U16* out) {
+    int status = getBIOSData();
+    if (status != 0 || cvBiosDataPtr_->bootTargetId == 0x00FF || cvBiosDataPtr_->bootDeviceIsPD == 0) {
+        return status;
+    }
+    if (out == nullptr) {
+        return -1;
+    }
+    *out = cvBiosDataPtr_->bootTargetId;
+    return 0;
+}
+
+int AdapterDataTdx::beginCtlrPropUpdate() { return getCvCtlrProp(); }
+
+int AdapterDataTdx::endCtlrPropUpdate() {
+    if (!cvAdpPropertiesChanged_) {
+        return 0;
+    }
+    cvAdpPropertiesChanged_ = false;
+    if (cvCtrlPropPtr_ == nullptr) {
+        return -1;
+    }
+    return TdxDcmd::send(controllerPtr_, kCtrlPropWriteOpcode, 0, 0, 0, cvCtrlPropPtr_, sizeof *cvCtrlPropPtr_);
+}
+
+int AdapterDataTdx::beginBIOSDataUpdate() { return getBIOSData(); }
+
+int AdapterDataTdx::endBIOSDataUpdate() {
+    if (!cvBIOSDataChanged_) {
+        return 0;
+    }
+    cvBIOSDataChanged_ = false;
+    if (cvBiosDataPtr_ == nullptr) {
+        return -1;
+    }
+    std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(cvBiosDataPtr_);
+    std::uint8_t sum = 0;
+    for (std::size_t i = 0; i + 1 < sizeof *cvBiosDataPtr_; ++i) {
+        sum = static_cast<std::uint8_t>(sum + bytes[i]);
+    }
+    bytes[sizeof *cvBiosDataPtr_ - 1] = static_cast<std::uint8_t>(0u - sum);
+    return TdxDcmd::send(controllerPtr_, kBiosWriteOpcode, 0, 0, 0, cvBiosDataPtr_, sizeof *cvBiosDataPtr_);
+}
+
+int AdapterDataTdx::getOem(int* oem) {
+    if (TdxDataProvider::getInstance(0xFF) == nullptr) {
+        return -1;
+    }
+    _CV_MFC_FEATURES reply;
+    std::memset(&reply, 0, sizeof reply);
+    int status = TdxDcmd::sendPrivate(controllerPtr_, kOemOpcode, 0, 0, 0, &reply, sizeof reply);
+    if (status == 0 && oem != nullptr) {
+        *oem = reply.oem;
+    }
+    return status;
+}
+
+int AdapterDataTdx::doesAppNeedToBeUpdated(bool* need, U16* fwLevel, U16* appLevel) {
+    int status = getCtlrInfo();
+    if (status != 0) {
+        return status;
+    }
+    U16 level = cvCtrlInfoPtr_->cvAPIFwdCompatibility;
+    if (fwLevel != nullptr) {
+        *fwLevel = level;
+    }
+    if (appLevel != nullptr) {
+        *appLevel = kAppInterfaceLevel;
+    }
+    if (need != nullptr) {
+        *need = level > kAppInterfaceLevel;
+    }
+    return 0;
+}
+
+int AdapterDataTdx::doesFwNeedToBeUpdated(bool* need, U16* fwLevel, U16* appLevel) {
+    int status = getCtlrInfo();
+    if (status != 0) {
+        return status;
+    }
+    U16 level = cvCtrlInfoPtr_->cvAPIBkwdCompatibility;
+    if (fwLevel != nullptr) {
+        *fwLevel = level;
+    }
+    if (appLevel != nullptr) {
+        *appLevel = kAppInterfaceLevel;
+    }
+    if (need != nullptr) {
+        *need = level < kAppInterfaceLevel;
+    }
+    return 0;
+}
+
+int AdapterDataTdx::doesFWSupportCfgValidation(bool* supported) { return doesFWSupportAllowedOpValdation(supported); }
+
+int AdapterDataTdx::isClearConfigAllowed(bool* allowed) {
+    bool validates = false;
+    int status = doesFWSupportCfgValidation(&validates);
+    if (status != 0) {
+        return status;
+    }
+    if (allowed == nullptr) {
+        return -1;
+    }
+    if (!validates) {
+        *allowed = true;
+        return 0;
+    }
+    status = getConfigAllowedOps();
+    if (status == 0) {
+        *allowed = bitOf(cvCfgAllowedOps_, 1);
+    }
+    return status;
+}
+
+int AdapterDataTdx::isAddConfigAllowed(bool* allowed) {
+    bool validates = false;
+    int status = doesFWSupportCfgValidation(&validates);
+    if (status != 0) {
+        return status;
+    }
+    if (allowed == nullptr) {
+        return -1;
+    }
+    if (!validates) {
+        *allowed = true;
+        return 0;
+    }
+    status = getConfigAllowedOps();
+    if (status == 0) {
+        *allowed = bitOf(cvCfgAllowedOps_, 0);
+    }
+    return status;
+}
+
+// Operations that the adapter commands bring with them; until then they
+// fail cleanly without a firmware command.
+int AdapterDataTdx::getalarmState(U8*) { return -1; }
+int AdapterDataTdx::getKeyID(string&) { return -1; }
+int AdapterDataTdx::getSecurityKeyPerPD(U32*) { return -1; }
+int AdapterDataTdx::getSecureAllPDs(U32*) { return -1; }
+int AdapterDataTdx::getDPMCfg(U8*, _CV_DPM_CFG*) { return -1; }
+int AdapterDataTdx::setDPMState(U8, U8) { return -1; }
+int AdapterDataTdx::setRebuildRate(U8*) { return -1; }
+int AdapterDataTdx::setseqNum(U16*) { return -1; }
+int AdapterDataTdx::setpredFailPollInterval(U16*) { return -1; }
+int AdapterDataTdx::setintThrottleCount(U16*) { return -1; }
+int AdapterDataTdx::setintThrottleTimeUs(U16*) { return -1; }
+int AdapterDataTdx::setpatrolReadRate(U8*) { return -1; }
+int AdapterDataTdx::setbgiRate(U8*) { return -1; }
+int AdapterDataTdx::setccRate(U8*) { return -1; }
+int AdapterDataTdx::setreconRate(U8*) { return -1; }
+int AdapterDataTdx::setcacheFlushInterval(U8*) { return -1; }
+int AdapterDataTdx::setspinupDriveCount(U8*) { return -1; }
+int AdapterDataTdx::setspinupDelay(U8*) { return -1; }
+int AdapterDataTdx::setclusterState(U8) { return -1; }
+int AdapterDataTdx::setcoercionMode(U8*) { return -1; }
+int AdapterDataTdx::setalarmState(U8) { return -1; }
+int AdapterDataTdx::setautoRbldState(U8*) { return -1; }
+int AdapterDataTdx::setBatteryWarningState(U8) { return -1; }
+int AdapterDataTdx::setEccBucketSize(U8) { return -1; }
+int AdapterDataTdx::setEccBucketLeakRate(U16) { return -1; }
+int AdapterDataTdx::setAbortCCOnError(U8) { return -1; }
+int AdapterDataTdx::setautoDetectBackPlaneState(U8*) { return -1; }
+int AdapterDataTdx::setCopyBackState(U32*) { return -1; }
+int AdapterDataTdx::setJBODState(U32*) { return -1; }
+int AdapterDataTdx::setCacheBypassState(U32*) { return -1; }
+int AdapterDataTdx::setSMARTCopyBackState(U32*) { return -1; }
+int AdapterDataTdx::setSSDSMARTCopyBackState(U32*) { return -1; }
+int AdapterDataTdx::setEnableSpinDnUnconfState(U32) { return -1; }
+int AdapterDataTdx::setDisableSpinDnHSState(U32) { return -1; }
+int AdapterDataTdx::setSpinDownTime(U16) { return -1; }
+int AdapterDataTdx::setLoadBalanceState(U32*) { return -1; }
+int AdapterDataTdx::setUseFDEOnlyEncrypt(U32*) { return -1; }
+int AdapterDataTdx::setKeyID(string&) { return -1; }
+int AdapterDataTdx::setNCQState(U32) { return -1; }
+int AdapterDataTdx::setMaintPDFailHistState(U8*) { return -1; }
+int AdapterDataTdx::setSSDPatrolReadState(U8) { return -1; }
+int AdapterDataTdx::setAutoEnhancedImportState(U32) { return -1; }
+int AdapterDataTdx::setPrCorrectUncfgdAreas(U32*) { return -1; }
+int AdapterDataTdx::setSecurityKeyPerPD(U32*) { return -1; }
+int AdapterDataTdx::setSecureAllPDs(U32*) { return -1; }
+int AdapterDataTdx::setRestoreHotSpareOnInsertState(U8) { return -1; }
+int AdapterDataTdx::setOnlineCtrlResetState(U8) { return -1; }
+int AdapterDataTdx::setBootWithPinnedCacheState(U8) { return -1; }
+int AdapterDataTdx::setExposeEnclDevicesState(U8*) { return -1; }
+int AdapterDataTdx::setbiosStatus(U8) { return -1; }
+int AdapterDataTdx::setbiosSOEStatus(U8) { return -1; }
+int AdapterDataTdx::setBootVd(VirtualDisk*) { return -1; }
+int AdapterDataTdx::setBootVd(PhysicalDevice*) { return -1; }
+int AdapterDataTdx::unsetBootVd(VirtualDisk*) { return -1; }
+int AdapterDataTdx::unsetBootVd(PhysicalDevice*) { return -1; }
+int AdapterDataTdx::setfactoryDefaults() { return -1; }
+int AdapterDataTdx::flushCache() { return -1; }
+int AdapterDataTdx::clearEventLog() { return -1; }
+int AdapterDataTdx::getEventLogInfo(_EVT_LOG_INFO**) { return -1; }
+int AdapterDataTdx::getEventCnt(U32*, U32, U32) { return -1; }
+int AdapterDataTdx::getEventList(U32, char*, U32, U32) { return -1; }
+int AdapterDataTdx::startPr() { return -1; }
+int AdapterDataTdx::stopPr() { return -1; }
+int AdapterDataTdx::setPrMode(U8) { return -1; }
+int AdapterDataTdx::setSSDPrStatus(U8) { return -1; }
+U8 AdapterDataTdx::getPrMode() { return U8(); }
+int AdapterDataTdx::setPrExecDelay(U32) { return -1; }
+U32 AdapterDataTdx::getPrExecDelay() { return U32(); }
+U8 AdapterDataTdx::getPrState() { return U8(); }
+U32 AdapterDataTdx::getPrNumIteration() { return U32(); }
+U8 AdapterDataTdx::getPrNumPdComplete() { return U8(); }
+int AdapterDataTdx::getSSDPrStatus(U8*) { return -1; }
+int AdapterDataTdx::setPrStartTime(const tm*) { return -1; }
+int AdapterDataTdx::setMaxConcurrentPD(U8) { return -1; }
+bool AdapterDataTdx::ccSchedSupported() { return false; }
+int AdapterDataTdx::setCcSchedMode(U8, const ArrayList<U16>*, const tm*, U32) { return -1; }
+int AdapterDataTdx::setCcScStartTime(const tm*) { return -1; }
+int AdapterDataTdx::setCcScExecDelay(U32) { return -1; }
+int AdapterDataTdx::getCcSchedMode(U8*) { return -1; }
+int AdapterDataTdx::getCcSchedExecDelay(U32*) { return -1; }
+int AdapterDataTdx::getCcSchedStartTime(tm*) { return -1; }
+int AdapterDataTdx::getCcSchedState(U8*) { return -1; }
+int AdapterDataTdx::getCcSchedNumIteration(U32*) { return -1; }
+int AdapterDataTdx::getCcSchedNumLdDone(U8*) { return -1; }
+int AdapterDataTdx::getCcSchedExcludedLdList(ArrayList<U16>*) { return -1; }
+int AdapterDataTdx::startDiag(U32) { return -1; }
+int AdapterDataTdx::adpBBUTest() { return -1; }
+int AdapterDataTdx::getDefaultWrPolicy(U8*) { return -1; }
+int AdapterDataTdx::getDefaultRdPolicy(U8*) { return -1; }
+int AdapterDataTdx::getDefaultCachePolicy(U8*) { return -1; }
+int AdapterDataTdx::getDefaultWriteCacheBadBBU(U8*) { return -1; }
+int AdapterDataTdx::getDefaultDiskCachePolicy(U8*) { return -1; }
+int AdapterDataTdx::getSupportedRaidLevels(ArrayList<U8>**) { return -1; }
+bool AdapterDataTdx::isMultiSpanRaidLevel(U8) { return false; }
+int AdapterDataTdx::getMinPdPerSpan(U8*, U8) { return -1; }
+int AdapterDataTdx::getMaxPdPerSpan(U8*, U8) { return -1; }
+int AdapterDataTdx::getMinSpanCount(U8*, U8) { return -1; }
+int AdapterDataTdx::getMaxSpanCount(U8*, U8) { return -1; }
+int AdapterDataTdx::getValidStrpSzLst(ArrayList<U8>**) { return -1; }
+int AdapterDataTdx::getValidWrPolicyLst(ArrayList<U8>**) { return -1; }
+int AdapterDataTdx::getValidRdPolicyLst(ArrayList<U8>**) { return -1; }
+int AdapterDataTdx::getValidCachePolicy(ArrayList<U8>**) { return -1; }
+int AdapterDataTdx::adpShutDown(bool) { return -1; }
+int AdapterDataTdx::adpRestart(bool) { return -1; }
+int AdapterDataTdx::getMuxCount(U8*) { return -1; }
+int AdapterDataTdx::getMuxMode(U8*, U8) { return -1; }
+int AdapterDataTdx::setMuxMode(U8, U8) { return -1; }
+int AdapterDataTdx::beginMuxModeUpdate() { return -1; }
+int AdapterDataTdx::endMuxModeUpdate() { return -1; }
+int AdapterDataTdx::getConnectorCount(U8*) { return -1; }
+int AdapterDataTdx::getConnectorLocation(U8, U8*) { return -1; }
+int AdapterDataTdx::getConnectorName(U8, string**) { return -1; }
+int AdapterDataTdx::getPhyCount(U32*) { return -1; }
+int AdapterDataTdx::getConfigPageInfo(U32, _CONFIG_PAGE_SAS_PHY_1*) { return -1; }
+int AdapterDataTdx::getConfigPageInfoCMI2(U32, _CMI2_CONFIG_PAGE_SAS_PHY_1*) { return -1; }
+int AdapterDataTdx::getConfigPageGeneric(U32, U32, U32, U32, bool, U8**, int*) { return -1; }
+int AdapterDataTdx::readManufacturingPage(U32, U32, U32, U32, bool, U8**, int*) { return -1; }
+int AdapterDataTdx::writeManufacturingPage(U32, U32, U32, U32, bool, U8**, int*) { return -1; }
+int AdapterDataTdx::getPhyConnection(U8*, U8) { return -1; }
+int AdapterDataTdx::isPhyDisable(int, bool*) { return -1; }
+int AdapterDataTdx::destroyLockKey() { return -1; }
+int AdapterDataTdx::createLockKey(string&, string&, string&, int) { return -1; }
+int AdapterDataTdx::rekeyLock(string&) { return -1; }
+int AdapterDataTdx::lockKeyFromEscrow(string&) { return -1; }
+int AdapterDataTdx::verifyLockKey(string&, int) { return -1; }
+int AdapterDataTdx::isPassPhraseError(bool*) { return -1; }
+int AdapterDataTdx::getSuggestedSecurityKey(string&) { return -1; }
+int AdapterDataTdx::getPreservedCacheVDBits(U64*) { return -1; }
+int AdapterDataTdx::clearPreservedCacheData(U8) { return -1; }
+int AdapterDataTdx::isAutoSnapshotSupported(bool*) { return -1; }
+int AdapterDataTdx::setAutoSnapshotSupport(bool) { return -1; }
+int AdapterDataTdx::isAutoDeleteLastSnapshotSupported(bool*) { return -1; }
+int AdapterDataTdx::setAutoDeleteLastSnapshotSupport(bool) { return -1; }
+int AdapterDataTdx::getDefaultSnapshotSpace(U8*) { return -1; }
+int AdapterDataTdx::getDefaultViewSpace(U8*) { return -1; }
+int AdapterDataTdx::getAutoSnapshotSpace(U8*) { return -1; }
+int AdapterDataTdx::setDefaultSnapshotSpace(U8) { return -1; }
+int AdapterDataTdx::setDefaultViewSpace(U8) { return -1; }
+int AdapterDataTdx::setAutoSnapshotSpace(U8) { return -1; }
+int AdapterDataTdx::islockKeyRebootRequired(bool*) { return -1; }
+int AdapterDataTdx::createLockKeyUseEKMS(int) { return -1; }
+int AdapterDataTdx::RekeyLockKeyinEKMS() { return -1; }
+int AdapterDataTdx::startAEC(U32) { return -1; }
+int AdapterDataTdx::stopAEC() { return -1; }
+int AdapterDataTdx::disableAEC() { return -1; }
+int AdapterDataTdx::setAECCaptureMode(U8) { return -1; }
+int AdapterDataTdx::getAEC(U8*, U8, U32*) { return -1; }
+int AdapterDataTdx::showAECSettings(_CV_AEC_SETTINGS*) { return -1; }
+int AdapterDataTdx::filterAECMask(U32, U8) { return -1; }
+int AdapterDataTdx::getPreventPIImport(U8*) { return -1; }
+int AdapterDataTdx::setPreventPIImport(U8*) { return -1; }
+int AdapterDataTdx::getPreventEnablePI(U8*) { return -1; }
+int AdapterDataTdx::setPreventEnablePI(U8*) { return -1; }
+int AdapterDataTdx::getUseGlobalSparesForEmergency(U8*) { return -1; }
+int AdapterDataTdx::getUseUnconfGoodForEmergency(U8*) { return -1; }
+int AdapterDataTdx::getUseEmergencySparesForSMARTer(U8*) { return -1; }
+int AdapterDataTdx::setUseGlobalSparesForEmergency(U8*) { return -1; }
+int AdapterDataTdx::setUseUnconfGoodForEmergency(U8*) { return -1; }
+int AdapterDataTdx::setUseEmergencySparesForSMARTer(U8*) { return -1; }
+int AdapterDataTdx::clearAECMask(U32, U8) { return -1; }
+int AdapterDataTdx::isDiskActivityUsedForLocate(U8*) { return -1; }
+int AdapterDataTdx::setUseDiskActivityForLocate(U8) { return -1; }
+int AdapterDataTdx::getDefaultLDPSPolicy(U8*) { return -1; }
+int AdapterDataTdx::getDisableLDPSInterval(U8*) { return -1; }
+int AdapterDataTdx::getDisableLdPsTime(U16*) { return -1; }
+int AdapterDataTdx::getSpinUpEncDrvCnt(U8*) { return -1; }
+int AdapterDataTdx::getSpinUpEncDelay(U8*) { return -1; }
+int AdapterDataTdx::setDefaultLDPSPolicy(U8) { return -1; }
+int AdapterDataTdx::setDisableLDPSInterval(U8) { return -1; }
+int AdapterDataTdx::setDisableLdPsTime(U16) { return -1; }
+int AdapterDataTdx::setSpinUpEncDrvCnt(U8) { return -1; }
+int AdapterDataTdx::setSpinUpEncDelay(U8) { return -1; }
+int AdapterDataTdx::isJoinMirrorSupported(U8*) { return -1; }
+int AdapterDataTdx::istempSensorCtrlSpt(U8*, U8*) { return -1; }
+int AdapterDataTdx::istempSensorRocSpt(U8*, U8*) { return -1; }
+int AdapterDataTdx::suspendPr() { return -1; }
+int AdapterDataTdx::resumePr() { return -1; }
+int AdapterDataTdx::getPerfMode(U8*) { return -1; }
+int AdapterDataTdx::setPerfMode(U8) { return -1; }
+int AdapterDataTdx::getPerfTunerValue(U8, U8*, U8*) { return -1; }
+int AdapterDataTdx::setPerfTunerValue(U8, U8, U8) { return -1; }
+int AdapterDataTdx::getSscdTargetIds(_CV_LD_TARGETID_LIST**, U8) { return -1; }
+int AdapterDataTdx::setSscdTargetIds(_CV_LD_TARGETID_LIST*) { return -1; }
+int AdapterDataTdx::getForceSGPIO(U8*) { return -1; }
+int AdapterDataTdx::setForceSGPIO(U8*) { return -1; }
+int AdapterDataTdx::downgrade() { return -1; }

@@ -1,0 +1,3 @@
+#include "ArrayIdTdx.h"
+
+ArrayIdTdx::~ArrayIdTdx() {}

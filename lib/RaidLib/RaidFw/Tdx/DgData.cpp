@@ -1,0 +1,3 @@
+#include "DgData.h"
+
+DgData::~DgData() {}

@@ -1,0 +1,3 @@
+#include "DiskGroupId.h"
+
+DiskGroupId::~DiskGroupId() {}

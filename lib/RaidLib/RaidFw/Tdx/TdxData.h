@@ -1,0 +1,106 @@
+// Per-controller store of the firmware's list structures: the physical-drive,
+// system-drive and logical-drive lists and the RAID configuration, each read
+// once and kept until initialize(); the enclosure list and target-id lists on
+// demand; the drive spin-up request.
+//
+// Every count and length that comes from the firmware is checked against the
+// buffer it arrived in and against the fixed record sizes before anything is
+// kept; a reply that does not fit is refused as a failed read (-1) and nothing
+// is cached from it.
+#ifndef TDXDATA_H
+#define TDXDATA_H
+
+#include <cstdint>
+#include <vector>
+
+#include "_CV_CONFIG_DATA.h"
+#include "_CV_ENCL_LIST.h"
+#include "_CV_LD_LIST.h"
+#include "_CV_LD_TARGETID_LIST.h"
+#include "_CV_PD_LIST.h"
+
+class Controller;
+
+class TdxData {
+public:
+    // Opcodes of the list reads.
+    static constexpr std::uint32_t kPdListOpcode = 0x02010000;
+    static constexpr std::uint32_t kLdListOpcode = 0x03010000;
+    static constexpr std::uint32_t kTargetIdListOpcode = 0x03010100;
+    static constexpr std::uint32_t kCfgReadOpcode = 0x04010000;
+    static constexpr std::uint32_t kEnclListOpcode = 0x09010000;
+    static constexpr std::uint32_t kSpinUpOpcode = 0x020D0200;
+    // Mailbox byte 0 of the physical-drive list read that selects system drives.
+    static constexpr std::uint32_t kSystemPdListQuery = 5;
+    // The number of stores that can exist at the same time.
+    static constexpr unsigned kMaxStores = 8;
+
+    static TdxData* getInstance(Controller* controllerPtr);
+    static int freeInstance(Controller* controllerPtr);
+
+    virtual ~TdxData();
+
+    Controller* getController() const { return controllerPtr_; }
+
+    int initialize();
+    int getCvPdList(_CV_PD_LIST** out);
+    int getCvSystemPdList(_CV_PD_LIST** out);
+    int getCvLdList(_CV_LD_LIST** out);
+    // A new enclosure list owned by the caller, handed out whatever the status.
+    int getCvEnclList(_CV_ENCL_LIST** out);
+    int getCvCfgData(_CV_CONFIG_DATA** out, bool update);
+    // Bytes of the cached configuration buffer (0 when none is cached): the
+    // records of the configuration all lie inside this length.
+    std::uint32_t getCvCfgDataLength() const { return cvCfgDataLen_; }
+    int getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out);
+    int SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt);
+
+    // Two-phase reads shared with the RAID-management data. Each hands out a
+    // new buffer owned by the caller (delete[] as std::uint8_t*).
+    //
+    // Physical-drive list form (header 32 bytes, count * 24 + 8 in all).
+    static int readPdList(Controller* controller, std::uint32_t opcode, std::uint32_t w0, _CV_PD_LIST** out);
+    // Configuration form (616-byte header); `length` receives the buffer's size.
+    static int readCfgData(Controller* controller, std::uint32_t opcode, std::uint32_t w0, _CV_CONFIG_DATA** out,
+                           std::uint32_t* length);
+    // Target-id list form (12-byte header, count * 12 for the second read).
+    static int readTargetIdList(Controller* controller, std::uint32_t opcode, std::uint32_t w0,
+                                _CV_LD_TARGETID_LIST** out);
+
+    // Checks of a reply against the buffer it arrived in (true: it fits).
+    static bool pdListFits(const _CV_PD_LIST* list, std::uint32_t bufferLength);
+    static bool cfgDataFits(const _CV_CONFIG_DATA* cfg, std::uint32_t bufferLength);
+    static bool targetIdListFits(const _CV_LD_TARGETID_LIST* list, std::uint32_t bufferLength);
+    // Length of the second configuration read for a given header, 0 when the
+    // header read already holds the whole configuration, or -1 when the
+    // header's counts or record sizes cannot describe a configuration.
+    static std::int64_t cfgFullLength(const _CV_CONFIG_DATA* header);
+
+private:
+    explicit TdxData(Controller* controllerPtr);
+    TdxData(const TdxData&) = delete;
+    TdxData& operator=(const TdxData&) = delete;
+
+    // Keeps a buffer that model objects may still point into until the store
+    // itself goes away.
+    void retire(void* buffer);
+    void releaseCaches();
+
+    Controller* controllerPtr_;
+    _CV_PD_LIST* cvPdListPtr_;
+    _CV_LD_LIST* cvLdListPtr_;
+    _CV_PD_LIST* cvPdSysListPtr_;
+    _CV_CONFIG_DATA* cvCfgDataPtr_;
+    std::uint16_t usedInArray_;
+    bool usingHoles_;
+    std::uint64_t minSizeOfDiskInArray_;
+    _CV_CONFIG_DATA* cvCfgInfoWriteFull_;
+    std::uint64_t spanMinSizeOfDiskInArray_[128];
+    std::uint32_t cvCfgDataLen_;
+    std::vector<std::uint8_t*> retired_;
+
+    static TdxData* tdxDataList_[kMaxStores];
+    static std::uint8_t noOfTdxData_;
+};
+
+#endif

@@ -1,0 +1,69 @@
+#include "TdxSimAttach.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "ControllerMgmt.h"
+#include "RaidManager.h"
+
+TdxSimAttach::TdxSimAttach(clitest::CliRun& run) {
+    const std::string lib = clitest::CliRun::binaryDir() + "/libtarnlib.so";
+    {
+        std::ifstream in(lib, std::ios::binary);
+        std::ofstream out(run.path("libtarnlib.so"), std::ios::binary);
+        out << in.rdbuf();
+    }
+    EXPECT_TRUE(run.fileExists("libtarnlib.so")) << lib;
+    ::setenv("TARNSIM_STATE", run.statePath().c_str(), 1);
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd) != nullptr) {
+        previousDir_ = cwd;
+    }
+    EXPECT_EQ(::chdir(run.dir().c_str()), 0);
+    ControllerMgmt* mgmt = ControllerMgmt::getInstance(0xFF);
+    if (mgmt == nullptr) {
+        ADD_FAILURE() << "no controller management";
+        return;
+    }
+    ids_ = mgmt->explore();
+    if (ids_ != nullptr) {
+        controllers_ = mgmt->detectAllControllers(ids_);
+    }
+    for (unsigned i = 0; controllers_ != nullptr && i < controllers_->getCount(); ++i) {
+        Controller* c = controllers_->get(static_cast<unsigned char>(i));
+        if (c->getControllerId() != nullptr) {
+            c->getControllerId()->setDisplayId(static_cast<unsigned char>(i));
+        }
+    }
+}
+
+TdxSimAttach::~TdxSimAttach() {
+    RaidManager::freeRmList();
+    if (controllers_ != nullptr) {
+        for (unsigned i = 0; i < controllers_->getCount(); ++i) {
+            delete controllers_->get(static_cast<unsigned char>(i));
+        }
+        delete controllers_;
+    }
+    if (ids_ != nullptr) {
+        for (unsigned i = 0; i < ids_->getCount(); ++i) {
+            delete ids_->get(static_cast<unsigned char>(i));
+        }
+        delete ids_;
+    }
+    if (!previousDir_.empty()) {
+        (void)::chdir(previousDir_.c_str());
+    }
+}
+
+unsigned TdxSimAttach::count() const { return controllers_ != nullptr ? controllers_->getCount() : 0; }
+
+Controller* TdxSimAttach::controller(unsigned index) const {
+    return controllers_ != nullptr && index < controllers_->getCount()
+               ? controllers_->get(static_cast<unsigned char>(index))
+               : nullptr;
+}
