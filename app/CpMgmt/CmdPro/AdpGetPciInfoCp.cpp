@@ -1,0 +1,62 @@
+#include "AdpGetPciInfoCp.h"
+
+#include <cstring>
+
+#include "Controller.h"
+#include "CpController.h"
+#include "CpRegistration.h"
+#include "ParsedObject.h"
+#include "TokenIds.h"
+#include "VxFormat.h"
+#include "VxUtil.h"
+
+#ifdef BREVANT_LINUX
+static CpRegistration<AdpGetPciInfoCp> gAdpGetPciInfoCpReg;
+#endif
+
+namespace {
+void printLine(const std::string& text) {
+    PRINT_MESSAGE(0x1, text.c_str());
+    PRINT_MESSAGE(0x2);
+}
+}  // namespace
+
+AdpGetPciInfoCp::AdpGetPciInfoCp() { std::memset(&pciInfo_, 0, sizeof pciInfo_); }
+
+AdpGetPciInfoCp::~AdpGetPciInfoCp() {}
+
+CommandProcessor* AdpGetPciInfoCp::create(unsigned short controllerType) {
+    static ArrayList<unsigned short>* supported = nullptr;
+    if (supported == nullptr) {
+        supported = new ArrayList<unsigned short>(1);
+        supported->add(0);
+    }
+    for (unsigned char i = 0; i < supported->getCount(); ++i) {
+        if (supported->get(i) == controllerType) return new AdpGetPciInfoCp();
+    }
+    return nullptr;
+}
+
+ArrayList<unsigned short>* AdpGetPciInfoCp::getSupportedTokenId() {
+    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
+    ids->add(TOKEN_ADPGETPCIINFO);
+    return ids;
+}
+
+int AdpGetPciInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    std::memset(&pciInfo_, 0, sizeof pciInfo_);
+    int status = controller != nullptr ? controller->getPciInfo(&pciInfo_) : -1;
+    if (status != 0) {
+        PRINT_MESSAGE(0x1, "Unable to get PCI Information : ");
+        return status;
+    }
+    unsigned displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    printLine(vxFormat("PCI information for Controller %d", displayId));
+    printLine("--------------------------------");
+    printLine(vxFormat("Bus Number      : %x", pciInfo_.busNumber));
+    printLine(vxFormat("Device Number   : %x", pciInfo_.deviceNumber));
+    printLine(vxFormat("Function Number : %x", pciInfo_.functionNumber));
+    PRINT_MESSAGE(0x2);
+    return status;
+}

@@ -1,0 +1,8 @@
+// Messages of the controller settings commands.
+#include "VxMessageTable.h"
+
+static const _Message kRows[] = {
+    {0x31E01, "\nInvalid Key: %s\n"},
+    {0x31E02, "\nFailed to Program the Adapter because of invalid value of key: %s.\n"},
+};
+static VxMessageTable gAdpSettingsMessages(kRows, sizeof kRows / sizeof kRows[0]);

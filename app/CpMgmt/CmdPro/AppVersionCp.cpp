@@ -1,0 +1,111 @@
+#include "AppVersionCp.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "AppVersionParsedObject.h"
+#include "Controller.h"
+#include "CpController.h"
+#include "DcmdTdxDpPrvParams.h"
+#include "OstString.h"
+#include "TokenIds.h"
+#include "VxUtil.h"
+
+namespace {
+
+const char kReleaseString[] = "5.04.03 Jun 09, 2026";
+static_assert(sizeof kReleaseString <= AppVersionCp::kVersionSize, "release string too long");
+
+// Private firmware command whose reply begins with the 32-bit OEM id; its
+// low byte is the OEM code.
+const std::uint32_t kOpcodeGetOem = 0x010E8481;
+const std::uint32_t kOemReplySize = 24;
+
+}  // namespace
+
+AppVersionCp::AppVersionCp(unsigned char oem) : CommandProcessor(), oem_(oem) {}
+
+AppVersionCp::~AppVersionCp() {}
+
+CommandProcessor* AppVersionCp::create(unsigned short /*controllerType*/)
+{
+    // Unlike the other processors, serves every controller type (it also
+    // runs without any controller).
+    return new AppVersionCp();
+}
+
+ArrayList<unsigned short>* AppVersionCp::getSupportedTokenId()
+{
+    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(4);
+    if (ids == nullptr) {
+        return nullptr;
+    }
+    ids->add(TOKEN_V);
+    ids->add(TOKEN_HELP);
+    ids->add(TOKEN_H);
+    ids->add(TOKEN_QUESTION_MARK);
+    return ids;
+}
+
+void AppVersionCp::getVersion(char* dst)
+{
+    std::memcpy(dst, kReleaseString, sizeof kReleaseString);
+}
+
+const char* AppVersionCp::programName(unsigned char oem)
+{
+    return oem == kOemVerbix2 ? "Verbix2" : "Brevant";
+}
+
+unsigned char AppVersionCp::readOem(CpController* cpController)
+{
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    if (controller == nullptr) {
+        return kDefaultOem;
+    }
+    std::uint8_t reply[kOemReplySize];
+    std::memset(reply, 0, sizeof reply);
+    // Data length 0: the opcode table's length (24 bytes, firmware to host)
+    // applies.
+    DcmdTdxDpPrvParams params(kOpcodeGetOem, 0, 0, 0, reply, 0, 0, 0);
+    int status = controller->execute(&params);
+    return status == 0 ? reply[0] : kDefaultOem;
+}
+
+int AppVersionCp::process(CpController* cpController, ParsedObject* parsedObject)
+{
+    AppVersionParsedObject* po = dynamic_cast<AppVersionParsedObject*>(parsedObject);
+    if (po == nullptr) {
+        return -1;
+    }
+    oem_ = readOem(cpController);
+
+    char name[8];
+    std::snprintf(name, sizeof name, "%s", programName(oem_));
+
+    char release[kVersionSize];
+    getVersion(release);
+    char banner[128];
+#ifdef BREVANT_SOLARIS
+    if (oem_ == kOemVerbix2) {
+        std::snprintf(banner, sizeof banner, "\n\tQuorvel(R) RAID Command Line Utilities Version 2\n\t\tVer %s\n\n",
+                      release);
+    } else
+#endif
+    {
+        std::snprintf(banner, sizeof banner, "\n      Brevant SAS RAID Management Tool  Ver %s\n\n", release);
+    }
+    VX_PRINT(string(banner));
+
+    unsigned short tokenId = po->getTokenId();
+    if (tokenId != TOKEN_HELP && tokenId != TOKEN_H && tokenId != TOKEN_QUESTION_MARK) {
+        return 0;
+    }
+    string word = po->getHelpCmd();
+    if (word.length() == 0) {
+        printHelp(oem_);
+        return 0;
+    }
+    return printHelpWord(word.c_str(), name);
+}

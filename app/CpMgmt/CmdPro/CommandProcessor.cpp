@@ -1,0 +1,37 @@
+#include "CommandProcessor.h"
+
+#include "Controller.h"
+#include "ControllerId.h"
+#include "CpController.h"
+#include "RaidManager.h"
+#include "VxUtil.h"
+
+CommandProcessor::CommandProcessor() {}
+CommandProcessor::~CommandProcessor() {}
+
+bool CommandProcessor::isDone() { return true; }
+
+int CommandProcessor::validateEnclId(CpController* cpController, unsigned short* enclId) {
+    if (cpController == nullptr || enclId == nullptr) return -1;
+    Controller* controller = cpController->getController();
+    const int displayId =
+        (controller != nullptr && controller->getControllerId() != nullptr)
+            ? controller->getControllerId()->getDisplayId()
+            : 0xFF;
+    RaidManager* rm = controller != nullptr ? RaidManager::getInstance(controller) : nullptr;
+    if (rm == nullptr) {
+        PRINT_MESSAGE(0x30021, displayId);
+        return -1;
+    }
+    if (*enclId != 0xCCCC) return 0;
+    unsigned short lone = *enclId;
+    const int result = rm->getLoneEnclId(&lone);
+    if (result == 1) {
+        PRINT_MESSAGE(0x33008);
+    } else if (result == 2) {
+        PRINT_MESSAGE(0x33009);
+    } else if (result == 0) {
+        *enclId = lone;
+    }
+    return result;
+}

@@ -1,0 +1,3 @@
+#include "CpInGen.h"
+
+void initCmdPro() {}

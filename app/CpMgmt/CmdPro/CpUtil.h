@@ -1,0 +1,20 @@
+// Small text helpers shared by the command processors and parsers.
+#ifndef CPUTIL_H
+#define CPUTIL_H
+
+#include <cstdint>
+
+// Hexadecimal value of a text: leading blanks and one "0x"/"0X" prefix are
+// skipped, digits are read up to the first other character; the value wraps
+// modulo 2^64 and a text without digits gives 0.
+std::uint64_t atoh(const char* text);
+
+// Cuts a line at its first '#'; a line without '#' is unchanged.
+void stripComment(char* line);
+
+// An enclosure id as text ("N/A" for 0xFFFF, the drive is not in an
+// enclosure). The text lives in one static buffer that the next call
+// overwrites.
+char* getEnclIdStr(unsigned short enclId);
+
+#endif

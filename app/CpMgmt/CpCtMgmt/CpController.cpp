@@ -1,0 +1,85 @@
+#include "CpController.h"
+
+#include "Adapter.h"
+#include "CommandProcessor.h"
+#include "Controller.h"
+#include "CpFactory.h"
+#include "ParsedObject.h"
+#include "RaidManager.h"
+#include "VxUtil.h"
+
+namespace {
+// -AdpFwFlash runs without the RAID model and its compatibility checks.
+const unsigned short kTokenAdpFwFlash = 60;
+const int kOemHarbel = 2;
+}  // namespace
+
+CpController::CpController(Controller* controller, ParsedObject* parsedObject)
+    : controllerPtr_(controller), parsedObjectPtr_(parsedObject), cpPtr_(nullptr) {}
+
+CpController::~CpController() {
+    delete cpPtr_;
+    delete parsedObjectPtr_;
+}
+
+unsigned short CpController::getCpControllerType() { return cpControllerType_; }
+
+Controller* CpController::getController() { return controllerPtr_; }
+
+bool CpController::isDone() { return cpPtr_ == nullptr ? true : cpPtr_->isDone(); }
+
+int CpController::process() {
+    if (parsedObjectPtr_ == nullptr) return -1;
+    const int displayId = parsedObjectPtr_->getDisplayControllerId();
+    const unsigned short tokenId = parsedObjectPtr_->getTokenId();
+
+    if (controllerPtr_ != nullptr && tokenId != kTokenAdpFwFlash) {
+        RaidManager* rm = RaidManager::getInstance(controllerPtr_);
+        if (rm == nullptr) {
+            PRINT_MESSAGE(0x30021, displayId);
+            return -1;
+        }
+        int status = rm->initialize();
+        if (status != 0) return status;
+
+        Adapter* adapter = nullptr;
+        status = rm->getAdapter(&adapter);
+        if (status != 0 || adapter == nullptr) {
+            PRINT_MESSAGE(0x30023, displayId);
+            return status != 0 ? status : -1;
+        }
+
+        int oem = 0;
+        isOEMHarbel = adapter->getOem(&oem) == 0 && oem == kOemHarbel;
+
+        bool need = false;
+        U16 fwLevel = 0;
+        U16 appLevel = 0;
+        status = adapter->doesAppNeedToBeUpdated(&need, &fwLevel, &appLevel);
+        if (status != 0) return status;
+        if (need) {
+            PRINT_MESSAGE(0x36019, displayId, static_cast<int>(fwLevel), static_cast<int>(appLevel));
+            return -1;
+        }
+
+        need = false;
+        fwLevel = 0;
+        appLevel = 0;
+        // A failing backward check leaves need unset and the command runs.
+        adapter->doesFwNeedToBeUpdated(&need, &fwLevel, &appLevel);
+        if (need) {
+            PRINT_MESSAGE(0x36018, displayId, static_cast<int>(fwLevel), static_cast<int>(appLevel));
+            return -1;
+        }
+    }
+
+    if (cpPtr_ == nullptr) {
+        CpFactory* factory = CpFactory::getInstance();
+        cpPtr_ = factory != nullptr ? factory->create(this, parsedObjectPtr_) : nullptr;
+        if (cpPtr_ == nullptr) {
+            PRINT_MESSAGE(0x1, "Un-supported command\n");
+            return -1;
+        }
+    }
+    return cpPtr_->process(this, parsedObjectPtr_);
+}

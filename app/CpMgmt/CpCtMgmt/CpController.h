@@ -1,0 +1,44 @@
+// One selected adapter: its controller, the command's parsed object for it
+// and the command's processor. The wrapper owns the parsed object and the
+// processor; the controller belongs to the dispatcher.
+#ifndef CPCONTROLLER_H
+#define CPCONTROLLER_H
+
+class CommandProcessor;
+class Controller;
+class ParsedObject;
+
+// Whether the last adapter whose OEM code was read reported the Harbel
+// edition (code 2); chooses the firmware-status texts at exit.
+extern bool isOEMHarbel;
+
+class CpController {
+public:
+    CpController(Controller* controller, ParsedObject* parsedObject);
+
+    virtual unsigned short getCpControllerType();
+    // Prepares the adapter (RAID manager refresh, compatibility checks),
+    // creates the processor on the first call and runs it; the adapter's
+    // result (0, -1, a firmware status or a count).
+    virtual int process();
+    // The controller; null for commands that run without an adapter.
+    virtual Controller* getController();
+    virtual ~CpController();
+
+    // True while there is no processor yet, else the processor's answer.
+    bool isDone();
+    ParsedObject* getParsedObject() { return parsedObjectPtr_; }
+
+    static const unsigned short cpControllerType_ = 0;
+
+protected:
+    Controller* controllerPtr_;
+    ParsedObject* parsedObjectPtr_;
+    CommandProcessor* cpPtr_;
+
+private:
+    CpController(const CpController&) = delete;
+    CpController& operator=(const CpController&) = delete;
+};
+
+#endif

@@ -1,0 +1,297 @@
+#include "CpControllerMgmt.h"
+
+#include <cstdio>
+
+#include "Controller.h"
+#include "ControllerId.h"
+#include "ControllerMgmt.h"
+#include "CpController.h"
+#include "CpControllerFactory.h"
+#include "CpInGen.h"
+#include "OemCpCtMgmtInit.h"
+#include "RaidManager.h"
+#include "VxUtil.h"
+
+namespace {
+bool isVersionOrHelp(unsigned short tokenId) { return tokenId >= 1 && tokenId <= 4; }
+
+void deleteWrappers(ArrayList<CpController*>* wrappers, unsigned int from) {
+    if (wrappers == nullptr) return;
+    for (unsigned int i = from; i < wrappers->getCount(); ++i) {
+        delete wrappers->get(static_cast<unsigned char>(i));
+    }
+}
+}  // namespace
+
+CpControllerMgmt::CpControllerMgmt() : controllerIdListPtr_(nullptr), controllerListPtr_(nullptr) {
+    initOemCpCtMgmt();
+    initCmdPro();
+}
+
+CpControllerMgmt::~CpControllerMgmt() { releaseControllers(); }
+
+CpControllerMgmt* CpControllerMgmt::getInstance() {
+    static CpControllerMgmt instance;
+    return &instance;
+}
+
+void CpControllerMgmt::releaseControllers() {
+    if (controllerListPtr_ != nullptr) {
+        for (unsigned int i = 0; i < controllerListPtr_->getCount(); ++i) {
+            delete controllerListPtr_->get(static_cast<unsigned char>(i));
+        }
+        delete controllerListPtr_;
+        controllerListPtr_ = nullptr;
+    }
+    if (controllerIdListPtr_ != nullptr) {
+        for (unsigned int i = 0; i < controllerIdListPtr_->getCount(); ++i) {
+            delete controllerIdListPtr_->get(static_cast<unsigned char>(i));
+        }
+        delete controllerIdListPtr_;
+        controllerIdListPtr_ = nullptr;
+    }
+}
+
+void CpControllerMgmt::getControllerIdList(unsigned short) {
+    if (controllerIdListPtr_ != nullptr) return;
+    ControllerMgmt* mgmt = ControllerMgmt::getInstance(0xFF);
+    if (mgmt == nullptr) {
+        PRINT_MESSAGE(0x30001);
+        return;
+    }
+    controllerIdListPtr_ = mgmt->explore();
+}
+
+Controller* CpControllerMgmt::matchCtrlForDisplayId(unsigned char displayId, ArrayList<Controller*>* controllers) {
+    if (controllers == nullptr) return nullptr;
+    for (unsigned int i = 0; i < controllers->getCount(); ++i) {
+        Controller* controller = controllers->get(static_cast<unsigned char>(i));
+        if (controller != nullptr && controller->getControllerId() != nullptr &&
+            controller->getControllerId()->getDisplayId() == displayId) {
+            return controller;
+        }
+    }
+    return nullptr;
+}
+
+unsigned char CpControllerMgmt::nextDisplayId(Controller* controller, bool* havePrevious, unsigned char* previous) {
+    const unsigned char id = *havePrevious
+                                 ? static_cast<unsigned char>(*previous + 1)
+                                 : static_cast<unsigned char>(controller->getStartDisplayId() +
+                                                              Controller::getdisplayIdOffset());
+    *havePrevious = true;
+    *previous = id;
+    return id;
+}
+
+CpController* CpControllerMgmt::getCpController(ParsedObject* parsedObject) {
+    const unsigned char displayId = parsedObject->getDisplayControllerId();
+    const unsigned short tokenId = parsedObject->getTokenId();
+    if (displayId == ParsedObject::kNoAdapter) return new CpController(nullptr, parsedObject);
+
+    Controller* found = matchCtrlForDisplayId(displayId, controllerListPtr_);
+    if (found == nullptr) {
+        if (controllerIdListPtr_ == nullptr) getControllerIdList(tokenId);
+        if (controllerIdListPtr_ == nullptr) {
+            if (isVersionOrHelp(tokenId)) return new CpController(nullptr, parsedObject);
+            std::fputs("ERROR:Could not detect controller.\n", stdout);
+            std::fflush(stdout);
+            PRINT_MESSAGE(0x30002);
+            return nullptr;
+        }
+
+        // Numbering continues after the last identity that has a number.
+        const unsigned int count = controllerIdListPtr_->getCount();
+        unsigned int start = 0;
+        bool havePrevious = false;
+        unsigned char previous = 0;
+        for (unsigned int i = count; i > 0; --i) {
+            const unsigned char id = controllerIdListPtr_->get(static_cast<unsigned char>(i - 1))->getDisplayId();
+            if (id != ControllerId::kNotNumbered) {
+                start = i;
+                havePrevious = true;
+                previous = id;
+                break;
+            }
+        }
+        if (start >= count) return nullptr;
+
+        ControllerMgmt* mgmt = ControllerMgmt::getInstance(0xFF);
+        for (unsigned int i = start; mgmt != nullptr && i < count; ++i) {
+            ControllerId* identity = controllerIdListPtr_->get(static_cast<unsigned char>(i));
+            Controller* controller = mgmt->detect(identity);
+            if (controller == nullptr) continue;
+            identity->setDisplayId(nextDisplayId(controller, &havePrevious, &previous));
+            if (controllerListPtr_ == nullptr) controllerListPtr_ = new ArrayList<Controller*>(4);
+            controllerListPtr_->add(controller);
+            if (identity->getDisplayId() == displayId) {
+                found = controller;
+                break;
+            }
+        }
+        if (found == nullptr) {
+            if (isVersionOrHelp(tokenId)) return new CpController(nullptr, parsedObject);
+            PRINT_MESSAGE(0x30003);
+            return nullptr;
+        }
+    }
+
+    CpController* wrapper = CpControllerFactory::getInstance()->create(found, parsedObject);
+    if (wrapper == nullptr) {
+        PRINT_MESSAGE(0x30004);
+        return nullptr;
+    }
+    return wrapper;
+}
+
+ArrayList<CpController*>* CpControllerMgmt::getAllCpControllers(ParsedObject* parsedObject) {
+    if (controllerListPtr_ == nullptr) {
+        getControllerIdList(parsedObject->getTokenId());
+        ControllerMgmt* mgmt = controllerIdListPtr_ != nullptr ? ControllerMgmt::getInstance(0xFF) : nullptr;
+        if (mgmt != nullptr) controllerListPtr_ = mgmt->detectAllControllers(controllerIdListPtr_);
+        if (controllerListPtr_ == nullptr) {
+            delete parsedObject;
+            return nullptr;
+        }
+        bool havePrevious = false;
+        unsigned char previous = 0;
+        for (unsigned int i = 0; i < controllerListPtr_->getCount(); ++i) {
+            Controller* controller = controllerListPtr_->get(static_cast<unsigned char>(i));
+            if (controller->getControllerId() != nullptr) {
+                controller->getControllerId()->setDisplayId(nextDisplayId(controller, &havePrevious, &previous));
+            }
+        }
+    }
+
+    CpControllerFactory* factory = CpControllerFactory::getInstance();
+    const unsigned int count = controllerListPtr_->getCount();
+    ArrayList<CpController*>* wrappers = new ArrayList<CpController*>(static_cast<unsigned char>(count));
+    for (unsigned int i = 0; i < count; ++i) {
+        Controller* controller = controllerListPtr_->get(static_cast<unsigned char>(i));
+        ParsedObject* copy = parsedObject->clone();
+        CpController* wrapper = nullptr;
+        if (copy != nullptr) {
+            copy->setDisplayControllerId(controller->getControllerId() != nullptr
+                                             ? controller->getControllerId()->getDisplayId()
+                                             : ControllerId::kNotNumbered);
+            wrapper = factory != nullptr ? factory->create(controller, copy) : nullptr;
+            if (wrapper == nullptr) delete copy;
+        }
+        if (wrapper == nullptr) {
+            deleteWrappers(wrappers, 0);
+            delete wrappers;
+            delete parsedObject;
+            return nullptr;
+        }
+        wrappers->add(wrapper);
+    }
+    delete parsedObject;
+    return wrappers;
+}
+
+int CpControllerMgmt::process(ParsedObjectList* objects) {
+    if (objects == nullptr) return -1;
+    // rc is the result of the last wrapper that ran; result is what the
+    // command returns: the first failure, or for the counting commands the
+    // last count.
+    int rc = 0;
+    int result = 0;
+    ArrayList<CpController*>* pending = nullptr;
+    const unsigned int objectCount = objects->getCount();
+    unsigned int next = 0;
+
+    for (; next < objectCount; ++next) {
+        ParsedObject* parsedObject = objects->get(static_cast<unsigned char>(next));
+        const unsigned short tokenId = parsedObject->getTokenId();
+        const bool counting = tokenId == kTokenLdGetNum || tokenId == kTokenPdGetNum;
+
+        if (tokenId == kTokenAdpCount) {
+            int count = 0;
+            ArrayList<CpController*>* wrappers = getAllCpControllers(parsedObject);
+            if (wrappers != nullptr) {
+                count = wrappers->getCount();
+                deleteWrappers(wrappers, 0);
+                delete wrappers;
+            }
+            releaseControllers();
+            for (unsigned int i = next + 1; i < objectCount; ++i) delete objects->get(static_cast<unsigned char>(i));
+            delete objects;
+            PRINT_MESSAGE(0x31001, count);
+            return count;
+        }
+
+        ArrayList<CpController*>* wrappers = nullptr;
+        if (parsedObject->getDisplayControllerId() == ParsedObject::kAllAdapters) {
+            wrappers = getAllCpControllers(parsedObject);
+            if (wrappers == nullptr) {
+                rc = -1;
+                if (counting || result == 0) result = rc;
+                ++next;
+                break;
+            }
+        } else {
+            CpController* wrapper = getCpController(parsedObject);
+            if (wrapper == nullptr) {
+                PRINT_MESSAGE(0x30005);
+                delete parsedObject;
+                rc = -1;
+                if (counting || result == 0) result = rc;
+                ++next;
+                break;
+            }
+            wrappers = new ArrayList<CpController*>(1);
+            wrappers->add(wrapper);
+        }
+
+        for (unsigned int i = 0; i < wrappers->getCount(); ++i) {
+            CpController* wrapper = wrappers->get(static_cast<unsigned char>(i));
+            rc = wrapper->process();
+            if (counting) {
+                result = rc;
+            } else if (result == 0) {
+                result = rc;
+            }
+            if (rc != 0 && !counting) {
+                // The remaining adapters of this parsed object are not run.
+                delete wrapper;
+                deleteWrappers(wrappers, i + 1);
+                break;
+            }
+            if (wrapper->isDone()) {
+                delete wrapper;
+            } else {
+                if (pending == nullptr) pending = new ArrayList<CpController*>(4);
+                pending->add(wrapper);
+            }
+        }
+        delete wrappers;
+    }
+
+    // Parsed objects not reached after a stop still belong to this walk.
+    for (unsigned int i = next; i < objectCount; ++i) delete objects->get(static_cast<unsigned char>(i));
+    delete objects;
+
+    // Repeat pass over processors that asked for another run.
+    bool more = pending != nullptr;
+    while (result == 0 && more) {
+        more = false;
+        for (unsigned int i = 0; pending != nullptr && i < pending->getCount(); ++i) {
+            CpController* wrapper = pending->get(static_cast<unsigned char>(i));
+            if (wrapper->isDone()) continue;
+            rc = wrapper->process();
+            if (rc != 0) {
+                result = rc;
+                break;
+            }
+            if (!wrapper->isDone()) more = true;
+        }
+    }
+    if (pending != nullptr) {
+        deleteWrappers(pending, 0);
+        delete pending;
+    }
+
+    RaidManager::freeRmList();
+    releaseControllers();
+    return result;
+}

@@ -1,0 +1,55 @@
+// The adapter dispatcher: finds the controllers, numbers them in discovery
+// order (the adapter numbers typed after -a), wraps each selected controller
+// with its parsed object and runs the wrappers.
+#ifndef CPCONTROLLERMGMT_H
+#define CPCONTROLLERMGMT_H
+
+#include "ArrayList.h"
+#include "ParsedObject.h"
+
+class Controller;
+class ControllerId;
+class CpController;
+
+class CpControllerMgmt {
+public:
+    static CpControllerMgmt* getInstance();
+
+    // Runs the command on the selected adapters; takes ownership of the list
+    // and of every parsed object; returns the command result.
+    int process(ParsedObjectList* objects);
+
+    // The wrapper for the parsed object's one adapter, or null (the parsed
+    // object then still belongs to the caller).
+    CpController* getCpController(ParsedObject* parsedObject);
+    // A new list with one wrapper per detected controller, each with its own
+    // copy of the parsed object; null when none can be made. Always takes
+    // ownership of the parsed object it is given.
+    ArrayList<CpController*>* getAllCpControllers(ParsedObject* parsedObject);
+    // Explores the controllers once (fills the identity list when empty).
+    void getControllerIdList(unsigned short tokenId);
+    // The controller of the list whose identity carries the display id.
+    Controller* matchCtrlForDisplayId(unsigned char displayId, ArrayList<Controller*>* controllers);
+
+    virtual ~CpControllerMgmt();
+
+    static const unsigned short kTokenAdpCount = 6;
+    static const unsigned short kTokenLdGetNum = 26;
+    static const unsigned short kTokenPdGetNum = 35;
+
+private:
+    CpControllerMgmt();
+    CpControllerMgmt(const CpControllerMgmt&) = delete;
+    CpControllerMgmt& operator=(const CpControllerMgmt&) = delete;
+
+    // Gives the controller the next display number after previous (the
+    // controller's start number when there is none yet).
+    static unsigned char nextDisplayId(Controller* controller, bool* havePrevious, unsigned char* previous);
+    // Deletes the controllers and identities and forgets both lists.
+    void releaseControllers();
+
+    ArrayList<ControllerId*>* controllerIdListPtr_;
+    ArrayList<Controller*>* controllerListPtr_;
+};
+
+#endif

@@ -1,0 +1,35 @@
+// Parser of the version and help command: "-v" (optionally with an adapter
+// list, one banner per adapter) and "-help", "-h", "?" (optionally with a
+// command word whose help entry is wanted).
+#ifndef APPVERSIONPARSER_H
+#define APPVERSIONPARSER_H
+
+#include "OstString.h"
+#include "Parser.h"
+
+class AppVersionParser : public Parser {
+public:
+    explicit AppVersionParser(unsigned short tokenId);
+    ~AppVersionParser() override;
+
+    // The parser factory's creator.
+    static Parser* create(unsigned short tokenId);
+    // A new list {1, 2, 3, 4}; the caller deletes it.
+    static ArrayList<unsigned short>* getSupportedTokenId();
+
+    // A new list of parsed objects: for -v one per adapter given with -a
+    // (display number 0 when none is given), for the help forms exactly one
+    // for display number 0. Null when the token validator refuses the list.
+    ParsedObjectList* parse(ArrayList<Token*>* tokens) override;
+
+    // Handler of the version and help keywords; 0 or -1.
+    int handleAppVersionToken(ArrayList<Token*>* tokens, unsigned char index);
+
+private:
+    // Appends a parsed object for displayId; false when it cannot be made.
+    bool addObject(ParsedObjectList* list, unsigned char displayId);
+
+    string helpCmd_;
+};
+
+#endif

@@ -1,0 +1,125 @@
+#include "Parser.h"
+
+#include "ArrayListIterator.h"
+#include "OstString.h"
+#include "Token.h"
+#include "TokenValueInt.h"
+#include "TokenValueStr.h"
+#include "VxUtil.h"
+
+namespace {
+TokenHandlerMethod emptyHandler() {
+    return TokenHandlerMethod(static_cast<CBFunctorBase::DummyInit*>(nullptr));
+}
+}  // namespace
+
+Parser::Parser(unsigned short tokenId)
+    : masterTokenListPtr_(nullptr),
+      handlerMethodIndex_(0),
+      ctlDisplayIdList_(4),
+      tokenId_(tokenId),
+      defaultMethod_(makeFunctor(static_cast<TokenHandlerMethod*>(nullptr), *this, &Parser::defaultMethod)) {
+    for (unsigned i = 0; i < kMaxHandlers; ++i) {
+        list_[i].tokenId = 0;
+        list_[i].method = emptyHandler();
+    }
+    registerHandler(tokenId_, &Parser::handleFirstToken);
+    registerHandler(kTokenA, &Parser::handleTokenA);
+    registerHandler(kTokenAAll, &Parser::handleTokenAAll);
+}
+
+Parser::~Parser() {
+    if (masterTokenListPtr_ != nullptr) {
+        for (unsigned char i = 0; i < masterTokenListPtr_->getCount(); ++i) {
+            delete masterTokenListPtr_->get(i);
+        }
+        delete masterTokenListPtr_;
+    }
+}
+
+int Parser::registerTokenHandlerMethod(unsigned short tokenId, TokenHandlerMethod method) {
+    if (handlerMethodIndex_ >= kMaxHandlers) return -1;
+    list_[handlerMethodIndex_].tokenId = tokenId;
+    list_[handlerMethodIndex_].method = method;
+    ++handlerMethodIndex_;
+    return 0;
+}
+
+void Parser::addMasterToken(unsigned short tokenId, const char* keyword) {
+    if (masterTokenListPtr_ == nullptr) masterTokenListPtr_ = new ArrayList<Token*>(4);
+    masterTokenListPtr_->add(new Token(tokenId, new TokenValueStr(string(keyword))));
+}
+
+TokenHandlerMethod Parser::findTokenHandlerMethod(unsigned short tokenId) {
+    for (unsigned i = handlerMethodIndex_; i > 0; --i) {
+        if (list_[i - 1].tokenId == tokenId) return list_[i - 1].method;
+    }
+    return defaultMethod_;
+}
+
+int Parser::parseTokenList(ArrayList<Token*>* tokens) {
+    int result = 0;
+    if (tokens == nullptr) return -1;
+    for (unsigned char i = 0; i < tokens->getCount(); ++i) {
+        Token* token = tokens->get(i);
+        if (token == nullptr || token->isProcessed()) continue;
+        TokenHandlerMethod handler = findTokenHandlerMethod(token->getTokenId());
+        result = handler(tokens, i);
+        if (result != 0) break;
+    }
+    return result;
+}
+
+int Parser::defaultMethod(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    TokenValue* value = token->getTokenValue();
+    if (token->getTokenId() == kTokenNumber) {
+        TokenValueInt* number = dynamic_cast<TokenValueInt*>(value);
+        PRINT_MESSAGE(0x20002, number != nullptr ? number->getValue() : 0);
+    } else {
+        string text = value != nullptr ? value->toString() : string("");
+        PRINT_MESSAGE(0x20003, text.c_str());
+    }
+    return 0;
+}
+
+int Parser::handleFirstToken(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    if (token->getTokenId() != tokenId_) return -1;
+    token->setProcessedFlag(true);
+    return 0;
+}
+
+int Parser::handleTokenA(ArrayList<Token*>* tokens, unsigned char index) {
+    ArrayListIterator<Token*> it(tokens, index);
+    Token* token = it.getCurrentItem();
+    if (token->getTokenId() != kTokenA) return -1;
+    token->setProcessedFlag(true);
+    for (it.next(); !it.isDone(); it.next()) {
+        Token* number = it.getCurrentItem();
+        if (number->getTokenId() != kTokenNumber) break;
+        TokenValueInt* value = dynamic_cast<TokenValueInt*>(number->getTokenValue());
+        if (value == nullptr) {
+            PRINT_MESSAGE(0x11, static_cast<int>(ParsedObject::kNoAdapter), "TokenValueInt");
+            return -1;
+        }
+        // A number that does not fit (negative after a wrap, or above 250)
+        // never selects another adapter.
+        const int adapter = value->getValue();
+        if (adapter < 0 || adapter > kMaxAdapterNumber) {
+            PRINT_MESSAGE(0x1, "Invalid Adapter number.\n");
+            return -1;
+        }
+        ctlDisplayIdList_.add(static_cast<unsigned char>(adapter), true);
+        number->setProcessedFlag(true);
+    }
+    return 0;
+}
+
+int Parser::handleTokenAAll(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    if (token->getTokenId() != kTokenAAll) return -1;
+    ctlDisplayIdList_.add(ParsedObject::kAllAdapters);
+    token->setProcessedFlag(true);
+    return 0;
+}

@@ -1,0 +1,91 @@
+// Base of every command parser: a table of up to 40 token handlers (searched
+// newest first, so a subclass overrides a base handler by registering the
+// same token id again), the adapter selection (-a / -aALL) and the master
+// list of the keywords the command accepts.
+#ifndef PARSER_H
+#define PARSER_H
+
+#include "ArrayList.h"
+#include "CBFunctor.h"
+#include "ParsedObject.h"
+
+class Token;
+
+// A handler takes the token list and the index of the token that selected
+// it; 0 means handled, anything else stops the parse.
+typedef CBFunctor2wRet<ArrayList<Token*>*, unsigned char, int> TokenHandlerMethod;
+
+class Parser {
+public:
+    // A new list of parsed objects (one per selected adapter), or null when
+    // the command line cannot be used.
+    virtual ParsedObjectList* parse(ArrayList<Token*>* tokens) = 0;
+    virtual ~Parser();
+
+    unsigned short getTokenId() const { return tokenId_; }
+
+    // Token ids the base handles.
+    static const unsigned short kTokenA = 532;      // -a followed by numbers
+    static const unsigned short kTokenAAll = 533;   // -aALL
+    static const unsigned short kTokenNumber = 534; // an unsigned integer
+    static const unsigned char kMaxAdapterNumber = 250;
+    static const unsigned char kMaxHandlers = 40;
+
+    struct _TokenHandlerMethodInfoT {
+        unsigned short tokenId;
+        TokenHandlerMethod method;
+    };
+
+protected:
+    explicit Parser(unsigned short tokenId);
+
+    // Appends a handler row; a row beyond the 40 of the table is refused
+    // (returns -1) instead of overrunning it.
+    int registerTokenHandlerMethod(unsigned short tokenId, TokenHandlerMethod method);
+
+    // Registers a member function of the concrete parser as the handler of
+    // a token id: registerHandler(364, &MyParser::handleFile).
+    template <class T>
+    int registerHandler(unsigned short tokenId, int (T::*handler)(ArrayList<Token*>*, unsigned char)) {
+        return registerTokenHandlerMethod(
+            tokenId, makeFunctor(static_cast<TokenHandlerMethod*>(nullptr), *static_cast<T*>(this), handler));
+    }
+
+    // Registers a free (static) function as the handler of a token id, for
+    // shared handlers such as ParserUtil::handleFileToken.
+    int registerHandler(unsigned short tokenId, int (*handler)(ArrayList<Token*>*, unsigned char)) {
+        return registerTokenHandlerMethod(tokenId,
+                                          makeFunctor(static_cast<TokenHandlerMethod*>(nullptr), handler));
+    }
+
+    // Appends one master-list token with the keyword's text as its value.
+    void addMasterToken(unsigned short tokenId, const char* keyword);
+
+    // Runs the handlers over every token not yet marked processed; 0, or the
+    // first non-zero handler result.
+    int parseTokenList(ArrayList<Token*>* tokens);
+
+    int handleFirstToken(ArrayList<Token*>* tokens, unsigned char index);
+    int handleTokenA(ArrayList<Token*>* tokens, unsigned char index);
+    int handleTokenAAll(ArrayList<Token*>* tokens, unsigned char index);
+
+    unsigned char getCtlDisplayIdCount() const { return ctlDisplayIdList_.getCount(); }
+    unsigned char getCtlDisplayId(unsigned char index) const { return ctlDisplayIdList_.get(index); }
+
+    ArrayList<Token*>* masterTokenListPtr_;
+    unsigned char handlerMethodIndex_;
+    _TokenHandlerMethodInfoT list_[kMaxHandlers];
+    ArrayList<unsigned char> ctlDisplayIdList_;
+    unsigned short tokenId_;
+
+private:
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    TokenHandlerMethod findTokenHandlerMethod(unsigned short tokenId);
+    int defaultMethod(ArrayList<Token*>* tokens, unsigned char index);
+
+    TokenHandlerMethod defaultMethod_;
+};
+
+#endif

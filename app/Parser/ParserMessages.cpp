@@ -1,0 +1,10 @@
+// Messages of the parser framework.
+#include "VxMessageTable.h"
+
+static const _Message kRows[] = {
+    {0x20001, "\nInvalid option specified.\n"},
+    {0x20002, "Unexpected parameter %d given in the command line.\n"},
+    {0x20003, "Unexpected parameter %s given in the command line.\n"},
+    {0x20004, "Invalid tokenId %d - max allowed is %d\n"},
+};
+static VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);

@@ -1,0 +1,100 @@
+#include "ParserUtil.h"
+
+#include <cstring>
+#include <vector>
+
+#include "ArrayListIterator.h"
+#include "EnclSlotId.h"
+#include "Token.h"
+#include "TokenValueInt.h"
+#include "TokenValueStr.h"
+
+string ParserUtil::fileName_;
+
+ParserUtil::ParserUtil() {}
+ParserUtil::~ParserUtil() {}
+
+int ParserUtil::handleFileToken(ArrayList<Token*>* tokens, unsigned char index) {
+    ArrayListIterator<Token*> it(tokens, index);
+    if (it.isDone()) return -1;
+    Token* token = it.getCurrentItem();
+    if (token->getTokenId() != kTokenFile) return -1;
+    token->setProcessedFlag(true);
+    it.next();
+    if (it.isDone()) return -1;
+    Token* name = it.getCurrentItem();
+    name->setProcessedFlag(true);
+    TokenValue* value = name->getTokenValue();
+    if (value == nullptr) return -1;
+    fileName_ = value->toString();
+    return 0;
+}
+
+string ParserUtil::getFileName() { return fileName_; }
+
+namespace {
+// Decimal value of the leading digits of text, stopping at the first other
+// character; false when the value exceeds limit.
+bool leadingNumber(const char* text, unsigned long limit, unsigned long* out) {
+    unsigned long value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10u + static_cast<unsigned long>(*text - '0');
+        if (value > limit) return false;
+    }
+    *out = value;
+    return true;
+}
+}  // namespace
+
+int ParserUtil::extractEnclIdSlotId(const char* piece, unsigned short* enclosure, unsigned char* slot) {
+    if (piece == nullptr || enclosure == nullptr || slot == nullptr) return 1;
+    while (*piece == ' ') ++piece;
+    const char* colon = std::strchr(piece, ':');
+    if (colon == nullptr) return 1;
+    unsigned long encl = 0;
+    if (colon == piece) {
+        encl = kNoEnclosure;
+    } else if (piece[0] == '?') {
+        encl = kLoneEnclosure;
+    } else if (!leadingNumber(piece, kMaxEnclosureId, &encl)) {
+        return 1;
+    }
+    unsigned long slotNumber = 0;
+    if (!leadingNumber(colon + 1, 255, &slotNumber)) return 1;
+    *enclosure = static_cast<unsigned short>(encl);
+    *slot = static_cast<unsigned char>(slotNumber);
+    return 0;
+}
+
+EnclSlotIdList* ParserUtil::getEnclIdSlotIdList(const char* text) {
+    if (text == nullptr) return nullptr;
+    EnclSlotIdList* list = new EnclSlotIdList(4);
+    std::vector<char> copy(text, text + std::strlen(text) + 1);
+    const char* separators = ", \t";
+    char* save = nullptr;
+    for (char* piece = strtok_r(copy.data(), separators, &save); piece != nullptr;
+         piece = strtok_r(nullptr, separators, &save)) {
+        unsigned short encl = 0;
+        unsigned char slot = 0;
+        if (extractEnclIdSlotId(piece, &encl, &slot) != 0 || list->getCount() == 255) {
+            freeEnclIdSlotIdList(list);
+            return nullptr;
+        }
+        list->add(new EnclSlotId(encl, slot));
+    }
+    return list;
+}
+
+void ParserUtil::freeEnclIdSlotIdList(EnclSlotIdList* list) {
+    if (list == nullptr) return;
+    for (unsigned char i = 0; i < list->getCount(); ++i) delete list->get(i);
+    delete list;
+}
+
+int ParserUtil::getIntValue(Token* token, int* value) {
+    if (token == nullptr || value == nullptr) return -1;
+    TokenValueInt* number = dynamic_cast<TokenValueInt*>(token->getTokenValue());
+    if (number == nullptr) return -1;
+    *value = number->getValue();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "PsrRgGen.h"
+
+void initParserLib() {}

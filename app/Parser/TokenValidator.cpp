@@ -1,0 +1,3 @@
+#include "TokenValidator.h"
+
+bool TokenValidator::validateTokenList(ArrayList<Token*>*, ArrayList<Token*>*) { return true; }

@@ -1,0 +1,142 @@
+#include "VerbixManager.h"
+
+#include "ArrayListIterator.h"
+#include "CpControllerMgmt.h"
+#include "Parser.h"
+#include "ParserFactory.h"
+#include "PsrRgGen.h"
+#include "Token.h"
+#include "TokenValueInt.h"
+#include "TokenValueStr.h"
+#include "Tokenizer.h"
+#include "VxUtil.h"
+
+VerbixManager::VerbixManager() {}
+VerbixManager::~VerbixManager() {}
+
+VerbixManager* VerbixManager::getInstance() {
+    static VerbixManager instance;
+    return &instance;
+}
+
+int VerbixManager::process(const string& commandLine) {
+    // While the line is tokenized and the parser chosen, texts reach the
+    // screen only.
+    DISABLE_FILE_OUTPUT();
+
+    Tokenizer* tokenizer = new Tokenizer();
+    if (tokenizer == nullptr) return -1;
+    TokenList* tokens = tokenizer->tokenize(commandLine);
+    if (tokens == nullptr || tokens->getCount() == 0) {
+        delete tokenizer;
+        return -1;
+    }
+    const unsigned short commandId = tokens->get(0)->getTokenId();
+
+    initParserLib();
+    ParserFactory* factory = ParserFactory::getInstance();
+    Parser* parser = factory != nullptr ? factory->create(commandId) : nullptr;
+    if (parser == nullptr) {
+        delete tokenizer;
+        return -1;
+    }
+
+    ENABLE_FILE_OUTPUT();
+    handleTokens(tokens);
+
+    ParsedObjectList* objects = parser->parse(tokens);
+    delete parser;
+    delete tokenizer;
+    if (objects == nullptr) {
+        PRINT_MESSAGE(0x80001);
+        return -1;
+    }
+    return CpControllerMgmt::getInstance()->process(objects);
+}
+
+namespace {
+// The value token after an option, marked processed; null when there is
+// none (the option then takes no effect, or its default).
+Token* takeValue(ArrayListIterator<Token*>& it, unsigned short valueId) {
+    it.next();
+    if (it.isDone()) return nullptr;
+    Token* value = it.getCurrentItem();
+    if (value->getTokenId() != valueId) return nullptr;
+    value->setProcessedFlag(true);
+    return value;
+}
+
+bool intValue(Token* token, int* out) {
+    TokenValueInt* number = token != nullptr ? dynamic_cast<TokenValueInt*>(token->getTokenValue()) : nullptr;
+    if (number == nullptr) return false;
+    *out = number->getValue();
+    return true;
+}
+
+bool textValue(Token* token, string* out) {
+    TokenValue* value = token != nullptr ? token->getTokenValue() : nullptr;
+    if (value == nullptr) return false;
+    *out = value->toString();
+    return true;
+}
+
+const unsigned short kTokenNumber = 534;
+const unsigned short kTokenText = 523;
+}  // namespace
+
+int VerbixManager::handleTokens(ArrayList<Token*>* tokens) {
+    if (tokens == nullptr) return 0;
+    for (ArrayListIterator<Token*> it(tokens, 0); !it.isDone(); it.next()) {
+        Token* token = it.getCurrentItem();
+        const unsigned short id = token->getTokenId();
+        if (id < kTokenPage || id > kTokenNewFile) continue;
+        token->setProcessedFlag(true);
+        switch (id) {
+        case kTokenPage: {
+            // An optional number: its low 8 bits, 24 when none follows.
+            unsigned char lines = kDefaultPageLines;
+            ArrayListIterator<Token*> peek(tokens, it.getCurrentIndex());
+            peek.next();
+            if (!peek.isDone() && peek.getCurrentItem()->getTokenId() == kTokenNumber) {
+                Token* value = takeValue(it, kTokenNumber);
+                int n = 0;
+                if (intValue(value, &n)) lines = static_cast<unsigned char>(n & 0xFF);
+            }
+            VxPrint::getInstance()->setPageBreakLineCount(lines);
+            break;
+        }
+        case kTokenSilent:
+            DISABLE_SCREEN_OUTPUT();
+            break;
+        case kTokenSetDbgLevel: {
+            int level = 0;
+            if (intValue(takeValue(it, kTokenNumber), &level)) {
+                VXLOG_SET_LEVEL(static_cast<unsigned char>(level & 0xFF));
+            }
+            break;
+        }
+        case kTokenLogFile: {
+            string name;
+            if (textValue(takeValue(it, kTokenText), &name)) VXAPPLOG_SET_FILE_NAME(name);
+            break;
+        }
+        case kTokenAppLogFile: {
+            string name;
+            if (textValue(takeValue(it, kTokenText), &name)) VxPrint::getInstance()->setFileName(name);
+            break;
+        }
+        case kTokenNoLog:
+            VXAPPLOG_SET_OPTION(LOG_OPTION_NONE);
+            VXLOG_SET_OPTION(LOG_OPTION_NONE);
+            DISABLE_FILE_OUTPUT();
+            break;
+        case kTokenNewFile:
+            VXAPPLOG_SET_OPTION(LOG_OPTION_REWRITE);
+            VXLOG_SET_OPTION(LOG_OPTION_REWRITE);
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+// The command manager: tokenizes the command line, chooses the command's
+// parser by the first token, applies the global options and hands the
+// parsed objects to the adapter dispatcher.
+#ifndef VERBIXMANAGER_H
+#define VERBIXMANAGER_H
+
+#include "ArrayList.h"
+#include "OstString.h"
+
+class Token;
+
+class VerbixManager {
+public:
+    static VerbixManager* getInstance();
+
+    // Runs the command line end to end: 0, -1, a firmware status or a count.
+    int process(const string& commandLine);
+
+    // Applies the global options of the token list (-Silent, -AppLogFile,
+    // -SetDbgLevel, -LogFile, -NoLog, -NewFile, -page[N]) and marks them
+    // processed, so that the command's parser never sees them.
+    int handleTokens(ArrayList<Token*>* tokens);
+
+    virtual ~VerbixManager();
+
+    // Global option token ids.
+    static const unsigned short kTokenPage = 524;
+    static const unsigned short kTokenSilent = 525;
+    static const unsigned short kTokenSetDbgLevel = 526;
+    static const unsigned short kTokenLogFile = 527;
+    static const unsigned short kTokenAppLogFile = 528;
+    static const unsigned short kTokenNoLog = 529;
+    static const unsigned short kTokenNewFile = 530;
+    static const unsigned char kDefaultPageLines = 24;
+
+private:
+    VerbixManager();
+    VerbixManager(const VerbixManager&) = delete;
+    VerbixManager& operator=(const VerbixManager&) = delete;
+};
+
+#endif

@@ -1,0 +1,52 @@
+#include "VxExitCode.h"
+
+#include "CpController.h"
+#include "OstError.h"
+#include "TdxErrorMsg.h"
+#include "VxUtil.h"
+
+namespace {
+const char kUnknownError[] = "\n  Unknown error \n";
+const char kDescriptionLead[] = "\nFW error description: ";
+}  // namespace
+
+const char* VxExitCode::statusText(int status, bool harbel) {
+    const TdxErrorMsg* table = harbel ? TdxHarbelErrorMsg : TdxGenErrorMsg;
+    for (std::size_t i = 0; i < TdxErrorMsg::kRows; ++i) {
+        if (static_cast<long long>(table[i].tdxStat) == static_cast<long long>(status)) {
+            return table[i].message;
+        }
+    }
+    return nullptr;
+}
+
+int VxExitCode::map(int rc, unsigned int errorWord, bool harbel, string* description) {
+    if (description != nullptr) *description = "";
+    if (rc == 0) return 0;
+    const bool firmwareFailure = errorWord != 0 && OstError::category(errorWord) == OstError::kCategoryFirmware &&
+                                 OstError::code(errorWord) != 0;
+    if (firmwareFailure) {
+        if (rc == -1) return 1;
+        if (description != nullptr) {
+            const char* text = statusText(rc, harbel);
+            *description = text != nullptr ? text : kUnknownError;
+        }
+        return static_cast<int>(OstError::code(errorWord));
+    }
+    return rc == -1 ? 1 : rc;
+}
+
+int VxExitCode::compute(int rc) {
+    if (rc == 0) return 0;
+    string description;
+    const int exitCode = map(rc, GET_OSTERROR(), isOEMHarbel, &description);
+    if (description.length() > 0) {
+        PRINT_MESSAGE(0x1, kDescriptionLead);
+        PRINT_MESSAGE(0x1, description.c_str());
+    }
+    return exitCode;
+}
+
+int VxExitCode::toProcessStatus(int exitCode) {
+    return (exitCode >= 0 && exitCode <= 255) ? exitCode : 255;
+}

@@ -1,0 +1,32 @@
+// The exit-code rule: turns the command's result and the library error
+// word into the code shown in the "Exit Code" line.
+#ifndef VXEXITCODE_H
+#define VXEXITCODE_H
+
+#include "OstString.h"
+
+class VxExitCode {
+public:
+    // The exit code for result rc with the error word errorWord:
+    //  - 0 for success;
+    //  - with a recorded firmware status (category 1, code not 0): 1 when rc
+    //    is -1, otherwise the word's low 16 bits, and *description receives
+    //    the status text of rc ("\n  Unknown error \n" for a status no row
+    //    names) from the Harbel table or the general one;
+    //  - otherwise rc, with -1 reported as 1.
+    // *description is left empty when no description line is due.
+    static int map(int rc, unsigned int errorWord, bool harbel, string* description);
+
+    // Reads (and so clears) the error word, prints the description line
+    // when due and returns the exit code.
+    static int compute(int rc);
+
+    // What the process returns to the operating system: the exit code when
+    // it lies in 0-255, else 255 (the system would cut 0x100 to success).
+    static int toProcessStatus(int exitCode);
+
+    // The status text of a firmware status, or null when no row names it.
+    static const char* statusText(int status, bool harbel);
+};
+
+#endif

@@ -1,0 +1,162 @@
+// Adapter selection and per-adapter dispatch against the simulated
+// controller: counting, missing adapters, the compatibility checks, refresh
+// failures and the firmware error description.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+
+namespace {
+
+const std::string kAccepted = "\r" + std::string(37, ' ') + "\n";
+// Commas between adapter numbers are echoed by the scanner.
+const std::string kAcceptedOneComma = "," + kAccepted;
+
+std::string exitLine(int code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "\nExit Code: 0x%.2x\n", code);
+    return text;
+}
+
+nlohmann::json controllers(unsigned count) {
+    clitest::StateBuilder state;
+    for (unsigned i = 0; i < count; ++i) state.controller(i);
+    return state.json();
+}
+
+TEST(FrontDispatch, AdapterCount) {
+    for (unsigned count : {0u, 1u, 3u}) {
+        clitest::CliRun run;
+        run.writeState(controllers(count));
+        clitest::Result r = run.run({"-AdpCount"});
+        EXPECT_EQ(r.out, kAccepted + "\nController Count: " + std::to_string(count) + ".\n" +
+                             exitLine(static_cast<int>(count)))
+            << count;
+        EXPECT_EQ(r.exitCode, static_cast<int>(count));
+    }
+}
+
+TEST(FrontDispatch, MissingAdapter) {
+    clitest::CliRun run;
+    run.writeState(controllers(3));
+    clitest::Result r = run.run({"-AdpShutDown", "-a3"});
+    EXPECT_EQ(r.out, kAccepted + "User specified controller is not present.\n"
+                                 "Failed to get CpController object.\n" +
+                         exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(FrontDispatch, SingleAdapterDetectsOnlyUpToIt) {
+    clitest::CliRun run;
+    run.writeState(controllers(3));
+    run.enableJournal();
+    clitest::Result r = run.run({"-AdpShutDown", "-a1"});
+    EXPECT_EQ(r.exitCode, 1);
+    std::vector<int> detected;
+    std::vector<int> commanded;
+    for (const nlohmann::json& entry : run.journal()) {
+        if (entry.value("type", -1) == 1 && entry.value("command", -1) == 0) {
+            detected.push_back(entry.value("controller", -1));
+        }
+        if (entry.value("type", -1) == 6) commanded.push_back(entry.value("controller", -1));
+    }
+    EXPECT_EQ(detected, (std::vector<int>{0, 1}));
+    ASSERT_FALSE(commanded.empty());
+    for (int controller : commanded) EXPECT_EQ(controller, 1);
+}
+
+TEST(FrontDispatch, NoControllerAtAll) {
+    clitest::CliRun run;
+    run.writeState(controllers(0));
+    clitest::Result single = run.run({"-AdpShutDown", "-a0"});
+    EXPECT_EQ(single.out, kAccepted + "ERROR:Could not detect controller.\n"
+                                      "Failed to get ControllerId List.\n"
+                                      "Failed to get CpController object.\n" +
+                              exitLine(1));
+    EXPECT_EQ(single.exitCode, 1);
+    // All adapters of none: the command fails without a message of its own.
+    clitest::Result all = run.run({"-AdpShutDown", "-aALL"});
+    EXPECT_EQ(all.out, kAccepted + exitLine(1));
+    EXPECT_EQ(all.exitCode, 1);
+}
+
+TEST(FrontDispatch, CommandWithoutProcessor) {
+    clitest::CliRun run;
+    run.writeState(controllers(3));
+    clitest::Result r = run.run({"-AdpShutDown", "-a1"});
+    EXPECT_EQ(r.out, kAccepted + "Un-supported command\n" + exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+    // With all adapters the first failure ends the command.
+    clitest::Result all = run.run({"-AdpShutDown", "-aALL"});
+    EXPECT_EQ(all.out, kAccepted + "Un-supported command\n" + exitLine(1));
+}
+
+TEST(FrontDispatch, ExplicitListRunsOnAfterAFailure) {
+    clitest::CliRun run;
+    run.writeState(controllers(1));
+    // Adapter 0 runs (and fails), then 7 is not present: every identity is
+    // numbered already, so only the selection failure is reported.
+    clitest::Result r = run.run({"-AdpShutDown", "-a0,7"});
+    EXPECT_EQ(r.out, kAcceptedOneComma + "Un-supported command\n"
+                                         "Failed to get CpController object.\n" +
+                         exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(FrontDispatch, ApplicationTooOldForTheFirmware) {
+    clitest::CliRun run;
+    clitest::StateBuilder state;
+    state.controller(0).set("apiFwdCompatibility", 3);
+    run.writeState(state.json());
+    clitest::Result r = run.run({"-AdpShutDown", "-a0"});
+    EXPECT_EQ(r.out, kAccepted + "Adapter #0: Please Update Application.\n"
+                                 "Firmware Forward Compatibility Version:3\n"
+                                 "Application Forward Compatibility Version:0\n" +
+                         exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(FrontDispatch, FirmwareFailureInTheCompatibilityCheck) {
+    clitest::CliRun run;
+    run.writeState(controllers(1));
+    // The controller information read of the compatibility check fails with
+    // status 3; the transport records it in the error word.
+    run.injectStatus("0x01010000", 3);
+    clitest::Result r = run.run({"-AdpShutDown", "-a0"});
+    EXPECT_EQ(r.out, kAccepted + "\nFW error description: "
+                                 "\n The requested command has invalid arguments.  \n" +
+                         exitLine(3));
+    EXPECT_EQ(r.exitCode, 3);
+}
+
+TEST(FrontDispatch, HarbelEditionDescribesWithItsOwnTexts) {
+    clitest::CliRun run;
+    clitest::StateBuilder state;
+    state.controller(0).set("oem", 2);
+    run.writeState(state.json());
+    run.injectStatus("0x01010000", 3);
+    clitest::Result r = run.run({"-AdpShutDown", "-a0"});
+    EXPECT_EQ(r.out, kAccepted + "\nFW error description: "
+                                 "\n  The requested command has invalid arguments.  \n" +
+                         exitLine(3));
+    EXPECT_EQ(r.exitCode, 3);
+}
+
+TEST(FrontDispatch, RefreshFailuresDoNotStopTheCommand) {
+    // The refresh rebuilds what it can; a failed list read leaves the error
+    // word set, but a local failure (-1) still exits with 1 and prints no
+    // description.
+    for (const char* opcode : {"0x02010000", "0x04010000", "0x010E8481"}) {
+        clitest::CliRun run;
+        run.writeState(controllers(1));
+        run.injectStatus(opcode, 12);
+        clitest::Result r = run.run({"-AdpShutDown", "-a0"});
+        EXPECT_EQ(r.out, kAccepted + "Un-supported command\n" + exitLine(1)) << opcode;
+        EXPECT_EQ(r.exitCode, 1) << opcode;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Program entry, the command manager and the global options, through the
+// real program.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "CliHarness.h"
+
+namespace {
+
+// The tokenizer's line after an accepted command line.
+const std::string kAccepted = "\r" + std::string(37, ' ') + "\n";
+
+std::string exitLine(int code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "\nExit Code: 0x%.2x\n", code);
+    return text;
+}
+
+TEST(FrontEntry, NoArgument) {
+    clitest::CliRun run;
+    clitest::Result r = run.run(std::vector<std::string>{});
+    const std::string expected = "Fatal error - Verbix invoked with wrong parameters" + exitLine(1);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(run.readFile("Tolvant.log"), expected);
+}
+
+TEST(FrontEntry, CommandWordWithoutParser) {
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-AdpBatTest", "-a0"});
+    EXPECT_EQ(r.out, kAccepted + exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(FrontEntry, RejectedLineEndsTheRun) {
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-Foo"});
+    EXPECT_EQ(r.out, "\rInvalid input at or near token -Foo" + std::string(43, ' ') + "\n" + exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(FrontEntry, AdapterNumbersAbove250AreRefused) {
+    for (const char* number : {"251", "256", "300", "4294967296"}) {
+        clitest::CliRun run;
+        clitest::Result r = run.run({"-AdpShutDown", std::string("-a") + number});
+        EXPECT_EQ(r.out, kAccepted + "Invalid Adapter number.\n"
+                                     "Failed to parse command. Use -h option for usage.\n" +
+                             exitLine(1))
+            << number;
+        EXPECT_EQ(r.exitCode, 1) << number;
+    }
+}
+
+TEST(FrontEntry, CountCopiedToThePrintFile) {
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-AdpCount"});
+    EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+    // The tokenizer's line is printed while the file copy is off.
+    EXPECT_EQ(run.readFile("Tolvant.log"), "\nController Count: 1.\n" + exitLine(1));
+}
+
+TEST(FrontEntry, SilentKeepsOnlyTheFileCopy) {
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-AdpCount", "-Silent"});
+    EXPECT_EQ(r.out, kAccepted);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(run.readFile("Tolvant.log"), "\nController Count: 1.\n" + exitLine(1));
+}
+
+TEST(FrontEntry, NoLogWritesNoFiles) {
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-AdpCount", "-NoLog"});
+    EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(run.fileExists("Tolvant.log"));
+    EXPECT_FALSE(run.fileExists("Verbix.log"));
+    EXPECT_FALSE(run.fileExists("VxDbg.log"));
+}
+
+TEST(FrontEntry, AppLogFileNamesThePrintFile) {
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-AdpCount", "-AppLogFile", "screen.txt"});
+    EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
+    EXPECT_EQ(run.readFile("screen.txt"), "\nController Count: 1.\n" + exitLine(1));
+    EXPECT_FALSE(run.fileExists("Tolvant.log"));
+}
+
+TEST(FrontEntry, LogFileIsConsumedAsAnOption) {
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-AdpCount", "-LogFile", "app.log"});
+    // No "Unexpected parameter" line: the option and its name never reach
+    // the command's parser.
+    EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(run.fileExists("Verbix.log"));
+}
+
+TEST(FrontEntry, PagePromptsAfterTheGivenLineCount) {
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-AdpCount", "-page", "2"});
+    const std::string prompt = "Press <ENTER> to continue....\n";
+    EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + prompt + exitLine(1) + prompt);
+    // Without a number a page is 24 lines: nothing to prompt for here.
+    clitest::Result plain = run.run({"-AdpCount", "-page"});
+    EXPECT_EQ(plain.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
+}
+
+TEST(FrontEntry, UnhandledAppendIsReportedByTheParser) {
+    clitest::CliRun run;
+    // The parser warns about -Append and the command still runs (and here
+    // ends because adapter 5 does not exist).
+    clitest::Result r = run.run({"-AdpShutDown", "-a5", "-Append"});
+    EXPECT_EQ(r.out, kAccepted + "Unexpected parameter Append given in the command line.\n"
+                                 "User specified controller is not present.\n"
+                                 "Failed to get CpController object.\n" +
+                         exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+}  // namespace

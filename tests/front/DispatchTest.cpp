@@ -1,0 +1,156 @@
+// The processor factory and the dispatcher's walk over parsed objects that
+// need no adapter: processor creation, "Un-supported command", the first
+// failure as the command's result, the repeat pass and ownership.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandProcessor.h"
+#include "CpController.h"
+#include "CpControllerMgmt.h"
+#include "CpFactory.h"
+#include "CpRegistration.h"
+#include "FrontTestSupport.h"
+#include "ParsedObject.h"
+
+namespace {
+
+const unsigned short kToken = 210;        // served by ScriptedCp
+const unsigned short kUnserved = 211;     // no processor
+const unsigned short kCrowded = 212;      // five creators
+
+// Results the processors return, in the order they run; "false" in passes
+// makes a processor ask for one more pass.
+std::vector<int> gResults;
+std::vector<std::string> gRuns;
+int gLive = 0;
+
+class NoAdapterPo : public ParsedObject {
+public:
+    NoAdapterPo(unsigned short token, const char* name) : ParsedObject(token, kNoAdapter), name_(name) { ++gLive; }
+    NoAdapterPo(const NoAdapterPo& other) : ParsedObject(other), name_(other.name_) { ++gLive; }
+    ~NoAdapterPo() override { --gLive; }
+    ParsedObject* clone() const override { return new NoAdapterPo(*this); }
+    std::string name_;
+};
+
+class ScriptedCp : public CommandProcessor {
+public:
+    int process(CpController* wrapper, ParsedObject* po) override {
+        EXPECT_EQ(wrapper->getController(), nullptr);
+        const std::string name = static_cast<NoAdapterPo*>(po)->name_;
+        gRuns.push_back(name);
+        ++passes_;
+        int rc = 0;
+        if (!gResults.empty()) {
+            rc = gResults.front();
+            gResults.erase(gResults.begin());
+        }
+        return rc;
+    }
+    // "again" objects need two passes.
+    bool isDone() override { return passes_ >= needed_; }
+    static CommandProcessor* create(unsigned short type) { return type == 0 ? new ScriptedCp : nullptr; }
+    static ArrayList<unsigned short>* getSupportedTokenId() {
+        ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
+        ids->add(kToken);
+        return ids;
+    }
+    int passes_ = 0;
+    int needed_ = 1;
+};
+
+class TwoPassCp : public ScriptedCp {
+public:
+    TwoPassCp() { needed_ = 2; }
+    static CommandProcessor* create(unsigned short) { return new TwoPassCp; }
+    static ArrayList<unsigned short>* getSupportedTokenId() {
+        ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
+        ids->add(213);
+        return ids;
+    }
+};
+
+class CrowdCp : public ScriptedCp {
+public:
+    static CommandProcessor* create(unsigned short) { return new CrowdCp; }
+    static ArrayList<unsigned short>* getSupportedTokenId() {
+        ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
+        ids->add(kCrowded);
+        return ids;
+    }
+};
+
+static CpRegistration<ScriptedCp> gScriptedCpReg;
+static CpRegistration<TwoPassCp> gTwoPassCpReg;
+
+int dispatch(std::initializer_list<NoAdapterPo*> objects) {
+    ParsedObjectList* list = new ParsedObjectList(4);
+    for (NoAdapterPo* po : objects) list->add(po);
+    return CpControllerMgmt::getInstance()->process(list);
+}
+
+class Dispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gResults.clear();
+        gRuns.clear();
+    }
+    void TearDown() override { EXPECT_EQ(gLive, 0) << "parsed objects leaked or freed twice"; }
+    fronttest::ScreenCapture screen_;
+};
+
+TEST_F(Dispatch, RunsTheRegisteredProcessor) {
+    EXPECT_EQ(dispatch({new NoAdapterPo(kToken, "a")}), 0);
+    EXPECT_EQ(gRuns, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(screen_.text(), "");
+}
+
+TEST_F(Dispatch, UnsupportedCommand) {
+    EXPECT_EQ(dispatch({new NoAdapterPo(kUnserved, "x"), new NoAdapterPo(kUnserved, "y")}), -1);
+    EXPECT_EQ(screen_.text(), "Un-supported command\nUn-supported command\n");
+}
+
+TEST_F(Dispatch, FirstFailureIsTheResult) {
+    gResults = {5, 0, 7};
+    EXPECT_EQ(dispatch({new NoAdapterPo(kToken, "a"), new NoAdapterPo(kToken, "b"), new NoAdapterPo(kToken, "c")}), 5);
+    // The remaining objects still run.
+    EXPECT_EQ(gRuns, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(Dispatch, RepeatPassRunsUnfinishedProcessors) {
+    EXPECT_EQ(dispatch({new NoAdapterPo(213, "p"), new NoAdapterPo(kToken, "q")}), 0);
+    EXPECT_EQ(gRuns, (std::vector<std::string>{"p", "q", "p"}));
+}
+
+TEST_F(Dispatch, NoRepeatPassAfterAFailure) {
+    gResults = {0, 9};
+    EXPECT_EQ(dispatch({new NoAdapterPo(213, "p"), new NoAdapterPo(kToken, "q")}), 9);
+    EXPECT_EQ(gRuns, (std::vector<std::string>{"p", "q"}));
+}
+
+TEST_F(Dispatch, WrapperWithoutProcessorIsDone) {
+    CpController wrapper(nullptr, new NoAdapterPo(kToken, "w"));
+    EXPECT_TRUE(wrapper.isDone());
+    EXPECT_EQ(wrapper.getCpControllerType(), 0);
+    EXPECT_EQ(wrapper.process(), 0);
+    EXPECT_TRUE(wrapper.isDone());
+}
+
+TEST(CpFactory, FifthCreatorIsRefusedAndTheFirstWins) {
+    fronttest::ScreenCapture screen;
+    CpRegistration<CrowdCp> first;
+    CpFactory* factory = CpFactory::getInstance();
+    CpCreateMethod scripted = makeFunctor(static_cast<CpCreateMethod*>(nullptr), &ScriptedCp::create);
+    for (int i = 0; i < 4; ++i) factory->registerCreateMethod(kCrowded, scripted);
+    EXPECT_EQ(screen.text(), "Count 4 exceeded for token id 212\n");
+    NoAdapterPo po(kCrowded, "c");
+    CommandProcessor* cp = factory->create(nullptr, &po);
+    EXPECT_NE(dynamic_cast<CrowdCp*>(cp), nullptr);
+    delete cp;
+    NoAdapterPo none(kUnserved, "n");
+    EXPECT_EQ(factory->create(nullptr, &none), nullptr);
+}
+
+}  // namespace

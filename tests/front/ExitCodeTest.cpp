@@ -1,0 +1,89 @@
+// The exit-code rule: the command result and the library error word give
+// the code of the "Exit Code" line and, for a recorded firmware status, its
+// description.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CpController.h"
+#include "FrontTestSupport.h"
+#include "OstError.h"
+#include "TdxErrorMsg.h"
+#include "VxExitCode.h"
+
+namespace {
+
+const char* text(int status, bool harbel) {
+    const char* t = TdxErrorMsg::getText(static_cast<unsigned int>(status), harbel);
+    return t != nullptr ? t : "";
+}
+
+struct Case {
+    const char* what;
+    int rc;
+    unsigned int errorWord;
+    bool harbel;
+    int exitCode;
+    std::string description;  // empty: no description line
+};
+
+TEST(ExitCode, Rule) {
+    const std::string unknown = "\n  Unknown error \n";
+    const Case cases[] = {
+        {"success", 0, 0, false, 0, ""},
+        {"success ignores a recorded word", 0, 0x0201000C, false, 0, ""},
+        {"local failure", -1, 0, false, 1, ""},
+        {"local failure with a recorded firmware word", -1, 0x0201000C, false, 1, ""},
+        {"firmware status without a word", 12, 0, false, 12, ""},
+        {"firmware status recorded", 12, 0x0201000C, false, 12, text(12, false)},
+        {"recorded word wins over the result", 3, 0x0201000C, false, 12, text(3, false)},
+        {"Harbel texts", 12, 0x0201000C, true, 12, text(12, true)},
+        {"status no row names", 200, 0x020100C8, false, 200, unknown},
+        {"word of another category", 12, 0x0202000C, false, 12, ""},
+        {"category 1 with code 0", 12, 0x02010000, false, 12, ""},
+        {"the adapter count", 3, 0, false, 3, ""},
+        {"a large count", 300, 0, false, 300, ""},
+        {"another negative result", -2, 0, false, -2, ""},
+    };
+    for (const Case& c : cases) {
+        string description;
+        EXPECT_EQ(VxExitCode::map(c.rc, c.errorWord, c.harbel, &description), c.exitCode) << c.what;
+        EXPECT_EQ(std::string(description.c_str()), c.description) << c.what;
+    }
+}
+
+TEST(ExitCode, StatusTablesDiffer) {
+    // The two tables exist and the lookup takes the one asked for.
+    ASSERT_NE(VxExitCode::statusText(1, false), nullptr);
+    ASSERT_NE(VxExitCode::statusText(1, true), nullptr);
+    EXPECT_STREQ(VxExitCode::statusText(12, false), TdxGenErrorMsg[11].message);
+    EXPECT_STREQ(VxExitCode::statusText(12, true), TdxHarbelErrorMsg[11].message);
+    EXPECT_EQ(VxExitCode::statusText(0, false), nullptr);
+    EXPECT_EQ(VxExitCode::statusText(-1, false), nullptr);
+}
+
+TEST(ExitCode, ProcessStatusNeverWrapsToSuccess) {
+    EXPECT_EQ(VxExitCode::toProcessStatus(0), 0);
+    EXPECT_EQ(VxExitCode::toProcessStatus(1), 1);
+    EXPECT_EQ(VxExitCode::toProcessStatus(255), 255);
+    EXPECT_EQ(VxExitCode::toProcessStatus(256), 255);
+    EXPECT_EQ(VxExitCode::toProcessStatus(0x100C), 255);
+    EXPECT_EQ(VxExitCode::toProcessStatus(-2), 255);
+}
+
+TEST(ExitCode, ComputeReadsTheWordAndPrintsTheDescription) {
+    fronttest::ScreenCapture capture;
+    isOEMHarbel = false;
+    SET_OSTERROR(0x0201000C);
+    EXPECT_EQ(VxExitCode::compute(12), 12);
+    EXPECT_EQ(capture.text(), std::string("\nFW error description: ") + text(12, false));
+    EXPECT_EQ(GET_OSTERROR(), 0u);  // the word was read once
+
+    fronttest::ScreenCapture quiet;
+    SET_OSTERROR(0x0201000C);
+    EXPECT_EQ(VxExitCode::compute(0), 0);
+    EXPECT_EQ(quiet.text(), "");
+    SET_OSTERROR(0);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Programming the manufacturing defaults from a settings file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "AdpSettingsQrvCp.h"
+#include "FileIO.h"
+#include "ScreenCapture.h"
+#include "SettingsFileReader.h"
+
+namespace {
+
+struct Outcome {
+    int result;
+    _CV_MFC_DEFAULTS record;
+    std::string screen;
+    std::string failedKey;
+};
+
+_CV_MFC_DEFAULTS firmwareRecord() {
+    _CV_MFC_DEFAULTS r;
+    std::memset(&r, 0, sizeof r);
+    r.backgroundRate = 30;
+    r.writeBack = 1;
+    r.spinDownTime = 120;
+    r.stripeSize = 7;
+    return r;
+}
+
+_CV_CTRL_INFO ctrlInfo(bool headless = false) {
+    _CV_CTRL_INFO info;
+    std::memset(&info, 0, sizeof info);
+    info.stripeSizeOptionsMin = 3;
+    info.stripeSizeOptionsMax = 11;
+    if (headless) info.adapterOperations2 |= 1u << 18;
+    return info;
+}
+
+Outcome apply(const std::string& content, unsigned recordLength = 64, bool headless = false) {
+    char path[] = "/tmp/settingsXXXXXX";
+    int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(static_cast<ssize_t>(content.size()), write(fd, content.data(), content.size()));
+    close(fd);
+    Outcome out;
+    out.record = firmwareRecord();
+    FileHandle* file = FileIO::getInstance()->fopen(path, "r");
+    EXPECT_NE(nullptr, file);
+    {
+        ScreenCapture screen;
+        out.result = AdpSettingsQrvCp::applyFile(file, &out.record, recordLength, ctrlInfo(headless), &out.failedKey);
+        out.screen = screen.text();
+    }
+    FileIO::getInstance()->fclose(file);
+    unlink(path);
+    return out;
+}
+
+// Only the named fields differ from what the firmware reported.
+void expectOnlyChanged(const _CV_MFC_DEFAULTS& got, const std::function<void(_CV_MFC_DEFAULTS*)>& change) {
+    _CV_MFC_DEFAULTS expected = firmwareRecord();
+    change(&expected);
+    EXPECT_EQ(0, std::memcmp(&expected, &got, sizeof got));
+}
+
+TEST(AdpSettingsFile, ValidKeysAreProgrammedAndTheRestKept) {
+    Outcome o = apply("BACKGROUNDRATE = 30\n# a comment line\nalarmdisable = 1   # trailing comment\n"
+                      "WriteBack=2\n\n   \nno equals sign here\n");
+    EXPECT_EQ(0, o.result);
+    EXPECT_EQ("", o.screen);
+    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) {
+        r->backgroundRate = 30;
+        r->alarmDisable = 1;
+        r->writeBack = 2;
+    });
+}
+
+TEST(AdpSettingsFile, InvalidValueStopsReading) {
+    struct Case {
+        const char* file;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"backgroundrate = 101\nALARMDISABLE = 1\n", "BACKGROUNDRATE"},
+        {"WRITEBACK = 5abc\n", "WRITEBACK"},
+        {"SPINDOWNTIME = 29\n", "SPINDOWNTIME"},
+        {"FLUSHTIME = 256\n", "FLUSHTIME"},            // one-byte keys never store a cut value
+        {"PHYPOLARITY = 300\n", "PHYPOLARITY"},
+        {"CACHEDIO = -1\n", "CACHEDIO"},
+        {"SASADDRESS = 11:22:33:44:55:66:77:88:99\n", "SASADDRESS"},  // too many pieces
+        {"SASADDRESS = 11:122\n", "SASADDRESS"},
+        {"STRIPESIZE = 12\n", "STRIPESIZE"},
+        {"BIOSCONTINUEONERROR = 2\n", "BIOSCONTINUEONERROR"},
+        {"ZCRCONFIG = 5\n", "ZCRCONFIG"},
+        {"SPINDOWNTIME = 65536\n", "SPINDOWNTIME"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = apply(c.file);
+        EXPECT_EQ(3, o.result) << c.file;
+        EXPECT_EQ(c.key, o.failedKey) << c.file;
+        expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS*) {});
+    }
+}
+
+TEST(AdpSettingsFile, InvalidKeysAreReportedAndSkipped) {
+    Outcome o = apply("FOO = 1\nALARMDISABLE = 1\n ALARMDISABLE = 0\nENABLEPI = 1\n");
+    EXPECT_EQ(0, o.result);
+    EXPECT_EQ("\nInvalid Key: FOO\n\nInvalid Key:  ALARMDISABLE\n\nInvalid Key: ENABLEPI\n", o.screen);
+    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) { r->alarmDisable = 1; });
+}
+
+TEST(AdpSettingsFile, SpecialValues) {
+    Outcome o = apply("SPINDOWNTIME = 0\nSASADDRESS = 11:22:33:44:55:66:77:88\nSUBVENDORID = 0x1234\nOEM = 8\n");
+    EXPECT_EQ(0, o.result);
+    EXPECT_EQ("OEM = 8\n", o.screen);
+    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) {
+        const unsigned char le[8] = {0x88, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11};
+        std::memcpy(r->sasAddr, le, 8);
+    });
+
+    o = apply("SPINDOWNTIME = 65535\nSASADDRESS = 0x0A:0xb\nBIOSCONTINUEONERROR = 3\nZCRCONFIG = 17\n", 64, true);
+    EXPECT_EQ(0, o.result);
+    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) {
+        r->spinDownTime = 65535;
+        r->sasAddr[7] = 0x0A;
+        r->sasAddr[6] = 0x0B;
+        r->biosContinueOnError = 3;
+        r->zcrConfig = 17;
+    });
+}
+
+TEST(AdpSettingsFile, FlagWordKeysNeedALongRecord) {
+    Outcome o = apply("ENABLEPI = 1\nBREAKMIRRORRAIDSUPPORT = 6\nSMARTERENABLED = 1\n", 72);
+    EXPECT_EQ(0, o.result);
+    EXPECT_EQ("", o.screen);
+    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) { r->flags = (1u << 5) | (2u << 2) | (1u << 14); });
+}
+
+TEST(AdpSettingsFile, OverlongLineIsRefusedWholeNeverSplit) {
+    // The tail of the long line would read as "ALARMDISABLE = 1" if the line
+    // were taken in pieces.
+    std::string longLine = "FLUSHTIME = 4 " + std::string(SettingsFileReader::kMaxLineLength, ' ') + "ALARMDISABLE = 1\n";
+    Outcome o = apply(longLine + "WRITEBACK = 0\n");
+    EXPECT_EQ(0, o.result);
+    EXPECT_EQ("\nInvalid Key: FLUSHTIME\n", o.screen);
+    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) { r->writeBack = 0; });
+}
+
+}  // namespace
