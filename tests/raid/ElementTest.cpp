@@ -40,7 +40,7 @@ struct FactoryCase {
 TEST_F(ElementTest, FactoryMakesTheFacadeOfEachType)
 {
     const FactoryCase cases[] = {
-        {"adapter", 0, [] { return new FakeAdapterData(AdapterSpec()); },
+        {"adapter", 0, [] { return new FakeAdapterData(AdapterDesc()); },
          [](RaidElement* e) { return dynamic_cast<Adapter*>(e) != nullptr; }},
         {"drive", 1, [] { return new FakePdData(drive(1, 10)); },
          [](RaidElement* e) { return dynamic_cast<PhysicalDevice*>(e) != nullptr; }},
@@ -114,9 +114,9 @@ TEST_F(ElementTest, EnclSlotIdWithoutEnclosureAddressesTheBareDrive)
     EXPECT_EQ(copy.getSlotNumber(), 5);
 
     Fixture f;
-    DriveSpec enclosed = drive(1, 10);
+    DriveDesc enclosed = drive(1, 10);
     enclosed.slot = 5;
-    DriveSpec bare = drive(2, 10);
+    DriveDesc bare = drive(2, 10);
     bare.encl = 0xFFFF;
     bare.slot = 5;
     f.drives = {enclosed, bare};

@@ -36,15 +36,15 @@ protected:
 Fixture group(unsigned int arrays, unsigned int drives, U8 prl, U64 arraySize, U64 vdSize, U64 vdStart = 0)
 {
     Fixture f;
-    VdSpec vd{0, prl, U8(arrays), U8(drives), vdSize, vdStart, {}};
+    VdDesc vd{0, prl, U8(arrays), U8(drives), vdSize, vdStart, {}};
     U16 id = 0;
     for (U16 a = 0; a < arrays; ++a) {
-        ArraySpec spec{a, arraySize, {}};
+        ArrayDesc desc{a, arraySize, {}};
         for (unsigned int d = 0; d < drives; ++d) {
             f.drives.push_back(drive(id, arraySize, 24, 2, 0, false));
-            spec.drives.push_back(id++);
+            desc.drives.push_back(id++);
         }
-        f.arrays.push_back(spec);
+        f.arrays.push_back(desc);
         vd.arrays.push_back(a);
     }
     f.vds = {vd};

@@ -263,6 +263,37 @@ TEST_F(FreshPdVdTest, RaidLevelsOfferedForTheUsableDrives)
     delete sata;
 }
 
+TEST_F(FreshPdVdTest, DrivesThatMayJoinTheSpanBeingBuilt)
+{
+    const struct {
+        const char* name;
+        U8 level;
+        std::vector<std::vector<U16>> spans;
+        U8 pdPerSpan;
+        U8 maxSpans;
+        U16 candidate;
+        bool expected;
+    } cases[] = {
+        {"first drive of the first span", 5, {}, 0, 8, 0, true},
+        {"same kind, room in the span", 5, {{0, 1}}, 0, 8, 2, true},
+        {"other kind", 5, {{0, 1}}, 0, 8, 4, false},
+        {"span full, another span allowed", 32, {{0, 1}}, 2, 8, 2, true},
+        {"span full, no further span", 32, {{0, 1}}, 2, 1, 2, false},
+        {"level not set", 255, {}, 0, 8, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f = drives({kMillion, kMillion, kMillion, kMillion});
+        f.drives.push_back(drive(4, kMillion, 0, 3));
+        f.adapter.maxSpans = c.maxSpans;
+        std::unique_ptr<UnCfgdVdOnFreshPd> r(request(f, c.level, c.spans, c.pdPerSpan));
+        EXPECT_EQ(r->isPdValidToAddToTheList(rm_->getPd(c.candidate)), c.expected);
+        EXPECT_FALSE(r->isPdValidToAddToTheList(nullptr));
+        r.reset();
+        RaidManager::resetForTest();
+    }
+}
+
 TEST_F(FreshPdVdTest, LargestDrivesPerSpan)
 {
     const struct {
@@ -277,6 +308,16 @@ TEST_F(FreshPdVdTest, LargestDrivesPerSpan)
         r.reset();
         RaidManager::resetForTest();
     }
+}
+
+TEST_F(FreshPdVdTest, NoRequestWithoutManagerOrWithSlicingAndSecondaryLevel03)
+{
+    EXPECT_EQ(UnCfgdVdOnFreshPd::create(fakeController(3)), nullptr);
+    Fixture f = drives({kMillion, kMillion});
+    f.adapter.srl03 = true;
+    f.adapter.slicing = true;
+    managerFor(0, f);
+    EXPECT_EQ(UnCfgdVdOnFreshPd::create(fakeController(0)), nullptr);
 }
 
 TEST_F(FreshPdVdTest, SpannedRequestNeedsSlicingOrTheFullSize)

@@ -200,6 +200,19 @@ TEST_F(ManagerTest, BootDeviceLookUps)
     }
 }
 
+TEST_F(ManagerTest, BootLookUpOnAConfigurationWithoutLogicalDrives)
+{
+    Fixture f;
+    f.drives = {drive(0, 100)};
+    f.adapter.bootVdTarget = 0;
+    RaidManager* rm = managerFor(0, f);
+    Adapter* adapter = nullptr;
+    ASSERT_EQ(rm->getAdapter(&adapter), 0);
+    VirtualDisk* vd = nullptr;
+    EXPECT_EQ(adapter->getBootVd(&vd), 0);
+    EXPECT_EQ(vd, nullptr);
+}
+
 TEST_F(ManagerTest, LoneEnclosure)
 {
     struct Case {
@@ -236,7 +249,7 @@ TEST_F(ManagerTest, ConfigurableDrivesSmallestFirst)
 {
     struct Case {
         const char* name;
-        std::vector<DriveSpec> drives;
+        std::vector<DriveDesc> drives;
         bool sataOnly;
         int rc;
         std::vector<U16> expected;

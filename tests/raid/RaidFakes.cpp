@@ -25,9 +25,9 @@ Controller* fakeController(int n)
     return reinterpret_cast<Controller*>(&identities[n][0]);
 }
 
-DriveSpec drive(U16 devId, U64 size, U16 state, U8 intf, U8 media, bool configurable)
+DriveDesc drive(U16 devId, U64 size, U16 state, U8 intf, U8 media, bool configurable)
 {
-    DriveSpec s;
+    DriveDesc s;
     s.devId = devId;
     s.encl = 8;
     s.slot = static_cast<U8>(devId);
@@ -75,16 +75,16 @@ int FakeVdData::getSpanList(SpanList** out)
 
 int FakeAdapterData::getBootVdId(VdId** out)
 {
-    if (spec.bootVdTarget != 0xFF)
-        *out = new FakeVdId(spec.bootVdTarget, 0xFFFF);
+    if (desc.bootVdTarget != 0xFF)
+        *out = new FakeVdId(desc.bootVdTarget, 0xFFFF);
     return 0;
 }
 
 int FakeAdapterData::getSupportedRaidLevels(RaidLevelList** out)
 {
     RaidLevelList* list = new RaidLevelList(4);
-    for (size_t i = 0; i < spec.levels.size(); ++i)
-        list->add(spec.levels[i]);
+    for (size_t i = 0; i < desc.levels.size(); ++i)
+        list->add(desc.levels[i]);
     *out = list;
     return 0;
 }
@@ -96,8 +96,8 @@ static U8 plainLevel(U8 level)
 
 int FakeAdapterData::getMinPdPerSpan(U8* v, U8 level)
 {
-    auto it = spec.pdPerSpan.find(plainLevel(level));
-    if (it == spec.pdPerSpan.end())
+    auto it = desc.pdPerSpan.find(plainLevel(level));
+    if (it == desc.pdPerSpan.end())
         return -1;
     *v = it->second.first;
     return 0;
@@ -105,8 +105,8 @@ int FakeAdapterData::getMinPdPerSpan(U8* v, U8 level)
 
 int FakeAdapterData::getMaxPdPerSpan(U8* v, U8 level)
 {
-    auto it = spec.pdPerSpan.find(plainLevel(level));
-    if (it == spec.pdPerSpan.end())
+    auto it = desc.pdPerSpan.find(plainLevel(level));
+    if (it == desc.pdPerSpan.end())
         return -1;
     *v = it->second.second;
     return 0;
@@ -193,7 +193,7 @@ int FakeRmData::getUncfgPdList(PdList** out)
 {
     PdList* list = new PdList(4);
     for (size_t i = 0; i < drives_.size(); ++i) {
-        const DriveSpec& s = fixture.drives[i];
+        const DriveDesc& s = fixture.drives[i];
         if (!inSomeArray(s.devId) && s.state != 64 && s.state != 128 && s.state != 130 && s.state != 144)
             list->add(drives_[i]);
     }
@@ -246,7 +246,7 @@ RmCfg* buildConfig(const Fixture& f, FakeRmData* provider, Controller* controlle
     std::map<U16, Array*> arrays;
     DgList* dgs = new DgList(4);
     for (size_t v = 0; v < f.vds.size(); ++v) {
-        const VdSpec& vs = f.vds[v];
+        const VdDesc& vs = f.vds[v];
         FakeVdData* vdData = new FakeVdData();
         vdData->prl = vs.prl;
         vdData->srl = vs.srl;
@@ -262,7 +262,7 @@ RmCfg* buildConfig(const Fixture& f, FakeRmData* provider, Controller* controlle
             U16 ref = vs.arrays[s];
             Array* array = nullptr;
             if (arrays.count(ref) == 0) {
-                const ArraySpec* as = nullptr;
+                const ArrayDesc* as = nullptr;
                 for (size_t a = 0; a < f.arrays.size(); ++a)
                     if (f.arrays[a].ref == ref)
                         as = &f.arrays[a];
@@ -293,7 +293,7 @@ RmCfg* buildConfig(const Fixture& f, FakeRmData* provider, Controller* controlle
     }
     SpareList* global = new SpareList(4);
     for (size_t i = 0; i < f.spares.size(); ++i) {
-        const SpareSpec& ss = f.spares[i];
+        const SpareDesc& ss = f.spares[i];
         Spare* spare = static_cast<Spare*>(factory->create(5, new FakeSpareData(ss.affinity, ss.revertible), controller));
         PhysicalDevice* pd = provider != nullptr ? provider->drive(ss.devId) : nullptr;
         spare->assignPd(pd);

@@ -37,7 +37,7 @@ struct FakeVdId : public VdId {
     U16 seq_;
 };
 
-struct DriveSpec {
+struct DriveDesc {
     U16 devId;
     U16 encl;
     U8 slot;
@@ -52,28 +52,28 @@ struct DriveSpec {
     U16 piEligible;
 };
 
-DriveSpec drive(U16 devId, U64 size, U16 state = 0, U8 intf = 2, U8 media = 0, bool configurable = true);
+DriveDesc drive(U16 devId, U64 size, U16 state = 0, U8 intf = 2, U8 media = 0, bool configurable = true);
 
 struct FakePdData : public StubPdData {
-    explicit FakePdData(const DriveSpec& s) : spec(s) { ++live; }
+    explicit FakePdData(const DriveDesc& s) : desc(s) { ++live; }
     ~FakePdData() override;
     string toString() override { return string("<pd>"); }
     string toString1() override { return string("<pd1>"); }
     string toString2() override { return string("<pd2>"); }
-    int getDeviceId(U16* v) override { *v = spec.devId; return 0; }
-    int getEnclDeviceId(U16* v) override { *v = spec.encl; return 0; }
-    int getSlotNumber(U8* v) override { *v = spec.slot; return 0; }
-    int getDeviceType(U8* v) override { *v = spec.devType; return 0; }
-    int getDeviceInterface(U8* v) override { *v = spec.intf; return 0; }
-    int getPhyDeviceType(U8* v) override { *v = spec.media; return 0; }
-    int getFwState(U16* v) override { *v = spec.state; return 0; }
-    int getCoercedSize(U64* v) override { *v = spec.size; return 0; }
-    int isConfigurable(bool* v) override { *v = spec.configurable; return 0; }
-    int isPdMissing(bool* v) override { *v = spec.missing; return 0; }
-    int doesPdContainFrnCfg(bool* v) override { *v = spec.foreignCfg; return 0; }
-    int isPDPIEligibile(U16* v) override { *v = spec.piEligible; return 0; }
+    int getDeviceId(U16* v) override { *v = desc.devId; return 0; }
+    int getEnclDeviceId(U16* v) override { *v = desc.encl; return 0; }
+    int getSlotNumber(U8* v) override { *v = desc.slot; return 0; }
+    int getDeviceType(U8* v) override { *v = desc.devType; return 0; }
+    int getDeviceInterface(U8* v) override { *v = desc.intf; return 0; }
+    int getPhyDeviceType(U8* v) override { *v = desc.media; return 0; }
+    int getFwState(U16* v) override { *v = desc.state; return 0; }
+    int getCoercedSize(U64* v) override { *v = desc.size; return 0; }
+    int isConfigurable(bool* v) override { *v = desc.configurable; return 0; }
+    int isPdMissing(bool* v) override { *v = desc.missing; return 0; }
+    int doesPdContainFrnCfg(bool* v) override { *v = desc.foreignCfg; return 0; }
+    int isPDPIEligibile(U16* v) override { *v = desc.piEligible; return 0; }
     int isCopyBackAllowedToStart(bool* v) override { *v = copyBackAllowed; return 0; }
-    DriveSpec spec;
+    DriveDesc desc;
     bool copyBackAllowed = false;
     static int live;
 };
@@ -135,7 +135,7 @@ struct FakeSpareData : public SpareData {
 };
 
 // The adapter's answers; levels and limits follow a small controller.
-struct AdapterSpec {
+struct AdapterDesc {
     U8 maxVds = 64;
     bool mixHddSsd = false, mixSsd = false, mixHdd = false;
     bool srl03 = false;
@@ -153,24 +153,24 @@ struct AdapterSpec {
 };
 
 struct FakeAdapterData : public StubAdapterData {
-    explicit FakeAdapterData(const AdapterSpec& s) : spec(s) {}
+    explicit FakeAdapterData(const AdapterDesc& s) : desc(s) {}
     string toString() override { return string("<adapter>"); }
-    int getMaxAllowedVd(U8* v) override { *v = spec.maxVds; return 0; }
-    int isAllowHDDSSDMix(bool* v) override { *v = spec.mixHddSsd; return 0; }
-    int isAllowSSDMixInLd(bool* v) override { *v = spec.mixSsd; return 0; }
-    int isAllowMixInLd(bool* v) override { *v = spec.mixHdd; return 0; }
-    int isSRL03Supported(bool* v) override { *v = spec.srl03; return 0; }
-    int isSlicingSupportedWithSpanning(bool* v) override { *v = spec.slicing; return 0; }
-    int getOem(int* v) override { *v = spec.oem; return 0; }
-    int isNewFrnCfgAPISupported(bool* v) override { *v = spec.newFrnApi; return 0; }
+    int getMaxAllowedVd(U8* v) override { *v = desc.maxVds; return 0; }
+    int isAllowHDDSSDMix(bool* v) override { *v = desc.mixHddSsd; return 0; }
+    int isAllowSSDMixInLd(bool* v) override { *v = desc.mixSsd; return 0; }
+    int isAllowMixInLd(bool* v) override { *v = desc.mixHdd; return 0; }
+    int isSRL03Supported(bool* v) override { *v = desc.srl03; return 0; }
+    int isSlicingSupportedWithSpanning(bool* v) override { *v = desc.slicing; return 0; }
+    int getOem(int* v) override { *v = desc.oem; return 0; }
+    int isNewFrnCfgAPISupported(bool* v) override { *v = desc.newFrnApi; return 0; }
     int getBootVdId(VdId** out) override;
     int getBootPdDevId(U16* v) override
     {
-        if (spec.bootPdDevId != 0xFF)
-            *v = spec.bootPdDevId;
+        if (desc.bootPdDevId != 0xFF)
+            *v = desc.bootPdDevId;
         return 0;
     }
-    int getDefaultStrpSz(U8* v) override { *v = spec.defaultStrip; return 0; }
+    int getDefaultStrpSz(U8* v) override { *v = desc.defaultStrip; return 0; }
     int getDefaultCachePolicy(U8* v) override { *v = 1; return 0; }
     int getDefaultRdPolicy(U8* v) override { *v = 2; return 0; }
     int getDefaultWrPolicy(U8* v) override { *v = 1; return 0; }
@@ -181,17 +181,17 @@ struct FakeAdapterData : public StubAdapterData {
     int getMinPdPerSpan(U8* v, U8 level) override;
     int getMaxPdPerSpan(U8* v, U8 level) override;
     int getMinSpanCount(U8* v, U8 level) override { *v = isMultiSpanRaidLevel(level) ? 2 : 1; return 0; }
-    int getMaxSpanCount(U8* v, U8 level) override { *v = isMultiSpanRaidLevel(level) ? spec.maxSpans : 1; return 0; }
-    AdapterSpec spec;
+    int getMaxSpanCount(U8* v, U8 level) override { *v = isMultiSpanRaidLevel(level) ? desc.maxSpans : 1; return 0; }
+    AdapterDesc desc;
 };
 
-struct ArraySpec {
+struct ArrayDesc {
     U16 ref;
     U64 size;                 // per drive
     std::vector<U16> drives;  // device ids; 0xFFFF: a missing member
 };
 
-struct VdSpec {
+struct VdDesc {
     U16 target;
     U8 prl;
     U8 spanDepth;
@@ -203,7 +203,7 @@ struct VdSpec {
     U8 state = 3;
 };
 
-struct SpareSpec {
+struct SpareDesc {
     U16 devId;
     std::vector<U16> arrays;  // empty: global spare
     bool revertible = false;
@@ -211,11 +211,11 @@ struct SpareSpec {
 };
 
 struct Fixture {
-    AdapterSpec adapter;
-    std::vector<DriveSpec> drives;
-    std::vector<ArraySpec> arrays;
-    std::vector<VdSpec> vds;
-    std::vector<SpareSpec> spares;
+    AdapterDesc adapter;
+    std::vector<DriveDesc> drives;
+    std::vector<ArrayDesc> arrays;
+    std::vector<VdDesc> vds;
+    std::vector<SpareDesc> spares;
     int enclosures = 1;
     std::vector<U16> enclosureIds = {8};
 };

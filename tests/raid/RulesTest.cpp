@@ -271,7 +271,7 @@ TEST_F(RulesTest, HotSpareSuitability)
         f.spares = {{3, {}}};
         RaidManager* rm = managerFor(0, f);
         PhysicalDevice* pd = rm->getPd(U16(3));
-        static_cast<FakePdData*>(pd->getData())->spec.configurable = true;
+        static_cast<FakePdData*>(pd->getData())->desc.configurable = true;
         bool ok = !c.dedicatedOk;
         EXPECT_EQ(rm->isPdConfigurableAsDedHSforArray(pd, firstArray(rm), &ok), 0);
         EXPECT_EQ(ok, c.dedicatedOk);
@@ -289,7 +289,7 @@ TEST_F(RulesTest, DriveKindsAndPairs)
     struct Case {
         const char* name;
         bool mixHddSsd, mixSsd, mixHdd;
-        DriveSpec a, b;
+        DriveDesc a, b;
         int kindA, kindB;
         bool pair;
     } cases[] = {
@@ -317,7 +317,7 @@ TEST_F(RulesTest, DriveKindsAndPairs)
         group.add(b);
         EXPECT_EQ(rm->isPDCompatibleWithPDlist(a, &group), c.pair);
         // A missing member does not count.
-        static_cast<FakePdData*>(b->getData())->spec.missing = true;
+        static_cast<FakePdData*>(b->getData())->desc.missing = true;
         EXPECT_TRUE(rm->isPDCompatibleWithPDlist(a, &group));
         PdList empty(4);
         EXPECT_TRUE(rm->isPDCompatibleWithPDlist(a, &empty));

@@ -53,10 +53,10 @@ protected:
     }
 };
 
-Fixture arrayOf(unsigned int drives, U64 size, std::vector<VdSpec> vds)
+Fixture arrayOf(unsigned int drives, U64 size, std::vector<VdDesc> vds)
 {
     Fixture f;
-    ArraySpec a{0, size, {}};
+    ArrayDesc a{0, size, {}};
     for (U16 i = 0; i < drives; ++i) {
         f.drives.push_back(drive(i, size, 24, 2, 0, false));
         a.drives.push_back(i);
@@ -110,7 +110,7 @@ TEST_F(SpaceMapTest, LayoutsThatWouldDivideByZeroAreRefused)
 {
     const struct {
         const char* name;
-        VdSpec vd;
+        VdDesc vd;
     } cases[] = {
         {"span depth 0", {0, 0, 0, 2, 100, 0, {0}}},
         {"raid0 without drives per span", {0, 0, 1, 0, 100, 0, {0}}},
@@ -164,7 +164,7 @@ TEST_F(SpaceMapTest, SmallestDriveSkipsMissingOnes)
     EXPECT_EQ(minimum, 400u);
     RaidManager::resetForTest();
 
-    for (DriveSpec& d : f.drives)
+    for (DriveDesc& d : f.drives)
         d.missing = true;
     cfg = config(f);
     EXPECT_EQ(array(cfg, 0)->getMinPdSzInArr(&minimum), 0);
@@ -221,7 +221,7 @@ TEST_F(SpaceMapTest, DedicatedSparesAreListedOncePerDrive)
 {
     struct Case {
         const char* name;
-        std::vector<SpareSpec> spares;
+        std::vector<SpareDesc> spares;
         std::vector<U16> expected;
     } cases[] = {
         {"one spare per array, in span order", {{11, {1}}, {10, {0}}}, {10, 11}},

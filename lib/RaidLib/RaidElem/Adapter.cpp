@@ -33,12 +33,13 @@ int Adapter::getBootVd(VirtualDisk** out)
 
     RaidManager* rm = RaidManager::getInstance(controllerPtr_);
     VdList* list = nullptr;
-    if (rm == nullptr || rm->getVdList(&list) != 0 || list == nullptr) {
+    if (rm == nullptr || rm->getVdList(&list) != 0) {
         delete bootId;
         return -1;
     }
     rc = 0;
-    for (unsigned int i = 0; i < list->getCount(); ++i) {
+    // A configuration without logical drives may have no list at all.
+    for (unsigned int i = 0; list != nullptr && i < list->getCount(); ++i) {
         VirtualDisk* vd = list->get(static_cast<unsigned char>(i));
         VdId* id = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
         if (id == nullptr) {
@@ -66,9 +67,9 @@ int Adapter::getBootPd(PhysicalDevice** out)
 
     RaidManager* rm = RaidManager::getInstance(controllerPtr_);
     PdList* list = nullptr;
-    if (rm == nullptr || rm->getPdList(&list) != 0 || list == nullptr)
+    if (rm == nullptr || rm->getPdList(&list) != 0)
         return -1;
-    for (unsigned int i = 0; i < list->getCount(); ++i) {
+    for (unsigned int i = 0; list != nullptr && i < list->getCount(); ++i) {
         PhysicalDevice* pd = list->get(static_cast<unsigned char>(i));
         if (pd == nullptr)
             continue;

@@ -111,6 +111,9 @@ public:
     virtual int getSSDCachingStatus(U8 targetId, bool* enabled) = 0;
     virtual bool isAnyVDhasOS() = 0;
 
+    // Short name of getQuicktierVdCount used by the SSD-cache commands.
+    int getQTVdCount(U8* count) { return getQuicktierVdCount(count); }
+
     // The drive-kind mixing table of this controller (built by initialize;
     // the process-wide table until then).
     virtual DisksetLogic* getDisksetLogic();
