@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "OpcodeTables.h"
+#include "SimMfcFields.h"
 #include "_CV_CTRL_PROP.h"
 #include "_CV_EVT_DETAIL.h"
 #include "_CV_EVT_LOG_INFO.h"
@@ -59,9 +60,11 @@ const SimFirmware::HandlerRow SimFirmware::kHandlers[] = {
     {0x01040300, &SimFirmware::eventList},
     {0x01040400, &SimFirmware::eventCount},
     {0x01080101, &SimFirmware::timeRead},
+    {0x01080102, &SimFirmware::timeWrite},
     {0x010B0100, &SimFirmware::envData},
     {0x010C0100, &SimFirmware::biosRead},
     {0x010E0201, &SimFirmware::mfcDefaults},
+    {0x010E0202, &SimFirmware::mfcDefaultsWrite},
     {0x010E0301, &SimFirmware::mfcMfg},
     {0x010E0302, &SimFirmware::mfcMfg2},
     {0x010E8481, &SimFirmware::mfcFeatures},
@@ -78,7 +81,11 @@ const SimFirmware::HandlerRow SimFirmware::kHandlers[] = {
     {0x030B0000, &SimFirmware::ldAllowedOps},
     {0x03100200, &SimFirmware::targetIdList},
     {0x04010000, &SimFirmware::configRead},
+    {0x04060100, &SimFirmware::foreignCount},
     {0x04070000, &SimFirmware::configAllowedOps},
+    {0x05010000, &SimFirmware::bbuStatus},
+    {0x05020000, &SimFirmware::bbuCapacity},
+    {0x05030000, &SimFirmware::bbuDesign},
     {0x09010000, &SimFirmware::enclList},
 };
 
@@ -220,6 +227,15 @@ std::uint32_t SimFirmware::mfcDefaults(Call& c) {
     return kStatOk;
 }
 
+std::uint32_t SimFirmware::mfcDefaultsWrite(Call& c) {
+    // Every named field is kept, so the next read returns what was written.
+    std::size_t n = 0;
+    const SimMfcField* rows = SimMfcFields::rows(&n);
+    for (std::size_t k = 0; k < n; ++k) ctrl_.mfcDefaults[rows[k].name] = SimMfcFields::get(c.req.data, rows[k]);
+    c.changed = true;
+    return kStatOk;
+}
+
 std::uint32_t SimFirmware::biosRead(Call& c) {
     c.reply = SimRenderer::biosData(ctrl_);
     return kStatOk;
@@ -255,6 +271,26 @@ std::uint32_t SimFirmware::timeRead(Call& c) {
     ts.second = static_cast<std::uint8_t>(tmv.tm_sec);
     c.reply.resize(sizeof ts);
     std::memcpy(c.reply.data(), &ts, sizeof ts);
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::timeWrite(Call& c) {
+    _CV_TIME_STAMP ts;
+    std::memcpy(&ts, c.req.data, sizeof ts);
+    if (ts.year < 2000 || ts.year > 2099 || ts.month < 1 || ts.month > 12 || ts.day < 1 || ts.day > 31 ||
+        ts.hour > 23 || ts.minute > 59 || ts.second > 59)
+        return kStatInvalidParameter;
+    struct tm tmv;
+    std::memset(&tmv, 0, sizeof tmv);
+    tmv.tm_year = ts.year - 1900;
+    tmv.tm_mon = ts.month - 1;
+    tmv.tm_mday = ts.day;
+    tmv.tm_hour = ts.hour;
+    tmv.tm_min = ts.minute;
+    tmv.tm_sec = ts.second;
+    const std::time_t t = timegm(&tmv);
+    ctrl_.fwTime = static_cast<std::uint32_t>(t - 946684800);
+    c.changed = true;
     return kStatOk;
 }
 
@@ -366,6 +402,31 @@ std::uint32_t SimFirmware::configAllowedOps(Call& c) {
     const std::uint32_t w = 0x3;  // add and clear allowed
     c.reply.resize(4);
     std::memcpy(c.reply.data(), &w, 4);
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::foreignCount(Call& c) {
+    // Foreign configurations are not modelled: the list (a count and eight
+    // 24-byte GUIDs) is empty.
+    c.reply.assign(196, 0);
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::bbuStatus(Call& c) {
+    // Without a battery the status still answers, with battery type 0.
+    c.reply = SimRenderer::bbuStatus(ctrl_);
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::bbuCapacity(Call& c) {
+    if (!ctrl_.battery.present) return kStatNoHwPresent;
+    c.reply = SimRenderer::bbuCapacity(ctrl_);
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::bbuDesign(Call& c) {
+    if (!ctrl_.battery.present) return kStatNoHwPresent;
+    c.reply = SimRenderer::bbuDesign(ctrl_);
     return kStatOk;
 }
 

@@ -20,6 +20,7 @@ enum : std::uint32_t {
     kStatInvalidParameter = 3,  // wrong direction or length, bad argument
     kStatInvalidSequence = 4,
     kStatDeviceNotFound = 12,
+    kStatNoHwPresent = 34,
     kStatNotFound = 35,
 };
 
@@ -70,11 +71,13 @@ private:
     std::uint32_t ctrlPropWrite(Call& c);
     std::uint32_t mfcFeatures(Call& c);
     std::uint32_t mfcDefaults(Call& c);
+    std::uint32_t mfcDefaultsWrite(Call& c);
     std::uint32_t biosRead(Call& c);
     std::uint32_t mfcMfg(Call& c);
     std::uint32_t mfcMfg2(Call& c);
     std::uint32_t envData(Call& c);
     std::uint32_t timeRead(Call& c);
+    std::uint32_t timeWrite(Call& c);
     std::uint32_t pdList(Call& c);
     std::uint32_t systemPdList(Call& c);
     std::uint32_t pdInfo(Call& c);
@@ -88,6 +91,10 @@ private:
     std::uint32_t targetIdList(Call& c);
     std::uint32_t configRead(Call& c);
     std::uint32_t configAllowedOps(Call& c);
+    std::uint32_t foreignCount(Call& c);
+    std::uint32_t bbuStatus(Call& c);
+    std::uint32_t bbuCapacity(Call& c);
+    std::uint32_t bbuDesign(Call& c);
     std::uint32_t enclList(Call& c);
     std::uint32_t eventLogInfo(Call& c);
     std::uint32_t eventCount(Call& c);

@@ -6,6 +6,7 @@
 #define SIMMODEL_H
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,18 +113,26 @@ struct SimSpare {
 
 struct SimBattery {
     bool present = true;
-    std::string type = "TBU-2";
+    std::uint8_t type = 2;  // 1 Kelvra, 2 BBU, 3 Plinth Legacy, 4 Kelvra-R3, 5 Kelvra08, 6 cache-offload module
+    std::uint8_t subType = 0;
     std::uint16_t voltageMv = 4050;
     std::int16_t currentMa = 0;
-    std::uint8_t temperature = 28;
-    std::uint8_t chargePercent = 98;
+    std::uint16_t temperature = 28;
+    std::uint32_t fwStatus = 0;  // status bits (voltage low, learn cycle active, ...)
+    std::uint16_t chargerStatus = 1;  // 0 off, 1 complete, 2 in progress
+    std::uint8_t chargePercent = 98;  // relative state of charge
+    std::uint8_t absoluteChargePercent = 95;
     std::uint16_t cycleCount = 12;
     std::uint16_t designCapacityMah = 1215;
+    std::uint16_t designVoltageMv = 3700;
     std::uint16_t fullCapacityMah = 1180;
     std::uint16_t remainingCapacityMah = 1156;
-    std::string manufacturer = "Kestrel Cell Works";
-    std::string serial = "KCW0004711";
-    std::string manufactureDate = "2024-03-11";
+    std::string manufacturer = "VANTOR";
+    std::string deviceName = "TBU2";
+    std::string chemistry = "LION";
+    std::uint16_t serialNumber = 4711;
+    std::string manufactureDate = "2024-03-11";  // "YYYY-MM-DD"
+    std::string moduleVersion = "1.07";
 };
 
 struct SimEvent {
@@ -192,6 +201,10 @@ struct SimController {
     std::uint8_t wideCacheDisable = 0;
     std::uint8_t raid5Disable = 0;
     std::uint8_t sscSupported = 0;
+
+    // Manufacturing defaults by field name; a field left out keeps the
+    // built-in value.
+    std::map<std::string, std::uint64_t> mfcDefaults;
 
     std::vector<SimEnclosure> enclosures;
     std::vector<SimDrive> drives;

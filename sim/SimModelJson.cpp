@@ -1,6 +1,7 @@
 #include "SimModelJson.h"
 
 #include "SimDefaultMachine.h"
+#include "SimMfcFields.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -281,6 +282,18 @@ SimController controllerFrom(const json& j, const std::string& path) {
         f.num("raid5Disable", c.raid5Disable);
         f.num("sscSupported", c.sscSupported);
     }
+    if (r.has("mfcDefaults")) {
+        const json& md = j.at("mfcDefaults");
+        if (!md.is_object()) Reader::fail(r.where("mfcDefaults"), "must be an object");
+        for (auto it = md.begin(); it != md.end(); ++it) {
+            const std::string at = r.where("mfcDefaults") + "." + it.key();
+            const SimMfcField* f = SimMfcFields::find(it.key().c_str());
+            if (!f) Reader::fail(at, "names no manufacturing default");
+            const std::uint64_t v = Reader::toUnsigned<std::uint64_t>(it.value(), at);
+            if (f->width < 8 && v >> (8 * f->width)) Reader::fail(at, "is out of range");
+            c.mfcDefaults[it.key()] = v;
+        }
+    }
     const json& encl = r.array("enclosures");
     for (std::size_t i = 0; i < encl.size(); ++i)
         c.enclosures.push_back(enclosureFrom(encl[i], r.where("enclosures") + "[" + std::to_string(i) + "]"));
@@ -316,24 +329,26 @@ SimController controllerFrom(const json& j, const std::string& path) {
         Reader b(j.at("battery"), r.where("battery"));
         SimBattery& bt = c.battery;
         b.boolean("present", bt.present);
-        b.str("type", bt.type);
+        b.num("type", bt.type);
+        b.num("subType", bt.subType);
         b.num("voltageMv", bt.voltageMv);
         b.signedNum("currentMa", bt.currentMa);
         b.num("temperature", bt.temperature);
+        b.num("fwStatus", bt.fwStatus);
+        b.num("chargerStatus", bt.chargerStatus);
         b.num("chargePercent", bt.chargePercent);
+        b.num("absoluteChargePercent", bt.absoluteChargePercent);
         b.num("cycleCount", bt.cycleCount);
         b.num("designCapacityMah", bt.designCapacityMah);
+        b.num("designVoltageMv", bt.designVoltageMv);
         b.num("fullCapacityMah", bt.fullCapacityMah);
         b.num("remainingCapacityMah", bt.remainingCapacityMah);
         b.str("manufacturer", bt.manufacturer);
-        b.str("serial", bt.serial);
+        b.str("deviceName", bt.deviceName);
+        b.str("chemistry", bt.chemistry);
+        b.num("serialNumber", bt.serialNumber);
         b.str("manufactureDate", bt.manufactureDate);
-    }
-    if (r.has("eventLog")) {
-        Reader e(j.at("eventLog"), r.where("eventLog"));
-        e.num("clearSeqNum", c.eventClearSeqNum);
-        e.num("shutdownSeqNum", c.eventShutdownSeqNum);
-        e.num("bootSeqNum", c.eventBootSeqNum);
+        b.str("moduleVersion", bt.moduleVersion);
     }
     const json& events = r.array("events");
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -447,6 +462,11 @@ json machineToJson(const SimMachine& m) {
                           {"maxDisks", c.maxDisks},             {"raid6Enable", c.raid6Enable},
                           {"wideCacheDisable", c.wideCacheDisable}, {"raid5Disable", c.raid5Disable},
                           {"sscSupported", c.sscSupported}};
+        if (!c.mfcDefaults.empty()) {
+            json md = json::object();
+            for (const auto& kv : c.mfcDefaults) md[kv.first] = kv.second;
+            jc["mfcDefaults"] = md;
+        }
         json encl = json::array();
         for (const auto& e : c.enclosures)
             encl.push_back({{"deviceId", e.deviceId}, {"index", e.index}, {"slots", e.slots},
@@ -514,17 +534,25 @@ json machineToJson(const SimMachine& m) {
         const SimBattery& b = c.battery;
         jc["battery"] = {{"present", b.present},
                          {"type", b.type},
+                         {"subType", b.subType},
                          {"voltageMv", b.voltageMv},
                          {"currentMa", b.currentMa},
                          {"temperature", b.temperature},
+                         {"fwStatus", hex(b.fwStatus, 8)},
+                         {"chargerStatus", b.chargerStatus},
                          {"chargePercent", b.chargePercent},
+                         {"absoluteChargePercent", b.absoluteChargePercent},
                          {"cycleCount", b.cycleCount},
                          {"designCapacityMah", b.designCapacityMah},
+                         {"designVoltageMv", b.designVoltageMv},
                          {"fullCapacityMah", b.fullCapacityMah},
                          {"remainingCapacityMah", b.remainingCapacityMah},
                          {"manufacturer", b.manufacturer},
-                         {"serial", b.serial},
-                         {"manufactureDate", b.manufactureDate}};
+                         {"deviceName", b.deviceName},
+                         {"chemistry", b.chemistry},
+                         {"serialNumber", b.serialNumber},
+                         {"manufactureDate", b.manufactureDate},
+                         {"moduleVersion", b.moduleVersion}};
         json events = json::array();
         for (const auto& e : c.events)
             events.push_back({{"seqNum", e.seqNum}, {"time", e.timeStamp}, {"code", e.code},

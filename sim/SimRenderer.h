@@ -21,6 +21,9 @@ public:
     static Bytes mfcMfg(const SimController& c);            // 32 bytes
     static Bytes mfcMfg2(const SimController& c);           // 32 bytes
     static Bytes envData(const SimController& c);           // 1024 bytes
+    static Bytes bbuStatus(const SimController& c);         // 64 bytes
+    static Bytes bbuCapacity(const SimController& c);       // 48 bytes
+    static Bytes bbuDesign(const SimController& c);         // 64 bytes
     // Drives and enclosures (or only the JBOD drives for the system list).
     static Bytes pdList(const SimController& c, bool systemOnly);
     // Empty when the device id names neither a drive nor an enclosure.

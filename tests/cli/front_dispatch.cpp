@@ -159,4 +159,19 @@ TEST(FrontDispatch, RefreshFailuresDoNotStopTheCommand) {
     }
 }
 
+TEST(FrontDispatch, VersionRunsWithoutAController) {
+    // With no controller, or an adapter number beyond the last one, the
+    // version command still runs (with the default edition).
+    for (unsigned count : {0u, 1u}) {
+        clitest::CliRun run;
+        run.writeState(controllers(count));
+        for (const char* adapters : {"-a0", "-a0,1", "-a7"}) {
+            clitest::Result r = run.run({"-v", adapters});
+            EXPECT_EQ(r.exitCode, 0) << count << " " << adapters;
+            EXPECT_EQ(r.out.find("Failed to get"), std::string::npos) << count << " " << adapters;
+            EXPECT_NE(r.out.find("Ver 5.04.03"), std::string::npos) << count << " " << adapters;
+        }
+    }
+}
+
 }  // namespace

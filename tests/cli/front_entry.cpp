@@ -12,6 +12,15 @@ namespace {
 // The tokenizer's line after an accepted command line.
 const std::string kAccepted = "\r" + std::string(37, ' ') + "\n";
 
+// The Linux build keeps its print file and logs in the working directory
+// (the run's own directory); the Solaris build keeps them in /tmp, which the
+// tests leave alone.
+#if defined(BREVANT_SOLARIS)
+const bool kFilesInRunDir = false;
+#else
+const bool kFilesInRunDir = true;
+#endif
+
 std::string exitLine(int code) {
     char text[32];
     std::snprintf(text, sizeof text, "\nExit Code: 0x%.2x\n", code);
@@ -24,7 +33,9 @@ TEST(FrontEntry, NoArgument) {
     const std::string expected = "Fatal error - Verbix invoked with wrong parameters" + exitLine(1);
     EXPECT_EQ(r.out, expected);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(run.readFile("Tolvant.log"), expected);
+    if (kFilesInRunDir) {
+        EXPECT_EQ(run.readFile("Tolvant.log"), expected);
+    }
 }
 
 TEST(FrontEntry, CommandWordWithoutParser) {
@@ -59,7 +70,9 @@ TEST(FrontEntry, CountCopiedToThePrintFile) {
     EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
     // The tokenizer's line is printed while the file copy is off.
-    EXPECT_EQ(run.readFile("Tolvant.log"), "\nController Count: 1.\n" + exitLine(1));
+    if (kFilesInRunDir) {
+        EXPECT_EQ(run.readFile("Tolvant.log"), "\nController Count: 1.\n" + exitLine(1));
+    }
 }
 
 TEST(FrontEntry, SilentKeepsOnlyTheFileCopy) {
@@ -67,7 +80,9 @@ TEST(FrontEntry, SilentKeepsOnlyTheFileCopy) {
     clitest::Result r = run.run({"-AdpCount", "-Silent"});
     EXPECT_EQ(r.out, kAccepted);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(run.readFile("Tolvant.log"), "\nController Count: 1.\n" + exitLine(1));
+    if (kFilesInRunDir) {
+        EXPECT_EQ(run.readFile("Tolvant.log"), "\nController Count: 1.\n" + exitLine(1));
+    }
 }
 
 TEST(FrontEntry, NoLogWritesNoFiles) {
@@ -75,17 +90,22 @@ TEST(FrontEntry, NoLogWritesNoFiles) {
     clitest::Result r = run.run({"-AdpCount", "-NoLog"});
     EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_FALSE(run.fileExists("Tolvant.log"));
-    EXPECT_FALSE(run.fileExists("Verbix.log"));
-    EXPECT_FALSE(run.fileExists("VxDbg.log"));
+    if (kFilesInRunDir) {
+        EXPECT_FALSE(run.fileExists("Tolvant.log"));
+        EXPECT_FALSE(run.fileExists("Verbix.log"));
+        EXPECT_FALSE(run.fileExists("VxDbg.log"));
+    }
 }
 
 TEST(FrontEntry, AppLogFileNamesThePrintFile) {
     clitest::CliRun run;
     clitest::Result r = run.run({"-AdpCount", "-AppLogFile", "screen.txt"});
     EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
+    // A relative name puts the print file in the working directory.
     EXPECT_EQ(run.readFile("screen.txt"), "\nController Count: 1.\n" + exitLine(1));
-    EXPECT_FALSE(run.fileExists("Tolvant.log"));
+    if (kFilesInRunDir) {
+        EXPECT_FALSE(run.fileExists("Tolvant.log"));
+    }
 }
 
 TEST(FrontEntry, LogFileIsConsumedAsAnOption) {
@@ -95,7 +115,9 @@ TEST(FrontEntry, LogFileIsConsumedAsAnOption) {
     // the command's parser.
     EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_FALSE(run.fileExists("Verbix.log"));
+    if (kFilesInRunDir) {
+        EXPECT_FALSE(run.fileExists("Verbix.log"));
+    }
 }
 
 TEST(FrontEntry, PagePromptsAfterTheGivenLineCount) {

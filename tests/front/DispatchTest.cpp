@@ -82,7 +82,19 @@ public:
     }
 };
 
+// Stands in for the drive-count processor (token 26), whose result is a count.
+class CountCp : public ScriptedCp {
+public:
+    static CommandProcessor* create(unsigned short) { return new CountCp; }
+    static ArrayList<unsigned short>* getSupportedTokenId() {
+        ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
+        ids->add(CpControllerMgmt::kTokenLdGetNum);
+        return ids;
+    }
+};
+
 static CpRegistration<ScriptedCp> gScriptedCpReg;
+static CpRegistration<CountCp> gCountCpReg;
 static CpRegistration<TwoPassCp> gTwoPassCpReg;
 
 int dispatch(std::initializer_list<NoAdapterPo*> objects) {
@@ -130,12 +142,39 @@ TEST_F(Dispatch, NoRepeatPassAfterAFailure) {
     EXPECT_EQ(gRuns, (std::vector<std::string>{"p", "q"}));
 }
 
+TEST_F(Dispatch, CountingCommandsReturnTheLastCount) {
+    // The factory's first creator wins; when the real count processor was
+    // registered before this stand-in, the walk cannot be scripted.
+    NoAdapterPo probe(CpControllerMgmt::kTokenLdGetNum, "probe");
+    CommandProcessor* cp = CpFactory::getInstance()->create(nullptr, &probe);
+    const bool scripted = dynamic_cast<CountCp*>(cp) != nullptr;
+    delete cp;
+    if (!scripted) GTEST_SKIP() << "another processor serves token 26";
+    gResults = {3, -1, 5};
+    EXPECT_EQ(dispatch({new NoAdapterPo(CpControllerMgmt::kTokenLdGetNum, "a"),
+                        new NoAdapterPo(CpControllerMgmt::kTokenLdGetNum, "b"),
+                        new NoAdapterPo(CpControllerMgmt::kTokenLdGetNum, "c")}),
+              5);
+    EXPECT_EQ(gRuns, (std::vector<std::string>{"a", "b", "c"}));
+}
+
 TEST_F(Dispatch, WrapperWithoutProcessorIsDone) {
     CpController wrapper(nullptr, new NoAdapterPo(kToken, "w"));
     EXPECT_TRUE(wrapper.isDone());
     EXPECT_EQ(wrapper.getCpControllerType(), 0);
     EXPECT_EQ(wrapper.process(), 0);
     EXPECT_TRUE(wrapper.isDone());
+}
+
+TEST_F(Dispatch, EnclosureCheckNeedsARaidManager) {
+    // Without a controller there is no RAID manager to resolve "?" with; the
+    // id is left as it was.
+    CpController wrapper(nullptr, new NoAdapterPo(kToken, "e"));
+    ScriptedCp cp;
+    unsigned short enclId = 0xCCCC;
+    EXPECT_EQ(cp.validateEnclId(&wrapper, &enclId), -1);
+    EXPECT_EQ(enclId, 0xCCCC);
+    EXPECT_EQ(screen_.text(), "\nAdapter #255: Failed to get RM instance\n");
 }
 
 TEST(CpFactory, FifthCreatorIsRefusedAndTheFirstWins) {

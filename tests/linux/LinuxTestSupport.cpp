@@ -67,4 +67,16 @@ bool copyFile(const std::string& from, const std::string& to) {
     return static_cast<bool>(out);
 }
 
+ChildResult runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {
+    return inChild([&] {
+        if (::chdir(cwd.c_str()) != 0) return 126;
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        return 127;
+    });
+}
+
 }  // namespace lt

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lt {
 
@@ -34,6 +35,9 @@ struct ChildResult {
 ChildResult inChild(const std::function<int()>& body);
 
 bool copyFile(const std::string& from, const std::string& to);
+
+// Runs `program` with `args` in `cwd`; standard output and exit status.
+ChildResult runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd);
 
 }  // namespace lt
 

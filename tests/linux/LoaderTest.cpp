@@ -145,6 +145,37 @@ TEST(Loader, RefusedLibraryLocationIsReported) {
               "libtarnlib.so: cannot open shared object file: No such file or directory\n");
 }
 
+// The program itself, copied away from the simulated library.
+TEST(LoaderProgram, AbsentLibraryGivesOneLoaderLine) {
+    lt::TempDir dir;
+    ASSERT_TRUE(lt::copyFile(lt::binaryDir() + "/brevant", dir.file("brevant")));
+    ASSERT_EQ(::chmod(dir.file("brevant").c_str(), 0755), 0);
+    ::setenv("TARNSIM_STATE", dir.file("state.json").c_str(), 1);
+    lt::ChildResult r = lt::runProgram(dir.file("brevant"), {"-AdpCount"}, dir.path());
+    ::unsetenv("TARNSIM_STATE");
+    const std::string line = "./libtarnlib.so: cannot open shared object file: No such file or directory\n";
+    std::string::size_type at = r.out.find(line);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(line, at + 1), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Not loading"), std::string::npos) << r.out;
+}
+
+TEST(LoaderProgram, LibraryBesideTheProgramInAWritableDirectoryIsRefused) {
+    lt::TempDir dir, cwd;
+    ASSERT_TRUE(lt::copyFile(lt::binaryDir() + "/brevant", dir.file("brevant")));
+    ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), dir.file("libtarnlib.so")));
+    ASSERT_EQ(::chmod(dir.file("brevant").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    ::setenv("TARNSIM_STATE", cwd.file("state.json").c_str(), 1);
+    lt::ChildResult r = lt::runProgram(dir.file("brevant"), {"-AdpCount"}, cwd.path());
+    ::unsetenv("TARNSIM_STATE");
+    ::chmod(dir.path().c_str(), 0700);
+    const std::string expected = "Not loading " + dir.file("libtarnlib.so") +
+                                 ": its directory is writable by other users\n"
+                                 "./libtarnlib.so: cannot open shared object file: No such file or directory\n";
+    EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
+}
+
 TEST(SystemLinux, LogLevelsAndEnvironment) {
     struct {
         int level;

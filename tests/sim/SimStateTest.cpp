@@ -89,6 +89,31 @@ TEST(SimState, PropertiesWriteSurvivesIntoTheNextRun) {
     EXPECT_EQ(dcmd(0, 0x01020200, 1, 64, {}, p.data).status, 3u) << "a rate above 100 % is refused";
 }
 
+TEST(SimState, ControllerTimeIsSetAndRead) {
+    SimDir dir;
+    const std::vector<std::uint8_t> t = {0xEB, 0x07, 1, 2, 3, 4, 5, 0};  // 2027-01-02 03:04:05
+    ASSERT_EQ(dcmd(0, 0x01080102, 1, 8, {}, t).status, 0u);
+    tarnsim::SimStateStore::forgetCache();
+    EXPECT_EQ(read(0, 0x01080101).data, t);
+    std::vector<std::uint8_t> bad = t;
+    bad[2] = 13;
+    EXPECT_EQ(dcmd(0, 0x01080102, 1, 8, {}, bad).status, 3u) << "month 13";
+}
+
+TEST(SimState, ManufacturingDefaultsWriteSurvivesIntoTheNextRun) {
+    SimDir dir;
+    Reply d = read(0, 0x010E0201);
+    ASSERT_EQ(d.status, 0u);
+    d.data[9] = 55;   // backgroundRate
+    d.data[17] = 1;   // alarmDisable
+    ASSERT_EQ(dcmd(0, 0x010E0202, 1, 72, {}, d.data).status, 0u);
+    tarnsim::SimStateStore::forgetCache();
+    const nlohmann::json s = nlohmann::json::parse(dir.read(dir.state()));
+    EXPECT_EQ(s["controllers"][0]["mfcDefaults"]["backgroundRate"], 55);
+    EXPECT_EQ(s["controllers"][0]["mfcDefaults"]["alarmDisable"], 1);
+    EXPECT_EQ(read(0, 0x010E0201).data, d.data) << "the next read returns exactly what was written";
+}
+
 TEST(SimState, DamagedStateFileIsRefusedAndKept) {
     struct Case {
         const char* what;
@@ -100,6 +125,8 @@ TEST(SimState, DamagedStateFileIsRefusedAndKept) {
         {"unknown drive state", "{\"controllers\": [{\"drives\": [{\"state\": \"sleepy\"}]}]}",
          "controllers[0].drives[0].state names no drive state"},
         {"negative number", "{\"controllers\": [{\"libId\": -1}]}", "controllers[0].libId must not be negative"},
+        {"unknown default", "{\"controllers\": [{\"mfcDefaults\": {\"warpSpeed\": 9}}]}",
+         "controllers[0].mfcDefaults.warpSpeed names no manufacturing default"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ControllerDetectorDataProvider.h"
 #include "ControllerMgmt.h"
 #include "DcmdTdxDpParams.h"
 #include "SolTestDeviceAccess.h"
@@ -97,7 +98,11 @@ TEST_F(Machine, ControllersInFileOrderAmongOtherLines) {
     node("/pci@0,0/scsi@1", 1, 1);
     node("/pci@0,0/net@2", 0, 2);
     node("/pci@0,0/raid@5", 2, 2);
-    std::string longLine = "\"/pci@0,0/" + std::string(300, 'x') + "\" 4 \"cv_sas\"\n";
+    // An over-long line whose tail, read as a line of its own, would name a
+    // controller node that exists.
+    node("/pci@0,0/raid@7", 0, 2);
+    std::string head = "\"/pci@0,0/net@2\" 0 \"e1000g\"";
+    std::string longLine = head + std::string(255 - head.size(), ' ') + "\"/pci@0,0/raid@7\" 0 \"cv_sas\"\n";
     write("path_to_inst",
           "#path_to_inst_bootstrap_1\n"
           "\"/pci@0,0/scsi@3\" 0 \"cv_sas\"\n"
@@ -178,7 +183,7 @@ TEST(SolarisExplorer, FrameSetup) {
     frame[16] = 0xE7;
     SolarisControllerExplorer::setupDCMDPkt(frame, 0xF0010200, 6, 112);  // direction taken modulo 4
     EXPECT_EQ(frame[7], 1);
-    EXPECT_EQ(frame[16], 0xE7 & ~0x18 | (2 << 3));
+    EXPECT_EQ(frame[16], (0xE7 & ~0x18) | (2 << 3));
     EXPECT_EQ(frame[20], 112);
     EXPECT_EQ(frame[24] | (frame[25] << 8) | (frame[26] << 16) | (unsigned(frame[27]) << 24), 0xF0010200u);
     std::uint8_t sge[8];

@@ -37,6 +37,7 @@ public:
         lastRequest = request;
         std::uint8_t* p = static_cast<std::uint8_t*>(arg);
         packet.assign(p, p + 192 + extra);
+        p[30] = 0;  // success unless the reply says otherwise
         if (reply) reply(p);
         return 0;
     }
@@ -118,7 +119,9 @@ TEST_F(SolarisTransport, StatusDecidesWhatComesBack) {
         };
         EXPECT_EQ(run(p), r.status);
         EXPECT_EQ(buf[0], r.copiedBack ? 0xD0 : 0x01) << std::hex << r.opcode << " status " << int(r.status);
-        if (r.opcode == 0x01020200) EXPECT_EQ(driver.packet[188], 0x01);  // the write's data went out
+        if (r.opcode == 0x01020200) {
+            EXPECT_EQ(driver.packet[188], 0x01);  // the write's data went out
+        }
     }
 }
 

@@ -304,6 +304,8 @@ TEST(TdxModel, ListsAreReadHeaderFirstThenWhole) {
     // 9 devices (8 drives and the enclosure); 2 arrays, 2 logical drives, 2 spares.
     EXPECT_EQ(lengthsOf(run, "0x02010000"), (std::vector<std::uint32_t>{32, 9 * 24 + 8}));
     EXPECT_EQ(lengthsOf(run, "0x04010000"), (std::vector<std::uint32_t>{616, 2 * 288 + 2 * 256 + 2 * 40 + 32}));
+    // No drive is exposed to the host directly: the system-drive list is its header.
+    EXPECT_EQ(lengthsOf(run, "0x02010100"), (std::vector<std::uint32_t>{32, 8}));
 }
 
 // A damaged reply of one list read: the count field replaced on every call
@@ -338,6 +340,15 @@ TEST_P(TdxDamagedReply, IsRefusedAndReadAgainNextTime) {
         U16 disks = 0xEEEE;
         EXPECT_EQ(data.getPdCount(&disks), retry);
         EXPECT_EQ(disks, retry == 0 ? 8 : 0xEEEE);
+        PdList* all = nullptr;
+        EXPECT_EQ(data.getPdList(&all), retry);
+        if (all != nullptr) {
+            EXPECT_EQ(all->getCount(), 9);  // 8 drives and the enclosure
+            for (unsigned i = 0; i < all->getCount(); ++i) {
+                delete all->get(static_cast<unsigned char>(i));
+            }
+            delete all;
+        }
     } else if (opcode == "0x04010000") {
         RmCfg* cfg = reinterpret_cast<RmCfg*>(0x1);
         EXPECT_EQ(data.getRmCfg(&cfg), -1);

@@ -17,7 +17,7 @@ TdxSimAttach::TdxSimAttach(clitest::CliRun& run) {
         std::ofstream out(run.path("libtarnlib.so"), std::ios::binary);
         out << in.rdbuf();
     }
-    EXPECT_TRUE(run.fileExists("libtarnlib.so")) << lib;
+    EXPECT_GT(run.readFile("libtarnlib.so").size(), 0u) << "no simulated library at " << lib;
     ::setenv("TARNSIM_STATE", run.statePath().c_str(), 1);
     char cwd[4096];
     if (::getcwd(cwd, sizeof cwd) != nullptr) {
@@ -38,6 +38,12 @@ TdxSimAttach::TdxSimAttach(clitest::CliRun& run) {
         if (c->getControllerId() != nullptr) {
             c->getControllerId()->setDisplayId(static_cast<unsigned char>(i));
         }
+    }
+    // The first manager of the process fills the element factory, as in the
+    // program; tests that build the data objects directly rely on it.
+    if (controllers_ != nullptr && controllers_->getCount() > 0) {
+        RaidManager::getInstance(controllers_->get(0));
+        RaidManager::freeRmList();
     }
 }
 

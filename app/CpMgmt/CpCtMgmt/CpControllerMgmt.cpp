@@ -114,7 +114,12 @@ CpController* CpControllerMgmt::getCpController(ParsedObject* parsedObject) {
                 break;
             }
         }
-        if (start >= count) return nullptr;
+        if (start >= count) {
+            // Nothing left to number. The version and help commands still
+            // run without a controller, as when no controller is found.
+            if (isVersionOrHelp(tokenId)) return new CpController(nullptr, parsedObject);
+            return nullptr;
+        }
 
         ControllerMgmt* mgmt = ControllerMgmt::getInstance(0xFF);
         for (unsigned int i = start; mgmt != nullptr && i < count; ++i) {

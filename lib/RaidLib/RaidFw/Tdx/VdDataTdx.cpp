@@ -9,14 +9,15 @@
 VdDataTdx::VdDataTdx(Controller* controller, VdIdTdx* id)
     : VdData(controller, id), vdForeign(false), cvLdPropertiesChanged_(false), cvLdPropertiesPtr_(nullptr),
       cvLdParametersPtr_(nullptr), cvLdInfoPtr_(nullptr), ldAllowedOps_(0), spanListPtr_(nullptr),
-      vdIdTdxPtr_(id), ownsBlocks_(false) {}
+      vdIdTdxPtr_(id), ownsProperties_(false), ownsParameters_(false) {}
 
 VdDataTdx::VdDataTdx(Controller* controller, VdIdTdx* id, U8 prl, U8 strpSz, U8 currCachePolicy,
                      U8 defCachePolicy, U8 encryptionType, U8 powerSavingPolicy)
     : VdDataTdx(controller, id) {
     cvLdParametersPtr_ = new (std::nothrow) _CV_LD_PARAMETERS;
     cvLdPropertiesPtr_ = new (std::nothrow) _CV_LD_PROPERTIES;
-    ownsBlocks_ = true;
+    ownsParameters_ = cvLdParametersPtr_ != nullptr;
+    ownsProperties_ = cvLdPropertiesPtr_ != nullptr;
     if (cvLdParametersPtr_ != nullptr) {
         std::memset(cvLdParametersPtr_, 0, sizeof *cvLdParametersPtr_);
         cvLdParametersPtr_->PRL = prl;
@@ -32,8 +33,10 @@ VdDataTdx::VdDataTdx(Controller* controller, VdIdTdx* id, U8 prl, U8 strpSz, U8 
 }
 
 VdDataTdx::~VdDataTdx() {
-    if (ownsBlocks_) {
+    if (ownsProperties_) {
         delete cvLdPropertiesPtr_;
+    }
+    if (ownsParameters_) {
         delete cvLdParametersPtr_;
     }
     delete cvLdInfoPtr_;
@@ -43,6 +46,22 @@ VdDataTdx::~VdDataTdx() {
         }
         delete spanListPtr_;
     }
+}
+
+void VdDataTdx::setCvLdProperties(_CV_LD_PROPERTIES* properties) {
+    if (ownsProperties_ && properties != cvLdPropertiesPtr_) {
+        delete cvLdPropertiesPtr_;
+    }
+    ownsProperties_ = false;
+    cvLdPropertiesPtr_ = properties;
+}
+
+void VdDataTdx::setCvLdParameters(_CV_LD_PARAMETERS* parameters) {
+    if (ownsParameters_ && parameters != cvLdParametersPtr_) {
+        delete cvLdParametersPtr_;
+    }
+    ownsParameters_ = false;
+    cvLdParametersPtr_ = parameters;
 }
 
 int VdDataTdx::getCvLdInfo() {

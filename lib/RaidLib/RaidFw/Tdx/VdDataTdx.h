@@ -134,9 +134,10 @@ public:
     int getCvLdInfo();
     int getCvLdProperties();
     int getCvLdParameters();
-    // Point the properties / parameters at a record the caller keeps alive.
-    void setCvLdProperties(_CV_LD_PROPERTIES* properties) { cvLdPropertiesPtr_ = properties; }
-    void setCvLdParameters(_CV_LD_PARAMETERS* parameters) { cvLdParametersPtr_ = parameters; }
+    // Point the properties / parameters at a record the caller keeps alive
+    // (a block this object allocated itself is released).
+    void setCvLdProperties(_CV_LD_PROPERTIES* properties);
+    void setCvLdParameters(_CV_LD_PARAMETERS* parameters);
     VdIdTdx* getVdIdTdx() const { return vdIdTdxPtr_; }
     bool isVdForeignMarked() const { return vdForeign; }
 
@@ -149,7 +150,8 @@ private:
     std::uint32_t ldAllowedOps_;
     SpanList* spanListPtr_;
     VdIdTdx* vdIdTdxPtr_;
-    bool ownsBlocks_;
+    bool ownsProperties_;
+    bool ownsParameters_;
 };
 
 #endif

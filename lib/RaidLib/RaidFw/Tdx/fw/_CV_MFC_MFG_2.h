@@ -1,11 +1,13 @@
 #pragma once
-// Second manufacturing block (32 bytes); only the battery FRU text is named.
+// Second manufacturing block (32 bytes).
 #include <cstddef>
 #include <cstdint>
 
 struct _CV_MFC_MFG_2 {
     char batteryFRU[8];
-    std::uint8_t reserved[24];
+    char qvmFRU[8];  // cache-offload module FRU
+    std::uint8_t resv2[16];
 };
 static_assert(sizeof(_CV_MFC_MFG_2) == 32, "_CV_MFC_MFG_2 is 32 bytes");
-static_assert(offsetof(_CV_MFC_MFG_2, reserved) == 8, "reserved at 8");
+static_assert(offsetof(_CV_MFC_MFG_2, qvmFRU) == 8, "qvmFRU at 8");
+static_assert(offsetof(_CV_MFC_MFG_2, resv2) == 16, "resv2 at 16");
