@@ -44,6 +44,11 @@ TEST(LinuxCommands, SettingsFileProgramsTheDefaults) {
     std::vector<std::string> ops = run.journalOpcodes();
     ASSERT_FALSE(ops.empty());
     EXPECT_EQ(ops.back(), "0x010E0202");
+    // The controller keeps what was programmed.
+    const nlohmann::json state = run.state();
+    const nlohmann::json& defaults = state["controllers"][0]["mfcDefaults"];
+    EXPECT_EQ(defaults["backgroundRate"], 55);
+    EXPECT_EQ(defaults["alarmDisable"], 1);
 }
 
 TEST(LinuxCommands, SettingsRefusals) {
