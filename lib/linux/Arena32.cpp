@@ -2,9 +2,17 @@
 
 #include <sys/mman.h>
 
+namespace {
+#ifdef MAP_32BIT
+const int kLowFlag = MAP_32BIT;  // the kernel places the block in the low 2 GiB
+#else
+const int kLowFlag = 0;  // no such request here: whatever comes back is checked
+#endif
+}  // namespace
+
 Arena32::Arena32(std::size_t size) : base_(nullptr), size_(size), mapped_(0) {
     std::size_t len = size ? size : 1;
-    void* p = ::mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT,
+    void* p = ::mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | kLowFlag,
                      -1, 0);
     if (p == MAP_FAILED) return;
     if (!fits32(p, len)) {

@@ -175,8 +175,9 @@ TEST_F(Transport, MissingIdNullParamsAndUnboundLibrary) {
     std::uint8_t buf[64];
     DcmdTdxDpParams p(0x01020100, 0, 0, 0, buf, 0);
     EXPECT_EQ(dp->executeDcmd(&p), 1);  // no controller id
-    dp->getTdxErrorCode();
+    EXPECT_EQ(dp->getTdxErrorCode(), 1);
     EXPECT_EQ(dp->executeDcmd(nullptr), -1);
+    EXPECT_EQ(dp->getTdxErrorCode(), 1);  // a null command records nothing
     EXPECT_EQ(gSeen.calls, 0);
     dp->unbind();
     EXPECT_EQ(run(p), 1);

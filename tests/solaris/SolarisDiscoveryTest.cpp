@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -140,14 +141,44 @@ TEST_F(Machine, MissingFileGivesEmptyListAndNoMatchGivesNone) {
     EXPECT_FALSE(unrelated.listed);
 }
 
+// The stand-in, except that the driver fails every PCI information request.
+class NoPciInfo : public SolDeviceAccess {
+public:
+    std::FILE* openInstanceFile() override { return inner()->openInstanceFile(); }
+    const char* deviceRoot() override { return inner()->deviceRoot(); }
+    int openNode(const char* path) override { return inner()->openNode(path); }
+    int ioctl(int fd, unsigned long request, void* arg) override {
+        std::uint8_t* p = static_cast<std::uint8_t*>(arg);
+        std::uint32_t opcode;
+        std::memcpy(&opcode, p + 28 + 24, 4);
+        if (opcode != 0xF0010200u) return inner()->ioctl(fd, request, arg);
+        p[30] = 7;
+        return 0;
+    }
+    static SolDeviceAccess* inner() { return SolTestDeviceAccess::getInstance(); }
+};
+
 TEST_F(Machine, FailedPciInformationIsReportedAndTheControllerKept) {
-    state(R"({"controllers":[{"libId":1}],"faults":[{"library":"0x0100","status":5}]})");
+    state(R"({"controllers":[{"libId":1},{"libId":2}]})");
+    node("/pci@0,0/scsi@1", 0, 1);
+    node("/pci@0,0/scsi@2", 0, 2);
+    write("path_to_inst", "\"/pci@0,0/scsi@1\" 0 \"cv_sas\"\n\"/pci@0,0/scsi@2\" 0 \"cv_sas\"\n");
+    NoPciInfo failing;
+    SolDeviceAccess::install(&failing);
+    Found f = discover();
+    SolDeviceAccess::install(SolTestDeviceAccess::getInstance());
+    EXPECT_EQ(f.handles.size(), 2u);
+    EXPECT_EQ(f.detected.size(), 2u);
+    EXPECT_EQ(f.out, "CV_DRV_PCI_INFORMATION failed\nCV_DRV_PCI_INFORMATION failed\n");
+}
+
+TEST_F(Machine, FirmwareFaultsDoNotReachThePciInformation) {
+    state(R"({"controllers":[{"libId":1}],"faults":[{"library":"0x0100","status":"0x800A"}]})");
     node("/pci@0,0/scsi@1", 0, 1);
     write("path_to_inst", "\"/pci@0,0/scsi@1\" 0 \"cv_sas\"\n");
     Found f = discover();
-    EXPECT_EQ(f.handles.size(), 1u);
     EXPECT_EQ(f.detected.size(), 1u);
-    EXPECT_EQ(f.out, "CV_DRV_PCI_INFORMATION failed\n");
+    EXPECT_EQ(f.out, "");
 }
 
 TEST_F(Machine, UnansweredControllerInformationLeavesTheControllerOut) {

@@ -219,21 +219,23 @@ int SolTestDeviceAccess::stp(std::uint32_t ctrlId, std::uint8_t* packet) {
     return finish(packet, st);
 }
 
-// The driver's own PCI information: answered here, from the ids the
-// controller reports in its controller information.
+// The driver's own PCI information: the driver answers it from the PCI
+// bus, not from the firmware, so no firmware command (and no fault a test
+// injects into one) is involved; only a controller the model does not have
+// is refused, as a driver refuses a node without a device behind it.
 int SolTestDeviceAccess::pciInfo(std::uint32_t ctrlId, std::uint8_t* packet) {
-    std::uint8_t info[2048] = {};
     std::uint8_t lib[36] = {};
-    lib[0] = 1;
-    lib[1] = 0;
-    wr32(lib + 4, ctrlId);
-    std::uint32_t st = toModel(lib, info, sizeof info, nullptr, 0);
-    if (st != 0) return finish(packet, st);
+    lib[0] = 0;
+    lib[1] = 3;
+    std::uint8_t list[68] = {};
+    if (toModel(lib, list, sizeof list, nullptr, 0) == 0) {
+        bool known = false;
+        for (unsigned i = 0; i < 16 && !known; ++i) known = rd32(list + 4 + 4 * i) == ctrlId;
+        if (!known) return finish(packet, tarnsim::kLibInvalidController);
+    }
     std::uint8_t* rec = packet + kData;  // 112 bytes
     std::memset(rec, 0, 112);
-    std::memcpy(rec + 8, info, 4);        // vendor and device id
-    std::memcpy(rec + 8 + 44, info + 4, 4);  // subsystem vendor and device id
-    rec[8 + 11] = 0x01;                   // base class: mass storage
-    rec[8 + 10] = 0x04;                   // subclass: RAID
+    rec[8 + 11] = 0x01;  // base class: mass storage
+    rec[8 + 10] = 0x04;  // subclass: RAID
     return finish(packet, 0);
 }
