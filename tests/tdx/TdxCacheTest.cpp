@@ -148,4 +148,72 @@ TEST(TdxAdapter, OemCodeIsWrittenOnlyWhenTheQuerySucceeds) {
     (void)GET_OSTERROR();
 }
 
+TEST(TdxAdapter, PropertiesAreWrittenBackOnceAndOnlyWhenChanged) {
+    clitest::CliRun run;
+    run.writeState(oneDrive().json());
+    run.enableJournal();
+    TdxSimAttach sim(run);
+    ASSERT_EQ(sim.count(), 1u);
+    {
+        AdapterDataTdx adapter(sim.controller(0), nullptr);
+        EXPECT_EQ(adapter.beginCtlrPropUpdate(), 0);
+        EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
+        EXPECT_EQ(sent(run, "0x01020200"), 0);  // nothing set, nothing written
+
+        U8 same = 30;  // the value already there still counts as a change
+        U8 rate = 55;
+        U32 jbod = 3;  // only bit 0 is taken
+        EXPECT_EQ(adapter.setRebuildRate(&same), 0);
+        EXPECT_EQ(adapter.setbgiRate(&rate), 0);
+        EXPECT_EQ(adapter.setJBODState(&jbod), 0);
+        EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
+        EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
+        EXPECT_EQ(sent(run, "0x01020100"), 1);
+        EXPECT_EQ(sent(run, "0x01020200"), 1);
+        U32 state = 7;
+        EXPECT_EQ(adapter.getJBODState(&state), 0);
+        EXPECT_EQ(state, 1u);
+    }
+    // A new object reads what was written.
+    AdapterDataTdx fresh(sim.controller(0), nullptr);
+    U8 rate = 0;
+    EXPECT_EQ(fresh.getbgiRate(&rate), 0);
+    EXPECT_EQ(rate, 55);
+}
+
+TEST(TdxAdapter, FailedWriteBackIsNotRepeatedByTheNextEnd) {
+    clitest::CliRun run;
+    run.writeState(oneDrive().json());
+    run.injectStatus("0x01020200", 3, 1);
+    run.enableJournal();
+    TdxSimAttach sim(run);
+    ASSERT_EQ(sim.count(), 1u);
+    AdapterDataTdx adapter(sim.controller(0), nullptr);
+    U8 rate = 40;
+    EXPECT_EQ(adapter.setccRate(&rate), 0);  // loads the properties itself
+    EXPECT_EQ(adapter.endCtlrPropUpdate(), 3);
+    EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
+    EXPECT_EQ(sent(run, "0x01020200"), 1);
+    U8 cached = 0;
+    EXPECT_EQ(adapter.getccRate(&cached), 0);
+    EXPECT_EQ(cached, 40);  // the copy keeps what was sent
+    (void)GET_OSTERROR();
+}
+
+TEST(TdxAdapter, UpdateBracketsWithoutABlockToWrite) {
+    AdapterDataTdx adapter(nullptr, nullptr);
+    // The multiplexer bracket needs its block even when nothing was changed.
+    EXPECT_EQ(adapter.endMuxModeUpdate(), -1);
+    // The other brackets look at their change flag first.
+    EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
+    EXPECT_EQ(adapter.endBIOSDataUpdate(), 0);
+    // No controller to read from: every loader fails without keeping a block.
+    U8 rate = 0xEE;
+    EXPECT_EQ(adapter.getRebuildRate(&rate), -1);
+    EXPECT_EQ(rate, 0xEE);
+    bool slicing = false;
+    EXPECT_EQ(adapter.isSlicingSupportedWithSpanning(&slicing), 0);
+    EXPECT_TRUE(slicing);
+}
+
 }  // namespace

@@ -413,4 +413,56 @@ INSTANTIATE_TEST_SUITE_P(Refresh, TdxRefreshWithDamagedDriveList,
                                            RefreshCase{"first_full_reply_only", 2, true}),
                          [](const ::testing::TestParamInfo<RefreshCase>& info) { return info.param.what; });
 
+TEST(TdxModel, MissingArrayMemberIsKeptAsAMissingDrive) {
+    StateBuilder b;
+    b.controller(0).enclosure(kEncl, 4);
+    b.drive(20, kEncl, 0, "SAS", "HDD", 585937500, "online");
+    b.drive(22, kEncl, 2, "SAS", "HDD", 585937500, "online");
+    b.array(0, {20, 0xFFFF, 22});
+    b.logicalDrive(0, 5, 0, "Degraded");
+    clitest::CliRun run;
+    run.writeState(b.json());
+    TdxSimAttach sim(run);
+    RaidManager* manager = refreshedManager(sim);
+    ASSERT_NE(manager, nullptr);
+    ReArrayList* arrays = nullptr;
+    ASSERT_EQ(manager->getArrayList(&arrays), 0);
+    ASSERT_EQ(arrays->getCount(), 1);
+    PdList* members = nullptr;
+    ASSERT_EQ(arrays->get(0)->getPdList(&members), 0);
+    ASSERT_EQ(members->getCount(), 3);
+    const bool expectMissing[] = {false, true, false};
+    for (unsigned i = 0; i < 3; ++i) {
+        bool missing = !expectMissing[i];
+        EXPECT_EQ(members->get(static_cast<unsigned char>(i))->isPdMissing(&missing), 0);
+        EXPECT_EQ(missing, expectMissing[i]) << i;
+    }
+    VdList* vds = nullptr;
+    ASSERT_EQ(manager->getVdList(&vds), 0);
+    U8 state = 0xFF;
+    EXPECT_EQ(vds->get(0)->getState(&state), 0);
+    EXPECT_NE(state, 3);  // not optimal
+}
+
+TEST(TdxModel, OneDriveObjectPerDeviceIdEvenBehindAMissingMember) {
+    StateBuilder b;
+    b.controller(0).enclosure(kEncl, 4);
+    b.drive(20, kEncl, 0, "SAS", "HDD", 585937500, "online");
+    b.array(0, {20, 0xFFFF});
+    b.logicalDrive(0, 1, 0, "Degraded");
+    clitest::CliRun run;
+    run.writeState(b.json());
+    TdxSimAttach sim(run);
+    ASSERT_EQ(sim.count(), 1u);
+    RmDataTdx data(sim.controller(0));
+    ASSERT_EQ(data.initialize(), 0);
+    RmCfg* cfg = nullptr;
+    ASSERT_EQ(data.getRmCfg(&cfg), 0);  // makes the object of the missing member
+    PhysicalDevice* first = data.getPd(static_cast<U16>(50));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(data.getPd(static_cast<U16>(50)), first);
+    EXPECT_EQ(data.getPd(static_cast<U16>(0xFFFF)), data.getPd(static_cast<U16>(0xFFFF)));
+    delete cfg;
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <new>
 
+#include "PhysicalDevice.h"
 #include "TdxDataProvider.h"
 #include "TdxDcmd.h"
 #include "VdIdTdx.h"
+#include "VirtualDisk.h"
 #include "_CV_MFC_FEATURES.h"
 
 namespace {
@@ -47,7 +49,9 @@ bool bitOf(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0;
 
 AdapterDataTdx::AdapterDataTdx(Controller* controller, RaidElementId* id)
     : AdapterData(controller, id), cvCtrlPropPtr_(nullptr), cvEventLogInfoPtr_(nullptr), cvBiosDataPtr_(nullptr),
-      cvCtrlInfoPtr_(nullptr), cvMFCDefPtr_(nullptr), cvCfgAllowedOps_(0), cvAdpPropertiesChanged_(false),
+      cvCtrlInfoPtr_(nullptr), cvMFCDefPtr_(nullptr), cvPrProp_(nullptr), cvCfgAllowedOps_(0),
+      cvMuxListPtr_(nullptr), cvConnectorsPtr_(nullptr), cvCcScProp_(nullptr), cvPhy_(nullptr),
+      cvAdpPropertiesChanged_(false),
       cvMuxPropertiesChanged_(false), cvBIOSDataChanged_(false) {}
 
 AdapterDataTdx::~AdapterDataTdx() {
@@ -55,6 +59,11 @@ AdapterDataTdx::~AdapterDataTdx() {
     delete cvBiosDataPtr_;
     delete cvCtrlInfoPtr_;
     delete cvMFCDefPtr_;
+    delete[] cvPrProp_;
+    delete[] cvMuxListPtr_;
+    delete[] cvConnectorsPtr_;
+    delete[] cvCcScProp_;
+    delete[] cvPhy_;
 }
 
 string AdapterDataTdx::toString() { return string(""); }
@@ -66,6 +75,63 @@ int AdapterDataTdx::getCvCtlrProp() { return loadBlock(controllerPtr_, cvCtrlPro
 int AdapterDataTdx::getBIOSData() { return loadBlock(controllerPtr_, cvBiosDataPtr_, kBiosReadOpcode); }
 
 int AdapterDataTdx::getMFCdata() { return loadBlock(controllerPtr_, cvMFCDefPtr_, kMfcReadOpcode); }
+
+namespace {
+
+// The same first-use read for a block kept as raw bytes.
+int loadRaw(Controller* controller, std::uint8_t*& block, std::uint32_t opcode, std::uint32_t length,
+            bool zeroFirst) {
+    if (block != nullptr) {
+        return 0;
+    }
+    std::uint8_t* fresh = new (std::nothrow) std::uint8_t[length];
+    if (fresh == nullptr) {
+        return -1;
+    }
+    if (zeroFirst) {
+        std::memset(fresh, 0, length);
+    }
+    int status = TdxDcmd::send(controller, opcode, 0, 0, 0, fresh, length);
+    if (status != 0) {
+        delete[] fresh;
+        return status;
+    }
+    block = fresh;
+    return 0;
+}
+
+}  // namespace
+
+int AdapterDataTdx::getPrProperties() {
+    return loadRaw(controllerPtr_, cvPrProp_, 0x01070200, kPrPropertiesLength, false);
+}
+
+int AdapterDataTdx::getCcScProperties() {
+    return loadRaw(controllerPtr_, cvCcScProp_, 0x01140200, kCcSchedulePropertiesLength, false);
+}
+
+int AdapterDataTdx::getMuxInfo() { return loadRaw(controllerPtr_, cvMuxListPtr_, 0x07020100, kMuxListLength, true); }
+
+int AdapterDataTdx::getConnectors() {
+    return loadRaw(controllerPtr_, cvConnectorsPtr_, 0x07030000, kConnectorsLength, true);
+}
+
+int AdapterDataTdx::getAllPhyConnections() {
+    return loadRaw(controllerPtr_, cvPhy_, 0x07010000, kPhyConnectionsLength, true);
+}
+
+int AdapterDataTdx::beginMuxModeUpdate() { return getMuxInfo(); }
+
+int AdapterDataTdx::endMuxModeUpdate() {
+    if (cvMuxListPtr_ == nullptr) {
+        return -1;
+    }
+    if (!cvMuxPropertiesChanged_) {
+        return 0;
+    }
+    cvMuxPropertiesChanged_ = false;
+    return TdxDcmd::send(controllerPtr_, 0x07020200, 0, 0, 0, cvMuxListPtr_, kMuxListLength);
+}
 
 int AdapterDataTdx::getConfigAllowedOps() {
     cvCfgAllowedOps_ = 0;
@@ -447,63 +513,244 @@ int AdapterDataTdx::isAddConfigAllowed(bool* allowed) {
     return status;
 }
 
+// Setters over the controller properties: load the block, change the cached
+// copy and mark it changed; endCtlrPropUpdate() writes it. One-bit fields
+// take bit 0 of the argument and keep the word's other bits.
+#define ADP_PROP_STORE(Field, Value)                                 \
+    int status = getCvCtlrProp();                                    \
+    if (status != 0) {                                               \
+        return status;                                               \
+    }                                                                \
+    cvCtrlPropPtr_->Field = static_cast<decltype(cvCtrlPropPtr_->Field)>(Value); \
+    cvAdpPropertiesChanged_ = true;                                  \
+    return 0;
+#define ADP_PROP_STORE_BIT(Bit, Value)                               \
+    int status = getCvCtlrProp();                                    \
+    if (status != 0) {                                               \
+        return status;                                               \
+    }                                                                \
+    cvCtrlPropPtr_->OnOffProperties = (cvCtrlPropPtr_->OnOffProperties & ~(1u << (Bit))) | \
+                                      ((static_cast<std::uint32_t>(Value) & 1u) << (Bit)); \
+    cvAdpPropertiesChanged_ = true;                                  \
+    return 0;
+#define ADP_SETP_FIELD(Name, Type, Field)   \
+    int AdapterDataTdx::Name(Type* value) { \
+        if (value == nullptr) {             \
+            return -1;                      \
+        }                                   \
+        ADP_PROP_STORE(Field, *value)       \
+    }
+#define ADP_SETV_FIELD(Name, Type, Field) \
+    int AdapterDataTdx::Name(Type value) { ADP_PROP_STORE(Field, value) }
+#define ADP_SETP_BIT(Name, Type, Bit)       \
+    int AdapterDataTdx::Name(Type* value) { \
+        if (value == nullptr) {             \
+            return -1;                      \
+        }                                   \
+        ADP_PROP_STORE_BIT(Bit, *value)     \
+    }
+#define ADP_SETV_BIT(Name, Type, Bit) \
+    int AdapterDataTdx::Name(Type value) { ADP_PROP_STORE_BIT(Bit, value) }
+
+ADP_SETP_FIELD(setRebuildRate, U8, rebuildRate)
+ADP_SETP_FIELD(setseqNum, U16, seqNum)
+ADP_SETP_FIELD(setpredFailPollInterval, U16, predFailPollInterval)
+ADP_SETP_FIELD(setintThrottleCount, U16, intThrottleCount)
+ADP_SETP_FIELD(setintThrottleTimeUs, U16, intThrottleTimeUs)
+ADP_SETP_FIELD(setpatrolReadRate, U8, patrolReadRate)
+ADP_SETP_FIELD(setbgiRate, U8, bgiRate)
+ADP_SETP_FIELD(setccRate, U8, ccRate)
+ADP_SETP_FIELD(setreconRate, U8, reconRate)
+ADP_SETP_FIELD(setcacheFlushInterval, U8, cacheFlushInterval)
+ADP_SETP_FIELD(setspinupDriveCount, U8, spinupDriveCount)
+ADP_SETP_FIELD(setspinupDelay, U8, spinupDelay)
+ADP_SETV_FIELD(setclusterState, U8, clusterEnable)
+ADP_SETP_FIELD(setcoercionMode, U8, coercionMode)
+ADP_SETP_FIELD(setautoRbldState, U8, disableAutoRebuild)
+ADP_SETV_FIELD(setBatteryWarningState, U8, disableBatteryWarning)
+ADP_SETV_FIELD(setEccBucketSize, U8, eccBucketSize)
+ADP_SETV_FIELD(setEccBucketLeakRate, U16, eccBucketLeakRate)
+ADP_SETV_FIELD(setAbortCCOnError, U8, abortCCOnError)
+ADP_SETP_FIELD(setautoDetectBackPlaneState, U8, disableAutoDetectBackplane)
+ADP_SETP_BIT(setCopyBackState, U32, _CV_CTRL_PROP::copyBackDisabled)
+ADP_SETP_BIT(setJBODState, U32, _CV_CTRL_PROP::enableJBOD)
+ADP_SETP_BIT(setCacheBypassState, U32, _CV_CTRL_PROP::disableCacheBypass)
+ADP_SETP_BIT(setSMARTCopyBackState, U32, _CV_CTRL_PROP::SMARTerEnabled)
+ADP_SETP_BIT(setSSDSMARTCopyBackState, U32, _CV_CTRL_PROP::SSDSMARTerEnabled)
+ADP_SETV_BIT(setEnableSpinDnUnconfState, U32, _CV_CTRL_PROP::enableSpinDownUnconfigured)
+ADP_SETV_BIT(setDisableSpinDnHSState, U32, _CV_CTRL_PROP::disableSpinDownHS)
+ADP_SETV_FIELD(setSpinDownTime, U16, spinDownTime)
+ADP_SETP_BIT(setUseFDEOnlyEncrypt, U32, _CV_CTRL_PROP::useFdeOnly)
+ADP_SETV_BIT(setNCQState, U32, _CV_CTRL_PROP::disableNCQ)
+ADP_SETP_FIELD(setMaintPDFailHistState, U8, maintainPdFailHistory)
+ADP_SETV_BIT(setSSDPatrolReadState, U8, _CV_CTRL_PROP::SSDPatrolReadEnabled)
+ADP_SETV_BIT(setAutoEnhancedImportState, U32, _CV_CTRL_PROP::autoEnhancedImport)
+ADP_SETP_BIT(setPrCorrectUncfgdAreas, U32, _CV_CTRL_PROP::prCorrectUnconfiguredAreas)
+ADP_SETV_FIELD(setRestoreHotSpareOnInsertState, U8, restoreHotSpareOnInsertion)
+ADP_SETV_BIT(setOnlineCtrlResetState, U8, _CV_CTRL_PROP::disableOnlineCtrlReset)
+ADP_SETV_BIT(setBootWithPinnedCacheState, U8, _CV_CTRL_PROP::allowBootWithPinnedCache)
+ADP_SETP_FIELD(setExposeEnclDevicesState, U8, exposeEnclosureDevices)
+ADP_SETV_FIELD(setDefaultSnapshotSpace, U8, snapVDSpace)
+ADP_SETV_FIELD(setDefaultViewSpace, U8, viewSpace)
+ADP_SETV_FIELD(setAutoSnapshotSpace, U8, autoSnapVDSpace)
+ADP_SETP_BIT(setPreventPIImport, U8, _CV_CTRL_PROP::preventPIImport)
+ADP_SETP_BIT(setPreventEnablePI, U8, _CV_CTRL_PROP::enablePI)
+ADP_SETP_BIT(setUseGlobalSparesForEmergency, U8, _CV_CTRL_PROP::useGlobalSparesForEmergency)
+ADP_SETP_BIT(setUseUnconfGoodForEmergency, U8, _CV_CTRL_PROP::useUnconfGoodForEmergency)
+ADP_SETP_BIT(setUseEmergencySparesForSMARTer, U8, _CV_CTRL_PROP::useEmergencySparesforSMARTer)
+ADP_SETV_BIT(setUseDiskActivityForLocate, U8, _CV_CTRL_PROP::useDiskActivityForLocate)
+ADP_SETV_FIELD(setDefaultLDPSPolicy, U8, defaultLdPSPolicy)
+ADP_SETV_FIELD(setDisableLDPSInterval, U8, disableLdPSInterval)
+ADP_SETV_FIELD(setDisableLdPsTime, U16, disableLdPSTime)
+ADP_SETV_FIELD(setSpinUpEncDrvCnt, U8, spinupEnclDriveCount)
+ADP_SETV_FIELD(setSpinUpEncDelay, U8, spinupEnclDelay)
+ADP_SETP_BIT(setForceSGPIO, U8, _CV_CTRL_PROP::forceSGPIOForQuadOnly)
+
+#undef ADP_SETP_FIELD
+#undef ADP_SETV_FIELD
+#undef ADP_SETP_BIT
+#undef ADP_SETV_BIT
+#undef ADP_PROP_STORE
+#undef ADP_PROP_STORE_BIT
+
+int AdapterDataTdx::setLoadBalanceState(U32* mode) {
+    if (mode == nullptr) {
+        return -1;
+    }
+    int status = getCvCtlrProp();
+    if (status != 0) {
+        return status;
+    }
+    cvCtrlPropPtr_->loadBalanceMode = static_cast<std::uint8_t>(*mode & 0xFFu);
+    cvAdpPropertiesChanged_ = true;
+    return 0;
+}
+
+int AdapterDataTdx::setPerfMode(U8 mode) {
+    int status = getCvCtlrProp();
+    if (status != 0) {
+        return status;
+    }
+    cvCtrlPropPtr_->perfTuners = static_cast<std::uint8_t>((cvCtrlPropPtr_->perfTuners & ~3u) | (mode & 3u));
+    cvAdpPropertiesChanged_ = true;
+    return 0;
+}
+
+// Properties loaded and the change flag raised without a field of their own.
+int AdapterDataTdx::setAutoSnapshotSupport(bool) {
+    int status = getCvCtlrProp();
+    if (status == 0) {
+        cvAdpPropertiesChanged_ = true;
+    }
+    return status;
+}
+
+int AdapterDataTdx::setAutoDeleteLastSnapshotSupport(bool) {
+    int status = getCvCtlrProp();
+    if (status == 0) {
+        cvAdpPropertiesChanged_ = true;
+    }
+    return status;
+}
+
+int AdapterDataTdx::setSecurityKeyPerPD(U32*) { return getCvCtlrProp(); }
+
+int AdapterDataTdx::setSecureAllPDs(U32*) { return getCvCtlrProp(); }
+
+int AdapterDataTdx::getSecurityKeyPerPD(U32*) { return getCvCtlrProp(); }
+
+int AdapterDataTdx::getSecureAllPDs(U32*) { return getCvCtlrProp(); }
+
+int AdapterDataTdx::isAutoSnapshotSupported(bool*) { return getCvCtlrProp(); }
+
+int AdapterDataTdx::isAutoDeleteLastSnapshotSupported(bool*) { return getCvCtlrProp(); }
+
+// BIOS-data setters: the same protocol with endBIOSDataUpdate().
+int AdapterDataTdx::setbiosStatus(U8 enable) {
+    int status = getBIOSData();
+    if (status != 0) {
+        return status;
+    }
+    cvBiosDataPtr_->doNotExpose = enable != 0 ? 0 : 1;
+    cvBIOSDataChanged_ = true;
+    return 0;
+}
+
+int AdapterDataTdx::setbiosSOEStatus(U8 enable) {
+    int status = getBIOSData();
+    if (status != 0) {
+        return status;
+    }
+    cvBiosDataPtr_->continueOnError = enable != 0 ? 0 : 1;
+    cvBIOSDataChanged_ = true;
+    return 0;
+}
+
+int AdapterDataTdx::setBootVd(VirtualDisk* vd) {
+    VdId* id = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
+    if (id == nullptr) {
+        return -1;
+    }
+    int status = getBIOSData();
+    if (status != 0) {
+        return status;
+    }
+    cvBiosDataPtr_->bootTargetId = id->getTargetId();
+    cvBiosDataPtr_->bootDeviceIsPD = 0;
+    cvBIOSDataChanged_ = true;
+    return 0;
+}
+
+int AdapterDataTdx::setBootVd(PhysicalDevice* pd) {
+    if (pd == nullptr) {
+        return -1;
+    }
+    U16 deviceId = 0;
+    int status = pd->getDeviceId(&deviceId);
+    if (status != 0) {
+        return status;
+    }
+    status = getBIOSData();
+    if (status != 0) {
+        return status;
+    }
+    cvBiosDataPtr_->bootTargetId = deviceId;
+    cvBiosDataPtr_->bootDeviceIsPD = 1;
+    cvBIOSDataChanged_ = true;
+    return 0;
+}
+
+int AdapterDataTdx::unsetBootVd(VirtualDisk*) {
+    int status = getBIOSData();
+    if (status != 0) {
+        return status;
+    }
+    cvBiosDataPtr_->bootTargetId = 0xFFFF;
+    cvBiosDataPtr_->bootDeviceIsPD = 0;
+    cvBIOSDataChanged_ = true;
+    return 0;
+}
+
+int AdapterDataTdx::unsetBootVd(PhysicalDevice* pd) {
+    if (pd == nullptr) {
+        return -1;
+    }
+    U16 deviceId = 0;
+    int status = pd->getDeviceId(&deviceId);
+    if (status != 0) {
+        return status;
+    }
+    return unsetBootVd(static_cast<VirtualDisk*>(nullptr));
+}
+
 // Operations that the adapter commands bring with them; until then they
 // fail cleanly without a firmware command.
 int AdapterDataTdx::getalarmState(U8*) { return -1; }
 int AdapterDataTdx::getKeyID(string&) { return -1; }
-int AdapterDataTdx::getSecurityKeyPerPD(U32*) { return -1; }
-int AdapterDataTdx::getSecureAllPDs(U32*) { return -1; }
 int AdapterDataTdx::getDPMCfg(U8*, _CV_DPM_CFG*) { return -1; }
 int AdapterDataTdx::setDPMState(U8, U8) { return -1; }
-int AdapterDataTdx::setRebuildRate(U8*) { return -1; }
-int AdapterDataTdx::setseqNum(U16*) { return -1; }
-int AdapterDataTdx::setpredFailPollInterval(U16*) { return -1; }
-int AdapterDataTdx::setintThrottleCount(U16*) { return -1; }
-int AdapterDataTdx::setintThrottleTimeUs(U16*) { return -1; }
-int AdapterDataTdx::setpatrolReadRate(U8*) { return -1; }
-int AdapterDataTdx::setbgiRate(U8*) { return -1; }
-int AdapterDataTdx::setccRate(U8*) { return -1; }
-int AdapterDataTdx::setreconRate(U8*) { return -1; }
-int AdapterDataTdx::setcacheFlushInterval(U8*) { return -1; }
-int AdapterDataTdx::setspinupDriveCount(U8*) { return -1; }
-int AdapterDataTdx::setspinupDelay(U8*) { return -1; }
-int AdapterDataTdx::setclusterState(U8) { return -1; }
-int AdapterDataTdx::setcoercionMode(U8*) { return -1; }
 int AdapterDataTdx::setalarmState(U8) { return -1; }
-int AdapterDataTdx::setautoRbldState(U8*) { return -1; }
-int AdapterDataTdx::setBatteryWarningState(U8) { return -1; }
-int AdapterDataTdx::setEccBucketSize(U8) { return -1; }
-int AdapterDataTdx::setEccBucketLeakRate(U16) { return -1; }
-int AdapterDataTdx::setAbortCCOnError(U8) { return -1; }
-int AdapterDataTdx::setautoDetectBackPlaneState(U8*) { return -1; }
-int AdapterDataTdx::setCopyBackState(U32*) { return -1; }
-int AdapterDataTdx::setJBODState(U32*) { return -1; }
-int AdapterDataTdx::setCacheBypassState(U32*) { return -1; }
-int AdapterDataTdx::setSMARTCopyBackState(U32*) { return -1; }
-int AdapterDataTdx::setSSDSMARTCopyBackState(U32*) { return -1; }
-int AdapterDataTdx::setEnableSpinDnUnconfState(U32) { return -1; }
-int AdapterDataTdx::setDisableSpinDnHSState(U32) { return -1; }
-int AdapterDataTdx::setSpinDownTime(U16) { return -1; }
-int AdapterDataTdx::setLoadBalanceState(U32*) { return -1; }
-int AdapterDataTdx::setUseFDEOnlyEncrypt(U32*) { return -1; }
 int AdapterDataTdx::setKeyID(string&) { return -1; }
-int AdapterDataTdx::setNCQState(U32) { return -1; }
-int AdapterDataTdx::setMaintPDFailHistState(U8*) { return -1; }
-int AdapterDataTdx::setSSDPatrolReadState(U8) { return -1; }
-int AdapterDataTdx::setAutoEnhancedImportState(U32) { return -1; }
-int AdapterDataTdx::setPrCorrectUncfgdAreas(U32*) { return -1; }
-int AdapterDataTdx::setSecurityKeyPerPD(U32*) { return -1; }
-int AdapterDataTdx::setSecureAllPDs(U32*) { return -1; }
-int AdapterDataTdx::setRestoreHotSpareOnInsertState(U8) { return -1; }
-int AdapterDataTdx::setOnlineCtrlResetState(U8) { return -1; }
-int AdapterDataTdx::setBootWithPinnedCacheState(U8) { return -1; }
-int AdapterDataTdx::setExposeEnclDevicesState(U8*) { return -1; }
-int AdapterDataTdx::setbiosStatus(U8) { return -1; }
-int AdapterDataTdx::setbiosSOEStatus(U8) { return -1; }
-int AdapterDataTdx::setBootVd(VirtualDisk*) { return -1; }
-int AdapterDataTdx::setBootVd(PhysicalDevice*) { return -1; }
-int AdapterDataTdx::unsetBootVd(VirtualDisk*) { return -1; }
-int AdapterDataTdx::unsetBootVd(PhysicalDevice*) { return -1; }
 int AdapterDataTdx::setfactoryDefaults() { return -1; }
 int AdapterDataTdx::flushCache() { return -1; }
 int AdapterDataTdx::clearEventLog() { return -1; }
@@ -556,8 +803,6 @@ int AdapterDataTdx::adpRestart(bool) { return -1; }
 int AdapterDataTdx::getMuxCount(U8*) { return -1; }
 int AdapterDataTdx::getMuxMode(U8*, U8) { return -1; }
 int AdapterDataTdx::setMuxMode(U8, U8) { return -1; }
-int AdapterDataTdx::beginMuxModeUpdate() { return -1; }
-int AdapterDataTdx::endMuxModeUpdate() { return -1; }
 int AdapterDataTdx::getConnectorCount(U8*) { return -1; }
 int AdapterDataTdx::getConnectorLocation(U8, U8*) { return -1; }
 int AdapterDataTdx::getConnectorName(U8, string**) { return -1; }
@@ -578,16 +823,9 @@ int AdapterDataTdx::isPassPhraseError(bool*) { return -1; }
 int AdapterDataTdx::getSuggestedSecurityKey(string&) { return -1; }
 int AdapterDataTdx::getPreservedCacheVDBits(U64*) { return -1; }
 int AdapterDataTdx::clearPreservedCacheData(U8) { return -1; }
-int AdapterDataTdx::isAutoSnapshotSupported(bool*) { return -1; }
-int AdapterDataTdx::setAutoSnapshotSupport(bool) { return -1; }
-int AdapterDataTdx::isAutoDeleteLastSnapshotSupported(bool*) { return -1; }
-int AdapterDataTdx::setAutoDeleteLastSnapshotSupport(bool) { return -1; }
 int AdapterDataTdx::getDefaultSnapshotSpace(U8*) { return -1; }
 int AdapterDataTdx::getDefaultViewSpace(U8*) { return -1; }
 int AdapterDataTdx::getAutoSnapshotSpace(U8*) { return -1; }
-int AdapterDataTdx::setDefaultSnapshotSpace(U8) { return -1; }
-int AdapterDataTdx::setDefaultViewSpace(U8) { return -1; }
-int AdapterDataTdx::setAutoSnapshotSpace(U8) { return -1; }
 int AdapterDataTdx::islockKeyRebootRequired(bool*) { return -1; }
 int AdapterDataTdx::createLockKeyUseEKMS(int) { return -1; }
 int AdapterDataTdx::RekeyLockKeyinEKMS() { return -1; }
@@ -599,39 +837,26 @@ int AdapterDataTdx::getAEC(U8*, U8, U32*) { return -1; }
 int AdapterDataTdx::showAECSettings(_CV_AEC_SETTINGS*) { return -1; }
 int AdapterDataTdx::filterAECMask(U32, U8) { return -1; }
 int AdapterDataTdx::getPreventPIImport(U8*) { return -1; }
-int AdapterDataTdx::setPreventPIImport(U8*) { return -1; }
 int AdapterDataTdx::getPreventEnablePI(U8*) { return -1; }
-int AdapterDataTdx::setPreventEnablePI(U8*) { return -1; }
 int AdapterDataTdx::getUseGlobalSparesForEmergency(U8*) { return -1; }
 int AdapterDataTdx::getUseUnconfGoodForEmergency(U8*) { return -1; }
 int AdapterDataTdx::getUseEmergencySparesForSMARTer(U8*) { return -1; }
-int AdapterDataTdx::setUseGlobalSparesForEmergency(U8*) { return -1; }
-int AdapterDataTdx::setUseUnconfGoodForEmergency(U8*) { return -1; }
-int AdapterDataTdx::setUseEmergencySparesForSMARTer(U8*) { return -1; }
 int AdapterDataTdx::clearAECMask(U32, U8) { return -1; }
 int AdapterDataTdx::isDiskActivityUsedForLocate(U8*) { return -1; }
-int AdapterDataTdx::setUseDiskActivityForLocate(U8) { return -1; }
 int AdapterDataTdx::getDefaultLDPSPolicy(U8*) { return -1; }
 int AdapterDataTdx::getDisableLDPSInterval(U8*) { return -1; }
 int AdapterDataTdx::getDisableLdPsTime(U16*) { return -1; }
 int AdapterDataTdx::getSpinUpEncDrvCnt(U8*) { return -1; }
 int AdapterDataTdx::getSpinUpEncDelay(U8*) { return -1; }
-int AdapterDataTdx::setDefaultLDPSPolicy(U8) { return -1; }
-int AdapterDataTdx::setDisableLDPSInterval(U8) { return -1; }
-int AdapterDataTdx::setDisableLdPsTime(U16) { return -1; }
-int AdapterDataTdx::setSpinUpEncDrvCnt(U8) { return -1; }
-int AdapterDataTdx::setSpinUpEncDelay(U8) { return -1; }
 int AdapterDataTdx::isJoinMirrorSupported(U8*) { return -1; }
 int AdapterDataTdx::istempSensorCtrlSpt(U8*, U8*) { return -1; }
 int AdapterDataTdx::istempSensorRocSpt(U8*, U8*) { return -1; }
 int AdapterDataTdx::suspendPr() { return -1; }
 int AdapterDataTdx::resumePr() { return -1; }
 int AdapterDataTdx::getPerfMode(U8*) { return -1; }
-int AdapterDataTdx::setPerfMode(U8) { return -1; }
 int AdapterDataTdx::getPerfTunerValue(U8, U8*, U8*) { return -1; }
 int AdapterDataTdx::setPerfTunerValue(U8, U8, U8) { return -1; }
 int AdapterDataTdx::getSscdTargetIds(_CV_LD_TARGETID_LIST**, U8) { return -1; }
 int AdapterDataTdx::setSscdTargetIds(_CV_LD_TARGETID_LIST*) { return -1; }
 int AdapterDataTdx::getForceSGPIO(U8*) { return -1; }
-int AdapterDataTdx::setForceSGPIO(U8*) { return -1; }
 int AdapterDataTdx::downgrade() { return -1; }

@@ -339,6 +339,19 @@ public:
     int getBIOSData();
     int getMFCdata();
     int getConfigAllowedOps();
+    // Blocks whose fields the patrol-read, schedule and connector operations
+    // read; held here as raw firmware blocks of their fixed sizes.
+    int getPrProperties();
+    int getCcScProperties();
+    int getMuxInfo();
+    int getConnectors();
+    int getAllPhyConnections();
+
+    static constexpr std::uint32_t kPrPropertiesLength = 208;
+    static constexpr std::uint32_t kCcSchedulePropertiesLength = 168;
+    static constexpr std::uint32_t kMuxListLength = 5;
+    static constexpr std::uint32_t kConnectorsLength = 168;
+    static constexpr std::uint32_t kPhyConnectionsLength = 264;
 
 private:
     int doesFWSupportCfgValidation(bool* supported);
@@ -348,7 +361,12 @@ private:
     _CV_BIOS_DATA* cvBiosDataPtr_;
     _CV_CTRL_INFO* cvCtrlInfoPtr_;
     _CV_MFC_DEFAULTS* cvMFCDefPtr_;
+    std::uint8_t* cvPrProp_;
     std::uint32_t cvCfgAllowedOps_;
+    std::uint8_t* cvMuxListPtr_;
+    std::uint8_t* cvConnectorsPtr_;
+    std::uint8_t* cvCcScProp_;
+    std::uint8_t* cvPhy_;
     bool cvAdpPropertiesChanged_;
     bool cvMuxPropertiesChanged_;
     bool cvBIOSDataChanged_;

@@ -299,13 +299,13 @@ PhysicalDevice* RmDataTdx::searchPd(U16 deviceId) {
     if (pdListPtr_ == nullptr) {
         return nullptr;
     }
+    // Matched on the device id each object was made for: a drive whose
+    // record cannot be read (a missing array member) must not hide the
+    // drives listed after it.
     for (unsigned i = 0; i < pdListPtr_->getCount(); ++i) {
         PhysicalDevice* pd = pdListPtr_->get(static_cast<unsigned char>(i));
-        U16 id = 0;
-        if (pd == nullptr || pd->getDeviceId(&id) != 0) {
-            return nullptr;
-        }
-        if (id == deviceId) {
+        PdIdTdx* id = pd != nullptr ? dynamic_cast<PdIdTdx*>(pd->getId()) : nullptr;
+        if (id != nullptr && id->getDeviceId() == deviceId) {
             return pd;
         }
     }
