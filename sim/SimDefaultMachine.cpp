@@ -29,7 +29,7 @@ SimDrive drive(std::uint16_t id, std::uint8_t slot, const char* intf, const char
     d.product = product;
     d.revision = rev;
     d.serial = serial;
-    d.sasAddr = 0x5000C0DE00A10000ull + (static_cast<std::uint64_t>(id) << 4);
+    d.sasAddr = 0x3A5C0000A1000000ull + (static_cast<std::uint64_t>(id) << 4);
     d.port = static_cast<std::uint8_t>(slot / 4);
     d.speed = d.isSata() ? 3 : 4;
     d.linkSpeed = 3;
@@ -63,7 +63,7 @@ SimController defaultController(std::uint32_t libId) {
     c.flashMb = 16;
     c.nvramKb = 32;
     c.ports = 8;
-    c.sasAddr = 0x5000C0DE0A310000ull + (static_cast<std::uint64_t>(libId) << 8);
+    c.sasAddr = 0x3A5C00000A310000ull + (static_cast<std::uint64_t>(libId) << 8);
     c.temperature = 52;
     c.fwTime = 851385600u;  // 2026-12-24 00:00:00
     return c;

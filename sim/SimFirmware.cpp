@@ -7,6 +7,7 @@
 
 #include "OpcodeTables.h"
 #include "SimMfcFields.h"
+#include "_CV_CONFIG_DATA.h"
 #include "_CV_CTRL_PROP.h"
 #include "_CV_EVT_DETAIL.h"
 #include "_CV_EVT_LOG_INFO.h"
@@ -72,15 +73,31 @@ const SimFirmware::HandlerRow SimFirmware::kHandlers[] = {
     {0x02010100, &SimFirmware::systemPdList},
     {0x02020000, &SimFirmware::pdInfo},
     {0x02030100, &SimFirmware::pdSetState},
+    {0x02040100, &SimFirmware::rebuildStart},
+    {0x02040200, &SimFirmware::rebuildAbort},
+    {0x02050100, &SimFirmware::clearStart},
+    {0x02050200, &SimFirmware::clearAbort},
     {0x02060000, &SimFirmware::pdProgress},
+    {0x02070100, &SimFirmware::locateStart},
+    {0x02070200, &SimFirmware::locateStop},
     {0x020A0000, &SimFirmware::pdAllowedOps},
     {0x03010000, &SimFirmware::ldList},
     {0x03010100, &SimFirmware::targetIdList},
     {0x03020000, &SimFirmware::ldInfo},
+    {0x03040000, &SimFirmware::ldPropertiesWrite},
+    {0x03050100, &SimFirmware::ccStart},
+    {0x03050200, &SimFirmware::ccAbort},
+    {0x03060100, &SimFirmware::initStart},
+    {0x03060200, &SimFirmware::initAbort},
     {0x03080000, &SimFirmware::ldProgress},
+    {0x03090000, &SimFirmware::ldDelete},
     {0x030B0000, &SimFirmware::ldAllowedOps},
     {0x03100200, &SimFirmware::targetIdList},
     {0x04010000, &SimFirmware::configRead},
+    {0x04020000, &SimFirmware::configAdd},
+    {0x04030000, &SimFirmware::configClear},
+    {0x04040000, &SimFirmware::spareMake},
+    {0x04050000, &SimFirmware::spareRemove},
     {0x04060100, &SimFirmware::foreignCount},
     {0x04070000, &SimFirmware::configAllowedOps},
     {0x05010000, &SimFirmware::bbuStatus},
@@ -317,8 +334,115 @@ std::uint32_t SimFirmware::pdAllowedOps(Call& c) {
 }
 
 std::uint32_t SimFirmware::pdProgress(Call& c) {
-    if (!ctrl_.findDrive(half(c.req.mbox, 0))) return kStatDeviceNotFound;
-    c.reply.assign(sizeof(_CV_PD_PROGRESS), 0);
+    const SimDrive* d = ctrl_.findDrive(half(c.req.mbox, 0));
+    if (!d) return kStatDeviceNotFound;
+    c.reply = SimRenderer::pdProgress(*d);
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::driveByRef(const Call& c, SimDrive*& d) {
+    const std::uint32_t ref = word(c.req.mbox, 0);
+    d = ctrl_.findDrive(static_cast<std::uint16_t>(ref & 0xFFFFu));
+    if (!d) return kStatDeviceNotFound;
+    if (d->seqNum != static_cast<std::uint16_t>(ref >> 16)) return kStatInvalidSequence;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::ldByRef(const Call& c, SimLogicalDrive*& l) {
+    l = nullptr;
+    for (auto& ld : ctrl_.logicalDrives)
+        if (ld.targetId == c.req.mbox[0]) l = &ld;
+    if (!l) return kStatDeviceNotFound;
+    if (l->seqNum != half(c.req.mbox, 1)) return kStatInvalidSequence;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::rebuildStart(Call& c) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = driveByRef(c, d)) return st;
+    if (!ctrl_.driveInArray(d->deviceId) || (d->fwState != kPdOffline && d->fwState != kPdFailed))
+        return kStatInvalidParameter;
+    d->fwState = kPdRebuild;
+    d->operations["rbld"] = 0;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::rebuildAbort(Call& c) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = driveByRef(c, d)) return st;
+    if (!d->operations.erase("rbld")) return kStatAbortNotPossible;
+    d->fwState = kPdOffline;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::clearStart(Call& c) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = driveByRef(c, d)) return st;
+    if (d->fwState != kPdUnconfiguredGood || ctrl_.findSpare(d->deviceId)) return kStatInvalidParameter;
+    d->operations["clear"] = 0;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::clearAbort(Call& c) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = driveByRef(c, d)) return st;
+    if (!d->operations.erase("clear")) return kStatAbortNotPossible;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::locateStart(Call& c) {
+    SimDrive* d = ctrl_.findDrive(half(c.req.mbox, 0));
+    if (!d) return kStatDeviceNotFound;
+    d->locating = true;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::locateStop(Call& c) {
+    SimDrive* d = ctrl_.findDrive(half(c.req.mbox, 0));
+    if (!d) return kStatDeviceNotFound;
+    d->locating = false;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::ccStart(Call& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = ldByRef(c, l)) return st;
+    if (l->raidLevel == 0 || ctrl_.ldState(*l) != 3 || !l->operations.empty()) return kStatInvalidParameter;
+    l->operations["cc"] = 0;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::ccAbort(Call& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = ldByRef(c, l)) return st;
+    if (!l->operations.erase("cc")) return kStatAbortNotPossible;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::initStart(Call& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = ldByRef(c, l)) return st;
+    if (!l->operations.empty()) return kStatInvalidParameter;
+    // A fast initialisation is over at once; a full one runs.
+    if (c.req.mbox[4] == 1) l->operations["fgi"] = 0;
+    l->consistent = 0;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::initAbort(Call& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = ldByRef(c, l)) return st;
+    if (!l->operations.erase("fgi")) return kStatAbortNotPossible;
+    c.changed = true;
     return kStatOk;
 }
 
@@ -379,8 +503,9 @@ std::uint32_t SimFirmware::ldAllowedOps(Call& c) {
 }
 
 std::uint32_t SimFirmware::ldProgress(Call& c) {
-    if (!ctrl_.findLd(c.req.mbox[0])) return kStatDeviceNotFound;
-    c.reply.assign(sizeof(_CV_LD_PROGRESS), 0);
+    const SimLogicalDrive* l = ctrl_.findLd(c.req.mbox[0]);
+    if (!l) return kStatDeviceNotFound;
+    c.reply = SimRenderer::ldProgress(*l);
     return kStatOk;
 }
 
@@ -402,6 +527,237 @@ std::uint32_t SimFirmware::configAllowedOps(Call& c) {
     const std::uint32_t w = 0x3;  // add and clear allowed
     c.reply.resize(4);
     std::memcpy(c.reply.data(), &w, 4);
+    return kStatOk;
+}
+
+void SimFirmware::makeUnconfigured(std::uint16_t deviceId) {
+    if (SimDrive* d = ctrl_.findDrive(deviceId)) {
+        d->fwState = kPdUnconfiguredGood;
+        ++d->seqNum;
+    }
+}
+
+void SimFirmware::dropUnusedArrays() {
+    std::vector<SimArray> kept;
+    for (const auto& a : ctrl_.arrays) {
+        bool used = false;
+        for (const auto& l : ctrl_.logicalDrives)
+            for (const auto& sp : l.spans)
+                if (sp.arrayRef == a.ref) used = true;
+        if (used) {
+            kept.push_back(a);
+            continue;
+        }
+        for (auto id : a.drives) makeUnconfigured(id);
+    }
+    ctrl_.arrays = kept;
+    // Dedicated spares lose the arrays that went; one left with none serves
+    // nothing and becomes an unconfigured drive again.
+    std::vector<SimSpare> spares;
+    for (auto sp : ctrl_.spares) {
+        if (sp.arrays.empty()) {
+            spares.push_back(sp);
+            continue;
+        }
+        std::vector<std::uint16_t> left;
+        for (auto ref : sp.arrays)
+            if (ctrl_.findArray(ref)) left.push_back(ref);
+        if (left.empty()) {
+            makeUnconfigured(sp.deviceId);
+            continue;
+        }
+        sp.arrays = left;
+        spares.push_back(sp);
+    }
+    ctrl_.spares = spares;
+}
+
+std::uint32_t SimFirmware::configAdd(Call& c) {
+    if (c.req.length < _CV_CONFIG_DATA::kHeaderLength) return kStatInvalidParameter;
+    _CV_CONFIG_DATA head;
+    std::memset(&head, 0, sizeof head);
+    std::memcpy(&head, c.req.data, _CV_CONFIG_DATA::kHeaderLength);
+    if (head.arraySize != _CV_CONFIG_DATA::kArraySize || head.logDrvSize != _CV_CONFIG_DATA::kLdSize ||
+        head.sparesSize != _CV_CONFIG_DATA::kSpareSize)
+        return kStatInvalidParameter;
+    const std::uint32_t need = _CV_CONFIG_DATA::packedLength(head.arrayCount, head.logDrvCount, head.sparesCount);
+    if (head.size < need || c.req.length < need) return kStatInvalidParameter;
+    const std::uint8_t* base = c.req.data;
+
+    // Work on a copy: nothing changes unless the whole buffer is accepted.
+    SimController next = ctrl_;
+    std::vector<std::uint16_t> newDrives;
+    for (std::uint32_t k = 0; k < head.arrayCount; ++k) {
+        _CV_ARRAY a;
+        std::memcpy(&a, base + head.arrayOffset(k), sizeof a);
+        if (next.findArray(a.arrayRef) || a.numDrives == 0 || a.numDrives > 32) return kStatConfigConflict;
+        SimArray na;
+        na.ref = a.arrayRef;
+        for (std::uint8_t m = 0; m < a.numDrives; ++m) {
+            const SimDrive* d = next.findDrive(a.pd[m].ref.deviceId);
+            if (!d) return kStatDeviceNotFound;
+            if (d->seqNum != a.pd[m].ref.seqNum) return kStatInvalidSequence;
+            if (d->fwState != kPdUnconfiguredGood || next.driveInArray(d->deviceId) || next.findSpare(d->deviceId) ||
+                std::find(newDrives.begin(), newDrives.end(), d->deviceId) != newDrives.end())
+                return kStatConfigConflict;
+            na.drives.push_back(d->deviceId);
+            newDrives.push_back(d->deviceId);
+        }
+        na.sizeBlocks = a.size;
+        if (a.size > next.arraySize(SimArray{na.ref, na.drives, 0})) return kStatInvalidParameter;
+        next.arrays.push_back(na);
+    }
+    for (std::uint32_t k = 0; k < head.logDrvCount; ++k) {
+        _CV_LD_CONFIG r;
+        std::memcpy(&r, base + head.ldOffset(k), sizeof r);
+        if (next.findLd(r.properties.ldRef.targetId) || next.logicalDrives.size() >= 64) return kStatConfigConflict;
+        if (r.params.spanDepth == 0 || r.params.spanDepth > 8) return kStatInvalidParameter;
+        SimLogicalDrive l;
+        l.targetId = r.properties.ldRef.targetId;
+        l.seqNum = 1;
+        char name[16];
+        std::memcpy(name, r.properties.name, 16);
+        name[15] = '\0';
+        l.name = name;
+        l.raidLevel = r.params.PRL;
+        l.rlq = r.params.RLQ;
+        l.srl = r.params.SRL;
+        l.stripeSize = r.params.stripeSize;
+        l.defaultCachePolicy = r.properties.defaultCachePolicy;
+        l.currentCachePolicy = r.properties.currentCachePolicy;
+        l.accessPolicy = r.properties.accessPolicy;
+        l.diskCachePolicy = r.properties.diskCachePolicy;
+        l.noBgi = r.properties.noBGI;
+        l.encryptionType = r.params.encryptionType;
+        l.consistent = 0;
+        for (std::uint8_t sp = 0; sp < r.params.spanDepth; ++sp) {
+            const SimArray* a = next.findArray(r.span[sp].arrayRef);
+            if (!a) return kStatInvalidParameter;
+            if (r.span[sp].numBlocks == 0 || r.span[sp].startBlock + r.span[sp].numBlocks > next.arraySize(*a))
+                return kStatInvalidParameter;
+            l.spans.push_back(SimSpan{r.span[sp].arrayRef, r.span[sp].startBlock, r.span[sp].numBlocks});
+        }
+        next.logicalDrives.push_back(l);
+    }
+    for (std::uint32_t k = 0; k < head.sparesCount; ++k) {
+        _CV_SPARE r;
+        std::memcpy(&r, base + head.spareOffset(k), sizeof r);
+        const SimDrive* d = next.findDrive(r.ref.deviceId);
+        if (!d) return kStatDeviceNotFound;
+        if (d->fwState != kPdUnconfiguredGood || next.driveInArray(d->deviceId) || next.findSpare(d->deviceId))
+            return kStatConfigConflict;
+        SimSpare ns;
+        ns.deviceId = d->deviceId;
+        ns.revertible = (r.spareType & _CV_SPARE::kIsRevertible) != 0;
+        ns.enclAffinity = (r.spareType & _CV_SPARE::kIsEnclAffinity) != 0;
+        if (r.spareType & _CV_SPARE::kIsDedicated) {
+            if (r.arrayCount == 0 || r.arrayCount > 16) return kStatInvalidParameter;
+            for (std::uint8_t m = 0; m < r.arrayCount; ++m) {
+                if (!next.findArray(r.arrayRef[m])) return kStatInvalidParameter;
+                ns.arrays.push_back(r.arrayRef[m]);
+            }
+        }
+        next.spares.push_back(ns);
+    }
+    for (auto& d : next.drives) {
+        if (next.driveInArray(d.deviceId) && d.fwState == kPdUnconfiguredGood) {
+            d.fwState = kPdOnline;
+            ++d.seqNum;
+        } else if (next.findSpare(d.deviceId) && d.fwState == kPdUnconfiguredGood) {
+            d.fwState = kPdHotSpare;
+            ++d.seqNum;
+        }
+    }
+    ctrl_ = next;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::configClear(Call& c) {
+    for (const auto& a : ctrl_.arrays)
+        for (auto id : a.drives) makeUnconfigured(id);
+    for (const auto& sp : ctrl_.spares) makeUnconfigured(sp.deviceId);
+    ctrl_.logicalDrives.clear();
+    ctrl_.arrays.clear();
+    ctrl_.spares.clear();
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::spareMake(Call& c) {
+    _CV_SPARE r;
+    std::memcpy(&r, c.req.data, sizeof r);
+    SimDrive* d = ctrl_.findDrive(r.ref.deviceId);
+    if (!d) return kStatDeviceNotFound;
+    if (d->seqNum != r.ref.seqNum) return kStatInvalidSequence;
+    if (d->fwState != kPdUnconfiguredGood || ctrl_.driveInArray(d->deviceId) || ctrl_.findSpare(d->deviceId))
+        return kStatConfigConflict;
+    SimSpare s;
+    s.deviceId = d->deviceId;
+    s.revertible = (r.spareType & _CV_SPARE::kIsRevertible) != 0;
+    s.enclAffinity = (r.spareType & _CV_SPARE::kIsEnclAffinity) != 0;
+    if (r.spareType & _CV_SPARE::kIsDedicated) {
+        if (r.arrayCount == 0 || r.arrayCount > 16) return kStatInvalidParameter;
+        for (std::uint8_t m = 0; m < r.arrayCount; ++m) {
+            if (!ctrl_.findArray(r.arrayRef[m])) return kStatInvalidParameter;
+            s.arrays.push_back(r.arrayRef[m]);
+        }
+    }
+    ctrl_.spares.push_back(s);
+    d->fwState = kPdHotSpare;
+    ++d->seqNum;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::spareRemove(Call& c) {
+    const std::uint32_t ref = word(c.req.mbox, 0);
+    const std::uint16_t id = static_cast<std::uint16_t>(ref & 0xFFFFu);
+    SimDrive* d = ctrl_.findDrive(id);
+    if (!d) return kStatDeviceNotFound;
+    if (d->seqNum != static_cast<std::uint16_t>(ref >> 16)) return kStatInvalidSequence;
+    auto it = std::find_if(ctrl_.spares.begin(), ctrl_.spares.end(), [&](const SimSpare& s) { return s.deviceId == id; });
+    if (it == ctrl_.spares.end()) return kStatInvalidParameter;
+    ctrl_.spares.erase(it);
+    makeUnconfigured(id);
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::ldPropertiesWrite(Call& c) {
+    const std::uint8_t target = c.req.mbox[0];
+    const std::uint16_t seq = half(c.req.mbox, 1);
+    SimLogicalDrive* l = nullptr;
+    for (auto& ld : ctrl_.logicalDrives)
+        if (ld.targetId == target) l = &ld;
+    if (!l) return kStatDeviceNotFound;
+    if (l->seqNum != seq) return kStatInvalidSequence;
+    _CV_LD_PROPERTIES p;
+    std::memcpy(&p, c.req.data, sizeof p);
+    if (p.accessPolicy != 0 && p.accessPolicy != 2 && p.accessPolicy != 3) return kStatInvalidParameter;
+    char name[16];
+    std::memcpy(name, p.name, 16);
+    name[15] = '\0';
+    l->name = name;
+    l->defaultCachePolicy = p.defaultCachePolicy;
+    l->currentCachePolicy = p.currentCachePolicy;
+    l->accessPolicy = p.accessPolicy;
+    l->diskCachePolicy = p.diskCachePolicy;
+    l->noBgi = p.noBGI;
+    c.changed = true;
+    return kStatOk;
+}
+
+std::uint32_t SimFirmware::ldDelete(Call& c) {
+    const std::uint8_t target = c.req.mbox[0];
+    const std::uint16_t seq = half(c.req.mbox, 1);
+    auto it = std::find_if(ctrl_.logicalDrives.begin(), ctrl_.logicalDrives.end(),
+                           [&](const SimLogicalDrive& l) { return l.targetId == target; });
+    if (it == ctrl_.logicalDrives.end()) return kStatDeviceNotFound;
+    if (it->seqNum != seq) return kStatInvalidSequence;
+    ctrl_.logicalDrives.erase(it);
+    dropUnusedArrays();
+    c.changed = true;
     return kStatOk;
 }
 

@@ -19,6 +19,8 @@ enum : std::uint32_t {
     kStatInvalidDcmd = 2,       // opcode no table names
     kStatInvalidParameter = 3,  // wrong direction or length, bad argument
     kStatInvalidSequence = 4,
+    kStatAbortNotPossible = 5,
+    kStatConfigConflict = 11,
     kStatDeviceNotFound = 12,
     kStatNoHwPresent = 34,
     kStatNotFound = 35,
@@ -92,6 +94,30 @@ private:
     std::uint32_t configRead(Call& c);
     std::uint32_t configAllowedOps(Call& c);
     std::uint32_t foreignCount(Call& c);
+    std::uint32_t rebuildStart(Call& c);
+    std::uint32_t rebuildAbort(Call& c);
+    std::uint32_t clearStart(Call& c);
+    std::uint32_t clearAbort(Call& c);
+    std::uint32_t locateStart(Call& c);
+    std::uint32_t locateStop(Call& c);
+    std::uint32_t ccStart(Call& c);
+    std::uint32_t ccAbort(Call& c);
+    std::uint32_t initStart(Call& c);
+    std::uint32_t initAbort(Call& c);
+    // The drive or logical drive the mailbox's reference word names; the
+    // status when it names none or carries a stale sequence number.
+    std::uint32_t driveByRef(const Call& c, SimDrive*& d);
+    std::uint32_t ldByRef(const Call& c, SimLogicalDrive*& l);
+    std::uint32_t configAdd(Call& c);
+    std::uint32_t configClear(Call& c);
+    std::uint32_t spareMake(Call& c);
+    std::uint32_t spareRemove(Call& c);
+    std::uint32_t ldPropertiesWrite(Call& c);
+    std::uint32_t ldDelete(Call& c);
+    // Drops arrays no logical drive lies on; their drives become
+    // unconfigured good, and dedicated spares lose them.
+    void dropUnusedArrays();
+    void makeUnconfigured(std::uint16_t deviceId);
     std::uint32_t bbuStatus(Call& c);
     std::uint32_t bbuCapacity(Call& c);
     std::uint32_t bbuDesign(Call& c);

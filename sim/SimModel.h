@@ -66,6 +66,10 @@ struct SimDrive {
     std::string serial;
     std::uint64_t sasAddr = 0;
     std::uint8_t port = 0;
+    bool locating = false;
+    // Operations running, by name ("rbld", "clear", "copyback"), with their
+    // completed fraction in units of 1/65535.
+    std::map<std::string, std::uint16_t> operations;
 
     std::uint64_t nonCoerced() const;
     std::uint64_t coerced() const;
@@ -102,6 +106,9 @@ struct SimLogicalDrive {
     std::uint8_t consistent = 1;
     std::uint8_t encryptionType = 0;
     std::uint8_t badBlocks = 0;
+    // Operations running, by name ("cc", "bgi", "fgi", "recon"), with their
+    // completed fraction in units of 1/65535.
+    std::map<std::string, std::uint16_t> operations;
 };
 
 struct SimSpare {
@@ -127,7 +134,7 @@ struct SimBattery {
     std::uint16_t designVoltageMv = 3700;
     std::uint16_t fullCapacityMah = 1180;
     std::uint16_t remainingCapacityMah = 1156;
-    std::string manufacturer = "VANTOR";
+    std::string manufacturer = "NERVATH";
     std::string deviceName = "TBU2";
     std::string chemistry = "LION";
     std::uint16_t serialNumber = 4711;

@@ -115,6 +115,17 @@ private:
     std::string path_;
 };
 
+void operationsFrom(const json& j, const std::string& at, const std::vector<std::string>& names,
+                    std::map<std::string, std::uint16_t>& out) {
+    if (!j.is_object()) Reader::fail(at, "must be an object");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool known = false;
+        for (const auto& n : names) known = known || n == it.key();
+        if (!known) Reader::fail(at + "." + it.key(), "names no operation");
+        out[it.key()] = Reader::toUnsigned<std::uint16_t>(it.value(), at + "." + it.key());
+    }
+}
+
 std::uint16_t stateFromJson(const json& v, const std::string& at) {
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
@@ -173,6 +184,8 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     r.str("serial", d.serial);
     r.num("sasAddr", d.sasAddr);
     r.num("port", d.port);
+    r.boolean("locating", d.locating);
+    if (r.has("operations")) operationsFrom(j.at("operations"), r.where("operations"), {"rbld", "clear", "copyback"}, d.operations);
     return d;
 }
 
@@ -205,6 +218,7 @@ SimLogicalDrive ldFrom(const json& j, const std::string& path) {
     r.num("consistent", l.consistent);
     r.num("encryptionType", l.encryptionType);
     r.num("badBlocks", l.badBlocks);
+    if (r.has("operations")) operationsFrom(j.at("operations"), r.where("operations"), {"cc", "bgi", "fgi", "recon"}, l.operations);
     return l;
 }
 
@@ -498,6 +512,8 @@ json machineToJson(const SimMachine& m) {
             jd["serial"] = d.serial;
             jd["sasAddr"] = hex(d.sasAddr, 16);
             jd["port"] = d.port;
+            if (d.locating) jd["locating"] = true;
+            if (!d.operations.empty()) jd["operations"] = d.operations;
             drives.push_back(jd);
         }
         jc["drives"] = drives;
@@ -510,6 +526,8 @@ json machineToJson(const SimMachine& m) {
         jc["arrays"] = arrays;
         json lds = json::array();
         for (const auto& l : c.logicalDrives) {
+            json ops = json::object();
+            for (const auto& kv : l.operations) ops[kv.first] = kv.second;
             json spans = json::array();
             for (const auto& s : l.spans) {
                 json js = {{"array", s.arrayRef}, {"startBlock", s.startBlock}};
@@ -523,7 +541,8 @@ json machineToJson(const SimMachine& m) {
                            {"currentCachePolicy", hex(l.currentCachePolicy, 2)},
                            {"accessPolicy", l.accessPolicy}, {"diskCachePolicy", l.diskCachePolicy},
                            {"noBgi", l.noBgi}, {"consistent", l.consistent},
-                           {"encryptionType", l.encryptionType}, {"badBlocks", l.badBlocks}});
+                           {"encryptionType", l.encryptionType}, {"badBlocks", l.badBlocks},
+                           {"operations", ops}});
         }
         jc["logicalDrives"] = lds;
         json spares = json::array();

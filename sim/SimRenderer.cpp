@@ -16,12 +16,14 @@
 #include "_CV_ENV_DATA.h"
 #include "_CV_LD_INFO.h"
 #include "_CV_LD_LIST.h"
+#include "_CV_LD_PROGRESS.h"
 #include "_CV_MFC_DEFAULTS.h"
 #include "_CV_MFC_FEATURES.h"
 #include "_CV_MFC_MFG.h"
 #include "_CV_MFC_MFG_2.h"
 #include "_CV_PD_INFO.h"
 #include "_CV_PD_LIST.h"
+#include "_CV_PD_PROGRESS.h"
 
 namespace tarnsim {
 
@@ -488,6 +490,9 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
         p.enclIndex = e ? e->index : 0;
         p.slotNumber = d->slot;
         p.powerState = d->powerState;
+        Bytes prog = pdProgress(*d);
+        std::memcpy(&p.progInfo, prog.data(), sizeof p.progInfo);
+        if (d->locating) p.progInfo.active |= _CV_PD_PROGRESS::kLocate;
         p.enclPosition = e ? e->position : 0;
         Bytes ops = pdAllowedOps(c, deviceId);
         std::memcpy(&p.allowedOps, ops.data(), 4);
@@ -556,6 +561,44 @@ Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) 
     return b;
 }
 
+Bytes SimRenderer::ldProgress(const SimLogicalDrive& ld) {
+    _CV_LD_PROGRESS p;
+    std::memset(&p, 0, sizeof p);
+    for (const auto& kv : ld.operations) {
+        if (kv.first == "cc") {
+            p.active |= _CV_LD_PROGRESS::kCc;
+            p.cc.progress = kv.second;
+        } else if (kv.first == "bgi") {
+            p.active |= _CV_LD_PROGRESS::kBgi;
+            p.bgi.progress = kv.second;
+        } else if (kv.first == "fgi") {
+            p.active |= _CV_LD_PROGRESS::kFgi;
+            p.fgi.progress = kv.second;
+        } else if (kv.first == "recon") {
+            p.active |= _CV_LD_PROGRESS::kRecon;
+            p.recon.progress = kv.second;
+        }
+    }
+    return toBytes(p);
+}
+
+Bytes SimRenderer::pdProgress(const SimDrive& d) {
+    _CV_PD_PROGRESS p;
+    std::memset(&p, 0, sizeof p);
+    for (const auto& kv : d.operations) {
+        if (kv.first == "rbld") {
+            p.active |= _CV_PD_PROGRESS::kRbld;
+            p.rbld.progress = kv.second;
+        } else if (kv.first == "clear") {
+            p.active |= _CV_PD_PROGRESS::kClear;
+            p.clear.progress = kv.second;
+        } else if (kv.first == "copyback") {
+            p.active |= _CV_PD_PROGRESS::kCopyBack;
+        }
+    }
+    return toBytes(p);
+}
+
 Bytes SimRenderer::ldList(const SimController& c) {
     _CV_LD_LIST l;
     std::memset(&l, 0, sizeof l);
@@ -610,6 +653,9 @@ Bytes SimRenderer::ldInfo(const SimController& c, std::uint8_t targetId) {
     std::memset(&i, 0, sizeof i);
     fillLdConfig(c, *ld, i.ldConfig);
     i.size = c.ldSize(*ld);
+    Bytes prog = ldProgress(*ld);
+    std::memcpy(&i.progInfo, prog.data(), sizeof i.progInfo);
+    i.reconstructActive = ld->operations.count("recon") ? 1 : 0;
     i.clusterOwnerDeviceId = 0xFFFF;
     // Logical unit identifier: the controller's address and the target id.
     i.logicalVPDPage83[1] = 0x83;

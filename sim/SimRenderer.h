@@ -32,6 +32,8 @@ public:
     static Bytes ldList(const SimController& c);            // 1032 bytes
     static Bytes ldInfo(const SimController& c, std::uint8_t targetId);  // empty when unknown
     static Bytes ldAllowedOps(const SimController& c, std::uint8_t targetId);
+    static Bytes ldProgress(const SimLogicalDrive& ld);   // 36 bytes
+    static Bytes pdProgress(const SimDrive& d);           // 32 bytes
     static Bytes config(const SimController& c);            // packed; at least 616 bytes
     static Bytes enclList(const SimController& c);          // 4616 bytes
     // 96 bytes of standard INQUIRY data of a drive or an enclosure.

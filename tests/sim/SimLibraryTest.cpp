@@ -175,6 +175,17 @@ TEST(SimLibrary, PassThroughAnswersFromInquiryAndIdentifyData) {
     EXPECT_EQ(text(block, 64 + 8, 8), "TOLVARA ");
     EXPECT_EQ(text(block, 64 + 16, 10), "TV6K600S12");
 
+    // LOG SENSE of the temperature page: byte 9 is the drive's temperature.
+    const std::uint8_t logSense[10] = {0x4D, 0, 0x4D, 0, 0, 0, 0, 0, 32, 0};
+    block[11] = 10;
+    std::memcpy(&block[12], logSense, 10);
+    len = 32;
+    std::memcpy(&block[60], &len, 4);
+    ASSERT_EQ(tarnsim::SimLibrary::process(pkt, bufs), 0u);
+    EXPECT_EQ(block[10], 0u);
+    EXPECT_EQ(block[64], 0x0Du);
+    EXPECT_EQ(block[64 + 9], 33u) << "drive 8 in slot 0 of the built-in machine runs at 33 degrees";
+
     // An unsupported CDB answers check condition.
     block[12] = 0x5A;
     ASSERT_EQ(tarnsim::SimLibrary::process(pkt, bufs), 0u);

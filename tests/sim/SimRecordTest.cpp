@@ -30,7 +30,7 @@ SimDrive makeDrive(std::uint16_t id, std::uint8_t slot, const char* intf, const 
     d.product = "TV6K600S12";
     d.revision = "TA04";
     d.serial = "SER" + std::to_string(id);
-    d.sasAddr = 0x5000C0DE00000000ull + id;
+    d.sasAddr = 0x3A5C000000000000ull + id;
     return d;
 }
 
@@ -54,13 +54,13 @@ TEST(SimRecords, DriveListIsRenderedByteForByte) {
     c.sasAddr = 0x1122334455667700ull;
     SimDrive d = makeDrive(8, 3, "SAS", "HDD", 1000000000ull, kPdOnline);
     d.port = 2;
-    d.sasAddr = 0x5000C0DE0000AB08ull;
+    d.sasAddr = 0x3A5C00000000AB08ull;
     c.drives.push_back(d);
 
     const Bytes expected = {
         56, 0, 0, 0, 2, 0, 0, 0,                          // size, count
         8, 0, 252, 0, 0, 3, 0, 0x04,                      // drive: id, enclosure, index, slot, disk, port 2
-        0x08, 0xAB, 0x00, 0x00, 0xDE, 0xC0, 0x00, 0x50,   // SAS address
+        0x08, 0xAB, 0x00, 0x00, 0x00, 0x00, 0x5C, 0x3A,   // SAS address (locally assigned)
         0, 0, 0, 0, 0, 0, 0, 0,                           // second address
         252, 0, 252, 0, 1, 0, 0x0D, 0x01,                 // enclosure: itself, position 1, connector 0
         0x80, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11,   // controller address + 0x80
@@ -304,4 +304,32 @@ TEST(SimRecords, ManufacturingBlocksAndEnvironment) {
     EXPECT_EQ(u32(env, 0), 17u);
     const std::string texts(env.begin() + 4, env.begin() + 4 + 17);
     EXPECT_EQ(texts, std::string("a=1\0delaySOD=45\0\0", 17));
+}
+
+TEST(SimRecords, BatteryRecordsFollowTheBattery) {
+    SimController c = defaultController(0);
+    c.battery.voltageMv = 4010;
+    c.battery.currentMa = -200;
+    c.battery.remainingCapacityMah = 1000;
+    c.battery.manufactureDate = "2024-03-11";
+    const Bytes s = SimRenderer::bbuStatus(c);
+    ASSERT_EQ(s.size(), 64u);
+    EXPECT_EQ(s[0], 2u) << "type BBU";
+    EXPECT_EQ(u16(s, 2), 4010u);
+    EXPECT_EQ(static_cast<std::int16_t>(u16(s, 4)), -200);
+    EXPECT_NE(u16(s, 32) & (1u << 6), 0u) << "discharging";
+    EXPECT_EQ(u16(s, 32 + 6), 1000u) << "remaining capacity in the type 2 detail";
+
+    const Bytes cap = SimRenderer::bbuCapacity(c);
+    ASSERT_EQ(cap.size(), 48u);
+    EXPECT_EQ(u16(cap, 8), 300u) << "1000 mAh at 200 mA last 300 minutes";
+    EXPECT_EQ(u16(cap, 12), 0xFFFFu) << "not charging";
+
+    const Bytes d = SimRenderer::bbuDesign(c);
+    ASSERT_EQ(d.size(), 64u);
+    EXPECT_EQ(u32(d, 0), 11u | (3u << 5) | (2024u << 9));
+    EXPECT_EQ(std::string(d.begin() + 26, d.begin() + 30), "TBU2");
+
+    c.battery.present = false;
+    EXPECT_EQ(SimRenderer::bbuStatus(c), Bytes(64, 0)) << "no battery: type 0";
 }

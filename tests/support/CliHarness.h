@@ -65,6 +65,7 @@ public:
 
     // The state file: replaced by this text (JSON, see sim/README.md).
     void writeState(const std::string& json);
+    void writeState(const char* json) { writeState(std::string(json)); }
     void writeState(const nlohmann::json& j) { writeState(j.dump(2)); }
     // The state as it is now (the built-in machine when none was written).
     nlohmann::json state() const;
