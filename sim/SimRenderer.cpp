@@ -225,7 +225,8 @@ Bytes SimRenderer::mfcFeatures(const SimController& c) {
 Bytes SimRenderer::mfcDefaults(const SimController& c) {
     _CV_MFC_DEFAULTS d;
     std::memset(&d, 0, sizeof d);
-    for (int k = 0; k < 8; ++k) d.sasAddr[k] = static_cast<std::uint8_t>(c.sasAddr >> (8 * (7 - k)));
+    // The record holds the address as a little-endian 64-bit number.
+    for (int k = 0; k < 8; ++k) d.sasAddr[k] = static_cast<std::uint8_t>(c.sasAddr >> (8 * k));
     d.backgroundRate = c.bgiRate;
     d.stripeSize = 7;
     d.flushTime = c.cacheFlushInterval;

@@ -299,6 +299,14 @@ TEST(SimRecords, ManufacturingBlocksAndEnvironment) {
     EXPECT_EQ(std::string(m2.begin(), m2.begin() + 8), "TB2F0041");
     EXPECT_EQ(m2[8], 0u);
 
+    // The manufacturing defaults carry the SAS address as a little-endian
+    // 64-bit number, as the settings commands write it back.
+    c.sasAddr = 0x1122334455667788ull;
+    const Bytes defaults = SimRenderer::mfcDefaults(c);
+    ASSERT_EQ(defaults.size(), 72u);
+    const Bytes sasLittleEndian = {0x88, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11};
+    EXPECT_EQ(Bytes(defaults.begin(), defaults.begin() + 8), sasLittleEndian);
+
     const Bytes env = SimRenderer::envData(c);
     ASSERT_EQ(env.size(), 1024u);
     EXPECT_EQ(u32(env, 0), 17u);
