@@ -29,13 +29,19 @@ TEST(SimAdpCount, ThreeControllersExitThree) {
     clitest::Result r = run.run({"-AdpCount"});
     EXPECT_EQ(r.out, countOutput(3));
     EXPECT_EQ(r.exitCode, 3);
-    // Init, the controller list, then the information of each controller.
+#ifdef BREVANT_LINUX
+    // Init, the controller list, then the information of each controller
+    // (the Solaris build finds its controllers through device nodes).
     std::vector<std::pair<int, int>> sent;
     for (const auto& e : run.journal()) sent.emplace_back(e["type"].get<int>(), e["command"].get<int>());
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {0, 3}, {1, 0}, {1, 0}, {1, 0}};
     EXPECT_EQ(sent, expected);
+#endif
 }
 
+#ifdef BREVANT_LINUX
+// The library's own controller-information command exists only in the
+// library-based discovery of the Linux build.
 TEST(SimAdpCount, ControllerWhoseInformationFailsIsLeftOut) {
     struct Case {
         const char* status;
@@ -56,6 +62,7 @@ TEST(SimAdpCount, ControllerWhoseInformationFailsIsLeftOut) {
         EXPECT_EQ(r.exitCode, 2);
     }
 }
+#endif
 
 TEST(SimAdpCount, FailedControllerListFindsNoController) {
     clitest::CliRun run;
