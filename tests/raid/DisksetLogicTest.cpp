@@ -36,6 +36,27 @@ TEST(DisksetLogicTest, TableFollowsThePermissions)
     }
 }
 
+TEST(DisksetLogicTest, EveryEntryForEveryPermissionSet)
+{
+    // Kinds 0 SAS disk, 1 SATA disk, 2 SAS solid-state, 3 SATA solid-state.
+    // 'T' always allowed; 'M' rotating with solid-state, 'H' SAS with SATA
+    // disks, 'S' SAS with SATA solid-state.
+    const char table[4][5] = {"THMM", "HTMM", "MMTS", "MMST"};
+    for (int bits = 0; bits < 8; ++bits) {
+        bool m = (bits & 1) != 0, s = (bits & 2) != 0, h = (bits & 4) != 0;
+        DisksetLogic logic;
+        logic.Init(m, s, h);
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                char c = table[i][j];
+                bool expected = c == 'T' || (c == 'M' && m) || (c == 'S' && s) || (c == 'H' && h);
+                EXPECT_EQ(logic.isValidDiskCombination(i, j), expected) << "M" << m << " S" << s << " H" << h
+                                                                        << " (" << i << "," << j << ")";
+            }
+        }
+    }
+}
+
 TEST(DisksetLogicTest, OnlyTheFirstInitBuildsTheTable)
 {
     DisksetLogic logic;

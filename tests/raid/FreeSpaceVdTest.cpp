@@ -124,6 +124,48 @@ TEST_F(FreeSpaceVdTest, Raid50FreeSegmentSizes)
     EXPECT_EQ(r->getArrSpaceInfo(nullptr), -1);
 }
 
+TEST_F(FreeSpaceVdTest, SizesForEachRaidLevel)
+{
+    // A free segment of 1,000,000 blocks per drive, strip code 7: each
+    // drive gives 999,936 blocks. Whatever the level, a request of
+    // 1,000,000 blocks aligns to 999,936 and one below the floor to 204,800.
+    const struct {
+        const char* name;
+        U8 prl;
+        unsigned int arrays, drives;
+        U64 available;
+    } cases[] = {
+        {"raid0", 0, 1, 2, 1999872},  {"raid1", 1, 1, 2, 999936},   {"raid5", 5, 1, 3, 1999872},
+        {"raid6", 6, 1, 4, 1999872},  {"raid10", 1, 2, 2, 1999872}, {"raid50", 5, 2, 3, 3999744},
+        {"raid60", 6, 2, 4, 3999744},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<UnCfgdVdOnFreeSpOnPd> r(request(group(c.arrays, c.drives, c.prl, 3000000, 1000)));
+        ASSERT_NE(r, nullptr);
+        RaidLevelList* levels = nullptr;
+        ASSERT_EQ(r->getConfigurableRaidLevelList(&levels), 0);
+        delete levels;
+        ArraySpaceInfo segment(1000000, 1000000, nullptr);
+        ASSERT_EQ(r->setArrSpaceInfo(&segment), 0);
+        U64 size = 0;
+        EXPECT_EQ(r->getAvailableVdSize(&size), 0);
+        EXPECT_EQ(size, c.available);
+        size = 0;
+        EXPECT_EQ(r->getValidVdSizeForGvnSize(&size, 1000000), 0);
+        EXPECT_EQ(size, 999936u);
+        size = 0;
+        EXPECT_EQ(r->getValidVdSizeForGvnSize(&size, 1000), 0);
+        EXPECT_EQ(size, 204800u);
+        r->setSize(c.available);
+        bool valid = false;
+        EXPECT_EQ(r->configValidtoCommit(&valid), 0);
+        EXPECT_TRUE(valid);
+        r.reset();
+        RaidManager::resetForTest();
+    }
+}
+
 TEST_F(FreeSpaceVdTest, SegmentsTooSmallForTheFloorAreLeftOut)
 {
     // RAID 5 on 3 drives at block 100,000 using 100,000 blocks per drive;

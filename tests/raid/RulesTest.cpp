@@ -133,6 +133,17 @@ Fixture spannedConfig()
     return f;
 }
 
+// A second disk group like the first: arrays 2 (drives 8, 9) and 3
+// (drives 10, 11) under logical drive 1.
+void addSecondGroup(Fixture& f)
+{
+    for (U16 i = 8; i < 12; ++i)
+        f.drives.push_back(drive(i, 1000, 24, 2, 0, false));
+    f.arrays.push_back({2, 1000, {8, 9}});
+    f.arrays.push_back({3, 1000, {10, 11}});
+    f.vds.push_back({1, 1, 2, 2, 800, 0, {2, 3}});
+}
+
 TEST_F(RulesTest, DiskGroupOfSpanLists)
 {
     struct Case {
@@ -170,6 +181,9 @@ TEST_F(RulesTest, DiskGroupOfSpanLists)
          [](Fixture& f) { f.arrays[1].size = 1200; },
          12,
          false},
+        {"one array named twice", {{2, 3}, {2, 3}}, [](Fixture&) {}, 10, false},
+        {"span lists from two disk groups", {{0, 1}, {10, 11}}, addSecondGroup, 10, false},
+        {"the second disk group", {{8, 9}, {10, 11}}, addSecondGroup, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,8 +205,12 @@ TEST_F(RulesTest, DiskGroupOfSpanLists)
         DiskGroup* untouched = reinterpret_cast<DiskGroup*>(1);
         DiskGroup* dg = untouched;
         EXPECT_EQ(rm->getDgFromPds(&spans, &dg), c.rc);
+        DgList* dgs = nullptr;
+        rm->getDgList(&dgs);
+        // The disk group of the span lists' arrays: the last one listed.
+        DiskGroup* expected = dgs != nullptr ? dgs->get(static_cast<unsigned char>(dgs->getCount() - 1u)) : nullptr;
         if (c.rc == 0)
-            EXPECT_EQ(dg, c.expectDg ? firstDg(rm) : nullptr);
+            EXPECT_EQ(dg, c.expectDg ? expected : nullptr);
         else
             EXPECT_EQ(dg, untouched);
         RaidManager::resetForTest();

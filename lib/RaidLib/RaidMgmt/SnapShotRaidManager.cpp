@@ -942,8 +942,12 @@ int SnapShotRaidManager::verfyDgAndPdsForCfgCreation(PdListList* spans, DiskGrou
         return 9;
     if (spans == nullptr || arrays->getCount() != spans->getCount())
         return 10;
+    // Every array of the group must be the array of one of the span lists;
+    // span lists taken from another group, or two span lists on the same
+    // array, do not describe this group.
     for (unsigned int i = 0; i < arrays->getCount(); ++i) {
-        if (arrays->get(idx(i)) == nullptr)
+        Array* groupArray = arrays->get(idx(i));
+        if (groupArray == nullptr)
             return 9;
         bool found = false;
         for (unsigned int j = 0; j < spans->getCount() && !found; ++j) {
@@ -955,7 +959,7 @@ int SnapShotRaidManager::verfyDgAndPdsForCfgCreation(PdListList* spans, DiskGrou
             DiskGroup* spanDg = nullptr;
             if (array->getDiskGroup(&spanDg) != 0 || spanDg == nullptr)
                 return 8;
-            if (spanDg == dg)
+            if (spanDg == dg && array == groupArray)
                 found = true;
         }
         if (!found)
