@@ -1,0 +1,280 @@
+// What each firmware read and request of the store and the RAID-management
+// data puts on the wire: opcode, the 12 mailbox bytes and the data length,
+// in order, as the simulated controller's journal records them.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AdapterDataTdx.h"
+#include "ArrayDataTdx.h"
+#include "ArrayIdTdx.h"
+#include "CliHarness.h"
+#include "PdDataTdx.h"
+#include "PdIdTdx.h"
+#include "RmDataTdx.h"
+#include "TdxData.h"
+#include "TdxSimAttach.h"
+#include "VdIdTdx.h"
+#include "VirtualDisk.h"
+#include "_CV_LD_VIEW_INFO.h"
+
+namespace {
+
+struct Frame {
+    std::string opcode;
+    std::string mbox;
+    std::uint32_t length;
+};
+
+bool operator==(const Frame& a, const Frame& b) {
+    return a.opcode == b.opcode && a.mbox == b.mbox && a.length == b.length;
+}
+
+std::ostream& operator<<(std::ostream& os, const Frame& f) {
+    return os << "{" << f.opcode << " [" << f.mbox << "] " << f.length << "}";
+}
+
+// The 12 mailbox bytes as the journal writes them.
+std::string mbox(std::vector<unsigned> bytes) {
+    bytes.resize(12, 0);
+    std::string text;
+    char buf[4];
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        std::snprintf(buf, sizeof buf, k ? " %02X" : "%02X", bytes[k] & 0xFFu);
+        text += buf;
+    }
+    return text;
+}
+
+const std::string kZero = mbox({});
+
+// Two arrays with one logical drive each (target ids 0 and 1) and a global
+// spare.
+clitest::StateBuilder machine() {
+    clitest::StateBuilder b;
+    b.controller(0).enclosure(10, 6);
+    for (std::uint16_t d = 20; d <= 24; ++d) {
+        b.drive(d, 10, static_cast<std::uint8_t>(d - 20), "SAS", "HDD", 585937500, d <= 23 ? "online" : "hotspare");
+    }
+    b.array(0, {20, 21}).array(1, {22, 23});
+    b.logicalDrive(0, 1, 0, "A").logicalDrive(1, 1, 1, "B");
+    b.spare(24);
+    return b;
+}
+
+struct Context {
+    clitest::CliRun& run;
+    Controller* controller;
+    TdxData* store;
+    RmDataTdx& data;
+    std::size_t mark = 0;
+    // Frames sent from here on are the ones the case is judged by.
+    void markNow() { mark = run.journal().size(); }
+};
+
+struct Case {
+    const char* name;
+    // Runs the operation and returns the frames it must have sent.
+    std::function<std::vector<Frame>(Context&)> run;
+};
+
+void freeList(_CV_LD_TARGETID_LIST* list) { delete[] reinterpret_cast<std::uint8_t*>(list); }
+
+const Case kCases[] = {
+    {"drive list: header, then count entries",
+     [](Context& c) {
+         _CV_PD_LIST* list = nullptr;
+         EXPECT_EQ(c.store->getCvPdList(&list), 0);
+         std::uint32_t full = list != nullptr ? list->count * 24u + 8u : 0u;
+         return std::vector<Frame>{{"0x02010000", kZero, 32}, {"0x02010000", kZero, full}};
+     }},
+    {"system-drive list asks with byte 0 = 5",
+     [](Context& c) {
+         _CV_PD_LIST* list = nullptr;
+         EXPECT_EQ(c.store->getCvSystemPdList(&list), 0);
+         std::uint32_t full = list != nullptr ? list->count * 24u + 8u : 0u;
+         return std::vector<Frame>{{"0x02010100", mbox({5}), 32}, {"0x02010100", mbox({5}), full}};
+     }},
+    {"logical-drive list in one read",
+     [](Context& c) {
+         _CV_LD_LIST* list = nullptr;
+         EXPECT_EQ(c.store->getCvLdList(&list), 0);
+         return std::vector<Frame>{{"0x03010000", kZero, 1032}};
+     }},
+    {"enclosure list in one read",
+     [](Context& c) {
+         _CV_ENCL_LIST* list = nullptr;
+         EXPECT_EQ(c.store->getCvEnclList(&list), 0);
+         delete[] reinterpret_cast<std::uint8_t*>(list);
+         return std::vector<Frame>{{"0x09010000", kZero, 4616}};
+     }},
+    {"configuration: 616-byte header, then every record",
+     [](Context& c) {
+         _CV_CONFIG_DATA* cfg = nullptr;
+         EXPECT_EQ(c.store->getCvCfgData(&cfg, false), 0);
+         return std::vector<Frame>{{"0x04010000", kZero, 616},
+                                   {"0x04010000", kZero, 2 * 288 + 2 * 256 + 40 + 32}};
+     }},
+    {"pinned ids of the store ask with word 0 = 1",
+     [](Context& c) {
+         _CV_LD_TARGETID_LIST* list = nullptr;
+         EXPECT_EQ(c.store->getPinnedTargetIdsList(&list), 0);
+         freeList(list);
+         return std::vector<Frame>{{"0x03010100", mbox({1}), 12}};
+     }},
+    {"pinned ids of the RAID-management data ask with byte 0 = 2",
+     [](Context& c) {
+         _CV_LD_TARGETID_LIST* list = nullptr;
+         EXPECT_EQ(c.data.getPinnedTargetIdsList(&list), 0);
+         freeList(list);
+         return std::vector<Frame>{{"0x03010100", mbox({2}), 12}};
+     }},
+    {"SSD-cache associations of one target id",
+     [](Context& c) {
+         _CV_LD_TARGETID_LIST* list = nullptr;
+         EXPECT_EQ(c.data.getSscdTargetIdsList(&list, 7), 0);
+         freeList(list);
+         return std::vector<Frame>{{"0x03100200", mbox({7}), 12}};
+     }},
+    {"adding an SSD-cache association writes the list for all drives",
+     [](Context& c) {
+         c.data.setSscdTargetIdsList(5, true);
+         // No association yet: the new list is the 11-byte header and the one id.
+         return std::vector<Frame>{{"0x03100200", kZero, 12}, {"0x03100100", mbox({0xFF}), 12}};
+     }},
+    {"drive record by device id",
+     [](Context& c) {
+         PdDataTdx pd(c.controller, new PdIdTdx(0xFF, 0xFF, 21, 0xFFFF));
+         U16 state = 0;
+         EXPECT_EQ(pd.getFwState(&state), 0);
+         return std::vector<Frame>{{"0x02020000", mbox({21}), 512}};
+     }},
+    {"logical-drive record by target id",
+     [](Context& c) {
+         _CV_LD_LIST* list = nullptr;
+         EXPECT_EQ(c.store->getCvLdList(&list), 0);
+         c.markNow();
+         VdIdTdx id(0, 1, 0xFFFF);
+         VirtualDisk* vd = nullptr;
+         EXPECT_EQ(c.data.getVd(&id, &vd), 0);
+         U8 prl = 0;
+         if (vd != nullptr) {
+             EXPECT_EQ(vd->getPrl(&prl), 0);
+         }
+         delete vd;
+         return std::vector<Frame>{{"0x03020000", mbox({1}), 384}};
+     }},
+    {"SSD-cache count reads every logical drive's record",
+     [](Context& c) {
+         U8 count = 0xFF;
+         EXPECT_EQ(c.data.getQuicktierVdCount(&count), 0);
+         EXPECT_EQ(count, 0);
+         return std::vector<Frame>{{"0x03010000", kZero, 1032},
+                                   {"0x03020000", mbox({0}), 384},
+                                   {"0x03020000", mbox({1}), 384}};
+     }},
+    {"view information of one target id",
+     [](Context& c) {
+         _CV_LD_VIEW_INFO info;
+         c.data.getViewInfo(5, &info);
+         return std::vector<Frame>{{"0x030F0900", mbox({5}), 144}};
+     }},
+    {"deleting a logical drive names its reference and the clear flag",
+     [](Context& c) {
+         _CV_LD_LIST* list = nullptr;
+         EXPECT_EQ(c.store->getCvLdList(&list), 0);
+         unsigned seq = list != nullptr ? list->ldList[1].ref.seqNum : 0u;
+         c.markNow();
+         VdIdTdx id(0, 1, 0xFFFF);
+         EXPECT_EQ(c.data.deleteVd(&id, 1, 1), 0);
+         return std::vector<Frame>{{"0x03090000", mbox({1, 0, seq & 0xFFu, seq >> 8, 1}), 0}};
+     }},
+    {"spin-up of no drives sends nothing",
+     [](Context& c) {
+         unsigned int spun = 77;
+         EXPECT_EQ(c.store->SpinUpPds(0, nullptr, &spun), 0);
+         EXPECT_EQ(spun, 77u);
+         return std::vector<Frame>{};
+     }},
+    {"spin-up on a controller that does not ask for it reads only its information",
+     [](Context& c) {
+         U32 spun = 77, total = 78;
+         EXPECT_EQ(c.data.SpinUpPds(nullptr, &spun, &total), 0);
+         EXPECT_EQ(spun, 77u);
+         EXPECT_EQ(total, 78u);
+         return std::vector<Frame>{{"0x01010000", kZero, 2048}};
+     }},
+    {"controller blocks of the adapter, each read whole once",
+     [](Context& c) {
+         AdapterDataTdx adapter(c.controller, nullptr);
+         U8 rate = 0, bios = 0, strip = 0, maxLds = 0;
+         EXPECT_EQ(adapter.getRebuildRate(&rate), 0);
+         EXPECT_EQ(adapter.getbiosStatus(&bios), 0);
+         EXPECT_EQ(adapter.getDefaultStrpSz(&strip), 0);
+         EXPECT_EQ(adapter.getMaxAllowedVd(&maxLds), 0);
+         EXPECT_EQ(adapter.getRebuildRate(&rate), 0);
+         int oem = -1;
+         EXPECT_EQ(adapter.getOem(&oem), 0);
+         return std::vector<Frame>{{"0x01020100", kZero, 64},
+                                   {"0x010C0100", kZero, 64},
+                                   {"0x010E0201", kZero, 72},
+                                   {"0x01010000", kZero, 2048},
+                                   {"0x010E8481", kZero, 24}};
+     }},
+    {"resizing an array writes its record",
+     [](Context& c) {
+         _CV_CONFIG_DATA* cfg = nullptr;
+         EXPECT_EQ(c.store->getCvCfgData(&cfg, false), 0);
+         c.markNow();
+         ArrayDataTdx array(c.controller, new ArrayIdTdx(0));
+         array.setCvArray(cfg != nullptr ? cfg->arrayAt(0) : nullptr);
+         U64 size = 1000;
+         array.reSizeArray(&size);
+         return std::vector<Frame>{{"0x04060000", kZero, 288}};
+     }},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class TdxFrame : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TdxFrame, OpcodeMailboxAndLength) {
+    clitest::CliRun run;
+    run.writeState(machine().json());
+    run.enableJournal();
+    TdxSimAttach sim(run);
+    ASSERT_EQ(sim.count(), 1u);
+    RmDataTdx data(sim.controller(0));
+    Context context{run, sim.controller(0), TdxData::getInstance(sim.controller(0)), data};
+    ASSERT_NE(context.store, nullptr);
+    context.markNow();
+    std::vector<Frame> expected = GetParam().run(context);
+
+    std::vector<Frame> sent;
+    std::vector<nlohmann::json> journal = run.journal();
+    for (std::size_t i = context.mark; i < journal.size(); ++i) {
+        const nlohmann::json& entry = journal[i];
+        if (!entry.contains("opcode")) {
+            continue;
+        }
+        sent.push_back({entry.value("opcode", std::string()), entry.value("mbox", std::string()),
+                        entry.value("length", 0u)});
+    }
+    EXPECT_EQ(sent, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, TdxFrame, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p != '\0' && *p != ':'; ++p) {
+                                 char ch = *p;
+                                 name += (std::isalnum(static_cast<unsigned char>(ch)) != 0) ? ch : '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
