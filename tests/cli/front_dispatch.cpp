@@ -3,6 +3,7 @@
 // failures and the firmware error description.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +21,22 @@ std::string exitLine(int code) {
     std::snprintf(text, sizeof text, "\nExit Code: 0x%.2x\n", code);
     return text;
 }
+
+// How a controller is detected: the Linux build asks the library for the
+// controller information, the Solaris build sends the controller-information
+// DCMD. Only the library transport records a failed firmware command in the
+// error word, so only the Linux build describes firmware statuses at exit.
+#if defined(BREVANT_SOLARIS)
+const char kDetectionCommand[] = "0x01010000";
+bool isDetection(const nlohmann::json& entry, bool otherDcmdSeen) {
+    return entry.value("type", -1) == 6 && entry.value("opcode", std::string()) == "0x01010000" && !otherDcmdSeen;
+}
+#else
+const char kDetectionCommand[] = "lib:1,0";
+bool isDetection(const nlohmann::json& entry, bool) {
+    return entry.value("type", -1) == 1 && entry.value("command", -1) == 0;
+}
+#endif
 
 nlohmann::json controllers(unsigned count) {
     clitest::StateBuilder state;
@@ -57,11 +74,14 @@ TEST(FrontDispatch, SingleAdapterDetectsOnlyUpToIt) {
     EXPECT_EQ(r.exitCode, 1);
     std::vector<int> detected;
     std::vector<int> commanded;
+    bool otherDcmdSeen = false;
     for (const nlohmann::json& entry : run.journal()) {
-        if (entry.value("type", -1) == 1 && entry.value("command", -1) == 0) {
+        if (isDetection(entry, otherDcmdSeen)) {
             detected.push_back(entry.value("controller", -1));
+        } else if (entry.value("type", -1) == 6) {
+            otherDcmdSeen = true;
+            commanded.push_back(entry.value("controller", -1));
         }
-        if (entry.value("type", -1) == 6) commanded.push_back(entry.value("controller", -1));
     }
     EXPECT_EQ(detected, (std::vector<int>{0, 1}));
     ASSERT_FALSE(commanded.empty());
@@ -81,6 +101,25 @@ TEST(FrontDispatch, NoControllerAtAll) {
     clitest::Result all = run.run({"-AdpShutDown", "-aALL"});
     EXPECT_EQ(all.out, kAccepted + exitLine(1));
     EXPECT_EQ(all.exitCode, 1);
+}
+
+TEST(FrontDispatch, AllAdaptersWhenNoControllerAnswers) {
+    // Two controllers are listed but neither answers the controller
+    // information: -aALL has nothing to run on and fails; the count is 0.
+    clitest::CliRun run;
+    clitest::StateBuilder state;
+    state.controller(0).controller(1);
+    nlohmann::json j = state.json();
+    run.writeState(j);
+    run.injectStatus(kDetectionCommand, 1);
+    clitest::Result all = run.run({"-AdpShutDown", "-aALL"});
+    EXPECT_EQ(all.exitCode, 1);
+    ASSERT_GE(all.out.size(), exitLine(1).size());
+    EXPECT_EQ(all.out.substr(all.out.size() - exitLine(1).size()), exitLine(1));
+    EXPECT_EQ(all.out.find("Un-supported command"), std::string::npos);
+    clitest::Result count = run.run({"-AdpCount"});
+    EXPECT_EQ(count.exitCode, 0);
+    EXPECT_NE(count.out.find("\nController Count: 0.\n"), std::string::npos);
 }
 
 TEST(FrontDispatch, CommandWithoutProcessor) {
@@ -119,6 +158,9 @@ TEST(FrontDispatch, ApplicationTooOldForTheFirmware) {
     EXPECT_EQ(r.exitCode, 1);
 }
 
+#if !defined(BREVANT_SOLARIS)
+// The firmware-status description needs the error word that the library
+// transport records.
 TEST(FrontDispatch, FirmwareFailureInTheCompatibilityCheck) {
     clitest::CliRun run;
     run.writeState(controllers(1));
@@ -130,6 +172,27 @@ TEST(FrontDispatch, FirmwareFailureInTheCompatibilityCheck) {
                                  "\n The requested command has invalid arguments.  \n" +
                          exitLine(3));
     EXPECT_EQ(r.exitCode, 3);
+}
+
+TEST(FrontDispatch, StatusDescriptionFromTheTableOrUnknown) {
+    struct Case {
+        std::uint32_t status;
+        const char* description;
+    };
+    const Case cases[] = {
+        {94, "\n  Unknown error \n"},  // no row names it
+        {255, "\n Invalid error status.  \n"},
+        {104, "\n Flash image is not supported \n"},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        run.writeState(controllers(1));
+        run.injectStatus("0x01010000", c.status);
+        clitest::Result r = run.run({"-AdpShutDown", "-a0"});
+        EXPECT_EQ(r.out, kAccepted + "\nFW error description: " + c.description + exitLine(static_cast<int>(c.status)))
+            << c.status;
+        EXPECT_EQ(r.exitCode, static_cast<int>(c.status)) << c.status;
+    }
 }
 
 TEST(FrontDispatch, HarbelEditionDescribesWithItsOwnTexts) {
@@ -144,6 +207,7 @@ TEST(FrontDispatch, HarbelEditionDescribesWithItsOwnTexts) {
                          exitLine(3));
     EXPECT_EQ(r.exitCode, 3);
 }
+#endif
 
 TEST(FrontDispatch, RefreshFailuresDoNotStopTheCommand) {
     // The refresh rebuilds what it can; a failed list read leaves the error

@@ -2,8 +2,10 @@
 // program and the simulated controller.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "CliHarness.h"
 
@@ -30,6 +32,17 @@ TEST(LinuxCommands, PciInfoCannotComeFromTheLibrary) {
     run.writeState(clitest::StateBuilder().controller(0).controller(1).json());
     clitest::Result r = run.run({"-AdpGetPciInfo", "-aALL"});
     EXPECT_EQ(r.out, kAccepted + "Unable to get PCI Information : " + exitLine(0xff));
+    EXPECT_EQ(r.exitCode, 255);
+}
+
+TEST(LinuxCommands, PciInfoRunsEveryAdapterOfAnExplicitList) {
+    // A failure on one adapter of -a0,1,2 does not stop the others; the
+    // command's result is the first failure.
+    clitest::CliRun run;
+    run.writeState(clitest::StateBuilder().controller(0).controller(1).controller(2).json());
+    clitest::Result r = run.run({"-AdpGetPciInfo", "-a0,1,2"});
+    const std::string failure = "Unable to get PCI Information : ";
+    EXPECT_EQ(r.out, ",," + kAccepted + failure + failure + failure + exitLine(0xff));
     EXPECT_EQ(r.exitCode, 255);
 }
 
@@ -81,6 +94,97 @@ TEST(LinuxCommands, SettingsRefusals) {
     }
 }
 
+TEST(LinuxCommands, SettingsFileEffects) {
+    struct Case {
+        const char* what;
+        nlohmann::json defaults;  // what the controller reports before the run
+        std::string file;
+        std::string expected;
+        const char* field;
+        std::uint64_t value;
+    };
+    const Case cases[] = {
+        {"SAS address, most significant pair first", nlohmann::json::object(),
+         "SASADDRESS = 11:22:33:44:55:66:77:88\n", kAccepted + exitLine(0), "sasAddr", 0x1122334455667788ull},
+        {"flag-word key of a long record", nlohmann::json::object(), "ENABLEPI = 1\nBREAKMIRRORRAIDSUPPORT = 6\n",
+         kAccepted + exitLine(0), "flags", (1u << 5) | (2u << 2)},
+        {"flag-word key of a 64-byte record", {{"length", 64}}, "ENABLEPI = 1\nWRITEBACK = 2\n",
+         kAccepted + "\nInvalid Key: ENABLEPI\n" + exitLine(0), "writeBack", 2},
+        {"spin-down time 0 keeps the controller's", nlohmann::json::object(), "SPINDOWNTIME = 0\n",
+         kAccepted + exitLine(0), "spinDownTime", 30},
+        {"spin-down time at its top", nlohmann::json::object(), "SPINDOWNTIME = 65535\n", kAccepted + exitLine(0),
+         "spinDownTime", 65535},
+        {"OEM is printed back", nlohmann::json::object(), "oem = 8\n", kAccepted + "OEM = 8\n" + exitLine(0),
+         "writeBack", 1},
+        {"a line of the longest length", nlohmann::json::object(),
+         "WRITEBACK = 2 #" + std::string(254 - 15, '-') + "\r\n", kAccepted + exitLine(0), "writeBack", 2},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        run.writeState(clitest::StateBuilder().controller(0).set("oem", 8).set("mfcDefaults", c.defaults).json());
+        run.writeFile("settings.txt", c.file);
+        clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"});
+        EXPECT_EQ(r.out, c.expected) << c.what;
+        EXPECT_EQ(r.exitCode, 0) << c.what;
+        const nlohmann::json state = run.state();
+        EXPECT_EQ(state["controllers"][0]["mfcDefaults"].value(c.field, std::uint64_t{0}), c.value) << c.what;
+    }
+}
+
+TEST(LinuxCommands, SettingsFirmwareFailures) {
+    struct Case {
+        const char* opcode;
+        std::uint32_t status;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // Reading the current defaults.
+        {"0x010E0201", 12,
+         kAccepted + "\nFailed to get current setting on the adapter\n"
+                     "\nFW error description: "
+                     "\n The requested command cannot be completed, as the specified device does not exist.  \n" +
+             exitLine(12)},
+        // Writing the record back: no key is at fault.
+        {"0x010E0202", 33,
+         kAccepted + "\nFailed to Program the Adapter because of invalid value of key: .\n"
+                     "\nFW error description: "
+                     "\n Manufacturing data could not be written due to a hardware error.  \n" +
+             exitLine(33)},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        run.writeState(settingsMachine(8));
+        run.injectStatus(c.opcode, c.status);
+        run.writeFile("settings.txt", "WRITEBACK = 2\n");
+        clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"});
+        EXPECT_EQ(r.out, c.expected) << c.opcode;
+        EXPECT_EQ(r.exitCode, static_cast<int>(c.status)) << c.opcode;
+    }
+}
+
+TEST(LinuxCommands, LogFileNamesTheApplicationLog) {
+    clitest::CliRun run;
+    run.writeState(settingsMachine(8));
+    run.writeFile("settings.txt", "FOO = 1\n");
+    clitest::Result r =
+        run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0", "-LogFile", "app.log"});
+    EXPECT_EQ(r.out, kAccepted + "\nInvalid Key: FOO\n" + exitLine(0));
+    ASSERT_TRUE(run.fileExists("app.log"));
+    EXPECT_NE(run.readFile("app.log").find("invalid key"), std::string::npos);
+    EXPECT_FALSE(run.fileExists("Verbix.log"));
+}
+
+TEST(LinuxCommands, FileNameWithABlankFallsApart) {
+    // The command line carries no quoting: "my file.txt" reaches the scanner
+    // as two words, and the second is not a place for a word.
+    clitest::CliRun run;
+    run.writeState(settingsMachine(8));
+    run.writeFile("my file.txt", "WRITEBACK = 2\n");
+    clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", "my file.txt", "-a0"});
+    EXPECT_EQ(r.out, "\rInvalid input at or near token file" + std::string(43, ' ') + "\n" + exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+}
+
 TEST(LinuxCommands, MissingSettingsFile) {
     clitest::CliRun run;
     run.writeState(settingsMachine(8));
@@ -92,10 +196,18 @@ TEST(LinuxCommands, MissingSettingsFile) {
 #else
 
 TEST(LinuxCommands, NotRegisteredInTheSolarisBuild) {
+    // Both command words are known to the grammar but have no parser here.
     clitest::CliRun run;
-    clitest::Result r = run.run({"-AdpGetPciInfo", "-aALL"});
-    EXPECT_EQ(r.out, kAccepted + exitLine(1));
-    EXPECT_EQ(r.exitCode, 1);
+    run.writeFile("settings.txt", "WRITEBACK = 2\n");
+    const std::vector<std::vector<std::string>> lines = {
+        {"-AdpGetPciInfo", "-aALL"},
+        {"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"},
+    };
+    for (const std::vector<std::string>& line : lines) {
+        clitest::Result r = run.run(line);
+        EXPECT_EQ(r.out, kAccepted + exitLine(1)) << line[0];
+        EXPECT_EQ(r.exitCode, 1) << line[0];
+    }
 }
 
 #endif

@@ -94,6 +94,8 @@ TEST(AdpSettingsFile, InvalidValueStopsReading) {
         {"CACHEDIO = -1\n", "CACHEDIO"},
         {"SASADDRESS = 11:22:33:44:55:66:77:88:99\n", "SASADDRESS"},  // too many pieces
         {"SASADDRESS = 11:122\n", "SASADDRESS"},
+        {"SASADDRESS = 10000000000000000:22\n", "SASADDRESS"},  // a piece that would wrap to 0
+        {"SASADDRESS = 0x00000000000000000100\n", "SASADDRESS"},
         {"STRIPESIZE = 12\n", "STRIPESIZE"},
         {"BIOSCONTINUEONERROR = 2\n", "BIOSCONTINUEONERROR"},
         {"ZCRCONFIG = 5\n", "ZCRCONFIG"},
@@ -149,6 +151,21 @@ TEST(AdpSettingsFile, OverlongLineIsRefusedWholeNeverSplit) {
     EXPECT_EQ(0, o.result);
     EXPECT_EQ("\nInvalid Key: FLUSHTIME\n", o.screen);
     expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) { r->writeBack = 0; });
+}
+
+TEST(AdpSettingsFile, LineThatFillsTheBufferExactlyStillCounts) {
+    // kMaxLineLength characters before the line end, which does not count.
+    const std::string body = "WRITEBACK = 2 #";
+    const std::string full = body + std::string(SettingsFileReader::kMaxLineLength - body.size(), '-');
+    for (const char* end : {"\n", "\r\n"}) {
+        Outcome o = apply(full + end + "ALARMDISABLE = 1\n");
+        EXPECT_EQ(0, o.result) << end;
+        EXPECT_EQ("", o.screen) << end;
+        expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) {
+            r->writeBack = 2;
+            r->alarmDisable = 1;
+        });
+    }
 }
 
 }  // namespace

@@ -14,6 +14,20 @@ void trimEnd(std::string* s) {
     while (!s->empty() && std::isspace(static_cast<unsigned char>(s->back()))) s->pop_back();
 }
 
+// Whether a SAS address piece, read as atoh reads it (blanks, an optional
+// "0x", digits up to the first other character), stays within one byte.
+// Counting significant digits keeps a long piece from wrapping around 2^64
+// into a small value.
+bool fitsOneByte(const std::string& piece) {
+    std::size_t i = 0;
+    while (i < piece.size() && piece[i] == ' ') ++i;
+    if (i + 1 < piece.size() && piece[i] == '0' && (piece[i + 1] == 'x' || piece[i + 1] == 'X')) i += 2;
+    while (i < piece.size() && piece[i] == '0') ++i;
+    std::size_t digits = 0;
+    for (; i < piece.size() && std::isxdigit(static_cast<unsigned char>(piece[i])); ++i) ++digits;
+    return digits <= 2;
+}
+
 }  // namespace
 
 SettingsFileReader::SettingsFileReader(FileHandle* file) : file_(file) {}
@@ -27,9 +41,13 @@ bool SettingsFileReader::readLine(std::string* line, bool* tooLong) {
     // The buffer filled before the line's end: read the rest of the line
     // away so that it cannot come back as a line of its own.
     if (static_cast<int>(line->size()) < kMaxLineLength) return true;  // last line without a newline
+    // A line that fills the buffer exactly and is followed only by its line
+    // end ("\n" or "\r\n") still fits.
     char rest[kMaxLineLength + 1];
     while (FileIO::getInstance()->fgets(rest, sizeof rest, file_) != nullptr) {
-        *tooLong = true;
+        for (const char* p = rest; *p != '\0'; ++p) {
+            if (*p != '\n' && *p != '\r') *tooLong = true;
+        }
         std::size_t n = std::strlen(rest);
         if (n > 0 && rest[n - 1] == '\n') break;
     }
@@ -87,8 +105,8 @@ bool SettingsFileReader::parseSasAddress(const std::string& value, std::uint64_t
         std::size_t colon = value.find(':', start);
         std::string piece = value.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         if (++pieces > 8) return false;
+        if (!fitsOneByte(piece)) return false;
         std::uint64_t byte = atoh(piece.c_str());
-        if (byte > 0xFF) return false;
         address |= byte << shift;
         shift -= 8;
         if (colon == std::string::npos) break;

@@ -5,9 +5,9 @@
 // the line's end); blanks at the end of both are dropped, blanks before the
 // value are left for the number readers, and a blank before the key is kept
 // (so such a key never matches a name). Lines without a key or a value are
-// skipped. A line longer than the read buffer is reported as too long and
-// skipped whole: it is never taken in pieces, so its tail can never pass for
-// a line of its own.
+// skipped. A line longer than the read buffer (not counting its line end)
+// is reported as too long and skipped whole: it is never taken in pieces,
+// so its tail can never pass for a line of its own.
 #ifndef SETTINGSFILEREADER_H
 #define SETTINGSFILEREADER_H
 

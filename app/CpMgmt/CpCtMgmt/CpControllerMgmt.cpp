@@ -154,6 +154,13 @@ ArrayList<CpController*>* CpControllerMgmt::getAllCpControllers(ParsedObject* pa
         getControllerIdList(parsedObject->getTokenId());
         ControllerMgmt* mgmt = controllerIdListPtr_ != nullptr ? ControllerMgmt::getInstance(0xFF) : nullptr;
         if (mgmt != nullptr) controllerListPtr_ = mgmt->detectAllControllers(controllerIdListPtr_);
+        // Identities of which no controller answered leave nothing to run
+        // on: the selection fails as when there are no identities at all,
+        // instead of the command succeeding without doing anything.
+        if (controllerListPtr_ != nullptr && controllerListPtr_->getCount() == 0) {
+            delete controllerListPtr_;
+            controllerListPtr_ = nullptr;
+        }
         if (controllerListPtr_ == nullptr) {
             delete parsedObject;
             return nullptr;
