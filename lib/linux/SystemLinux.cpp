@@ -1,6 +1,7 @@
 #include "SystemLinux.h"
 
 #include <dlfcn.h>
+#include <glob.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <syslog.h>
@@ -21,6 +22,42 @@ std::string dirOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// Reads one loader configuration file: directory lines, "include" lines
+// with file patterns (relative to the file's own directory), comments.
+void readLoaderConfig(const std::string& config, int depth, std::vector<std::string>* dirs) {
+    if (depth > 4) return;  // an include loop
+    std::FILE* f = std::fopen(config.c_str(), "r");
+    if (!f) return;
+    char line[4096];
+    while (std::fgets(line, sizeof line, f)) {
+        std::string text(line);
+        std::string::size_type hash = text.find('#');
+        if (hash != std::string::npos) text.erase(hash);
+        std::vector<std::string> words;
+        std::string::size_type pos = 0;
+        const char* const kSeparators = " \t\r\n,:";
+        while ((pos = text.find_first_not_of(kSeparators, pos)) != std::string::npos) {
+            std::string::size_type end = text.find_first_of(kSeparators, pos);
+            words.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+            pos = end;
+        }
+        if (words.empty() || words[0] == "hwcap") continue;
+        if (words[0] == "include") {
+            for (std::size_t i = 1; i < words.size(); ++i) {
+                std::string pattern = words[i][0] == '/' ? words[i] : dirOf(config) + "/" + words[i];
+                glob_t g;
+                if (::glob(pattern.c_str(), 0, nullptr, &g) == 0)
+                    for (std::size_t k = 0; k < g.gl_pathc; ++k) readLoaderConfig(g.gl_pathv[k], depth + 1, dirs);
+                ::globfree(&g);
+            }
+            continue;
+        }
+        for (const std::string& w : words)
+            if (w[0] == '/') dirs->push_back(w);
+    }
+    std::fclose(f);
 }
 
 bool fileExists(const std::string& path) {
@@ -62,7 +99,13 @@ std::string SystemLinux::checkLoadLocation(const std::string& path) {
     return checkOne(dirOf(file), "its directory");
 }
 
-std::string SystemLinux::findOnLoaderPath(const std::string& file) {
+std::vector<std::string> SystemLinux::configuredDirs(const std::string& config) {
+    std::vector<std::string> dirs;
+    readLoaderConfig(config, 0, &dirs);
+    return dirs;
+}
+
+std::string SystemLinux::findOnLoaderPath(const std::string& file, const std::string& config) {
     void* self = ::dlopen(nullptr, RTLD_LAZY);
     if (!self) return std::string();
     std::string found;
@@ -81,6 +124,11 @@ std::string SystemLinux::findOnLoaderPath(const std::string& file) {
         }
     }
     ::dlclose(self);
+    if (found.empty())
+        for (const std::string& dir : configuredDirs(config)) {
+            std::string candidate = dir + "/" + file;
+            if (fileExists(candidate)) return candidate;
+        }
     return found;
 }
 

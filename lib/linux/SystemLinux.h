@@ -3,6 +3,7 @@
 #define SYSTEMLINUX_H
 
 #include <string>
+#include <vector>
 
 #include "System.h"
 
@@ -33,8 +34,14 @@ public:
     // Empty when `path` (an existing file) may be loaded, else the reason.
     static std::string checkLoadLocation(const std::string& path);
     // The first directory of the dynamic loader's search path holding `file`
-    // (full path), or empty.
-    static std::string findOnLoaderPath(const std::string& file);
+    // (full path), or empty. After the directories the loader reports come
+    // those named by its configuration `config` (the ones its cache lists),
+    // so that a library found through the cache is examined before it loads.
+    static std::string findOnLoaderPath(const std::string& file,
+                                        const std::string& config = "/etc/ld.so.conf");
+    // The directories named by the loader configuration file `config` and
+    // the files it includes, in order.
+    static std::vector<std::string> configuredDirs(const std::string& config);
 };
 
 #endif

@@ -176,6 +176,32 @@ TEST(LoaderProgram, LibraryBesideTheProgramInAWritableDirectoryIsRefused) {
     EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
 }
 
+// A library that only the loader's cache knows (its directory named in the
+// loader configuration, not in the search path the loader reports) is found
+// as a file, so that its location is examined before anything of it runs.
+TEST(SystemLinux, LoaderConfigurationDirectoriesAreSearchedToo) {
+    lt::TempDir dir;
+    ASSERT_EQ(::mkdir(dir.file("conf.d").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(dir.file("libs").c_str(), 0755), 0);
+    dir.write("ld.so.conf", "# loader directories\n"
+                            "/opt/first/lib  # trailing comment\n"
+                            "include conf.d/*.conf\n"
+                            "hwcap 0 nosegneg\n"
+                            "/opt/second/lib,/opt/third/lib\n");
+    dir.write("conf.d/b.conf", "include " + dir.file("ld.so.conf") + "\n");  // a loop
+    dir.write("conf.d/a.conf", dir.file("libs") + "\n");
+    std::vector<std::string> dirs = SystemLinux::configuredDirs(dir.file("ld.so.conf"));
+    ASSERT_GE(dirs.size(), 5u);
+    EXPECT_EQ(dirs[0], "/opt/first/lib");
+    EXPECT_EQ(dirs[1], dir.file("libs"));  // a.conf before b.conf
+    EXPECT_EQ(dirs[2], "/opt/first/lib");  // b.conf reads the file again
+    EXPECT_EQ(dirs.back(), "/opt/third/lib");
+
+    dir.write("libs/libbrvcfg.so", "");
+    EXPECT_EQ(SystemLinux::findOnLoaderPath("libbrvcfg.so", dir.file("ld.so.conf")), dir.file("libs/libbrvcfg.so"));
+    EXPECT_EQ(SystemLinux::findOnLoaderPath("libbrvnone.so", dir.file("ld.so.conf")), "");
+}
+
 TEST(SystemLinux, LogLevelsAndEnvironment) {
     struct {
         int level;
