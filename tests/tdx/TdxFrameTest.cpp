@@ -18,6 +18,7 @@
 #include "RmDataTdx.h"
 #include "TdxData.h"
 #include "TdxSimAttach.h"
+#include "TdxStates.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "_CV_LD_VIEW_INFO.h"
@@ -51,20 +52,6 @@ std::string mbox(std::vector<unsigned> bytes) {
 }
 
 const std::string kZero = mbox({});
-
-// Two arrays with one logical drive each (target ids 0 and 1) and a global
-// spare.
-clitest::StateBuilder machine() {
-    clitest::StateBuilder b;
-    b.controller(0).enclosure(10, 6);
-    for (std::uint16_t d = 20; d <= 24; ++d) {
-        b.drive(d, 10, static_cast<std::uint8_t>(d - 20), "SAS", "HDD", 585937500, d <= 23 ? "online" : "hotspare");
-    }
-    b.array(0, {20, 21}).array(1, {22, 23});
-    b.logicalDrive(0, 1, 0, "A").logicalDrive(1, 1, 1, "B");
-    b.spare(24);
-    return b;
-}
 
 struct Context {
     clitest::CliRun& run;
@@ -244,7 +231,7 @@ class TdxFrame : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TdxFrame, OpcodeMailboxAndLength) {
     clitest::CliRun run;
-    run.writeState(machine().json());
+    run.writeState(TdxStates::twoMirrors(true).json());
     run.enableJournal();
     TdxSimAttach sim(run);
     ASSERT_EQ(sim.count(), 1u);

@@ -13,6 +13,7 @@
 #include "RmDataTdx.h"
 #include "TdxData.h"
 #include "TdxSimAttach.h"
+#include "TdxStates.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 
@@ -70,20 +71,9 @@ TEST(TdxStore, EmptyControllerCostsOneShortReadPerList) {
     EXPECT_EQ(TdxData::freeInstance(sim.controller(0)), -1);
 }
 
-clitest::StateBuilder twoLogicalDrives() {
-    clitest::StateBuilder b;
-    b.controller(0).enclosure(10, 6);
-    for (std::uint16_t d = 20; d <= 24; ++d) {
-        b.drive(d, 10, static_cast<std::uint8_t>(d - 20), "SAS", "HDD", 585937500, d <= 23 ? "online" : "hotspare");
-    }
-    b.array(0, {20, 21}).array(1, {22, 23});
-    b.logicalDrive(0, 1, 0, "A").logicalDrive(1, 1, 1, "B");
-    return b;
-}
-
 TEST(TdxStore, LogicalDriveByDisplayPosition) {
     clitest::CliRun run;
-    run.writeState(twoLogicalDrives().json());
+    run.writeState(TdxStates::twoMirrors(false).json());
     TdxSimAttach sim(run);
     ASSERT_EQ(sim.count(), 1u);
     RmDataTdx data(sim.controller(0));
@@ -118,7 +108,7 @@ TEST(TdxStore, LogicalDriveByDisplayPosition) {
 
 TEST(TdxStore, DedicatedSpareOfAnArrayWithoutLogicalDriveFailsTheModel) {
     clitest::CliRun run;
-    clitest::StateBuilder b = twoLogicalDrives();
+    clitest::StateBuilder b = TdxStates::twoMirrors(false);
     b.drive(25, 10, 5, "SAS", "HDD", 585937500, "online");
     b.array(2, {25});
     b.spare(24, {2});

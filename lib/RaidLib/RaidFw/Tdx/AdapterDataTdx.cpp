@@ -6,32 +6,12 @@
 #include "PhysicalDevice.h"
 #include "TdxDataProvider.h"
 #include "TdxDcmd.h"
+#include "TdxRecord.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "_CV_MFC_FEATURES.h"
 
 namespace {
-
-// Reads one controller block on first use; a failed read keeps nothing so
-// that the next use reads again.
-template <class Block>
-int loadBlock(Controller* controller, Block*& block, std::uint32_t opcode) {
-    if (block != nullptr) {
-        return 0;
-    }
-    Block* fresh = new (std::nothrow) Block;
-    if (fresh == nullptr) {
-        return -1;
-    }
-    std::memset(fresh, 0, sizeof *fresh);
-    int status = TdxDcmd::send(controller, opcode, 0, 0, 0, fresh, sizeof *fresh);
-    if (status != 0) {
-        delete fresh;
-        return status;
-    }
-    block = fresh;
-    return 0;
-}
 
 // A NUL-padded text field of the firmware, never read past its end.
 string fieldText(const char* field, std::size_t width) {
@@ -68,13 +48,16 @@ AdapterDataTdx::~AdapterDataTdx() {
 
 string AdapterDataTdx::toString() { return string(""); }
 
-int AdapterDataTdx::getCtlrInfo() { return loadBlock(controllerPtr_, cvCtrlInfoPtr_, kCtrlInfoOpcode); }
+// Controller blocks, each read on first use.
+int AdapterDataTdx::getCtlrInfo() { return TdxRecord::loadOnce(controllerPtr_, cvCtrlInfoPtr_, kCtrlInfoOpcode, 0); }
 
-int AdapterDataTdx::getCvCtlrProp() { return loadBlock(controllerPtr_, cvCtrlPropPtr_, kCtrlPropReadOpcode); }
+int AdapterDataTdx::getCvCtlrProp() {
+    return TdxRecord::loadOnce(controllerPtr_, cvCtrlPropPtr_, kCtrlPropReadOpcode, 0);
+}
 
-int AdapterDataTdx::getBIOSData() { return loadBlock(controllerPtr_, cvBiosDataPtr_, kBiosReadOpcode); }
+int AdapterDataTdx::getBIOSData() { return TdxRecord::loadOnce(controllerPtr_, cvBiosDataPtr_, kBiosReadOpcode, 0); }
 
-int AdapterDataTdx::getMFCdata() { return loadBlock(controllerPtr_, cvMFCDefPtr_, kMfcReadOpcode); }
+int AdapterDataTdx::getMFCdata() { return TdxRecord::loadOnce(controllerPtr_, cvMFCDefPtr_, kMfcReadOpcode, 0); }
 
 namespace {
 
@@ -139,19 +122,12 @@ int AdapterDataTdx::getConfigAllowedOps() {
 }
 
 // Getters over a cached block: load it, then store one value (widened).
-#define ADP_BLOCK_GETTER(Name, Type, Loader, Ptr, Expr)  \
-    int AdapterDataTdx::Name(Type* out) {                \
-        int status = Loader();                           \
-        if (status != 0) {                               \
-            return status;                               \
-        }                                                \
-        if (out == nullptr) {                            \
-            return -1;                                   \
-        }                                                \
-        const auto& r = *Ptr;                            \
-        (void)r;                                         \
-        *out = static_cast<Type>(Expr);                  \
-        return 0;                                        \
+#define ADP_BLOCK_GETTER(Name, Type, Loader, Ptr, Expr) \
+    int AdapterDataTdx::Name(Type* out) {               \
+        return TdxRecord::store(Loader(), out, [this] { \
+            const auto& r = *Ptr;                       \
+            return Expr;                                \
+        });                                             \
     }
 #define ADP_INFO_FIELD(Name, Type, Expr) ADP_BLOCK_GETTER(Name, Type, getCtlrInfo, cvCtrlInfoPtr_, Expr)
 #define ADP_PROP_FIELD(Name, Type, Expr) ADP_BLOCK_GETTER(Name, Type, getCvCtlrProp, cvCtrlPropPtr_, Expr)
@@ -273,16 +249,8 @@ ADP_BIOS_FIELD(getbiosEKMStatus, U8, r.EKMStatus)
 #undef ADP_BLOCK_GETTER
 
 int AdapterDataTdx::isSRL03Supported(bool* supported) {
-    int status = getCtlrInfo();
-    if (status != 0) {
-        return status;
-    }
-    if (supported == nullptr) {
-        return -1;
-    }
     // The level is never offered, whatever the firmware reports.
-    *supported = false;
-    return 0;
+    return TdxRecord::store(getCtlrInfo(), supported, [] { return false; });
 }
 
 int AdapterDataTdx::isSlicingSupportedWithSpanning(bool* supported) {
@@ -435,21 +403,32 @@ int AdapterDataTdx::getOem(int* oem) {
     return status;
 }
 
+namespace {
+
+// Hands out a compatibility level of the firmware, the program's own level
+// and whether one of the two needs an update (each place may be null).
+void reportLevels(U16 fw, U16 app, bool needed, bool* need, U16* fwLevel, U16* appLevel) {
+    if (fwLevel != nullptr) {
+        *fwLevel = fw;
+    }
+    if (appLevel != nullptr) {
+        *appLevel = app;
+    }
+    if (need != nullptr) {
+        *need = needed;
+    }
+}
+
+}  // namespace
+
 int AdapterDataTdx::doesAppNeedToBeUpdated(bool* need, U16* fwLevel, U16* appLevel) {
     int status = getCtlrInfo();
     if (status != 0) {
         return status;
     }
+    // The firmware asks for a newer program than this one.
     U16 level = cvCtrlInfoPtr_->cvAPIFwdCompatibility;
-    if (fwLevel != nullptr) {
-        *fwLevel = level;
-    }
-    if (appLevel != nullptr) {
-        *appLevel = kAppInterfaceLevel;
-    }
-    if (need != nullptr) {
-        *need = level > kAppInterfaceLevel;
-    }
+    reportLevels(level, kAppInterfaceLevel, level > kAppInterfaceLevel, need, fwLevel, appLevel);
     return 0;
 }
 
@@ -458,42 +437,19 @@ int AdapterDataTdx::doesFwNeedToBeUpdated(bool* need, U16* fwLevel, U16* appLeve
     if (status != 0) {
         return status;
     }
+    // The firmware is older than this program supports.
     U16 level = cvCtrlInfoPtr_->cvAPIBkwdCompatibility;
-    if (fwLevel != nullptr) {
-        *fwLevel = level;
-    }
-    if (appLevel != nullptr) {
-        *appLevel = kAppInterfaceLevel;
-    }
-    if (need != nullptr) {
-        *need = level < kAppInterfaceLevel;
-    }
+    reportLevels(level, kAppInterfaceLevel, level < kAppInterfaceLevel, need, fwLevel, appLevel);
     return 0;
 }
 
 int AdapterDataTdx::doesFWSupportCfgValidation(bool* supported) { return doesFWSupportAllowedOpValdation(supported); }
 
-int AdapterDataTdx::isClearConfigAllowed(bool* allowed) {
-    bool validates = false;
-    int status = doesFWSupportCfgValidation(&validates);
-    if (status != 0) {
-        return status;
-    }
-    if (allowed == nullptr) {
-        return -1;
-    }
-    if (!validates) {
-        *allowed = true;
-        return 0;
-    }
-    status = getConfigAllowedOps();
-    if (status == 0) {
-        *allowed = bitOf(cvCfgAllowedOps_, 1);
-    }
-    return status;
-}
+int AdapterDataTdx::isClearConfigAllowed(bool* allowed) { return isConfigOpAllowed(1, allowed); }
 
-int AdapterDataTdx::isAddConfigAllowed(bool* allowed) {
+int AdapterDataTdx::isAddConfigAllowed(bool* allowed) { return isConfigOpAllowed(0, allowed); }
+
+int AdapterDataTdx::isConfigOpAllowed(unsigned bit, bool* allowed) {
     bool validates = false;
     int status = doesFWSupportCfgValidation(&validates);
     if (status != 0) {
@@ -508,7 +464,7 @@ int AdapterDataTdx::isAddConfigAllowed(bool* allowed) {
     }
     status = getConfigAllowedOps();
     if (status == 0) {
-        *allowed = bitOf(cvCfgAllowedOps_, 0);
+        *allowed = bitOf(cvCfgAllowedOps_, bit);
     }
     return status;
 }

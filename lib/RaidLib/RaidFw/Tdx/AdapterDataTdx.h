@@ -355,6 +355,9 @@ public:
 
 private:
     int doesFWSupportCfgValidation(bool* supported);
+    // Whether the firmware allows the configuration operation of that bit of
+    // the allowed-operations word (always, when it does not validate them).
+    int isConfigOpAllowed(unsigned bit, bool* allowed);
 
     _CV_CTRL_PROP* cvCtrlPropPtr_;
     void* cvEventLogInfoPtr_;

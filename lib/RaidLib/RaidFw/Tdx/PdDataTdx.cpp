@@ -1,10 +1,7 @@
 #include "PdDataTdx.h"
 
-#include <cstring>
-#include <new>
-
 #include "OstError.h"
-#include "TdxDcmd.h"
+#include "TdxRecord.h"
 
 namespace {
 
@@ -22,37 +19,16 @@ int PdDataTdx::getCvPdInfo() {
     if (pdIdTdxPtr_ == nullptr) {
         return -1;
     }
-    if (cvPdInfoPtr_ != nullptr) {
-        return 0;
-    }
-    _CV_PD_INFO* record = new (std::nothrow) _CV_PD_INFO;
-    if (record == nullptr) {
-        return -1;
-    }
-    std::memset(record, 0, sizeof *record);
-    int status = TdxDcmd::send(controllerPtr_, kPdInfoOpcode, pdIdTdxPtr_->getDeviceId(), 0, 0, record,
-                               sizeof *record);
-    if (status != 0) {
-        delete record;
-        return status;
-    }
-    cvPdInfoPtr_ = record;
-    return 0;
+    return TdxRecord::loadOnce(controllerPtr_, cvPdInfoPtr_, kPdInfoOpcode, pdIdTdxPtr_->getDeviceId());
 }
 
 // Record getters: load the record, then copy one field (widened).
-#define PD_RECORD_GETTER(Name, Type, Expr)          \
-    int PdDataTdx::Name(Type* out) {                \
-        int status = getCvPdInfo();                 \
-        if (status != 0) {                          \
-            return status;                          \
-        }                                           \
-        if (out == nullptr) {                       \
-            return -1;                              \
-        }                                           \
-        const _CV_PD_INFO& r = *cvPdInfoPtr_;       \
-        *out = static_cast<Type>(Expr);             \
-        return 0;                                   \
+#define PD_RECORD_GETTER(Name, Type, Expr)                  \
+    int PdDataTdx::Name(Type* out) {                        \
+        return TdxRecord::store(getCvPdInfo(), out, [this] { \
+            const _CV_PD_INFO& r = *cvPdInfoPtr_;           \
+            return Expr;                                    \
+        });                                                 \
     }
 
 PD_RECORD_GETTER(getEnclIndex, U8, r.enclIndex)
@@ -96,27 +72,11 @@ PD_RECORD_GETTER(getWidePortCapable, bool, (r.pathFlags & _CV_PD_INFO::kWidePort
 #undef PD_RECORD_GETTER
 
 int PdDataTdx::getPathInfoSasAddr(U64** out) {
-    int status = getCvPdInfo();
-    if (status != 0) {
-        return status;
-    }
-    if (out == nullptr) {
-        return -1;
-    }
-    *out = reinterpret_cast<U64*>(cvPdInfoPtr_->sasAddr);
-    return 0;
+    return TdxRecord::store(getCvPdInfo(), out, [this] { return reinterpret_cast<U64*>(cvPdInfoPtr_->sasAddr); });
 }
 
 int PdDataTdx::getInquiryData(U8** out) {
-    int status = getCvPdInfo();
-    if (status != 0) {
-        return status;
-    }
-    if (out == nullptr) {
-        return -1;
-    }
-    *out = cvPdInfoPtr_->inquiryData;
-    return 0;
+    return TdxRecord::store(getCvPdInfo(), out, [this] { return cvPdInfoPtr_->inquiryData; });
 }
 
 bool PdDataTdx::isPdWidePortCapable() {
@@ -135,59 +95,36 @@ bool PdDataTdx::isEmergencySpare() {
     return getCvPdInfo() == 0 && ((cvPdInfoPtr_->properties >> 8) & 1u) != 0;
 }
 
-int PdDataTdx::isLockedByForeignKey(bool* out) {
+int PdDataTdx::securityBit(std::uint16_t mask, bool* out) {
     if (getCvPdInfo() != 0) {
         return 1;
     }
     if (out == nullptr) {
         return -1;
     }
-    *out = (cvPdInfoPtr_->security & _CV_PD_INFO::kForeignKey) != 0;
+    *out = (cvPdInfoPtr_->security & mask) != 0;
     return 0;
 }
 
-int PdDataTdx::isLocked(bool* out) {
-    if (getCvPdInfo() != 0) {
-        return 1;
-    }
-    if (out == nullptr) {
-        return -1;
-    }
-    *out = (cvPdInfoPtr_->security & _CV_PD_INFO::kLocked) != 0;
-    return 0;
-}
+int PdDataTdx::isLockedByForeignKey(bool* out) { return securityBit(_CV_PD_INFO::kForeignKey, out); }
 
-int PdDataTdx::isRebuildSuspendAllowed(bool& out) {
+int PdDataTdx::isLocked(bool* out) { return securityBit(_CV_PD_INFO::kLocked, out); }
+
+int PdDataTdx::allowedOpBit(unsigned bit, bool& out) {
     int status = getCvPdInfo();
     if (status == 0) {
-        out = ((cvPdInfoPtr_->allowedOps >> 20) & 1u) != 0;
+        out = ((cvPdInfoPtr_->allowedOps >> bit) & 1u) != 0;
     }
     return status;
 }
 
-int PdDataTdx::isRebuildResumeAllowed(bool& out) {
-    int status = getCvPdInfo();
-    if (status == 0) {
-        out = ((cvPdInfoPtr_->allowedOps >> 21) & 1u) != 0;
-    }
-    return status;
-}
+int PdDataTdx::isRebuildSuspendAllowed(bool& out) { return allowedOpBit(20, out); }
 
-int PdDataTdx::isCopyBackSuspendAllowed(bool& out) {
-    int status = getCvPdInfo();
-    if (status == 0) {
-        out = ((cvPdInfoPtr_->allowedOps >> 22) & 1u) != 0;
-    }
-    return status;
-}
+int PdDataTdx::isRebuildResumeAllowed(bool& out) { return allowedOpBit(21, out); }
 
-int PdDataTdx::isCopyBackResumeAllowed(bool& out) {
-    int status = getCvPdInfo();
-    if (status == 0) {
-        out = ((cvPdInfoPtr_->allowedOps >> 23) & 1u) != 0;
-    }
-    return status;
-}
+int PdDataTdx::isCopyBackSuspendAllowed(bool& out) { return allowedOpBit(22, out); }
+
+int PdDataTdx::isCopyBackResumeAllowed(bool& out) { return allowedOpBit(23, out); }
 
 int PdDataTdx::isPdMissing(bool* missing) {
     int status = getCvPdInfo();
@@ -202,18 +139,12 @@ int PdDataTdx::isPdMissing(bool* missing) {
 }
 
 int PdDataTdx::isConfigurable(bool* configurable) {
-    int status = getCvPdInfo();
-    if (status != 0) {
-        return status;
-    }
-    if (configurable == nullptr) {
-        return -1;
-    }
-    const _CV_PD_INFO& r = *cvPdInfoPtr_;
-    const std::uint16_t roles =
-        _CV_PD_INFO::kInVD | _CV_PD_INFO::kIsGlobalSpare | _CV_PD_INFO::kIsSpare | _CV_PD_INFO::kIsForeign;
-    *configurable = r.notSupported == 0 && r.fwState == 0 && (r.pdType & roles) == 0 && r.scsiDevType == 0;
-    return 0;
+    return TdxRecord::store(getCvPdInfo(), configurable, [this] {
+        const _CV_PD_INFO& r = *cvPdInfoPtr_;
+        const std::uint16_t roles =
+            _CV_PD_INFO::kInVD | _CV_PD_INFO::kIsGlobalSpare | _CV_PD_INFO::kIsSpare | _CV_PD_INFO::kIsForeign;
+        return r.notSupported == 0 && r.fwState == 0 && (r.pdType & roles) == 0 && r.scsiDevType == 0;
+    });
 }
 
 void PdDataTdx::setFrnFwState(U16 state) { frnFwState_ = state; }

@@ -139,6 +139,12 @@ public:
     PdIdTdx* getPdIdTdx() const { return pdIdTdxPtr_; }
 
 private:
+    // A bit of the record's allowed-operations word; 0 or the load's status.
+    int allowedOpBit(unsigned bit, bool& out);
+    // Whether the record's security word has `mask` set; 1 when the record
+    // cannot be loaded.
+    int securityBit(std::uint16_t mask, bool* out);
+
     PdIdTdx* pdIdTdxPtr_;
     _CV_PD_INFO* cvPdInfoPtr_;
     std::uint32_t pdAllowedOps_;

@@ -91,6 +91,48 @@ _CV_ARRAY* findArrayRecord(_CV_CONFIG_DATA* cfg, U16 arrayRef) {
     return nullptr;
 }
 
+// The element made for a data object, as the model class it must be; an
+// element of any other class is released and null returned.
+template <class Element>
+Element* elementAs(RaidElement* element) {
+    Element* typed = dynamic_cast<Element*>(element);
+    if (typed == nullptr) {
+        delete element;
+    }
+    return typed;
+}
+
+// Reads the information record of each logical drive of the list in turn
+// and hands it to `visit` until that returns false; the first failed read
+// ends the walk with its status.
+template <class Visit>
+int visitLdInfos(Controller* controller, const _CV_LD_LIST* list, Visit visit) {
+    for (std::uint32_t i = 0; i < list->ldCount; ++i) {
+        _CV_LD_INFO info;
+        std::memset(&info, 0, sizeof info);
+        int status = TdxDcmd::send(controller, kLdInfoOpcode, list->ldList[i].ref.targetId, 0, 0, &info, 0);
+        if (status != 0) {
+            return status;
+        }
+        if (!visit(info)) {
+            break;
+        }
+    }
+    return 0;
+}
+
+// True when the target-id list names that logical drive (the ids follow the
+// 11-byte head).
+bool listsTarget(const _CV_LD_TARGETID_LIST* list, U8 targetId) {
+    const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(list);
+    for (std::uint32_t i = 0; i < list->count; ++i) {
+        if (bytes[11 + i] == targetId) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Process-wide drives collected for the spin-up before a configuration
 // change; kept between calls so that a failed request is sent again.
 U8 gSpinUpDeviceIds[256];
@@ -141,12 +183,7 @@ PhysicalDevice* RmDataTdx::createPd(PdIdTdx* id) {
         delete id;
         return nullptr;
     }
-    RaidElement* element = wrap(kTypePd, data);
-    PhysicalDevice* pd = dynamic_cast<PhysicalDevice*>(element);
-    if (pd == nullptr) {
-        delete element;
-    }
-    return pd;
+    return elementAs<PhysicalDevice>(wrap(kTypePd, data));
 }
 
 int RmDataTdx::createVd(VdIdTdx* id, VirtualDisk** out, _CV_LD_CONFIG* record) {
@@ -163,10 +200,8 @@ int RmDataTdx::createVd(VdIdTdx* id, VirtualDisk** out, _CV_LD_CONFIG* record) {
         data->setCvLdParameters(&record->params);
         data->setCvLdProperties(&record->properties);
     }
-    RaidElement* element = wrap(kTypeVd, data);
-    VirtualDisk* vd = dynamic_cast<VirtualDisk*>(element);
+    VirtualDisk* vd = elementAs<VirtualDisk>(wrap(kTypeVd, data));
     if (vd == nullptr) {
-        delete element;
         return -1;
     }
     *out = vd;
@@ -180,12 +215,7 @@ Array* RmDataTdx::createArray(ArrayIdTdx* id, _CV_ARRAY* record) {
         return nullptr;
     }
     data->setCvArray(record);
-    RaidElement* element = wrap(kTypeArray, data);
-    Array* array = dynamic_cast<Array*>(element);
-    if (array == nullptr) {
-        delete element;
-    }
-    return array;
+    return elementAs<Array>(wrap(kTypeArray, data));
 }
 
 DiskGroup* RmDataTdx::createDiskGroup(DiskGroupId* id) {
@@ -194,12 +224,7 @@ DiskGroup* RmDataTdx::createDiskGroup(DiskGroupId* id) {
         delete id;
         return nullptr;
     }
-    RaidElement* element = wrap(kTypeDiskGroup, data);
-    DiskGroup* dg = dynamic_cast<DiskGroup*>(element);
-    if (dg == nullptr) {
-        delete element;
-    }
-    return dg;
+    return elementAs<DiskGroup>(wrap(kTypeDiskGroup, data));
 }
 
 Spare* RmDataTdx::createSpare(_CV_SPARE* record) {
@@ -208,12 +233,7 @@ Spare* RmDataTdx::createSpare(_CV_SPARE* record) {
         return nullptr;
     }
     data->setCvSpare(record);
-    RaidElement* element = wrap(kTypeSpare, data);
-    Spare* spare = dynamic_cast<Spare*>(element);
-    if (spare == nullptr) {
-        delete element;
-    }
-    return spare;
+    return elementAs<Spare>(wrap(kTypeSpare, data));
 }
 
 Span* RmDataTdx::createSpan(_CV_SPAN* record) {
@@ -222,12 +242,7 @@ Span* RmDataTdx::createSpan(_CV_SPAN* record) {
         return nullptr;
     }
     data->setCvSpan(record);
-    RaidElement* element = wrap(kTypeSpan, data);
-    Span* span = dynamic_cast<Span*>(element);
-    if (span == nullptr) {
-        delete element;
-    }
-    return span;
+    return elementAs<Span>(wrap(kTypeSpan, data));
 }
 
 int RmDataTdx::createAdapter(Adapter** out) {
@@ -235,10 +250,8 @@ int RmDataTdx::createAdapter(Adapter** out) {
         return -1;
     }
     AdapterDataTdx* data = new (std::nothrow) AdapterDataTdx(controllerPtr_, nullptr);
-    RaidElement* element = wrap(kTypeAdapter, data);
-    Adapter* adapter = dynamic_cast<Adapter*>(element);
+    Adapter* adapter = elementAs<Adapter>(wrap(kTypeAdapter, data));
     if (adapter == nullptr) {
-        delete element;
         return -1;
     }
     *out = adapter;
@@ -721,10 +734,8 @@ int RmDataTdx::getEmptyVd(VirtualDisk** out, U8 prl, U8 strpSz, U8 currCachePoli
         delete id;
         return -1;
     }
-    RaidElement* element = wrap(kTypeVd, data);
-    VirtualDisk* vd = dynamic_cast<VirtualDisk*>(element);
+    VirtualDisk* vd = elementAs<VirtualDisk>(wrap(kTypeVd, data));
     if (vd == nullptr) {
-        delete element;
         return -1;
     }
     *out = vd;
@@ -1154,13 +1165,7 @@ int RmDataTdx::setSscdTargetIdsList(U8 targetId, bool enable) {
     }
     const std::uint8_t* old = reinterpret_cast<const std::uint8_t*>(list);
     std::uint32_t count = list->count;
-    bool present = false;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (old[11 + i] == targetId) {
-            present = true;
-        }
-    }
-    if (present == enable) {
+    if (listsTarget(list, targetId) == enable) {
         delete[] reinterpret_cast<std::uint8_t*>(list);
         return 0;
     }
@@ -1204,12 +1209,7 @@ int RmDataTdx::getSSDCachingStatus(U8 targetId, bool* enabled) {
     if (status != 0) {
         return status;
     }
-    const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(list);
-    for (std::uint32_t i = 0; i < list->count; ++i) {
-        if (bytes[11 + i] == targetId) {
-            *enabled = true;
-        }
-    }
+    *enabled = listsTarget(list, targetId);
     delete[] reinterpret_cast<std::uint8_t*>(list);
     return 0;
 }
@@ -1224,18 +1224,12 @@ int RmDataTdx::getQuicktierVdCount(U8* count) {
         return status;
     }
     *count = 0;
-    for (std::uint32_t i = 0; i < list->ldCount; ++i) {
-        _CV_LD_INFO info;
-        std::memset(&info, 0, sizeof info);
-        status = TdxDcmd::send(controllerPtr_, kLdInfoOpcode, list->ldList[i].ref.targetId, 0, 0, &info, 0);
-        if (status != 0) {
-            return status;
-        }
+    return visitLdInfos(controllerPtr_, list, [count](const _CV_LD_INFO& info) {
         if (info.ldConfig.params.isSSCD != 0) {
             ++*count;
         }
-    }
-    return 0;
+        return true;
+    });
 }
 
 int RmDataTdx::getQuicktierState(U8* state) {
@@ -1248,23 +1242,17 @@ int RmDataTdx::getQuicktierState(U8* state) {
         return status;
     }
     *state = 0;
-    for (std::uint32_t i = 0; i < list->ldCount; ++i) {
-        _CV_LD_INFO info;
-        std::memset(&info, 0, sizeof info);
-        status = TdxDcmd::send(controllerPtr_, kLdInfoOpcode, list->ldList[i].ref.targetId, 0, 0, &info, 0);
-        if (status != 0) {
-            return status;
-        }
+    return visitLdInfos(controllerPtr_, list, [state](const _CV_LD_INFO& info) {
         if (info.ldConfig.params.isSSCD == 0) {
-            continue;
+            return true;
         }
         if ((info.ldConfig.properties.defaultCachePolicy & _CV_LD_PROPERTIES::kWriteBack) != 0) {
             *state = 2;
-            break;
+            return false;
         }
         *state = 1;
-    }
-    return 0;
+        return true;
+    });
 }
 
 bool RmDataTdx::isAnyVDhasOS() {

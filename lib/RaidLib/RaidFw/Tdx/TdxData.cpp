@@ -32,6 +32,50 @@ std::uint8_t* newZeroed(std::uint64_t length, std::uint64_t minimum) {
 
 void release(void* p) { delete[] static_cast<std::uint8_t*>(p); }
 
+// The second read of a two-phase read: `length` bytes into a new zeroed
+// buffer (never shorter than the record laid over it), handed out only when
+// `fits` accepts what came back. Nothing is kept after a failure.
+template <class Record>
+int readWhole(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint64_t length,
+              bool (*fits)(const Record*, std::uint32_t), Record** out) {
+    if (length > kMaxReadLength) {
+        return -1;
+    }
+    std::uint8_t* buffer = newZeroed(length, sizeof(Record));
+    if (buffer == nullptr) {
+        return -1;
+    }
+    int status = TdxDcmd::send(controller, opcode, w0, 0, 0, buffer, static_cast<std::uint32_t>(length));
+    if (status != 0) {
+        delete[] buffer;
+        return status;
+    }
+    Record* record = reinterpret_cast<Record*>(buffer);
+    if (!fits(record, static_cast<std::uint32_t>(length))) {
+        delete[] buffer;
+        return -1;
+    }
+    *out = record;
+    return 0;
+}
+
+// A drive list kept in `cache`, read on first use; a failed read keeps
+// nothing.
+int cachedPdList(Controller* controller, _CV_PD_LIST*& cache, std::uint32_t opcode, std::uint32_t w0,
+                 _CV_PD_LIST** out) {
+    if (out == nullptr) {
+        return -1;
+    }
+    if (cache == nullptr) {
+        int status = TdxData::readPdList(controller, opcode, w0, &cache);
+        if (status != 0) {
+            return status;
+        }
+    }
+    *out = cache;
+    return 0;
+}
+
 }  // namespace
 
 TdxData::TdxData(Controller* controllerPtr)
@@ -221,25 +265,7 @@ int TdxData::readPdList(Controller* controller, std::uint32_t opcode, std::uint3
         return status;
     }
     std::uint64_t length = static_cast<std::uint64_t>(header.count) * 24u + 8u;
-    if (length > kMaxReadLength) {
-        return -1;
-    }
-    std::uint8_t* buffer = newZeroed(length, sizeof(_CV_PD_LIST));
-    if (buffer == nullptr) {
-        return -1;
-    }
-    status = TdxDcmd::send(controller, opcode, w0, 0, 0, buffer, static_cast<std::uint32_t>(length));
-    if (status != 0) {
-        delete[] buffer;
-        return status;
-    }
-    _CV_PD_LIST* list = reinterpret_cast<_CV_PD_LIST*>(buffer);
-    if (!pdListFits(list, static_cast<std::uint32_t>(length))) {
-        delete[] buffer;
-        return -1;
-    }
-    *out = list;
-    return 0;
+    return readWhole(controller, opcode, w0, length, &pdListFits, out);
 }
 
 int TdxData::readCfgData(Controller* controller, std::uint32_t opcode, std::uint32_t w0, _CV_CONFIG_DATA** out,
@@ -274,26 +300,13 @@ int TdxData::readCfgData(Controller* controller, std::uint32_t opcode, std::uint
         return 0;
     }
     delete[] header;
-    std::uint8_t* buffer = newZeroed(static_cast<std::uint64_t>(full), sizeof(_CV_CONFIG_DATA));
-    if (buffer == nullptr) {
-        return -1;
-    }
-    std::uint32_t fullLength = static_cast<std::uint32_t>(full);
-    status = TdxDcmd::send(controller, opcode, w0, 0, 0, buffer, fullLength);
-    if (status != 0) {
-        delete[] buffer;
-        return status;
-    }
     // What came back must fit what was read, however the counts changed.
-    if (!cfgDataFits(reinterpret_cast<_CV_CONFIG_DATA*>(buffer), fullLength)) {
-        delete[] buffer;
-        return -1;
-    }
-    *out = reinterpret_cast<_CV_CONFIG_DATA*>(buffer);
-    if (length != nullptr) {
+    std::uint32_t fullLength = static_cast<std::uint32_t>(full);
+    status = readWhole(controller, opcode, w0, fullLength, &cfgDataFits, out);
+    if (status == 0 && length != nullptr) {
         *length = fullLength;
     }
-    return 0;
+    return status;
 }
 
 int TdxData::readTargetIdList(Controller* controller, std::uint32_t opcode, std::uint32_t w0,
@@ -317,56 +330,18 @@ int TdxData::readTargetIdList(Controller* controller, std::uint32_t opcode, std:
         return 0;
     }
     std::uint64_t length = static_cast<std::uint64_t>(header.count) * 12u;
-    if (length > kMaxReadLength) {
-        return -1;
-    }
-    std::uint8_t* buffer = newZeroed(length, sizeof(_CV_LD_TARGETID_LIST));
-    if (buffer == nullptr) {
-        return -1;
-    }
-    status = TdxDcmd::send(controller, opcode, w0, 0, 0, buffer, static_cast<std::uint32_t>(length));
-    if (status != 0) {
-        delete[] buffer;
-        return status;
-    }
-    _CV_LD_TARGETID_LIST* list = reinterpret_cast<_CV_LD_TARGETID_LIST*>(buffer);
-    if (!targetIdListFits(list, static_cast<std::uint32_t>(length))) {
-        delete[] buffer;
-        return -1;
-    }
-    *out = list;
-    return 0;
+    return readWhole(controller, opcode, w0, length, &targetIdListFits, out);
 }
 
 // ---------------------------------------------------------------------------
 // Cached lists
 
 int TdxData::getCvPdList(_CV_PD_LIST** out) {
-    if (out == nullptr) {
-        return -1;
-    }
-    if (cvPdListPtr_ == nullptr) {
-        int status = readPdList(controllerPtr_, kPdListOpcode, 0, &cvPdListPtr_);
-        if (status != 0) {
-            return status;
-        }
-    }
-    *out = cvPdListPtr_;
-    return 0;
+    return cachedPdList(controllerPtr_, cvPdListPtr_, kPdListOpcode, 0, out);
 }
 
 int TdxData::getCvSystemPdList(_CV_PD_LIST** out) {
-    if (out == nullptr) {
-        return -1;
-    }
-    if (cvPdSysListPtr_ == nullptr) {
-        int status = readPdList(controllerPtr_, 0x02010100, kSystemPdListQuery, &cvPdSysListPtr_);
-        if (status != 0) {
-            return status;
-        }
-    }
-    *out = cvPdSysListPtr_;
-    return 0;
+    return cachedPdList(controllerPtr_, cvPdSysListPtr_, 0x02010100, kSystemPdListQuery, out);
 }
 
 int TdxData::getCvLdList(_CV_LD_LIST** out) {

@@ -5,6 +5,7 @@
 
 #include "Span.h"
 #include "TdxDcmd.h"
+#include "TdxRecord.h"
 
 VdDataTdx::VdDataTdx(Controller* controller, VdIdTdx* id)
     : VdData(controller, id), vdForeign(false), cvLdPropertiesChanged_(false), cvLdPropertiesPtr_(nullptr),
@@ -114,30 +115,16 @@ int VdDataTdx::getCvLdParameters() {
     return 0;
 }
 
-#define VD_PROPS_FIELD(Name, Type, Field)           \
-    int VdDataTdx::Name(Type* out) {                \
-        int status = getCvLdProperties();           \
-        if (status != 0) {                          \
-            return status;                          \
-        }                                           \
-        if (out == nullptr) {                       \
-            return -1;                              \
-        }                                           \
-        *out = static_cast<Type>(cvLdPropertiesPtr_->Field); \
-        return 0;                                   \
+// Getters over the properties or parameters: load them, then store one
+// field (widened).
+#define VD_PROPS_FIELD(Name, Type, Field)                                                          \
+    int VdDataTdx::Name(Type* out) {                                                               \
+        return TdxRecord::store(getCvLdProperties(), out, [this] { return cvLdPropertiesPtr_->Field; }); \
     }
 
-#define VD_PARAMS_FIELD(Name, Type, Field)          \
-    int VdDataTdx::Name(Type* out) {                \
-        int status = getCvLdParameters();           \
-        if (status != 0) {                          \
-            return status;                          \
-        }                                           \
-        if (out == nullptr) {                       \
-            return -1;                              \
-        }                                           \
-        *out = static_cast<Type>(cvLdParametersPtr_->Field); \
-        return 0;                                   \
+#define VD_PARAMS_FIELD(Name, Type, Field)                                                          \
+    int VdDataTdx::Name(Type* out) {                                                                \
+        return TdxRecord::store(getCvLdParameters(), out, [this] { return cvLdParametersPtr_->Field; }); \
     }
 
 VD_PROPS_FIELD(getDefaultCachePolicy, U8, defaultCachePolicy)
@@ -164,39 +151,17 @@ VD_PARAMS_FIELD(getAccessPolicyStatus, U8, accessPolicyStatus)
 #undef VD_PARAMS_FIELD
 
 int VdDataTdx::getName(char** namePtrP) {
-    int status = getCvLdProperties();
-    if (status != 0) {
-        return status;
-    }
-    if (namePtrP == nullptr) {
-        return -1;
-    }
-    *namePtrP = cvLdPropertiesPtr_->name;
-    return 0;
+    return TdxRecord::store(getCvLdProperties(), namePtrP, [this] { return cvLdPropertiesPtr_->name; });
 }
 
 int VdDataTdx::getPrl(U8* prl) {
-    int status = getCvLdParameters();
-    if (status != 0) {
-        return status;
-    }
-    if (prl == nullptr) {
-        return -1;
-    }
-    *prl = cvLdParametersPtr_->PRL == 17 ? 1 : cvLdParametersPtr_->PRL;
-    return 0;
+    return TdxRecord::store(getCvLdParameters(), prl, [this] {
+        return cvLdParametersPtr_->PRL == 17 ? 1 : cvLdParametersPtr_->PRL;
+    });
 }
 
 int VdDataTdx::getSscVdSize(U64* size) {
-    int status = getCvLdInfo();
-    if (status != 0) {
-        return status;
-    }
-    if (size == nullptr) {
-        return -1;
-    }
-    *size = cvLdInfoPtr_->size;
-    return 0;
+    return TdxRecord::store(getCvLdInfo(), size, [this] { return cvLdInfoPtr_->size; });
 }
 
 bool VdDataTdx::isVdSSCD() {

@@ -1,0 +1,55 @@
+// The two steps every firmware data class takes over a record it keeps:
+// read the record on first use, and hand one value of the loaded record to
+// the caller.
+#ifndef TDXRECORD_H
+#define TDXRECORD_H
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "TdxDcmd.h"
+
+class Controller;
+
+class TdxRecord {
+public:
+    // Reads the whole record into `cache` unless it already holds one; a
+    // failed read keeps nothing, so that the next use reads again.
+    // 0, -1 when memory runs out, or the firmware's status.
+    template <class Record>
+    static int loadOnce(Controller* controller, Record*& cache, std::uint32_t opcode, std::uint32_t w0) {
+        if (cache != nullptr) {
+            return 0;
+        }
+        Record* fresh = new (std::nothrow) Record;
+        if (fresh == nullptr) {
+            return -1;
+        }
+        std::memset(fresh, 0, sizeof *fresh);
+        int status = TdxDcmd::send(controller, opcode, w0, 0, 0, fresh, sizeof *fresh);
+        if (status != 0) {
+            delete fresh;
+            return status;
+        }
+        cache = fresh;
+        return 0;
+    }
+
+    // Stores value() (converted to Out) after a successful load: the load's
+    // status when it failed (value is not called then), -1 without a place
+    // to store, else 0.
+    template <class Out, class Value>
+    static int store(int loadStatus, Out* out, Value value) {
+        if (loadStatus != 0) {
+            return loadStatus;
+        }
+        if (out == nullptr) {
+            return -1;
+        }
+        *out = static_cast<Out>(value());
+        return 0;
+    }
+};
+
+#endif
