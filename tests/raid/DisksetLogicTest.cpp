@@ -70,4 +70,14 @@ TEST(DisksetLogicTest, OnlyTheFirstInitBuildsTheTable)
     EXPECT_TRUE(logic.isValidDiskCombination(0, 2));
 }
 
+TEST(DisksetLogicTest, DriveKindFromInterfaceAndMedia)
+{
+    const struct {
+        unsigned char intf, media;
+        int kind;
+    } cases[] = {{2, 0, 0}, {3, 0, 1}, {2, 1, 2}, {3, 1, 3}, {255, 0, 1}, {2, 255, 2}, {255, 255, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DisksetLogic::driveKind(c.intf, c.media), c.kind) << int(c.intf) << "/" << int(c.media);
+}
+
 } // namespace

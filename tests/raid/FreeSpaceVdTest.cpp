@@ -23,12 +23,6 @@ protected:
             return nullptr;
         return UnCfgdVdOnFreeSpOnPd::create(fakeController(0), dgs->get(0));
     }
-    static void freeList(ArraySpaceInfoList* list)
-    {
-        for (unsigned int i = 0; list != nullptr && i < list->getCount(); ++i)
-            delete list->get(static_cast<unsigned char>(i));
-        delete list;
-    }
 };
 
 // A disk group of `arrays` arrays of `drives` drives each, holding one
@@ -166,6 +160,25 @@ TEST_F(FreeSpaceVdTest, SizesForEachRaidLevel)
     }
 }
 
+TEST_F(FreeSpaceVdTest, OneEIsNotSizedOnFreeSpace)
+{
+    // RAID 1E is sized only on fresh drives: a free segment keeps the
+    // group's own level.
+    std::unique_ptr<UnCfgdVdOnFreeSpOnPd> r(request(group(1, 3, 1, 3000000, 1000)));
+    ASSERT_NE(r, nullptr);
+    ArraySpaceInfo segment(1000000, 1000000, nullptr);
+    ASSERT_EQ(r->setArrSpaceInfo(&segment), 0);
+    r->setRaidLevel(35);
+    U64 size = 7;
+    EXPECT_EQ(r->getAvailableVdSize(&size), -1);
+    EXPECT_EQ(r->getValidVdSizeForGvnSize(&size, 1000000), -1);
+    EXPECT_EQ(size, 7u);
+    r->setSize(999936);
+    bool valid = true;
+    EXPECT_EQ(r->configValidtoCommit(&valid), -1);
+    EXPECT_FALSE(valid);
+}
+
 TEST_F(FreeSpaceVdTest, SegmentsTooSmallForTheFloorAreLeftOut)
 {
     // RAID 5 on 3 drives at block 100,000 using 100,000 blocks per drive;
@@ -179,7 +192,7 @@ TEST_F(FreeSpaceVdTest, SegmentsTooSmallForTheFloorAreLeftOut)
     ASSERT_EQ(list->getCount(), 1);
     EXPECT_EQ(list->get(0)->getStartBlock(), 200000u);
     EXPECT_EQ(list->get(0)->getNumberOfBlocks(), 102400u);
-    freeList(list);
+    raidListDeleteAll(list);
     EXPECT_EQ(r->getConfigurableFreeSpaceList(nullptr), -1);
 }
 

@@ -5,6 +5,7 @@
 #include "ArraySpaceInfo.h"
 #include "DiskGroup.h"
 #include "PhysicalDevice.h"
+#include "RaidGeometry.h"
 #include "RaidManager.h"
 #include "RmCfg.h"
 #include "Spare.h"
@@ -44,12 +45,6 @@ protected:
             out.push_back(Seg(s->getStartBlock(), s->getNumberOfBlocks(), which));
         }
         return out;
-    }
-    static void freeList(ArraySpaceInfoList* list)
-    {
-        for (unsigned int i = 0; list != nullptr && i < list->getCount(); ++i)
-            delete list->get(static_cast<unsigned char>(i));
-        delete list;
     }
 };
 
@@ -95,12 +90,12 @@ TEST_F(SpaceMapTest, MapAndFreeSegmentsFollowTheLogicalDrives)
         ArraySpaceInfoList* map = nullptr;
         ASSERT_EQ(array(cfg, 0)->getSpaceUsageInfo(&map), 0);
         EXPECT_EQ(segments(cfg, map), c.map);
-        freeList(map);
+        raidListDeleteAll(map);
         ArraySpaceInfoList* freeSegs = nullptr;
         EXPECT_EQ(array(cfg, 0)->getFreeSpaceInfo(&freeSegs), c.freeRc);
         if (c.freeRc == 0) {
             EXPECT_EQ(segments(cfg, freeSegs), c.freeSegs);
-            freeList(freeSegs);
+            raidListDeleteAll(freeSegs);
         }
         RaidManager::resetForTest();
     }
@@ -215,6 +210,56 @@ TEST_F(SpaceMapTest, LogicalDriveOnMissingArraysIsNotForeign)
     bool foreign = true;
     EXPECT_EQ(vd(cfg, 0)->isVdForeign(&foreign), 0);
     EXPECT_FALSE(foreign);
+}
+
+TEST_F(SpaceMapTest, DiskGroupOnMissingArraysIsNotForeign)
+{
+    Fixture f;
+    f.drives = {drive(0, 100, 24, 2, 0, false), drive(1, 100, 24, 2, 0, false)};
+    f.drives[0].foreignCfg = true;
+    f.arrays = {{0, 100, {0}}, {1, 100, {1}}};
+    f.vds = {{0, 0, 2, 1, 200, 0, {0, 1}}};
+    RmCfg* cfg = config(f);
+    static_cast<FakeArrayData*>(array(cfg, 0)->getData())->missing = true;
+    bool foreign = true;
+    EXPECT_EQ(cfg->getDgList()->get(0)->isDiskGrpForeign(&foreign), 0);
+    EXPECT_FALSE(foreign);
+    foreign = true;
+    EXPECT_EQ(array(cfg, 0)->isPresentArrForeign(&foreign), 0);
+    EXPECT_FALSE(foreign);
+    EXPECT_EQ(array(cfg, 0)->isArrForeign(&foreign), -1);
+}
+
+TEST_F(SpaceMapTest, BlockArithmeticByPrimaryLevel)
+{
+    const struct {
+        U8 prl;
+        U64 drives;
+        U64 perDrive;
+        int dataRc;
+        U64 data;
+        int shareRc;
+        U64 share;  // per-drive blocks for 1200 data blocks
+    } cases[] = {
+        {0, 3, 100, 0, 300, 0, 400},  {1, 2, 100, 0, 100, 0, 1200}, {1, 0, 100, 0, 0, -1, 0},
+        {5, 3, 100, 0, 200, 0, 600},  {5, 1, 100, 0, 0, -1, 0},     {5, 0, 100, -1, 0, -1, 0},
+        {6, 4, 100, 0, 200, 0, 600},  {6, 2, 100, 0, 0, -1, 0},     {6, 1, 100, -1, 0, -1, 0},
+        {0, 0, 100, 0, 0, -1, 0},     {9, 3, 100, -1, 0, -1, 0},    {32, 4, 100, -1, 0, -1, 0},
+        {0, 3, ~0ULL / 2, -1, 0, 0, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.prl) * 100 + int(c.drives));
+        U64 data = 0;
+        EXPECT_EQ(RaidGeometry::dataBlocks(c.prl, c.drives, c.perDrive, &data), c.dataRc);
+        EXPECT_EQ(data, c.data);
+        U64 share = 0;
+        EXPECT_EQ(RaidGeometry::perDriveBlocks(c.prl, c.drives, 1200, &share), c.shareRc);
+        EXPECT_EQ(share, c.share);
+    }
+    // A mirror share that would overflow when doubled is refused.
+    U64 share = 5;
+    EXPECT_EQ(RaidGeometry::perDriveBlocks(1, 2, ~0ULL / 2 + 1, &share), -1);
+    EXPECT_EQ(share, 5u);
 }
 
 TEST_F(SpaceMapTest, DedicatedSparesAreListedOncePerDrive)

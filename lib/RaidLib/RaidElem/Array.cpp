@@ -2,6 +2,7 @@
 #include "Adapter.h"
 #include "ArraySpaceInfo.h"
 #include "PhysicalDevice.h"
+#include "RaidGeometry.h"
 #include "RaidManager.h"
 #include "Spare.h"
 #include "VirtualDisk.h"
@@ -11,30 +12,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace {
-
-template <class T>
-int appendTo(ArrayList<T>*& list, T item)
-{
-    if (list == nullptr) {
-        list = new ArrayList<T>(4);
-        if (list == nullptr)
-            return -1;
-    }
-    return list->add(item) == 0 ? 0 : -1;
-}
-
-void deleteSegments(ArraySpaceInfoList* list)
-{
-    if (list == nullptr)
-        return;
-    for (unsigned int i = 0; i < list->getCount(); ++i)
-        delete list->get(static_cast<unsigned char>(i));
-    delete list;
-}
-
-} // namespace
 
 Array::Array(ArrayData* data, Controller* controller)
     : RaidElement(data, controller), arrayDataPtr_(data), pdListPtr_(nullptr), vdListPtr_(nullptr), dgPtr_(nullptr),
@@ -74,17 +51,17 @@ int Array::assignDg(DiskGroup* dg)
 
 int Array::assignVd(VirtualDisk* vd)
 {
-    return appendTo(vdListPtr_, vd);
+    return raidListAppend(vdListPtr_, vd);
 }
 
 int Array::assignPd(PhysicalDevice* pd)
 {
-    return appendTo(pdListPtr_, pd);
+    return raidListAppend(pdListPtr_, pd);
 }
 
 int Array::assignHs(Spare* spare)
 {
-    return appendTo(hsListPtr_, spare);
+    return raidListAppend(hsListPtr_, spare);
 }
 
 void Array::unlinkSpare(Spare* spare)
@@ -93,13 +70,21 @@ void Array::unlinkSpare(Spare* spare)
         hsListPtr_->remove(spare);
 }
 
-int Array::getPdList(PdList** out)
+int Array::presentStatus()
 {
     bool missing = true;
     int rc = isArrMissing(&missing);
     if (rc != 0)
         return rc;
-    if (missing || pdListPtr_ == nullptr)
+    return missing ? -1 : 0;
+}
+
+int Array::getPdList(PdList** out)
+{
+    int rc = presentStatus();
+    if (rc != 0)
+        return rc;
+    if (pdListPtr_ == nullptr)
         return -1;
     if (out != nullptr)
         *out = pdListPtr_;
@@ -140,34 +125,25 @@ int Array::isArrMissing(bool* missing)
 
 int Array::getSize(U64* size)
 {
-    bool missing = true;
-    int rc = isArrMissing(&missing);
+    int rc = presentStatus();
     if (rc != 0)
         return rc;
-    if (missing)
-        return -1;
     return arrayDataPtr_->getSize(size);
 }
 
 int Array::getArrRef(U16* arrayRef)
 {
-    bool missing = true;
-    int rc = isArrMissing(&missing);
+    int rc = presentStatus();
     if (rc != 0)
         return rc;
-    if (missing)
-        return -1;
     return arrayDataPtr_->getArrRef(arrayRef);
 }
 
 int Array::getMaxVdAllowedOnArray(U8* maxVds)
 {
-    bool missing = true;
-    int rc = isArrMissing(&missing);
+    int rc = presentStatus();
     if (rc != 0)
         return rc;
-    if (missing)
-        return -1;
     return arrayDataPtr_->getMaxVdAllowedOnArray(maxVds);
 }
 
@@ -227,6 +203,20 @@ int Array::isArrForeign(bool* foreign)
     return 0;
 }
 
+int Array::isPresentArrForeign(bool* foreign)
+{
+    bool missing = false;
+    int rc = isArrMissing(&missing);
+    if (rc != 0)
+        return rc;
+    if (missing) {
+        if (foreign != nullptr)
+            *foreign = false;
+        return 0;
+    }
+    return isArrForeign(foreign);
+}
+
 int Array::reSizeArray()
 {
     U64 size = 0;
@@ -251,39 +241,15 @@ static int vdFootprint(VirtualDisk* vd, U64 vdSize, U8 prl, U8 spanDepth, bool w
     U8 n = 0;
     if (vd->getNumDrivesPerSpan(&n) != 0)
         return -1;
-    switch (prl) {
-    case 0:
-        if (n == 0)
-            return -1;
-        *footprint = perSpan / n;
-        return 0;
-    case 1:
-        if (n == 0 || perSpan > ~0ULL / 2)
-            return -1;
-        *footprint = perSpan * 2 / n;
-        return 0;
-    case 5:
-        if (n < 2)
-            return -1;
-        *footprint = perSpan / (n - 1U);
-        return 0;
-    case 6:
-        if (n < 3)
-            return -1;
-        *footprint = perSpan / (n - 2U);
-        return 0;
-    default:
-        return -1;
-    }
+    return RaidGeometry::perDriveBlocks(prl, n, perSpan, footprint);
 }
 
 int Array::getSpaceUsageInfo(ArraySpaceInfoList** out)
 {
-    bool missing = true;
-    int rc = isArrMissing(&missing);
+    int rc = presentStatus();
     if (rc != 0)
         return rc;
-    if (missing || vdListPtr_ == nullptr)
+    if (vdListPtr_ == nullptr)
         return -1;
 
     // A lone logical drive of secondary level 3 covers its whole extent.
@@ -304,7 +270,7 @@ int Array::getSpaceUsageInfo(ArraySpaceInfoList** out)
             if (out != nullptr)
                 *out = map;
             else
-                deleteSegments(map);
+                raidListDeleteAll(map);
             return 0;
         }
     }
@@ -338,7 +304,7 @@ int Array::getSpaceUsageInfo(ArraySpaceInfoList** out)
         VirtualDisk* vd = sorted[i].second;
         if (cursor < start) {
             if (map->add(new ArraySpaceInfo(cursor, start - cursor, nullptr)) != 0) {
-                deleteSegments(map);
+                raidListDeleteAll(map);
                 return -1;
             }
             cursor = start;
@@ -347,58 +313,55 @@ int Array::getSpaceUsageInfo(ArraySpaceInfoList** out)
         U8 prl = 0;
         U8 spanDepth = 0;
         if (vd->getSize(&vdSize) != 0 || vd->getPrl(&prl) != 0 || vd->getSpanDepth(&spanDepth) != 0) {
-            deleteSegments(map);
+            raidListDeleteAll(map);
             return -1;
         }
         RaidManager* rm = RaidManager::getInstance(controllerPtr_);
         Adapter* adapter = nullptr;
         if (rm == nullptr || rm->getAdapter(&adapter) != 0 || adapter == nullptr) {
-            deleteSegments(map);
+            raidListDeleteAll(map);
             return -1;
         }
         bool srl03 = true;
         rc = adapter->isSRL03Supported(&srl03);
         if (rc != 0) {
-            deleteSegments(map);
+            raidListDeleteAll(map);
             return rc;
         }
         U64 footprint = 0;
         if (vdFootprint(vd, vdSize, prl, spanDepth, srl03, arraySize, &footprint) != 0) {
-            deleteSegments(map);
+            raidListDeleteAll(map);
             return -1;
         }
         if (map->add(new ArraySpaceInfo(cursor, footprint, vd)) != 0) {
-            deleteSegments(map);
+            raidListDeleteAll(map);
             return -1;
         }
         cursor = footprint > ~0ULL - cursor ? ~0ULL : cursor + footprint;
     }
     if (cursor < arraySize && map->add(new ArraySpaceInfo(cursor, arraySize - cursor, nullptr)) != 0) {
-        deleteSegments(map);
+        raidListDeleteAll(map);
         return -1;
     }
     if (out != nullptr)
         *out = map;
     else
-        deleteSegments(map);
+        raidListDeleteAll(map);
     return 0;
 }
 
 int Array::getFreeSpaceInfo(ArraySpaceInfoList** out)
 {
-    bool missing = true;
-    int rc = isArrMissing(&missing);
+    int rc = presentStatus();
     if (rc != 0)
         return rc;
-    if (missing)
-        return -1;
     ArraySpaceInfoList* map = nullptr;
     rc = getSpaceUsageInfo(&map);
     if (rc != 0)
         return rc;
     ArraySpaceInfoList* freeList = new ArraySpaceInfoList(4);
     if (freeList == nullptr) {
-        deleteSegments(map);
+        raidListDeleteAll(map);
         return -1;
     }
     for (unsigned int i = 0; i < map->getCount(); ++i) {
@@ -416,7 +379,7 @@ int Array::getFreeSpaceInfo(ArraySpaceInfoList** out)
     if (out != nullptr)
         *out = freeList;
     else
-        deleteSegments(freeList);
+        raidListDeleteAll(freeList);
     return 0;
 }
 

@@ -32,6 +32,8 @@ public:
     int isArrMissing(bool* missing);
     int getMinPdSzInArr(U64* minSize);
     int isArrForeign(bool* foreign);
+    // Like isArrForeign, but a missing array is not foreign.
+    int isPresentArrForeign(bool* foreign);
     int reSizeArray();
     // New list of new segments (caller deletes both): the whole space map in
     // ascending block order / only its free segments (26 when none).
@@ -41,6 +43,10 @@ public:
     void unlinkSpare(Spare* spare);
 
 protected:
+    // 0 when the array is there; -1 when it is missing, the failure status
+    // when that cannot be told.
+    int presentStatus();
+
     ArrayData* arrayDataPtr_;
     PdList* pdListPtr_;
     VdList* vdListPtr_;

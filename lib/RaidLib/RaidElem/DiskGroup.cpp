@@ -20,12 +20,7 @@ DiskGroup::~DiskGroup()
 
 int DiskGroup::assignArray(Array* array)
 {
-    if (arrayListPtr_ == nullptr) {
-        arrayListPtr_ = new ReArrayList(4);
-        if (arrayListPtr_ == nullptr)
-            return -1;
-    }
-    return arrayListPtr_->add(array) == 0 ? 0 : -1;
+    return raidListAppend(arrayListPtr_, array);
 }
 
 int DiskGroup::getArrayList(ReArrayList** out)
@@ -47,14 +42,8 @@ int DiskGroup::isDiskGrpForeign(bool* foreign)
         Array* array = arrays->get(static_cast<unsigned char>(i));
         if (array == nullptr)
             return -1;
-        bool missing = false;
-        rc = array->isArrMissing(&missing);
-        if (rc != 0)
-            return rc;
-        if (missing)
-            continue;
         bool arrForeign = false;
-        rc = array->isArrForeign(&arrForeign);
+        rc = array->isPresentArrForeign(&arrForeign);
         if (rc != 0)
             return rc;
         if (arrForeign) {

@@ -46,4 +46,30 @@ inline int raidListAdd(ArrayList<T>* list, T item)
     return 0;
 }
 
+// Appends to a list, making the list first when there is none; 0, or -1
+// when the list cannot be made or does not take the element.
+template <class T>
+inline int raidListAppend(ArrayList<T>*& list, T item)
+{
+    if (list == nullptr) {
+        list = new ArrayList<T>(4);
+        if (list == nullptr)
+            return -1;
+    }
+    return list->add(item) == 0 ? 0 : -1;
+}
+
+// Deletes every element of a list (which may be null), then the list; the
+// pointer is left null.
+template <class T>
+inline void raidListDeleteAll(ArrayList<T*>*& list)
+{
+    if (list == nullptr)
+        return;
+    for (unsigned int i = 0; i < list->getCount(); ++i)
+        delete list->get(static_cast<unsigned char>(i));
+    delete list;
+    list = nullptr;
+}
+
 #endif

@@ -42,12 +42,7 @@ int Spare::assignPd(PhysicalDevice* pd)
 
 int Spare::assignArray(Array* array)
 {
-    if (arrayListPtr_ == nullptr) {
-        arrayListPtr_ = new ReArrayList(4);
-        if (arrayListPtr_ == nullptr)
-            return -1;
-    }
-    return arrayListPtr_->add(array) == 0 ? 0 : -1;
+    return raidListAppend(arrayListPtr_, array);
 }
 
 void Spare::unlinkArray(Array* array)

@@ -48,14 +48,8 @@ int VirtualDisk::isVdForeign(bool* out)
             return rc;
         if (array == nullptr)
             return -1;
-        bool missing = false;
-        rc = array->isArrMissing(&missing);
-        if (rc != 0)
-            return rc;
-        if (missing)
-            continue;
         bool foreign = false;
-        rc = array->isArrForeign(&foreign);
+        rc = array->isPresentArrForeign(&foreign);
         if (rc != 0)
             return rc;
         if (foreign) {

@@ -6,6 +6,14 @@ DisksetLogic* DisksetLogic::Getinstance()
     return &instance;
 }
 
+int DisksetLogic::driveKind(unsigned char intf, unsigned char media)
+{
+    const unsigned char sas = 2;
+    if (media == 0)
+        return intf == sas ? 0 : 1;
+    return intf == sas ? 2 : 3;
+}
+
 DisksetLogic::DisksetLogic()
 {
     reset();

@@ -8,6 +8,10 @@ class DisksetLogic
 {
 public:
     static DisksetLogic* Getinstance();
+    // The table's kind of a drive from its interface (2 SAS; any other
+    // counts as SATA) and media (0 rotating; any other counts as
+    // solid-state).
+    static int driveKind(unsigned char intf, unsigned char media);
     DisksetLogic();
 
     int Init(bool allowMixSSDHDD, bool allowSSDMix, bool allowHDDMix);

@@ -39,24 +39,9 @@ RmCfg::~RmCfg()
         }
     }
 
-    if (arrayListPtr_ != nullptr) {
-        for (unsigned int i = 0; i < arrayListPtr_->getCount(); ++i)
-            delete arrayListPtr_->get(static_cast<unsigned char>(i));
-        delete arrayListPtr_;
-        arrayListPtr_ = nullptr;
-    }
-    if (dgListPtr_ != nullptr) {
-        for (unsigned int i = 0; i < dgListPtr_->getCount(); ++i)
-            delete dgListPtr_->get(static_cast<unsigned char>(i));
-        delete dgListPtr_;
-        dgListPtr_ = nullptr;
-    }
-    if (vdListPtr_ != nullptr) {
-        for (unsigned int i = 0; i < vdListPtr_->getCount(); ++i)
-            delete vdListPtr_->get(static_cast<unsigned char>(i));
-        delete vdListPtr_;
-        vdListPtr_ = nullptr;
-    }
+    raidListDeleteAll(arrayListPtr_);
+    raidListDeleteAll(dgListPtr_);
+    raidListDeleteAll(vdListPtr_);
     delete gHsListPtr_;
     gHsListPtr_ = nullptr;
     for (size_t i = 0; i < spares.size(); ++i)
@@ -109,22 +94,12 @@ int RmCfg::setFrnCfgFlag(bool foreign)
 
 int RmCfg::addToVdList(VirtualDisk* vd)
 {
-    if (vdListPtr_ == nullptr) {
-        vdListPtr_ = new VdList(4);
-        if (vdListPtr_ == nullptr)
-            return -1;
-    }
-    return vdListPtr_->add(vd) == 0 ? 0 : -1;
+    return raidListAppend(vdListPtr_, vd);
 }
 
 int RmCfg::addToArrayList(Array* array)
 {
-    if (arrayListPtr_ == nullptr) {
-        arrayListPtr_ = new ReArrayList(4);
-        if (arrayListPtr_ == nullptr)
-            return -1;
-    }
-    return arrayListPtr_->add(array) == 0 ? 0 : -1;
+    return raidListAppend(arrayListPtr_, array);
 }
 
 int RmCfg::deleteVd(VdId*, U8, U8)

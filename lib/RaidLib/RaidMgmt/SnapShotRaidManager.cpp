@@ -25,7 +25,6 @@ const U16 PD_STATE_HOT_SPARE = 2;
 const U16 PD_STATE_REBUILD = 20;
 const U16 PD_STATE_ONLINE = 24;
 // Drive interfaces.
-const U8 PD_INTF_SAS = 2;
 const U8 PD_INTF_SATA = 3;
 // Logical-drive state "optimal".
 const U8 VD_STATE_OPTIMAL = 3;
@@ -37,38 +36,39 @@ const int TDX_STAT_DEVICE_NOT_FOUND = 12;
 const int TDX_STAT_LD_MAX_CONFIGURED = 26;
 const int TDX_STAT_LD_RBLD_IN_PROGRESS = 28;
 
-void deleteSegments(ArraySpaceInfoList* list)
-{
-    if (list == nullptr)
-        return;
-    for (unsigned int i = 0; i < list->getCount(); ++i)
-        delete list->get(static_cast<unsigned char>(i));
-    delete list;
-}
-
+// Keeps an element the manager owns until the next refresh.
 template <class T>
 void keep(ArrayList<T>*& list, T item)
 {
-    if (list == nullptr)
-        list = new ArrayList<T>(4);
-    if (list != nullptr)
-        list->add(item);
-}
-
-template <class T>
-void deleteAll(ArrayList<T>*& list)
-{
-    if (list == nullptr)
-        return;
-    for (unsigned int i = 0; i < list->getCount(); ++i)
-        delete list->get(static_cast<unsigned char>(i));
-    delete list;
-    list = nullptr;
+    raidListAppend(list, item);
 }
 
 unsigned char idx(unsigned int i)
 {
     return static_cast<unsigned char>(i);
+}
+
+// One of the configuration's lists; -1 without a configuration.
+template <class L>
+int cfgList(RmCfg* cfg, L* (RmCfg::*list)(), L** out)
+{
+    if (cfg == nullptr)
+        return -1;
+    if (out != nullptr)
+        *out = (cfg->*list)();
+    return 0;
+}
+
+// True when one of the spares of a list (which may be null) is on the drive.
+bool hasSpareOn(SpareList* spares, PhysicalDevice* pd)
+{
+    for (unsigned int i = 0; spares != nullptr && i < spares->getCount(); ++i) {
+        Spare* spare = spares->get(idx(i));
+        PhysicalDevice* sparePd = nullptr;
+        if (spare != nullptr && spare->getPd(&sparePd) == 0 && sparePd == pd)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -95,9 +95,9 @@ void SnapShotRaidManager::dropSnapshot()
     pdSystemListPtr_ = nullptr;
     delete rmCfgPtr_;
     rmCfgPtr_ = nullptr;
-    deleteAll(retiredCfgs_);
-    deleteAll(looseVds_);
-    deleteAll(looseLists_);
+    raidListDeleteAll(retiredCfgs_);
+    raidListDeleteAll(looseVds_);
+    raidListDeleteAll(looseLists_);
     delete adpPtr_;
     adpPtr_ = nullptr;
 }
@@ -242,61 +242,38 @@ int SnapShotRaidManager::getLoneEnclId(U16* enclId)
     return getEnclDevId(0, enclId) == 0 ? 0 : -1;
 }
 
-int SnapShotRaidManager::getPdList(PdList** out)
+int SnapShotRaidManager::pdListOf(PdList* held, int (RmData::*fetch)(PdList**), PdList** out)
 {
     if (rmCfgPtr_ != nullptr) {
-        if (pdListPtr_ == nullptr)
+        if (held == nullptr)
             return -1;
         if (out != nullptr)
-            *out = pdListPtr_;
+            *out = held;
         return 0;
     }
     PdList* list = nullptr;
-    int rc = rmDataPtr_->getPdOnlyList(&list);
+    int rc = (rmDataPtr_->*fetch)(&list);
     if (rc != 0)
         return rc;
     keep(looseLists_, list);
     if (out != nullptr)
         *out = list;
     return 0;
+}
+
+int SnapShotRaidManager::getPdList(PdList** out)
+{
+    return pdListOf(pdListPtr_, &RmData::getPdOnlyList, out);
 }
 
 int SnapShotRaidManager::getUncfgPdList(PdList** out)
 {
-    if (rmCfgPtr_ != nullptr) {
-        if (pdUncfgListPtr_ == nullptr)
-            return -1;
-        if (out != nullptr)
-            *out = pdUncfgListPtr_;
-        return 0;
-    }
-    PdList* list = nullptr;
-    int rc = rmDataPtr_->getUncfgPdList(&list);
-    if (rc != 0)
-        return rc;
-    keep(looseLists_, list);
-    if (out != nullptr)
-        *out = list;
-    return 0;
+    return pdListOf(pdUncfgListPtr_, &RmData::getUncfgPdList, out);
 }
 
 int SnapShotRaidManager::getSystemPdList(PdList** out)
 {
-    if (rmCfgPtr_ != nullptr) {
-        if (pdSystemListPtr_ == nullptr)
-            return -1;
-        if (out != nullptr)
-            *out = pdSystemListPtr_;
-        return 0;
-    }
-    PdList* list = nullptr;
-    int rc = rmDataPtr_->getSystemPdList(&list);
-    if (rc != 0)
-        return rc;
-    keep(looseLists_, list);
-    if (out != nullptr)
-        *out = list;
-    return 0;
+    return pdListOf(pdSystemListPtr_, &RmData::getSystemPdList, out);
 }
 
 int SnapShotRaidManager::getSortedConfigurablePdList(PdList** out, bool sataOnly)
@@ -383,38 +360,22 @@ int SnapShotRaidManager::getAdapter(Adapter** out)
 
 int SnapShotRaidManager::getDgList(DgList** out)
 {
-    if (rmCfgPtr_ == nullptr)
-        return -1;
-    if (out != nullptr)
-        *out = rmCfgPtr_->getDgList();
-    return 0;
+    return cfgList(rmCfgPtr_, &RmCfg::getDgList, out);
 }
 
 int SnapShotRaidManager::getVdList(VdList** out)
 {
-    if (rmCfgPtr_ == nullptr)
-        return -1;
-    if (out != nullptr)
-        *out = rmCfgPtr_->getVdList();
-    return 0;
+    return cfgList(rmCfgPtr_, &RmCfg::getVdList, out);
 }
 
 int SnapShotRaidManager::getArrayList(ReArrayList** out)
 {
-    if (rmCfgPtr_ == nullptr)
-        return -1;
-    if (out != nullptr)
-        *out = rmCfgPtr_->getArrayList();
-    return 0;
+    return cfgList(rmCfgPtr_, &RmCfg::getArrayList, out);
 }
 
 int SnapShotRaidManager::getGhsList(SpareList** out)
 {
-    if (rmCfgPtr_ == nullptr)
-        return -1;
-    if (out != nullptr)
-        *out = rmCfgPtr_->getGhsList();
-    return 0;
+    return cfgList(rmCfgPtr_, &RmCfg::getGhsList, out);
 }
 
 VirtualDisk* SnapShotRaidManager::searchVd(VdId* id)
@@ -490,24 +451,7 @@ int SnapShotRaidManager::getFrnCfgCount()
     return foreignCfgCount_;
 }
 
-int SnapShotRaidManager::getFrnRmCfg(RmCfg** out, U8 index, U8 mode)
-{
-    if (mode == 1) {
-        Adapter* adapter = nullptr;
-        int rc = getAdapter(&adapter);
-        if (rc != 0)
-            return rc;
-        bool supported = false;
-        rc = adapter->isNewFrnCfgAPISupported(&supported);
-        if (rc != 0)
-            return rc;
-        if (!supported && index == 255)
-            return -1;
-    }
-    return rmDataPtr_->getFrnRmCfg(out, index, mode);
-}
-
-int SnapShotRaidManager::importFrnCfg(U8 index)
+int SnapShotRaidManager::checkFrnCfgIndex(U8 index)
 {
     Adapter* adapter = nullptr;
     int rc = getAdapter(&adapter);
@@ -519,15 +463,31 @@ int SnapShotRaidManager::importFrnCfg(U8 index)
         return rc;
     if (!supported && index == 255)
         return -1;
+    return 0;
+}
+
+int SnapShotRaidManager::getFrnRmCfg(RmCfg** out, U8 index, U8 mode)
+{
+    if (mode == 1) {
+        int rc = checkFrnCfgIndex(index);
+        if (rc != 0)
+            return rc;
+    }
+    return rmDataPtr_->getFrnRmCfg(out, index, mode);
+}
+
+int SnapShotRaidManager::importFrnCfg(U8 index)
+{
+    int rc = checkFrnCfgIndex(index);
+    if (rc != 0)
+        return rc;
     return rmDataPtr_->importFrnCfg(index);
 }
 
 // ---- creation permissions -----------------------------------------------
 
-int SnapShotRaidManager::configAllowed(bool* allowed, bool* nonPiDriveSeen)
+int SnapShotRaidManager::vdLimitReached(bool* reached)
 {
-    if (nonPiDriveSeen != nullptr)
-        *nonPiDriveSeen = false;
     U8 vdCount = 0;
     int rc = getVdCount(&vdCount);
     if (rc != 0)
@@ -540,7 +500,19 @@ int SnapShotRaidManager::configAllowed(bool* allowed, bool* nonPiDriveSeen)
     rc = adapter->getMaxAllowedVd(&maxVds);
     if (rc != 0)
         return rc;
-    if (vdCount >= maxVds) {
+    *reached = vdCount >= maxVds;
+    return 0;
+}
+
+int SnapShotRaidManager::configAllowed(bool* allowed, bool* nonPiDriveSeen)
+{
+    if (nonPiDriveSeen != nullptr)
+        *nonPiDriveSeen = false;
+    bool limitReached = false;
+    int rc = vdLimitReached(&limitReached);
+    if (rc != 0)
+        return rc;
+    if (limitReached) {
         if (allowed != nullptr)
             *allowed = false;
         return TDX_STAT_LD_MAX_CONFIGURED;
@@ -575,19 +547,10 @@ int SnapShotRaidManager::configAllowed(bool* allowed, bool* nonPiDriveSeen)
 
 int SnapShotRaidManager::configAllowedOnDg(DiskGroup* dg, bool* allowed)
 {
-    U8 vdCount = 0;
-    int rc = getVdCount(&vdCount);
+    bool limitReached = false;
+    int rc = vdLimitReached(&limitReached);
     if (rc != 0)
         return rc;
-    Adapter* adapter = nullptr;
-    rc = getAdapter(&adapter);
-    if (rc != 0)
-        return rc;
-    U8 maxVds = 0;
-    rc = adapter->getMaxAllowedVd(&maxVds);
-    if (rc != 0)
-        return rc;
-    bool limitReached = vdCount >= maxVds;
     if (!limitReached) {
         if (dg == nullptr)
             return -1;
@@ -626,7 +589,7 @@ int SnapShotRaidManager::configAllowedOnDg(DiskGroup* dg, bool* allowed)
             rc = array->getFreeSpaceInfo(&freeList);
             if (rc != 0)
                 return rc;
-            deleteSegments(freeList);
+            raidListDeleteAll(freeList);
         }
     }
     if (limitReached) {
@@ -729,9 +692,7 @@ int SnapShotRaidManager::GetTTableIndex(PhysicalDevice* pd)
         pd->getDeviceInterface(&intf);
         pd->getPhyDeviceType(&media);
     }
-    if (media == 0)
-        return intf == PD_INTF_SAS ? 0 : 1;
-    return intf == PD_INTF_SAS ? 2 : 3;
+    return DisksetLogic::driveKind(intf, media);
 }
 
 bool SnapShotRaidManager::IsValidPDPair(PhysicalDevice* pd1, PhysicalDevice* pd2)
@@ -789,14 +750,7 @@ int SnapShotRaidManager::isValidCpyBackPair(PhysicalDevice* pd1, PhysicalDevice*
                 answer = true;
             } else if (state2 == PD_STATE_HOT_SPARE) {
                 SpareList* global = nullptr;
-                if (getGhsList(&global) == 0 && global != nullptr) {
-                    for (unsigned int i = 0; i < global->getCount() && !answer; ++i) {
-                        Spare* spare = global->get(idx(i));
-                        PhysicalDevice* sparePd = nullptr;
-                        if (spare != nullptr && spare->getPd(&sparePd) == 0 && sparePd == pd2)
-                            answer = true;
-                    }
-                }
+                answer = getGhsList(&global) == 0 && hasSpareOn(global, pd2);
                 if (!answer) {
                     Array* again = nullptr;
                     int rc = pd1->getArray(&again);
@@ -806,12 +760,7 @@ int SnapShotRaidManager::isValidCpyBackPair(PhysicalDevice* pd1, PhysicalDevice*
                         return -1;
                     SpareList* dedicated = nullptr;
                     again->getSpareList(&dedicated);
-                    for (unsigned int i = 0; dedicated != nullptr && i < dedicated->getCount() && !answer; ++i) {
-                        Spare* spare = dedicated->get(idx(i));
-                        PhysicalDevice* sparePd = nullptr;
-                        if (spare != nullptr && spare->getPd(&sparePd) == 0 && sparePd == pd2)
-                            answer = true;
-                    }
+                    answer = hasSpareOn(dedicated, pd2);
                 }
             }
         }
@@ -981,12 +930,12 @@ int SnapShotRaidManager::compArraysForMatchingFreeSlots(Array* array1, Array* ar
     if (array1 == nullptr || array2 == nullptr)
         return 11;
     if (array1->getFreeSpaceInfo(&free1) != 0 || free1 == nullptr || free1->getCount() == 0) {
-        deleteSegments(free1);
+        raidListDeleteAll(free1);
         return 11;
     }
     if (array2->getFreeSpaceInfo(&free2) != 0 || free2 == nullptr || free2->getCount() == 0) {
-        deleteSegments(free1);
-        deleteSegments(free2);
+        raidListDeleteAll(free1);
+        raidListDeleteAll(free2);
         return 11;
     }
     int rc = 0;
@@ -1001,8 +950,8 @@ int SnapShotRaidManager::compArraysForMatchingFreeSlots(Array* array1, Array* ar
                 rc = 12;
         }
     }
-    deleteSegments(free1);
-    deleteSegments(free2);
+    raidListDeleteAll(free1);
+    raidListDeleteAll(free2);
     return rc;
 }
 

@@ -90,6 +90,14 @@ private:
     int verfyDgAndPdsForCfgCreation(PdListList* spans, DiskGroup* dg);
     int compArraysForMatchingFreeSlots(Array* array1, Array* array2);
     void dropSnapshot();
+    // A drive list: the snapshot's own (-1 when it has none) while there is
+    // a snapshot, else a new one from the provider, kept in looseLists_.
+    int pdListOf(PdList* held, int (RmData::*fetch)(PdList**), PdList** out);
+    // -1 for "all foreign configurations" (index 255) on an adapter without
+    // the newer foreign-configuration interface.
+    int checkFrnCfgIndex(U8 index);
+    // Whether the controller holds as many logical drives as it allows.
+    int vdLimitReached(bool* reached);
 
     Adapter* adpPtr_;
     PdList* pdListPtr_;

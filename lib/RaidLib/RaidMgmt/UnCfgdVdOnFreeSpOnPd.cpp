@@ -4,6 +4,7 @@
 #include "ArrayHmg.h"
 #include "ArraySpaceInfo.h"
 #include "DiskGroup.h"
+#include "RaidGeometry.h"
 #include "RaidManager.h"
 #include "VirtualDisk.h"
 
@@ -20,27 +21,10 @@ UnCfgdVdOnFreeSpOnPd* UnCfgdVdOnFreeSpOnPd::create(Controller* controller, DiskG
 {
     if (controller == nullptr || dg == nullptr)
         return nullptr;
-    RaidManager* rm = RaidManager::getInstance(controller);
-    if (rm == nullptr)
+    Defaults d{};
+    if (!readDefaults(controller, &d))
         return nullptr;
-    Adapter* adapter = nullptr;
-    if (rm->getAdapter(&adapter) != 0 || adapter == nullptr)
-        return nullptr;
-    U8 strpSz = 0;
-    U8 cachePolicy = 0;
-    U8 rdPolicy = 0;
-    U8 wrPolicy = 0;
-    U8 badBBU = 0;
-    bool slicing = false;
-    bool srl03 = false;
-    if (adapter->getDefaultStrpSz(&strpSz) != 0 || adapter->getDefaultCachePolicy(&cachePolicy) != 0 ||
-        adapter->getDefaultRdPolicy(&rdPolicy) != 0 || adapter->getDefaultWrPolicy(&wrPolicy) != 0 ||
-        adapter->getDefaultWriteCacheBadBBU(&badBBU) != 0 || adapter->isSlicingSupportedWithSpanning(&slicing) != 0 ||
-        adapter->isSRL03Supported(&srl03) != 0)
-        return nullptr;
-    if (slicing && srl03)
-        return nullptr;
-    return new UnCfgdVdOnFreeSpOnPd(controller, strpSz, cachePolicy, wrPolicy, rdPolicy, badBBU, dg);
+    return new UnCfgdVdOnFreeSpOnPd(controller, d.strpSz, d.cachePolicy, d.wrPolicy, d.rdPolicy, d.badBBU, dg);
 }
 
 UnCfgdVdOnFreeSpOnPd::UnCfgdVdOnFreeSpOnPd(Controller* controller, U8 strpSz, U8 cachePolicy, U8 wrPolicy,
@@ -156,9 +140,7 @@ int UnCfgdVdOnFreeSpOnPd::getConfigurableFreeSpaceList(ArraySpaceInfoList** out)
     while (i < list->getCount()) {
         ArraySpaceInfo* segment = list->get(idx(i));
         if (segment == nullptr) {
-            for (unsigned int j = 0; j < list->getCount(); ++j)
-                delete list->get(idx(j));
-            delete list;
+            raidListDeleteAll(list);
             return -1;
         }
         U64 full = 0;
@@ -195,38 +177,12 @@ int UnCfgdVdOnFreeSpOnPd::getAvailableVdSize(U64* size)
     if (getPdBlkSzMask(&mask) != 0)
         return -1;
     U64 b = arrSpaceInfoPtr_->getNumberOfBlocks() & mask;
-    U64 dataDrives = 0;
-    bool halve = false;
-    switch (raidLevel_) {
-    case 0:
-        dataDrives = m;
-        break;
-    case 1:
-    case 32:
-        dataDrives = m;
-        halve = true;
-        break;
-    case 5:
-    case 33:
-        if (m < 1)
-            return -1;
-        dataDrives = m - 1;
-        break;
-    case 6:
-    case 34:
-        if (m < 2)
-            return -1;
-        dataDrives = m - 2;
-        break;
-    default:
-        return -1;
-    }
+    // The level is the disk group's own, never 1E.
+    U8 prl = 0;
     U64 perArray = 0;
     U64 total = 0;
-    if (__builtin_mul_overflow(dataDrives, b, &perArray))
+    if (primaryLevel(raidLevel_, &prl) != 0 || RaidGeometry::dataBlocks(prl, m, b, &perArray) != 0)
         return -1;
-    if (halve)
-        perArray /= 2;
     if (__builtin_mul_overflow(a, perArray, &total))
         return -1;
     if (size != nullptr)
@@ -262,42 +218,9 @@ int UnCfgdVdOnFreeSpOnPd::getValidVdSizeForGvnSize(U64* size, U64 given)
         rc = array->getPdList(&pds);
         if (rc != 0)
             return rc;
-        U64 m = pds->getCount();
-        if (raidLevel_ > 34)
-            return -1;
-        U64 d = 0;
         U64 share = 0;
-        switch (raidLevel_) {
-        case 0:
-            if (m == 0)
-                return -1;
-            d = (perArray / m) & mask;
-            share = m * d;
-            break;
-        case 1:
-        case 32:
-            if (m == 0 || perArray > ~0ULL / 2)
-                return -1;
-            d = (perArray * 2 / m) & mask;
-            share = (m * d) / 2;
-            break;
-        case 5:
-        case 33:
-            if (m < 2)
-                return -1;
-            d = (perArray / (m - 1)) & mask;
-            share = (m - 1) * d;
-            break;
-        case 6:
-        case 34:
-            if (m < 3)
-                return -1;
-            d = (perArray / (m - 2)) & mask;
-            share = (m - 2) * d;
-            break;
-        default:
+        if (alignedShare(pds->getCount(), perArray, mask, &share) != 0)
             return -1;
-        }
         if (__builtin_add_overflow(total, share, &total))
             return -1;
     }
@@ -306,45 +229,16 @@ int UnCfgdVdOnFreeSpOnPd::getValidVdSizeForGvnSize(U64* size, U64 given)
     return 0;
 }
 
-int UnCfgdVdOnFreeSpOnPd::getValidVdSizeForUsrGvnSize(U64* size)
-{
-    if (vdSizeToConfigure_ == 0 || raidLevel_ == RAID_LEVEL_UNSET)
-        return -1;
-    U64 available = 0;
-    int rc = getAvailableVdSize(&available);
-    if (rc != 0)
-        return rc;
-    if (vdSizeToConfigure_ == available) {
-        if (size != nullptr)
-            *size = available;
-        return 0;
-    }
-    return getValidVdSizeForGvnSize(size, vdSizeToConfigure_);
-}
-
 int UnCfgdVdOnFreeSpOnPd::configValidtoCommit(bool* valid)
 {
     if (valid != nullptr)
         *valid = false;
     U64 available = 0;
-    int rc = getAvailableVdSize(&available);
-    if (rc != 0)
-        return rc;
-    if (vdSizeToConfigure_ > available || vdSizeToConfigure_ == 0)
-        return -1;
-    U64 aligned = 0;
-    rc = getValidVdSizeForUsrGvnSize(&aligned);
-    if (rc != 0)
-        return rc;
-    if (vdSizeToConfigure_ != aligned)
-        return -1;
-    RaidManager* rm = nullptr;
-    Adapter* adapter = nullptr;
-    rc = getManagerAndAdapter(&rm, &adapter);
-    if (rc != 0)
-        return rc;
     bool slicing = false;
-    adapter->isSlicingSupportedWithSpanning(&slicing);
+    int rc = checkPlannedSize(&available, &slicing);
+    if (rc != 0)
+        return rc;
+    // A spanned logical drive on free space needs an adapter that slices.
     if (!isSpannedLevel(raidLevel_) || slicing) {
         if (valid != nullptr)
             *valid = true;

@@ -14,7 +14,6 @@ public:
     UnCfgdVdOnFreeSpOnPd(Controller* controller, U8 strpSz, U8 cachePolicy, U8 wrPolicy, U8 rdPolicy, U8 badBBU,
                          DiskGroup* dg);
     virtual int getConfigurableRaidLevelList(RaidLevelList** out);
-    virtual int getValidVdSizeForUsrGvnSize(U64* size);
     virtual int configValidtoCommit(bool* valid);
     virtual ~UnCfgdVdOnFreeSpOnPd();
 

@@ -2,6 +2,7 @@
 #include "Adapter.h"
 #include "DisksetLogic.h"
 #include "PhysicalDevice.h"
+#include "RaidGeometry.h"
 #include "RaidManager.h"
 
 #include <algorithm>
@@ -16,50 +17,33 @@ unsigned char idx(unsigned int i)
     return static_cast<unsigned char>(i);
 }
 
-// Drive-kind index: 0 SAS rotating, 1 other rotating, 2 SAS solid-state,
-// 3 other solid-state.
-int kindOf(U8 intf, U8 media)
+// RAID 1 and 10 mirror drive pairs: their spans hold even drive counts.
+bool needsDrivePairs(U8 level)
 {
-    if (media == 0)
-        return intf == PD_INTF_SAS ? 0 : 1;
-    return intf == PD_INTF_SAS ? 2 : 3;
+    return level == 1 || level == 32;
 }
 
-// Data capacity of one span of m drives that each give perDrive blocks.
-// -1 for a level without a rule, too few drives or an overflowing size.
-int spanCapacity(U8 level, U64 m, U64 perDrive, U64* out)
+// The smallest size over a list's elements; -1 for a null list or element,
+// the size reader's failure status when it fails.
+template <class T, class SizeOf>
+int smallestOf(ArrayList<T>* list, SizeOf sizeOf, U64* minSize)
 {
-    U64 dataDrives = 0;
-    bool halve = false;
-    switch (level) {
-    case 0:
-        dataDrives = m;
-        break;
-    case 1:
-    case 32:
-    case 35:
-        dataDrives = m;
-        halve = true;
-        break;
-    case 5:
-    case 33:
-        if (m < 1)
-            return -1;
-        dataDrives = m - 1;
-        break;
-    case 6:
-    case 34:
-        if (m < 2)
-            return -1;
-        dataDrives = m - 2;
-        break;
-    default:
+    if (list == nullptr)
         return -1;
+    U64 minimum = 0;
+    for (unsigned int i = 0; i < list->getCount(); ++i) {
+        T item = list->get(idx(i));
+        if (item == nullptr)
+            return -1;
+        U64 size = 0;
+        int rc = sizeOf(item, &size);
+        if (rc != 0)
+            return rc;
+        if (i == 0 || size < minimum)
+            minimum = size;
     }
-    U64 product = 0;
-    if (__builtin_mul_overflow(dataDrives, perDrive, &product))
-        return -1;
-    *out = halve ? product / 2 : product;
+    if (minSize != nullptr)
+        *minSize = minimum;
     return 0;
 }
 
@@ -67,27 +51,10 @@ int spanCapacity(U8 level, U64 m, U64 perDrive, U64* out)
 
 UnCfgdVdOnFreshPd* UnCfgdVdOnFreshPd::create(Controller* controller)
 {
-    RaidManager* rm = RaidManager::getInstance(controller);
-    if (rm == nullptr)
+    Defaults d{};
+    if (!readDefaults(controller, &d))
         return nullptr;
-    Adapter* adapter = nullptr;
-    if (rm->getAdapter(&adapter) != 0 || adapter == nullptr)
-        return nullptr;
-    U8 strpSz = 0;
-    U8 cachePolicy = 0;
-    U8 rdPolicy = 0;
-    U8 wrPolicy = 0;
-    U8 badBBU = 0;
-    bool slicing = false;
-    bool srl03 = false;
-    if (adapter->getDefaultStrpSz(&strpSz) != 0 || adapter->getDefaultCachePolicy(&cachePolicy) != 0 ||
-        adapter->getDefaultRdPolicy(&rdPolicy) != 0 || adapter->getDefaultWrPolicy(&wrPolicy) != 0 ||
-        adapter->getDefaultWriteCacheBadBBU(&badBBU) != 0 || adapter->isSlicingSupportedWithSpanning(&slicing) != 0 ||
-        adapter->isSRL03Supported(&srl03) != 0)
-        return nullptr;
-    if (slicing && srl03)
-        return nullptr;
-    return new UnCfgdVdOnFreshPd(controller, strpSz, cachePolicy, wrPolicy, rdPolicy, badBBU);
+    return new UnCfgdVdOnFreshPd(controller, d.strpSz, d.cachePolicy, d.wrPolicy, d.rdPolicy, d.badBBU);
 }
 
 UnCfgdVdOnFreshPd::UnCfgdVdOnFreshPd(Controller* controller, U8 strpSz, U8 cachePolicy, U8 wrPolicy, U8 rdPolicy,
@@ -173,15 +140,11 @@ int UnCfgdVdOnFreshPd::getConfigurableRaidLevelList(RaidLevelList** out)
 {
     if (configurablePdListPtr_ == nullptr)
         return -1;
-    RaidManager* rm = RaidManager::getInstance(controllerPtr_);
-    if (rm == nullptr)
-        return -1;
+    RaidManager* rm = nullptr;
     Adapter* adapter = nullptr;
-    int rc = rm->getAdapter(&adapter);
+    int rc = getManagerAndAdapter(&rm, &adapter);
     if (rc != 0)
         return rc;
-    if (adapter == nullptr)
-        return -1;
 
     U16 sataHdd = 0, sataSsd = 0, sasHdd = 0, sasSsd = 0;
     for (unsigned int i = 0; i < configurablePdListPtr_->getCount(); ++i) {
@@ -261,7 +224,7 @@ int UnCfgdVdOnFreshPd::getMaxPossiblePdPerSpan(U8* count)
     if (minSpans == 0)
         return -1;
     unsigned int n = configurablePdListPtr_->getCount() / minSpans;
-    if (raidLevel_ == 1 || raidLevel_ == 32)
+    if (needsDrivePairs(raidLevel_))
         n &= ~1u;
     if (n < minPds)
         n = 0;
@@ -291,7 +254,7 @@ bool UnCfgdVdOnFreshPd::iPvCheckCountFilter(PhysicalDevice* pd)
         return false;
     if (intf != PD_INTF_SAS && intf != PD_INTF_SATA)
         return false;
-    int candidate = kindOf(intf, media);
+    int candidate = DisksetLogic::driveKind(intf, media);
     DisksetLogic* logic = rm->getDisksetLogic();
 
     U16 kinds[4] = {0, 0, 0, 0};
@@ -302,7 +265,7 @@ bool UnCfgdVdOnFreshPd::iPvCheckCountFilter(PhysicalDevice* pd)
         U8 oMedia = 0;
         if (other == nullptr || other->getDeviceInterface(&oIntf) != 0 || other->getPhyDeviceType(&oMedia) != 0)
             continue;
-        int kind = kindOf(oIntf, oMedia);
+        int kind = DisksetLogic::driveKind(oIntf, oMedia);
         kinds[kind]++;
         if (logic->isValidDiskCombination(candidate, kind))
             compatible++;
@@ -377,7 +340,7 @@ int UnCfgdVdOnFreshPd::getPdPerSpan(U8* count)
 int UnCfgdVdOnFreshPd::setPdPerSpan(U8 count)
 {
     pdPerSpan_ = count;
-    if (raidLevel_ == 1 || raidLevel_ == 32)
+    if (needsDrivePairs(raidLevel_))
         pdPerSpan_ = static_cast<U8>(pdPerSpan_ & ~1u);
     return 0;
 }
@@ -414,7 +377,7 @@ int UnCfgdVdOnFreshPd::validatePdLst(bool* valid)
         if (span == nullptr)
             return -1;
         unsigned int m = span->getCount();
-        if ((raidLevel_ == 1 || raidLevel_ == 32) && (m % 2) != 0)
+        if (needsDrivePairs(raidLevel_) && (m % 2) != 0)
             return -1;
         if (spanned && m != pdPerSpan_)
             return -1;
@@ -429,44 +392,12 @@ int UnCfgdVdOnFreshPd::validatePdLst(bool* valid)
 
 int UnCfgdVdOnFreshPd::getMinPdSzIntheLst(PdList* list, U64* minSize)
 {
-    if (list == nullptr)
-        return -1;
-    U64 minimum = 0;
-    for (unsigned int i = 0; i < list->getCount(); ++i) {
-        PhysicalDevice* pd = list->get(idx(i));
-        if (pd == nullptr)
-            return -1;
-        U64 size = 0;
-        int rc = pd->getCoercedSize(&size);
-        if (rc != 0)
-            return rc;
-        if (i == 0 || size < minimum)
-            minimum = size;
-    }
-    if (minSize != nullptr)
-        *minSize = minimum;
-    return 0;
+    return smallestOf(list, [](PhysicalDevice* pd, U64* size) { return pd->getCoercedSize(size); }, minSize);
 }
 
 int UnCfgdVdOnFreshPd::getMinPdSzInAllLsts(PdListList* lists, U64* minSize)
 {
-    if (lists == nullptr)
-        return -1;
-    U64 minimum = 0;
-    for (unsigned int i = 0; i < lists->getCount(); ++i) {
-        PdList* list = lists->get(idx(i));
-        if (list == nullptr)
-            return -1;
-        U64 size = 0;
-        int rc = getMinPdSzIntheLst(list, &size);
-        if (rc != 0)
-            return rc;
-        if (i == 0 || size < minimum)
-            minimum = size;
-    }
-    if (minSize != nullptr)
-        *minSize = minimum;
-    return 0;
+    return smallestOf(lists, [this](PdList* list, U64* size) { return getMinPdSzIntheLst(list, size); }, minSize);
 }
 
 int UnCfgdVdOnFreshPd::getAvailableVdSize(U64* size)
@@ -503,8 +434,12 @@ int UnCfgdVdOnFreshPd::getAvailableVdSize(U64* size)
         if (!srl03)
             perDrive = overall;
         perDrive &= mask;
+        // 1E mirrors every block once, as RAID 1 does.
+        U8 prl = 1;
+        if (raidLevel_ != 35 && primaryLevel(raidLevel_, &prl) != 0)
+            return -1;
         U64 spanSize = 0;
-        if (spanCapacity(raidLevel_, span->getCount(), perDrive, &spanSize) != 0)
+        if (RaidGeometry::dataBlocks(prl, span->getCount(), perDrive, &spanSize) != 0)
             return -1;
         if (__builtin_add_overflow(total, spanSize, &total))
             return -1;
@@ -529,43 +464,11 @@ int UnCfgdVdOnFreshPd::getValidVdSizeForGvnSize(U64* size, U64 given)
         return -1;
     U64 s = pdListListPtr_->getCount();
     PdList* first = pdListListPtr_->get(0);
-    if (s == 0 || first == nullptr || raidLevel_ >= 35)
+    if (s == 0 || first == nullptr)
         return -1;
-    U64 m = first->getCount();
-    U64 perSpan = given / s;
     U64 span = 0;
-    U64 d = 0;
-    switch (raidLevel_) {
-    case 0:
-        if (m == 0)
-            return -1;
-        d = (perSpan / m) & mask;
-        span = m * d;
-        break;
-    case 1:
-    case 32:
-        if (m == 0 || perSpan > ~0ULL / 2)
-            return -1;
-        d = (perSpan * 2 / m) & mask;
-        span = (m * d) / 2;
-        break;
-    case 5:
-    case 33:
-        if (m < 2)
-            return -1;
-        d = (perSpan / (m - 1)) & mask;
-        span = (m - 1) * d;
-        break;
-    case 6:
-    case 34:
-        if (m < 3)
-            return -1;
-        d = (perSpan / (m - 2)) & mask;
-        span = (m - 2) * d;
-        break;
-    default:
+    if (alignedShare(first->getCount(), given / s, mask, &span) != 0)
         return -1;
-    }
     U64 total = 0;
     if (__builtin_mul_overflow(s, span, &total))
         return -1;
@@ -574,45 +477,16 @@ int UnCfgdVdOnFreshPd::getValidVdSizeForGvnSize(U64* size, U64 given)
     return 0;
 }
 
-int UnCfgdVdOnFreshPd::getValidVdSizeForUsrGvnSize(U64* size)
-{
-    if (vdSizeToConfigure_ == 0 || raidLevel_ == RAID_LEVEL_UNSET)
-        return -1;
-    U64 available = 0;
-    int rc = getAvailableVdSize(&available);
-    if (rc != 0)
-        return rc;
-    if (vdSizeToConfigure_ == available) {
-        if (size != nullptr)
-            *size = available;
-        return 0;
-    }
-    return getValidVdSizeForGvnSize(size, vdSizeToConfigure_);
-}
-
 int UnCfgdVdOnFreshPd::configValidtoCommit(bool* valid)
 {
     if (valid != nullptr)
         *valid = false;
     U64 available = 0;
-    int rc = getAvailableVdSize(&available);
-    if (rc != 0)
-        return rc;
-    if (vdSizeToConfigure_ > available)
-        return -1;
-    U64 aligned = 0;
-    rc = getValidVdSizeForUsrGvnSize(&aligned);
-    if (rc != 0)
-        return rc;
-    if (vdSizeToConfigure_ != aligned)
-        return -1;
-    RaidManager* rm = nullptr;
-    Adapter* adapter = nullptr;
-    rc = getManagerAndAdapter(&rm, &adapter);
-    if (rc != 0)
-        return rc;
     bool slicing = false;
-    adapter->isSlicingSupportedWithSpanning(&slicing);
+    int rc = checkPlannedSize(&available, &slicing);
+    if (rc != 0)
+        return rc;
+    // Without slicing a spanned logical drive takes all the space.
     if (!isSpannedLevel(raidLevel_) || slicing || vdSizeToConfigure_ == available) {
         if (valid != nullptr)
             *valid = true;

@@ -12,7 +12,6 @@ public:
     static UnCfgdVdOnFreshPd* create(Controller* controller);
     UnCfgdVdOnFreshPd(Controller* controller, U8 strpSz, U8 cachePolicy, U8 wrPolicy, U8 rdPolicy, U8 badBBU);
     virtual int getConfigurableRaidLevelList(RaidLevelList** out);
-    virtual int getValidVdSizeForUsrGvnSize(U64* size);
     virtual int configValidtoCommit(bool* valid);
     virtual ~UnCfgdVdOnFreshPd();
 

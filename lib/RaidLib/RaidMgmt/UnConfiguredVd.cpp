@@ -1,5 +1,6 @@
 #include "UnConfiguredVd.h"
 #include "Adapter.h"
+#include "RaidGeometry.h"
 #include "RaidManager.h"
 
 #include <cstring>
@@ -22,9 +23,30 @@ UnConfiguredVd::UnConfiguredVd(Controller* controller, U8 strpSz, U8 cachePolicy
 
 UnConfiguredVd::~UnConfiguredVd() {}
 
+bool UnConfiguredVd::readDefaults(Controller* controller, Defaults* out)
+{
+    RaidManager* rm = nullptr;
+    Adapter* adapter = nullptr;
+    if (managerAndAdapterOf(controller, &rm, &adapter) != 0)
+        return false;
+    bool slicing = false;
+    bool srl03 = false;
+    if (adapter->getDefaultStrpSz(&out->strpSz) != 0 || adapter->getDefaultCachePolicy(&out->cachePolicy) != 0 ||
+        adapter->getDefaultRdPolicy(&out->rdPolicy) != 0 || adapter->getDefaultWrPolicy(&out->wrPolicy) != 0 ||
+        adapter->getDefaultWriteCacheBadBBU(&out->badBBU) != 0 ||
+        adapter->isSlicingSupportedWithSpanning(&slicing) != 0 || adapter->isSRL03Supported(&srl03) != 0)
+        return false;
+    return !(slicing && srl03);
+}
+
 int UnConfiguredVd::getManagerAndAdapter(RaidManager** rm, Adapter** adapter)
 {
-    RaidManager* manager = RaidManager::getInstance(controllerPtr_);
+    return managerAndAdapterOf(controllerPtr_, rm, adapter);
+}
+
+int UnConfiguredVd::managerAndAdapterOf(Controller* controller, RaidManager** rm, Adapter** adapter)
+{
+    RaidManager* manager = RaidManager::getInstance(controller);
     if (manager == nullptr)
         return -1;
     Adapter* adp = nullptr;
@@ -163,4 +185,75 @@ int UnConfiguredVd::getValidCachePolicy(CachePolicyList** out)
     if (getManagerAndAdapter(&rm, &adapter) != 0)
         return -1;
     return adapter->getValidCachePolicy(out);
+}
+
+int UnConfiguredVd::primaryLevel(U8 level, U8* prl)
+{
+    switch (level) {
+    case 0:
+        *prl = 0;
+        return 0;
+    case 1:
+    case 32:
+        *prl = 1;
+        return 0;
+    case 5:
+    case 33:
+        *prl = 5;
+        return 0;
+    case 6:
+    case 34:
+        *prl = 6;
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+int UnConfiguredVd::alignedShare(U64 drives, U64 blocks, U64 mask, U64* share)
+{
+    U8 prl = 0;
+    U64 perDrive = 0;
+    if (primaryLevel(raidLevel_, &prl) != 0 || RaidGeometry::perDriveBlocks(prl, drives, blocks, &perDrive) != 0)
+        return -1;
+    return RaidGeometry::dataBlocks(prl, drives, perDrive & mask, share);
+}
+
+int UnConfiguredVd::getValidVdSizeForUsrGvnSize(U64* size)
+{
+    if (vdSizeToConfigure_ == 0 || raidLevel_ == RAID_LEVEL_UNSET)
+        return -1;
+    U64 available = 0;
+    int rc = getAvailableVdSize(&available);
+    if (rc != 0)
+        return rc;
+    if (vdSizeToConfigure_ == available) {
+        if (size != nullptr)
+            *size = available;
+        return 0;
+    }
+    return getValidVdSizeForGvnSize(size, vdSizeToConfigure_);
+}
+
+int UnConfiguredVd::checkPlannedSize(U64* available, bool* slicing)
+{
+    int rc = getAvailableVdSize(available);
+    if (rc != 0)
+        return rc;
+    if (vdSizeToConfigure_ > *available || vdSizeToConfigure_ == 0)
+        return -1;
+    U64 aligned = 0;
+    rc = getValidVdSizeForUsrGvnSize(&aligned);
+    if (rc != 0)
+        return rc;
+    if (vdSizeToConfigure_ != aligned)
+        return -1;
+    RaidManager* rm = nullptr;
+    Adapter* adapter = nullptr;
+    rc = getManagerAndAdapter(&rm, &adapter);
+    if (rc != 0)
+        return rc;
+    *slicing = false;
+    adapter->isSlicingSupportedWithSpanning(slicing);
+    return 0;
 }

@@ -24,8 +24,14 @@ public:
 
     UnConfiguredVd(Controller* controller, U8 strpSz, U8 cachePolicy, U8 wrPolicy, U8 rdPolicy, U8 badBBU);
     virtual int getConfigurableRaidLevelList(RaidLevelList** out) = 0;
-    virtual int getValidVdSizeForUsrGvnSize(U64* size) = 0;
     virtual int configValidtoCommit(bool* valid) = 0;
+    // The largest size the request can have / the given size aligned to
+    // what the request can make (at least MIN_VD_SIZE).
+    virtual int getAvailableVdSize(U64* size) = 0;
+    virtual int getValidVdSizeForGvnSize(U64* size, U64 given) = 0;
+    // The planned size as it would be made: the largest size as it is, any
+    // other size aligned. -1 while no size or RAID level is set.
+    virtual int getValidVdSizeForUsrGvnSize(U64* size);
     virtual ~UnConfiguredVd();
 
     int getName(char** name);
@@ -70,9 +76,35 @@ public:
     Controller* getController() { return controllerPtr_; }
 
 protected:
+    // The adapter's defaults a new request starts from.
+    struct Defaults {
+        U8 strpSz;
+        U8 cachePolicy;
+        U8 rdPolicy;
+        U8 wrPolicy;
+        U8 badBBU;
+    };
+    // False when the controller has no manager or adapter, when a default
+    // cannot be read, and when the adapter slices spanned drives and has
+    // secondary level 03 both (no request is planned then).
+    static bool readDefaults(Controller* controller, Defaults* out);
+
     // The controller's RAID manager and its adapter; -1 when either cannot
     // be had (the adapter's failure status when it fails).
+    static int managerAndAdapterOf(Controller* controller, RaidManager** rm, Adapter** adapter);
     int getManagerAndAdapter(RaidManager** rm, Adapter** adapter);
+
+    // The primary level (0, 1, 5 or 6) of a RAID level code: 10, 50 and 60
+    // on the level of their spans. -1 for 1E and codes without a rule.
+    static int primaryLevel(U8 level, U8* prl);
+    // The part of `blocks` that `drives` drives at the planned level hold
+    // in whole strips (`mask` from getPdBlkSzMask). -1 for 1E, a level
+    // without a rule and drive counts that leave no data drive.
+    int alignedShare(U64 drives, U64 blocks, U64 mask, U64* share);
+    // The checks every request makes before it is committed: the planned
+    // size is set, not above the largest size and already aligned. Gives
+    // the largest size and whether the adapter slices spanned drives.
+    int checkPlannedSize(U64* available, bool* slicing);
     static bool isSpannedLevel(U8 level) { return level >= 32 && level <= 34; }
 
     Controller* controllerPtr_;
