@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "OpcodeTables.h"
 #include "SimMfcFields.h"
@@ -12,6 +16,7 @@
 #include "_CV_EVT_DETAIL.h"
 #include "_CV_EVT_LOG_INFO.h"
 #include "_CV_PD_PROGRESS.h"
+#include "_CV_SPARE.h"
 #include "_CV_LD_PROGRESS.h"
 #include "_CV_LD_TARGETID_LIST.h"
 #include "_CV_TIME_STAMP.h"
@@ -38,6 +43,52 @@ const OpcodeTables::Row* findRow(std::uint32_t opcode) {
     return r ? r : OpcodeTables::findPrivate(opcode);
 }
 
+// The spare a spare record asks for on controller `c`: the drive must be
+// unconfigured good and not yet used (with `checkSeq`, its sequence number
+// current); a dedicated spare names 1 to 16 existing arrays. The status
+// says why not.
+std::uint32_t spareFromRecord(const SimController& c, const _CV_SPARE& r, bool checkSeq, SimSpare& out) {
+    const SimDrive* d = c.findDrive(r.ref.deviceId);
+    if (!d) return kStatDeviceNotFound;
+    if (checkSeq && d->seqNum != r.ref.seqNum) return kStatInvalidSequence;
+    if (d->fwState != kPdUnconfiguredGood || c.driveInArray(d->deviceId) || c.findSpare(d->deviceId))
+        return kStatConfigConflict;
+    out = SimSpare();
+    out.deviceId = d->deviceId;
+    out.revertible = (r.spareType & _CV_SPARE::kIsRevertible) != 0;
+    out.enclAffinity = (r.spareType & _CV_SPARE::kIsEnclAffinity) != 0;
+    if (r.spareType & _CV_SPARE::kIsDedicated) {
+        if (r.arrayCount == 0 || r.arrayCount > 16) return kStatInvalidParameter;
+        for (std::uint8_t m = 0; m < r.arrayCount; ++m) {
+            if (!c.findArray(r.arrayRef[m])) return kStatInvalidParameter;
+            out.arrays.push_back(r.arrayRef[m]);
+        }
+    }
+    return kStatOk;
+}
+
+// A logical drive's name from its 16-byte field. The state file keeps text
+// as UTF-8, so a name that is not UTF-8 text cannot be kept: false.
+bool ldName(const char (&field)[16], std::string& out) {
+    char name[16];
+    std::memcpy(name, field, 16);
+    name[15] = '\0';
+    try {
+        (void)nlohmann::json(std::string(name)).dump();
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+    out = name;
+    return true;
+}
+
+// Ends the named running operation; status 5 when it is not running.
+std::uint32_t endOperation(std::map<std::string, std::uint16_t>& operations, const char* name, bool& changed) {
+    if (!operations.erase(name)) return kStatAbortNotPossible;
+    changed = true;
+    return kStatOk;
+}
+
 }  // namespace
 
 std::uint32_t SimFirmware::word(const std::uint8_t* mbox, int i) {
@@ -53,8 +104,8 @@ std::uint16_t SimFirmware::half(const std::uint8_t* mbox, int i) {
 }
 
 const SimFirmware::HandlerRow SimFirmware::kHandlers[] = {
-    {0x01010000, &SimFirmware::ctrlInfo},
-    {0x01020100, &SimFirmware::ctrlPropRead},
+    {0x01010000, &SimRenderer::ctrlInfo},
+    {0x01020100, &SimRenderer::ctrlProp},
     {0x01020200, &SimFirmware::ctrlPropWrite},
     {0x01040100, &SimFirmware::eventLogInfo},
     {0x01040200, &SimFirmware::eventClear},
@@ -62,13 +113,13 @@ const SimFirmware::HandlerRow SimFirmware::kHandlers[] = {
     {0x01040400, &SimFirmware::eventCount},
     {0x01080101, &SimFirmware::timeRead},
     {0x01080102, &SimFirmware::timeWrite},
-    {0x010B0100, &SimFirmware::envData},
-    {0x010C0100, &SimFirmware::biosRead},
-    {0x010E0201, &SimFirmware::mfcDefaults},
+    {0x010B0100, &SimRenderer::envData},
+    {0x010C0100, &SimRenderer::biosData},
+    {0x010E0201, &SimRenderer::mfcDefaults},
     {0x010E0202, &SimFirmware::mfcDefaultsWrite},
-    {0x010E0301, &SimFirmware::mfcMfg},
-    {0x010E0302, &SimFirmware::mfcMfg2},
-    {0x010E8481, &SimFirmware::mfcFeatures},
+    {0x010E0301, &SimRenderer::mfcMfg},
+    {0x010E0302, &SimRenderer::mfcMfg2},
+    {0x010E8481, &SimRenderer::mfcFeatures},
     {0x02010000, &SimFirmware::pdList},
     {0x02010100, &SimFirmware::systemPdList},
     {0x02020000, &SimFirmware::pdInfo},
@@ -81,7 +132,7 @@ const SimFirmware::HandlerRow SimFirmware::kHandlers[] = {
     {0x02070100, &SimFirmware::locateStart},
     {0x02070200, &SimFirmware::locateStop},
     {0x020A0000, &SimFirmware::pdAllowedOps},
-    {0x03010000, &SimFirmware::ldList},
+    {0x03010000, &SimRenderer::ldList},
     {0x03010100, &SimFirmware::targetIdList},
     {0x03020000, &SimFirmware::ldInfo},
     {0x03040000, &SimFirmware::ldPropertiesWrite},
@@ -93,17 +144,17 @@ const SimFirmware::HandlerRow SimFirmware::kHandlers[] = {
     {0x03090000, &SimFirmware::ldDelete},
     {0x030B0000, &SimFirmware::ldAllowedOps},
     {0x03100200, &SimFirmware::targetIdList},
-    {0x04010000, &SimFirmware::configRead},
+    {0x04010000, &SimRenderer::config},
     {0x04020000, &SimFirmware::configAdd},
     {0x04030000, &SimFirmware::configClear},
     {0x04040000, &SimFirmware::spareMake},
     {0x04050000, &SimFirmware::spareRemove},
     {0x04060100, &SimFirmware::foreignCount},
     {0x04070000, &SimFirmware::configAllowedOps},
-    {0x05010000, &SimFirmware::bbuStatus},
-    {0x05020000, &SimFirmware::bbuCapacity},
-    {0x05030000, &SimFirmware::bbuDesign},
-    {0x09010000, &SimFirmware::enclList},
+    {0x05010000, &SimRenderer::bbuStatus},  // without a battery: battery type 0
+    {0x05020000, &SimRenderer::bbuCapacity, kNeedsBattery},
+    {0x05030000, &SimRenderer::bbuDesign, kNeedsBattery},
+    {0x09010000, &SimRenderer::enclList},
 };
 
 SimFault* SimFirmware::matchFault(SimMachine& m, std::uint32_t ctrlLibId, std::uint32_t opcode, bool library,
@@ -180,13 +231,16 @@ std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
     if (fault && fault->hasStatus) return fault->status;
 
     if (!findRow(req.opcode)) return kStatInvalidDcmd;
-    Handler h = nullptr;
-    for (const auto& row : kHandlers)
-        if (row.opcode == req.opcode) h = row.handler;
-    if (!h) return kStatInvalidCmd;
+    const HandlerRow* row = nullptr;
+    for (const auto& r : kHandlers)
+        if (r.opcode == req.opcode) row = &r;
+    if (!row) return kStatInvalidCmd;
 
     Call call{req, Bytes(), false};
-    std::uint32_t status = (this->*h)(call);
+    std::uint32_t status = kStatOk;
+    if (row->handler) status = (this->*row->handler)(call);
+    else if (row->needsBattery && !ctrl_.battery.present) status = kStatNoHwPresent;
+    else call.reply = row->record(ctrl_);
     if (call.changed) changed = true;
     if (status != kStatOk) return status;
 
@@ -194,19 +248,9 @@ std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
         Bytes& r = call.reply;
         if (fault && fault->hasCount) applyCount(req.opcode, r, fault->count);
         std::size_t n = std::min<std::size_t>(r.size(), req.length);
-        if (fault && fault->shortBy) n = fault->shortBy >= n ? 0 : n - fault->shortBy;
+        if (fault) n = fault->keep(n);
         if (n) std::memcpy(req.data, r.data(), n);
     }
-    return kStatOk;
-}
-
-std::uint32_t SimFirmware::ctrlInfo(Call& c) {
-    c.reply = SimRenderer::ctrlInfo(ctrl_);
-    return kStatOk;
-}
-
-std::uint32_t SimFirmware::ctrlPropRead(Call& c) {
-    c.reply = SimRenderer::ctrlProp(ctrl_);
     return kStatOk;
 }
 
@@ -234,42 +278,12 @@ std::uint32_t SimFirmware::ctrlPropWrite(Call& c) {
     return kStatOk;
 }
 
-std::uint32_t SimFirmware::mfcFeatures(Call& c) {
-    c.reply = SimRenderer::mfcFeatures(ctrl_);
-    return kStatOk;
-}
-
-std::uint32_t SimFirmware::mfcDefaults(Call& c) {
-    c.reply = SimRenderer::mfcDefaults(ctrl_);
-    return kStatOk;
-}
-
 std::uint32_t SimFirmware::mfcDefaultsWrite(Call& c) {
     // Every named field is kept, so the next read returns what was written.
     std::size_t n = 0;
     const SimMfcField* rows = SimMfcFields::rows(&n);
     for (std::size_t k = 0; k < n; ++k) ctrl_.mfcDefaults[rows[k].name] = SimMfcFields::get(c.req.data, rows[k]);
     c.changed = true;
-    return kStatOk;
-}
-
-std::uint32_t SimFirmware::biosRead(Call& c) {
-    c.reply = SimRenderer::biosData(ctrl_);
-    return kStatOk;
-}
-
-std::uint32_t SimFirmware::mfcMfg(Call& c) {
-    c.reply = SimRenderer::mfcMfg(ctrl_);
-    return kStatOk;
-}
-
-std::uint32_t SimFirmware::mfcMfg2(Call& c) {
-    c.reply = SimRenderer::mfcMfg2(ctrl_);
-    return kStatOk;
-}
-
-std::uint32_t SimFirmware::envData(Call& c) {
-    c.reply = SimRenderer::envData(ctrl_);
     return kStatOk;
 }
 
@@ -371,9 +385,8 @@ std::uint32_t SimFirmware::rebuildStart(Call& c) {
 std::uint32_t SimFirmware::rebuildAbort(Call& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = driveByRef(c, d)) return st;
-    if (!d->operations.erase("rbld")) return kStatAbortNotPossible;
+    if (std::uint32_t st = endOperation(d->operations, "rbld", c.changed)) return st;
     d->fwState = kPdOffline;
-    c.changed = true;
     return kStatOk;
 }
 
@@ -389,9 +402,7 @@ std::uint32_t SimFirmware::clearStart(Call& c) {
 std::uint32_t SimFirmware::clearAbort(Call& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = driveByRef(c, d)) return st;
-    if (!d->operations.erase("clear")) return kStatAbortNotPossible;
-    c.changed = true;
-    return kStatOk;
+    return endOperation(d->operations, "clear", c.changed);
 }
 
 std::uint32_t SimFirmware::locateStart(Call& c) {
@@ -422,9 +433,7 @@ std::uint32_t SimFirmware::ccStart(Call& c) {
 std::uint32_t SimFirmware::ccAbort(Call& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = ldByRef(c, l)) return st;
-    if (!l->operations.erase("cc")) return kStatAbortNotPossible;
-    c.changed = true;
-    return kStatOk;
+    return endOperation(l->operations, "cc", c.changed);
 }
 
 std::uint32_t SimFirmware::initStart(Call& c) {
@@ -441,9 +450,7 @@ std::uint32_t SimFirmware::initStart(Call& c) {
 std::uint32_t SimFirmware::initAbort(Call& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = ldByRef(c, l)) return st;
-    if (!l->operations.erase("fgi")) return kStatAbortNotPossible;
-    c.changed = true;
-    return kStatOk;
+    return endOperation(l->operations, "fgi", c.changed);
 }
 
 std::uint32_t SimFirmware::pdSetState(Call& c) {
@@ -486,11 +493,6 @@ std::uint32_t SimFirmware::pdSetState(Call& c) {
     return kStatOk;
 }
 
-std::uint32_t SimFirmware::ldList(Call& c) {
-    c.reply = SimRenderer::ldList(ctrl_);
-    return kStatOk;
-}
-
 std::uint32_t SimFirmware::ldInfo(Call& c) {
     c.reply = SimRenderer::ldInfo(ctrl_, c.req.mbox[0]);
     return c.reply.empty() ? kStatDeviceNotFound : kStatOk;
@@ -515,11 +517,6 @@ std::uint32_t SimFirmware::targetIdList(Call& c) {
     c.reply.assign(sizeof(_CV_LD_TARGETID_LIST), 0);
     const std::uint32_t size = sizeof(_CV_LD_TARGETID_LIST);
     std::memcpy(c.reply.data(), &size, 4);
-    return kStatOk;
-}
-
-std::uint32_t SimFirmware::configRead(Call& c) {
-    c.reply = SimRenderer::config(ctrl_);
     return kStatOk;
 }
 
@@ -615,10 +612,7 @@ std::uint32_t SimFirmware::configAdd(Call& c) {
         SimLogicalDrive l;
         l.targetId = r.properties.ldRef.targetId;
         l.seqNum = 1;
-        char name[16];
-        std::memcpy(name, r.properties.name, 16);
-        name[15] = '\0';
-        l.name = name;
+        if (!ldName(r.properties.name, l.name)) return kStatInvalidParameter;
         l.raidLevel = r.params.PRL;
         l.rlq = r.params.RLQ;
         l.srl = r.params.SRL;
@@ -642,21 +636,8 @@ std::uint32_t SimFirmware::configAdd(Call& c) {
     for (std::uint32_t k = 0; k < head.sparesCount; ++k) {
         _CV_SPARE r;
         std::memcpy(&r, base + head.spareOffset(k), sizeof r);
-        const SimDrive* d = next.findDrive(r.ref.deviceId);
-        if (!d) return kStatDeviceNotFound;
-        if (d->fwState != kPdUnconfiguredGood || next.driveInArray(d->deviceId) || next.findSpare(d->deviceId))
-            return kStatConfigConflict;
         SimSpare ns;
-        ns.deviceId = d->deviceId;
-        ns.revertible = (r.spareType & _CV_SPARE::kIsRevertible) != 0;
-        ns.enclAffinity = (r.spareType & _CV_SPARE::kIsEnclAffinity) != 0;
-        if (r.spareType & _CV_SPARE::kIsDedicated) {
-            if (r.arrayCount == 0 || r.arrayCount > 16) return kStatInvalidParameter;
-            for (std::uint8_t m = 0; m < r.arrayCount; ++m) {
-                if (!next.findArray(r.arrayRef[m])) return kStatInvalidParameter;
-                ns.arrays.push_back(r.arrayRef[m]);
-            }
-        }
+        if (std::uint32_t st = spareFromRecord(next, r, false, ns)) return st;
         next.spares.push_back(ns);
     }
     for (auto& d : next.drives) {
@@ -687,22 +668,9 @@ std::uint32_t SimFirmware::configClear(Call& c) {
 std::uint32_t SimFirmware::spareMake(Call& c) {
     _CV_SPARE r;
     std::memcpy(&r, c.req.data, sizeof r);
-    SimDrive* d = ctrl_.findDrive(r.ref.deviceId);
-    if (!d) return kStatDeviceNotFound;
-    if (d->seqNum != r.ref.seqNum) return kStatInvalidSequence;
-    if (d->fwState != kPdUnconfiguredGood || ctrl_.driveInArray(d->deviceId) || ctrl_.findSpare(d->deviceId))
-        return kStatConfigConflict;
     SimSpare s;
-    s.deviceId = d->deviceId;
-    s.revertible = (r.spareType & _CV_SPARE::kIsRevertible) != 0;
-    s.enclAffinity = (r.spareType & _CV_SPARE::kIsEnclAffinity) != 0;
-    if (r.spareType & _CV_SPARE::kIsDedicated) {
-        if (r.arrayCount == 0 || r.arrayCount > 16) return kStatInvalidParameter;
-        for (std::uint8_t m = 0; m < r.arrayCount; ++m) {
-            if (!ctrl_.findArray(r.arrayRef[m])) return kStatInvalidParameter;
-            s.arrays.push_back(r.arrayRef[m]);
-        }
-    }
+    if (std::uint32_t st = spareFromRecord(ctrl_, r, true, s)) return st;
+    SimDrive* d = ctrl_.findDrive(s.deviceId);
     ctrl_.spares.push_back(s);
     d->fwState = kPdHotSpare;
     ++d->seqNum;
@@ -735,10 +703,7 @@ std::uint32_t SimFirmware::ldPropertiesWrite(Call& c) {
     _CV_LD_PROPERTIES p;
     std::memcpy(&p, c.req.data, sizeof p);
     if (p.accessPolicy != 0 && p.accessPolicy != 2 && p.accessPolicy != 3) return kStatInvalidParameter;
-    char name[16];
-    std::memcpy(name, p.name, 16);
-    name[15] = '\0';
-    l->name = name;
+    if (!ldName(p.name, l->name)) return kStatInvalidParameter;
     l->defaultCachePolicy = p.defaultCachePolicy;
     l->currentCachePolicy = p.currentCachePolicy;
     l->accessPolicy = p.accessPolicy;
@@ -768,28 +733,8 @@ std::uint32_t SimFirmware::foreignCount(Call& c) {
     return kStatOk;
 }
 
-std::uint32_t SimFirmware::bbuStatus(Call& c) {
-    // Without a battery the status still answers, with battery type 0.
-    c.reply = SimRenderer::bbuStatus(ctrl_);
-    return kStatOk;
-}
 
-std::uint32_t SimFirmware::bbuCapacity(Call& c) {
-    if (!ctrl_.battery.present) return kStatNoHwPresent;
-    c.reply = SimRenderer::bbuCapacity(ctrl_);
-    return kStatOk;
-}
 
-std::uint32_t SimFirmware::bbuDesign(Call& c) {
-    if (!ctrl_.battery.present) return kStatNoHwPresent;
-    c.reply = SimRenderer::bbuDesign(ctrl_);
-    return kStatOk;
-}
-
-std::uint32_t SimFirmware::enclList(Call& c) {
-    c.reply = SimRenderer::enclList(ctrl_);
-    return kStatOk;
-}
 
 std::vector<const SimEvent*> SimFirmware::events(std::uint32_t startSeq, std::uint32_t classLocale) const {
     const std::uint16_t locale = static_cast<std::uint16_t>(classLocale & 0xFFFFu);

@@ -59,25 +59,28 @@ private:
         bool changed = false;
     };
     typedef std::uint32_t (SimFirmware::*Handler)(Call&);
+    typedef Bytes (*Render)(const SimController&);
+    enum Needs { kAnyController, kNeedsBattery };
+    // An opcode either carried out by a handler or answered with a record
+    // rendered from the controller (status 34 without a battery where the
+    // record describes one).
     struct HandlerRow {
+        constexpr HandlerRow(std::uint32_t op, Handler h)
+            : opcode(op), handler(h), record(nullptr), needsBattery(false) {}
+        constexpr HandlerRow(std::uint32_t op, Render r, Needs needs = kAnyController)
+            : opcode(op), handler(nullptr), record(r), needsBattery(needs == kNeedsBattery) {}
         std::uint32_t opcode;
         Handler handler;
+        Render record;
+        bool needsBattery;
     };
     static const HandlerRow kHandlers[];
 
     bool checkFrame(const DcmdRequest& req) const;
     static void applyCount(std::uint32_t opcode, Bytes& reply, std::uint32_t count);
 
-    std::uint32_t ctrlInfo(Call& c);
-    std::uint32_t ctrlPropRead(Call& c);
     std::uint32_t ctrlPropWrite(Call& c);
-    std::uint32_t mfcFeatures(Call& c);
-    std::uint32_t mfcDefaults(Call& c);
     std::uint32_t mfcDefaultsWrite(Call& c);
-    std::uint32_t biosRead(Call& c);
-    std::uint32_t mfcMfg(Call& c);
-    std::uint32_t mfcMfg2(Call& c);
-    std::uint32_t envData(Call& c);
     std::uint32_t timeRead(Call& c);
     std::uint32_t timeWrite(Call& c);
     std::uint32_t pdList(Call& c);
@@ -86,12 +89,10 @@ private:
     std::uint32_t pdAllowedOps(Call& c);
     std::uint32_t pdProgress(Call& c);
     std::uint32_t pdSetState(Call& c);
-    std::uint32_t ldList(Call& c);
     std::uint32_t ldInfo(Call& c);
     std::uint32_t ldAllowedOps(Call& c);
     std::uint32_t ldProgress(Call& c);
     std::uint32_t targetIdList(Call& c);
-    std::uint32_t configRead(Call& c);
     std::uint32_t configAllowedOps(Call& c);
     std::uint32_t foreignCount(Call& c);
     std::uint32_t rebuildStart(Call& c);
@@ -118,10 +119,6 @@ private:
     // unconfigured good, and dedicated spares lose them.
     void dropUnusedArrays();
     void makeUnconfigured(std::uint16_t deviceId);
-    std::uint32_t bbuStatus(Call& c);
-    std::uint32_t bbuCapacity(Call& c);
-    std::uint32_t bbuDesign(Call& c);
-    std::uint32_t enclList(Call& c);
     std::uint32_t eventLogInfo(Call& c);
     std::uint32_t eventCount(Call& c);
     std::uint32_t eventList(Call& c);

@@ -33,7 +33,13 @@ void reportOnce(const std::string& path, const std::string& message) {
     if (reported.insert(path + "\n" + message).second) std::fprintf(stderr, "tarnsim: %s\n", message.c_str());
 }
 
-std::string hexBytes(const std::uint8_t* p, std::size_t n) {
+// Key material travels with the security opcodes 0x0115xxxx: their journal
+// lines carry neither mailbox nor data.
+bool secret(std::uint32_t opcode) { return (opcode & 0xFFFF0000u) == 0x01150000u; }
+
+}  // namespace
+
+std::string SimLibrary::hexBytes(const std::uint8_t* p, std::size_t n) {
     std::string s;
     char buf[4];
     for (std::size_t k = 0; k < n; ++k) {
@@ -42,12 +48,6 @@ std::string hexBytes(const std::uint8_t* p, std::size_t n) {
     }
     return s;
 }
-
-// Key material travels with the security opcodes 0x0115xxxx: their journal
-// lines carry neither mailbox nor data.
-bool secret(std::uint32_t opcode) { return (opcode & 0xFFFF0000u) == 0x01150000u; }
-
-}  // namespace
 
 std::uint8_t* DirectAddresses::resolve(std::uint32_t address, std::size_t) const {
     return reinterpret_cast<std::uint8_t*>(static_cast<std::uintptr_t>(address));
@@ -103,7 +103,7 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
             else {
                 Bytes info = SimRenderer::ctrlInfo(*ctrl);
                 std::size_t n = info.size();
-                if (f && f->shortBy) n = f->shortBy >= n ? 0 : n - f->shortBy;
+                if (f) n = f->keep(n);
                 std::memcpy(block, info.data(), n);
             }
         } else {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace tarnsim {
 
@@ -37,6 +38,8 @@ public:
     // One packet: type at +0, command at +1, controller id at +4, device id
     // at +8, data size at +28, data address at +32.
     static std::uint32_t process(std::uint8_t* packet, const AddressResolver& addresses);
+    // Bytes as the journal writes them: "0A 1B 2C".
+    static std::string hexBytes(const std::uint8_t* p, std::size_t n);
 };
 
 }  // namespace tarnsim

@@ -21,47 +21,33 @@ std::uint64_t SimDrive::coerced() const {
     return nonCoerced() / kCoercionBlocks * kCoercionBlocks;
 }
 
-SimController* SimMachine::findController(std::uint32_t libId) {
-    for (auto& c : controllers)
-        if (c.libId == libId) return &c;
+namespace {
+// The first element of `list` whose `member` equals `value`; null when none.
+template <typename List, typename Key, typename Value>
+auto findBy(List& list, Key List::value_type::*member, Value value) -> decltype(&list.front()) {
+    for (auto& e : list)
+        if (e.*member == value) return &e;
     return nullptr;
 }
+}  // namespace
 
-SimDrive* SimController::findDrive(std::uint16_t id) {
-    for (auto& d : drives)
-        if (d.deviceId == id) return &d;
-    return nullptr;
-}
+SimController* SimMachine::findController(std::uint32_t libId) { return findBy(controllers, &SimController::libId, libId); }
 
-const SimDrive* SimController::findDrive(std::uint16_t id) const {
-    for (const auto& d : drives)
-        if (d.deviceId == id) return &d;
-    return nullptr;
-}
+SimDrive* SimController::findDrive(std::uint16_t id) { return findBy(drives, &SimDrive::deviceId, id); }
 
-const SimArray* SimController::findArray(std::uint16_t ref) const {
-    for (const auto& a : arrays)
-        if (a.ref == ref) return &a;
-    return nullptr;
-}
+const SimDrive* SimController::findDrive(std::uint16_t id) const { return findBy(drives, &SimDrive::deviceId, id); }
+
+const SimArray* SimController::findArray(std::uint16_t ref) const { return findBy(arrays, &SimArray::ref, ref); }
 
 const SimLogicalDrive* SimController::findLd(std::uint8_t targetId) const {
-    for (const auto& l : logicalDrives)
-        if (l.targetId == targetId) return &l;
-    return nullptr;
+    return findBy(logicalDrives, &SimLogicalDrive::targetId, targetId);
 }
 
 const SimEnclosure* SimController::findEnclosure(std::uint16_t id) const {
-    for (const auto& e : enclosures)
-        if (e.deviceId == id) return &e;
-    return nullptr;
+    return findBy(enclosures, &SimEnclosure::deviceId, id);
 }
 
-const SimSpare* SimController::findSpare(std::uint16_t id) const {
-    for (const auto& s : spares)
-        if (s.deviceId == id) return &s;
-    return nullptr;
-}
+const SimSpare* SimController::findSpare(std::uint16_t id) const { return findBy(spares, &SimSpare::deviceId, id); }
 
 bool SimController::driveInArray(std::uint16_t id) const {
     for (const auto& a : arrays)

@@ -5,6 +5,7 @@
 #ifndef SIMMODEL_H
 #define SIMMODEL_H
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -258,6 +259,10 @@ struct SimFault {
     bool hasCount = false;
     std::uint32_t count = 0;
     std::uint32_t shortBy = 0;
+
+    // How much of a reply of `n` bytes is handed out: all but the last
+    // `shortBy` bytes.
+    std::size_t keep(std::size_t n) const { return shortBy >= n ? 0 : n - shortBy; }
 };
 
 struct SimMachine {

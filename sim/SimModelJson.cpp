@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace tarnsim {
 
@@ -115,6 +116,151 @@ private:
     std::string path_;
 };
 
+// The plain fields of a record, named as in the file: one list serves both
+// reading (`FieldReader`) and writing (`FieldWriter`). Fields written in
+// another form (hexadecimal texts) are rewritten where the record is written.
+template <typename E, typename F>
+void enclosureFields(E& e, F&& f) {
+    f("deviceId", e.deviceId);
+    f("index", e.index);
+    f("slots", e.slots);
+    f("position", e.position);
+    f("connector", e.connector);
+    f("powerSupplies", e.powerSupplies);
+    f("fans", e.fans);
+    f("tempSensors", e.tempSensors);
+    f("alarms", e.alarms);
+    f("vendor", e.vendor);
+    f("product", e.product);
+    f("revision", e.revision);
+}
+
+// The controller properties ("properties" of a controller).
+template <typename C, typename F>
+void propertiesFields(C& c, F&& f) {
+    f("seqNum", c.propSeqNum);
+    f("rebuildRate", c.rebuildRate);
+    f("patrolReadRate", c.patrolReadRate);
+    f("bgiRate", c.bgiRate);
+    f("ccRate", c.ccRate);
+    f("reconRate", c.reconRate);
+    f("cacheFlushInterval", c.cacheFlushInterval);
+    f("spinupDriveCount", c.spinupDriveCount);
+    f("spinupDelay", c.spinupDelay);
+    f("coercionMode", c.coercionMode);
+    f("alarmEnable", c.alarmEnable);
+    f("disableAutoRebuild", c.disableAutoRebuild);
+    f("disableBatteryWarning", c.disableBatteryWarning);
+    f("predFailPollInterval", c.predFailPollInterval);
+    f("onOffProperties", c.onOffProperties);
+}
+
+// The manufacturing feature bytes ("features" of a controller).
+template <typename C, typename F>
+void featuresFields(C& c, F&& f) {
+    f("clusterDisable", c.clusterDisable);
+    f("sasDisable", c.sasDisable);
+    f("maxDisks", c.maxDisks);
+    f("raid6Enable", c.raid6Enable);
+    f("wideCacheDisable", c.wideCacheDisable);
+    f("raid5Disable", c.raid5Disable);
+    f("sscSupported", c.sscSupported);
+}
+
+// A controller's identity texts, and its sizes and firmware numbers.
+template <typename C, typename F>
+void controllerTextFields(C& c, F&& f) {
+    f("oem", c.oem);
+    f("productName", c.productName);
+    f("serialNo", c.serialNo);
+    f("packageVersion", c.packageVersion);
+    f("firmwareVersion", c.firmwareVersion);
+    f("firmwareBuildDate", c.firmwareBuildDate);
+    f("firmwareBuildTime", c.firmwareBuildTime);
+    f("biosVersion", c.biosVersion);
+    f("bootBlockVersion", c.bootBlockVersion);
+    f("boardSerial", c.boardSerial);
+    f("boardRevision", c.boardRevision);
+    f("mfgDate", c.mfgDate);
+    f("reworkDate", c.reworkDate);
+    f("batteryFru", c.batteryFru);
+}
+
+template <typename C, typename F>
+void controllerNumberFields(C& c, F&& f) {
+    f("memoryMb", c.memoryMb);
+    f("flashMb", c.flashMb);
+    f("nvramKb", c.nvramKb);
+    f("ports", c.ports);
+    f("sasAddr", c.sasAddr);
+    f("temperature", c.temperature);
+    f("fwTime", c.fwTime);
+    f("apiVersion", c.apiVersion);
+    f("apiFwdCompatibility", c.apiFwdCompatibility);
+    f("apiBkwdCompatibility", c.apiBkwdCompatibility);
+}
+
+template <typename B, typename F>
+void batteryFields(B& b, F&& f) {
+    f("present", b.present);
+    f("type", b.type);
+    f("subType", b.subType);
+    f("voltageMv", b.voltageMv);
+    f("currentMa", b.currentMa);
+    f("temperature", b.temperature);
+    f("fwStatus", b.fwStatus);
+    f("chargerStatus", b.chargerStatus);
+    f("chargePercent", b.chargePercent);
+    f("absoluteChargePercent", b.absoluteChargePercent);
+    f("cycleCount", b.cycleCount);
+    f("designCapacityMah", b.designCapacityMah);
+    f("designVoltageMv", b.designVoltageMv);
+    f("fullCapacityMah", b.fullCapacityMah);
+    f("remainingCapacityMah", b.remainingCapacityMah);
+    f("manufacturer", b.manufacturer);
+    f("deviceName", b.deviceName);
+    f("chemistry", b.chemistry);
+    f("serialNumber", b.serialNumber);
+    f("manufactureDate", b.manufactureDate);
+    f("moduleVersion", b.moduleVersion);
+}
+
+template <typename E, typename F>
+void eventFields(E& e, F&& f) {
+    f("seqNum", e.seqNum);
+    f("time", e.timeStamp);
+    f("code", e.code);
+    f("locale", e.locale);
+    f("class", e.eventClass);
+    f("text", e.text);
+}
+
+// Reads one field, by the kind of the model's field.
+class FieldReader {
+public:
+    explicit FieldReader(const Reader& r) : r_(r) {}
+    template <typename T>
+    void operator()(const char* key, T& out) const {
+        if constexpr (std::is_same<T, std::string>::value) r_.str(key, out);
+        else if constexpr (std::is_same<T, bool>::value) r_.boolean(key, out);
+        else if constexpr (std::is_same<T, std::int16_t>::value) r_.signedNum(key, out);
+        else r_.num(key, out);
+    }
+
+private:
+    const Reader& r_;
+};
+
+class FieldWriter {
+public:
+    explicit FieldWriter(json& j) : j_(j) {}
+    template <typename T>
+    void operator()(const char* key, const T& value) const { j_[key] = value; }
+
+private:
+    json& j_;
+};
+
 void operationsFrom(const json& j, const std::string& at, const std::vector<std::string>& names,
                     std::map<std::string, std::uint16_t>& out) {
     if (!j.is_object()) Reader::fail(at, "must be an object");
@@ -139,18 +285,7 @@ std::uint16_t stateFromJson(const json& v, const std::string& at) {
 SimEnclosure enclosureFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     SimEnclosure e;
-    r.num("deviceId", e.deviceId);
-    r.num("index", e.index);
-    r.num("slots", e.slots);
-    r.num("position", e.position);
-    r.num("connector", e.connector);
-    r.num("powerSupplies", e.powerSupplies);
-    r.num("fans", e.fans);
-    r.num("tempSensors", e.tempSensors);
-    r.num("alarms", e.alarms);
-    r.str("vendor", e.vendor);
-    r.str("product", e.product);
-    r.str("revision", e.revision);
+    enclosureFields(e, FieldReader(r));
     return e;
 }
 
@@ -222,6 +357,61 @@ SimLogicalDrive ldFrom(const json& j, const std::string& path) {
     return l;
 }
 
+// The records a firmware reports never contradict each other: ids are
+// unique and every reference names something that is there (65535 in an
+// array marks a missing drive). A file that breaks this is damaged.
+void checkReferences(const SimController& c, const std::string& path) {
+    // "path.list[i]" and "path.list[i].field".
+    auto at = [&](const char* list, std::size_t i, const std::string& field = std::string()) {
+        return path + "." + list + "[" + std::to_string(i) + "]" + field;
+    };
+    auto item = [](const char* field, std::size_t m) {
+        return std::string(".") + field + "[" + std::to_string(m) + "]";
+    };
+    for (std::size_t i = 0; i < c.drives.size(); ++i) {
+        const std::string id = std::to_string(c.drives[i].deviceId);
+        for (std::size_t k = 0; k < i; ++k)
+            if (c.drives[k].deviceId == c.drives[i].deviceId)
+                Reader::fail(at("drives", i, ".deviceId"), "repeats device id " + id);
+        if (c.findEnclosure(c.drives[i].deviceId))
+            Reader::fail(at("drives", i, ".deviceId"), "is the device id of an enclosure: " + id);
+    }
+    for (std::size_t i = 0; i < c.enclosures.size(); ++i)
+        for (std::size_t k = 0; k < i; ++k)
+            if (c.enclosures[k].deviceId == c.enclosures[i].deviceId)
+                Reader::fail(at("enclosures", i, ".deviceId"),
+                             "repeats device id " + std::to_string(c.enclosures[i].deviceId));
+    for (std::size_t i = 0; i < c.arrays.size(); ++i) {
+        const SimArray& a = c.arrays[i];
+        for (std::size_t k = 0; k < i; ++k)
+            if (c.arrays[k].ref == a.ref)
+                Reader::fail(at("arrays", i, ".ref"), "repeats array " + std::to_string(a.ref));
+        if (a.drives.empty()) Reader::fail(at("arrays", i, ".drives"), "holds no drive");
+        for (std::size_t m = 0; m < a.drives.size(); ++m)
+            if (a.drives[m] != 0xFFFF && !c.findDrive(a.drives[m]))
+                Reader::fail(at("arrays", i, item("drives", m)), "names no drive: " + std::to_string(a.drives[m]));
+    }
+    for (std::size_t i = 0; i < c.logicalDrives.size(); ++i) {
+        const SimLogicalDrive& l = c.logicalDrives[i];
+        for (std::size_t k = 0; k < i; ++k)
+            if (c.logicalDrives[k].targetId == l.targetId)
+                Reader::fail(at("logicalDrives", i, ".targetId"), "repeats target id " + std::to_string(l.targetId));
+        if (l.spans.empty()) Reader::fail(at("logicalDrives", i, ".spans"), "holds no span");
+        for (std::size_t m = 0; m < l.spans.size(); ++m)
+            if (!c.findArray(l.spans[m].arrayRef))
+                Reader::fail(at("logicalDrives", i, item("spans", m) + ".array"),
+                             "names no array: " + std::to_string(l.spans[m].arrayRef));
+    }
+    for (std::size_t i = 0; i < c.spares.size(); ++i) {
+        const SimSpare& sp = c.spares[i];
+        if (!c.findDrive(sp.deviceId))
+            Reader::fail(at("spares", i, ".deviceId"), "names no drive: " + std::to_string(sp.deviceId));
+        for (std::size_t m = 0; m < sp.arrays.size(); ++m)
+            if (!c.findArray(sp.arrays[m]))
+                Reader::fail(at("spares", i, item("arrays", m)), "names no array: " + std::to_string(sp.arrays[m]));
+    }
+}
+
 SimController controllerFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     // Fields a file leaves out keep the built-in controller's values, so
@@ -236,20 +426,7 @@ SimController controllerFrom(const json& j, const std::string& path) {
         p.num("subVendorId", c.subVendorId);
         p.num("subDeviceId", c.subDeviceId);
     }
-    r.num("oem", c.oem);
-    r.str("productName", c.productName);
-    r.str("serialNo", c.serialNo);
-    r.str("packageVersion", c.packageVersion);
-    r.str("firmwareVersion", c.firmwareVersion);
-    r.str("firmwareBuildDate", c.firmwareBuildDate);
-    r.str("firmwareBuildTime", c.firmwareBuildTime);
-    r.str("biosVersion", c.biosVersion);
-    r.str("bootBlockVersion", c.bootBlockVersion);
-    r.str("boardSerial", c.boardSerial);
-    r.str("boardRevision", c.boardRevision);
-    r.str("mfgDate", c.mfgDate);
-    r.str("reworkDate", c.reworkDate);
-    r.str("batteryFru", c.batteryFru);
+    controllerTextFields(c, FieldReader(r));
     if (r.has("environment")) {
         const json& env = r.array("environment");
         c.environment.clear();
@@ -258,43 +435,14 @@ SimController controllerFrom(const json& j, const std::string& path) {
             c.environment.push_back(env[i].get<std::string>());
         }
     }
-    r.num("memoryMb", c.memoryMb);
-    r.num("flashMb", c.flashMb);
-    r.num("nvramKb", c.nvramKb);
-    r.num("ports", c.ports);
-    r.num("sasAddr", c.sasAddr);
-    r.num("temperature", c.temperature);
-    r.num("fwTime", c.fwTime);
-    r.num("apiVersion", c.apiVersion);
-    r.num("apiFwdCompatibility", c.apiFwdCompatibility);
-    r.num("apiBkwdCompatibility", c.apiBkwdCompatibility);
+    controllerNumberFields(c, FieldReader(r));
     if (r.has("properties")) {
         Reader p(j.at("properties"), r.where("properties"));
-        p.num("seqNum", c.propSeqNum);
-        p.num("rebuildRate", c.rebuildRate);
-        p.num("patrolReadRate", c.patrolReadRate);
-        p.num("bgiRate", c.bgiRate);
-        p.num("ccRate", c.ccRate);
-        p.num("reconRate", c.reconRate);
-        p.num("cacheFlushInterval", c.cacheFlushInterval);
-        p.num("spinupDriveCount", c.spinupDriveCount);
-        p.num("spinupDelay", c.spinupDelay);
-        p.num("coercionMode", c.coercionMode);
-        p.num("alarmEnable", c.alarmEnable);
-        p.num("disableAutoRebuild", c.disableAutoRebuild);
-        p.num("disableBatteryWarning", c.disableBatteryWarning);
-        p.num("predFailPollInterval", c.predFailPollInterval);
-        p.num("onOffProperties", c.onOffProperties);
+        propertiesFields(c, FieldReader(p));
     }
     if (r.has("features")) {
         Reader f(j.at("features"), r.where("features"));
-        f.num("clusterDisable", c.clusterDisable);
-        f.num("sasDisable", c.sasDisable);
-        f.num("maxDisks", c.maxDisks);
-        f.num("raid6Enable", c.raid6Enable);
-        f.num("wideCacheDisable", c.wideCacheDisable);
-        f.num("raid5Disable", c.raid5Disable);
-        f.num("sscSupported", c.sscSupported);
+        featuresFields(c, FieldReader(f));
     }
     if (r.has("mfcDefaults")) {
         const json& md = j.at("mfcDefaults");
@@ -341,41 +489,16 @@ SimController controllerFrom(const json& j, const std::string& path) {
     }
     if (r.has("battery")) {
         Reader b(j.at("battery"), r.where("battery"));
-        SimBattery& bt = c.battery;
-        b.boolean("present", bt.present);
-        b.num("type", bt.type);
-        b.num("subType", bt.subType);
-        b.num("voltageMv", bt.voltageMv);
-        b.signedNum("currentMa", bt.currentMa);
-        b.num("temperature", bt.temperature);
-        b.num("fwStatus", bt.fwStatus);
-        b.num("chargerStatus", bt.chargerStatus);
-        b.num("chargePercent", bt.chargePercent);
-        b.num("absoluteChargePercent", bt.absoluteChargePercent);
-        b.num("cycleCount", bt.cycleCount);
-        b.num("designCapacityMah", bt.designCapacityMah);
-        b.num("designVoltageMv", bt.designVoltageMv);
-        b.num("fullCapacityMah", bt.fullCapacityMah);
-        b.num("remainingCapacityMah", bt.remainingCapacityMah);
-        b.str("manufacturer", bt.manufacturer);
-        b.str("deviceName", bt.deviceName);
-        b.str("chemistry", bt.chemistry);
-        b.num("serialNumber", bt.serialNumber);
-        b.str("manufactureDate", bt.manufactureDate);
-        b.str("moduleVersion", bt.moduleVersion);
+        batteryFields(c.battery, FieldReader(b));
     }
     const json& events = r.array("events");
     for (std::size_t i = 0; i < events.size(); ++i) {
         Reader e(events[i], r.where("events") + "[" + std::to_string(i) + "]");
         SimEvent ev;
-        e.num("seqNum", ev.seqNum);
-        e.num("time", ev.timeStamp);
-        e.num("code", ev.code);
-        e.num("locale", ev.locale);
-        e.num("class", ev.eventClass);
-        e.str("text", ev.text);
+        eventFields(ev, FieldReader(e));
         c.events.push_back(ev);
     }
+    checkReferences(c, path);
     return c;
 }
 
@@ -395,6 +518,11 @@ SimMachine machineFromJson(const json& j) {
     for (std::size_t i = 0; i < ctrls.size(); ++i)
         m.controllers.push_back(controllerFrom(ctrls[i], "controllers[" + std::to_string(i) + "]"));
     if (m.controllers.size() > 16) Reader::fail("controllers", "holds more than 16 controllers");
+    for (std::size_t i = 0; i < m.controllers.size(); ++i)
+        for (std::size_t k = 0; k < i; ++k)
+            if (m.controllers[k].libId == m.controllers[i].libId)
+                Reader::fail("controllers[" + std::to_string(i) + "].libId",
+                             "repeats controller id " + std::to_string(m.controllers[i].libId));
     const json& faults = r.array("faults");
     for (std::size_t i = 0; i < faults.size(); ++i) {
         const std::string at = "faults[" + std::to_string(i) + "]";
@@ -432,62 +560,28 @@ json machineToJson(const SimMachine& m) {
         jc["libId"] = c.libId;
         jc["pci"] = {{"vendorId", hex(c.vendorId, 4)}, {"deviceId", hex(c.deviceId, 4)},
                      {"subVendorId", hex(c.subVendorId, 4)}, {"subDeviceId", hex(c.subDeviceId, 4)}};
-        jc["oem"] = c.oem;
-        jc["productName"] = c.productName;
-        jc["serialNo"] = c.serialNo;
-        jc["packageVersion"] = c.packageVersion;
-        jc["firmwareVersion"] = c.firmwareVersion;
-        jc["firmwareBuildDate"] = c.firmwareBuildDate;
-        jc["firmwareBuildTime"] = c.firmwareBuildTime;
-        jc["biosVersion"] = c.biosVersion;
-        jc["bootBlockVersion"] = c.bootBlockVersion;
-        jc["boardSerial"] = c.boardSerial;
-        jc["boardRevision"] = c.boardRevision;
-        jc["mfgDate"] = c.mfgDate;
-        jc["reworkDate"] = c.reworkDate;
-        jc["batteryFru"] = c.batteryFru;
+        controllerTextFields(c, FieldWriter(jc));
         jc["environment"] = c.environment;
-        jc["memoryMb"] = c.memoryMb;
-        jc["flashMb"] = c.flashMb;
-        jc["nvramKb"] = c.nvramKb;
-        jc["ports"] = c.ports;
+        controllerNumberFields(c, FieldWriter(jc));
         jc["sasAddr"] = hex(c.sasAddr, 16);
-        jc["temperature"] = c.temperature;
-        jc["fwTime"] = c.fwTime;
-        jc["apiVersion"] = c.apiVersion;
-        jc["apiFwdCompatibility"] = c.apiFwdCompatibility;
-        jc["apiBkwdCompatibility"] = c.apiBkwdCompatibility;
-        jc["properties"] = {{"seqNum", c.propSeqNum},
-                            {"rebuildRate", c.rebuildRate},
-                            {"patrolReadRate", c.patrolReadRate},
-                            {"bgiRate", c.bgiRate},
-                            {"ccRate", c.ccRate},
-                            {"reconRate", c.reconRate},
-                            {"cacheFlushInterval", c.cacheFlushInterval},
-                            {"spinupDriveCount", c.spinupDriveCount},
-                            {"spinupDelay", c.spinupDelay},
-                            {"coercionMode", c.coercionMode},
-                            {"alarmEnable", c.alarmEnable},
-                            {"disableAutoRebuild", c.disableAutoRebuild},
-                            {"disableBatteryWarning", c.disableBatteryWarning},
-                            {"predFailPollInterval", c.predFailPollInterval},
-                            {"onOffProperties", hex(c.onOffProperties, 8)}};
-        jc["features"] = {{"clusterDisable", c.clusterDisable}, {"sasDisable", c.sasDisable},
-                          {"maxDisks", c.maxDisks},             {"raid6Enable", c.raid6Enable},
-                          {"wideCacheDisable", c.wideCacheDisable}, {"raid5Disable", c.raid5Disable},
-                          {"sscSupported", c.sscSupported}};
+        json props = json::object();
+        propertiesFields(c, FieldWriter(props));
+        props["onOffProperties"] = hex(c.onOffProperties, 8);
+        jc["properties"] = props;
+        json features = json::object();
+        featuresFields(c, FieldWriter(features));
+        jc["features"] = features;
         if (!c.mfcDefaults.empty()) {
             json md = json::object();
             for (const auto& kv : c.mfcDefaults) md[kv.first] = kv.second;
             jc["mfcDefaults"] = md;
         }
         json encl = json::array();
-        for (const auto& e : c.enclosures)
-            encl.push_back({{"deviceId", e.deviceId}, {"index", e.index}, {"slots", e.slots},
-                            {"position", e.position}, {"connector", e.connector},
-                            {"powerSupplies", e.powerSupplies}, {"fans", e.fans},
-                            {"tempSensors", e.tempSensors}, {"alarms", e.alarms}, {"vendor", e.vendor},
-                            {"product", e.product}, {"revision", e.revision}});
+        for (const auto& e : c.enclosures) {
+            json je = json::object();
+            enclosureFields(e, FieldWriter(je));
+            encl.push_back(je);
+        }
         jc["enclosures"] = encl;
         json drives = json::array();
         for (const auto& d : c.drives) {
@@ -550,32 +644,16 @@ json machineToJson(const SimMachine& m) {
             spares.push_back({{"deviceId", s.deviceId}, {"arrays", s.arrays}, {"revertible", s.revertible},
                               {"enclAffinity", s.enclAffinity}});
         jc["spares"] = spares;
-        const SimBattery& b = c.battery;
-        jc["battery"] = {{"present", b.present},
-                         {"type", b.type},
-                         {"subType", b.subType},
-                         {"voltageMv", b.voltageMv},
-                         {"currentMa", b.currentMa},
-                         {"temperature", b.temperature},
-                         {"fwStatus", hex(b.fwStatus, 8)},
-                         {"chargerStatus", b.chargerStatus},
-                         {"chargePercent", b.chargePercent},
-                         {"absoluteChargePercent", b.absoluteChargePercent},
-                         {"cycleCount", b.cycleCount},
-                         {"designCapacityMah", b.designCapacityMah},
-                         {"designVoltageMv", b.designVoltageMv},
-                         {"fullCapacityMah", b.fullCapacityMah},
-                         {"remainingCapacityMah", b.remainingCapacityMah},
-                         {"manufacturer", b.manufacturer},
-                         {"deviceName", b.deviceName},
-                         {"chemistry", b.chemistry},
-                         {"serialNumber", b.serialNumber},
-                         {"manufactureDate", b.manufactureDate},
-                         {"moduleVersion", b.moduleVersion}};
+        json battery = json::object();
+        batteryFields(c.battery, FieldWriter(battery));
+        battery["fwStatus"] = hex(c.battery.fwStatus, 8);
+        jc["battery"] = battery;
         json events = json::array();
-        for (const auto& e : c.events)
-            events.push_back({{"seqNum", e.seqNum}, {"time", e.timeStamp}, {"code", e.code},
-                              {"locale", e.locale}, {"class", e.eventClass}, {"text", e.text}});
+        for (const auto& e : c.events) {
+            json je = json::object();
+            eventFields(e, FieldWriter(je));
+            events.push_back(je);
+        }
         jc["events"] = events;
         jc["eventLog"] = {{"clearSeqNum", c.eventClearSeqNum},
                           {"shutdownSeqNum", c.eventShutdownSeqNum},

@@ -1,10 +1,10 @@
 #include "SimPassThrough.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "SimFirmware.h"
+#include "SimLibrary.h"
 #include "SimRenderer.h"
 
 namespace tarnsim {
@@ -12,28 +12,19 @@ namespace tarnsim {
 namespace {
 constexpr std::uint8_t kGood = 0x00;
 constexpr std::uint8_t kCheckCondition = 0x02;
-// Library statuses for the pass-through blocks.
-constexpr std::uint32_t kLibOkStatus = 0;
-constexpr std::uint32_t kLibBadBlockStatus = 0x8003;
 }  // namespace
 
 std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std::string& journal, bool& changed) {
-    if (size < 64) return kLibBadBlockStatus;
+    if (size < 64) return kLibBadBlock;
     std::uint16_t devId;
     std::memcpy(&devId, block, 2);
     const std::uint8_t cdbLen = std::min<std::uint8_t>(block[11], 16);
     const std::uint8_t* cdb = block + 12;
     std::uint32_t dataLen;
     std::memcpy(&dataLen, block + 60, 4);
-    if (dataLen > size - 64) return kLibBadBlockStatus;
+    if (dataLen > size - 64) return kLibBadBlock;
     std::uint8_t* data = block + 64;
-    journal += ",\"cdb\":\"";
-    for (std::uint8_t k = 0; k < cdbLen; ++k) {
-        char b[4];
-        std::snprintf(b, sizeof b, k ? " %02X" : "%02X", cdb[k]);
-        journal += b;
-    }
-    journal += "\"";
+    journal += ",\"cdb\":\"" + SimLibrary::hexBytes(cdb, cdbLen) + "\"";
 
     SimFault* f = SimFirmware::matchFault(machine_, ctrl_.libId, cdbLen ? 0x0600u | cdb[0] : 0x0600u, true, changed);
     if (f && f->hasStatus) return f->status;
@@ -76,22 +67,22 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
     } else {
         scsiStatus = kCheckCondition;
     }
-    if (f && f->shortBy) reply.resize(f->shortBy >= reply.size() ? 0 : reply.size() - f->shortBy);
+    if (f) reply.resize(f->keep(reply.size()));
     const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(reply.size(), dataLen));
     if (n) std::memcpy(data, reply.data(), n);
     block[10] = scsiStatus;
     std::memcpy(block + 60, &n, 4);
-    return kLibOkStatus;
+    return kLibOk;
 }
 
 std::uint32_t SimPassThrough::sata(std::uint8_t* block, std::uint32_t size, bool& changed) {
-    if (size < 572) return kLibBadBlockStatus;
+    if (size < 572) return kLibBadBlock;
     const std::uint8_t devId = block[0];
     const std::uint8_t* fis = block + 8;
     std::uint32_t fisLen, dataLen;
     std::memcpy(&fisLen, block + 32, 4);
     std::memcpy(&dataLen, block + 36, 4);
-    if (fisLen > 20 || 40u + fisLen + dataLen > size) return kLibBadBlockStatus;
+    if (fisLen > 20 || 40u + fisLen + dataLen > size) return kLibBadBlock;
 
     SimFault* f = SimFirmware::matchFault(machine_, ctrl_.libId, 0x0700u | fis[2], true, changed);
     if (f && f->hasStatus) return f->status;
@@ -108,9 +99,9 @@ std::uint32_t SimPassThrough::sata(std::uint8_t* block, std::uint32_t size, bool
     }
     Bytes id = SimRenderer::identify(*d);
     std::size_t n = std::min<std::size_t>(id.size(), dataLen);
-    if (f && f->shortBy) n = f->shortBy >= n ? 0 : n - f->shortBy;
+    if (f) n = f->keep(n);
     std::memcpy(resp + fisLen, id.data(), n);
-    return kLibOkStatus;
+    return kLibOk;
 }
 
 }  // namespace tarnsim

@@ -149,11 +149,7 @@ bool SimStateStore::lockAndLoad(std::string& error) {
     try {
         nlohmann::json j = nlohmann::json::parse(ss.str());
         machine_ = machineFromJson(j);
-    } catch (const nlohmann::json::exception& e) {
-        error = "the state file " + path_ + " is damaged (" + e.what() +
-                "); it was left unchanged: repair it, or remove it to start again from the built-in machine";
-        return false;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // a parse error, or a field machineFromJson refuses
         error = "the state file " + path_ + " is damaged (" + e.what() +
                 "); it was left unchanged: repair it, or remove it to start again from the built-in machine";
         return false;
@@ -163,7 +159,14 @@ bool SimStateStore::lockAndLoad(std::string& error) {
 }
 
 bool SimStateStore::save(std::string& error) {
-    const std::string text = machineToJson(machine_).dump(2) + "\n";
+    std::string text;
+    try {
+        text = machineToJson(machine_).dump(2) + "\n";
+    } catch (const nlohmann::json::exception& e) {
+        // The file is left as it was rather than written half or wrong.
+        error = "cannot write the state file " + path_ + " (" + e.what() + "); it was left unchanged";
+        return false;
+    }
     if (!writeAtomically(text, error)) return false;
     remember(path_, machine_, lockFd_ >= 0 ? bumpGeneration(lockFd_) : 0);
     return true;

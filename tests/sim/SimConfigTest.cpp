@@ -100,11 +100,13 @@ TEST(SimConfig, RefusedBuffersChangeNothing) {
         const char* what;
         std::uint64_t blocks;
         std::uint16_t firstDrive;
+        const char* name;
         std::uint32_t status;
     } cases[] = {
-        {"larger than the drives", 4000000000ull, 14, 3},
-        {"drive already online", 1000, 8, 11},
-        {"no such drive", 1000, 77, 12},
+        {"larger than the drives", 4000000000ull, 14, "scratch", 3},
+        {"drive already online", 1000, 8, "scratch", 11},
+        {"no such drive", 1000, 77, "scratch", 12},
+        {"name that is no UTF-8 text", 1000, 14, "k\xE4se", 3},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -114,6 +116,7 @@ TEST(SimConfig, RefusedBuffersChangeNothing) {
         _CV_CONFIG_DATA* c = reinterpret_cast<_CV_CONFIG_DATA*>(cfg.data());
         c->arrayAt(0)->pd[0].ref.deviceId = k.firstDrive;
         c->arrayAt(0)->pd[0].ref.seqNum = k.firstDrive == 77 ? 0 : seqOf(k.firstDrive);
+        std::strcpy(c->ldAt(0)->properties.name, k.name);
         EXPECT_EQ(dcmd(0, 0x04020000, 1, static_cast<std::uint32_t>(cfg.size()), {}, cfg).status, k.status);
         EXPECT_EQ(dir.read(dir.state()), before);
     }

@@ -114,6 +114,29 @@ TEST(SimState, ManufacturingDefaultsWriteSurvivesIntoTheNextRun) {
     EXPECT_EQ(read(0, 0x010E0201).data, d.data) << "the next read returns exactly what was written";
 }
 
+TEST(SimState, LogicalDriveNameMustBeStorableText) {
+    SimDir dir;
+    // Logical drive 0 of the built-in machine ("data", sequence number 2).
+    std::vector<std::uint8_t> mbox(12, 0);
+    mbox[0] = 0;
+    mbox[2] = 2;
+    std::vector<std::uint8_t> props(32, 0);
+    props[0] = 0;
+    props[2] = 2;
+    const char good[] = "R\xC3\xA9sum\xC3\xA9";  // UTF-8 text is kept as it is
+    std::memcpy(&props[4], good, sizeof good - 1);
+    ASSERT_EQ(dcmd(0, 0x03040000, 1, 32, mbox, props).status, 0u);
+    tarnsim::SimStateStore::forgetCache();
+    EXPECT_EQ(nlohmann::json::parse(dir.read(dir.state()))["controllers"][0]["logicalDrives"][0]["name"], good);
+
+    const std::string before = dir.read(dir.state());
+    std::vector<std::uint8_t> bad = props;
+    bad[4] = 0xE4;  // a Latin-1 byte: no UTF-8 text
+    EXPECT_EQ(dcmd(0, 0x03040000, 1, 32, mbox, bad).status, 3u);
+    EXPECT_EQ(dir.read(dir.state()), before) << "the state is left as it was";
+    EXPECT_EQ(library(0, 3, 0, 68).status, 0u) << "and stays usable";
+}
+
 TEST(SimState, DamagedStateFileIsRefusedAndKept) {
     struct Case {
         const char* what;
@@ -127,6 +150,21 @@ TEST(SimState, DamagedStateFileIsRefusedAndKept) {
         {"negative number", "{\"controllers\": [{\"libId\": -1}]}", "controllers[0].libId must not be negative"},
         {"unknown default", "{\"controllers\": [{\"mfcDefaults\": {\"warpSpeed\": 9}}]}",
          "controllers[0].mfcDefaults.warpSpeed names no manufacturing default"},
+        // Records that contradict each other are damage too: a logical drive
+        // without spans would read back as optimal with no blocks.
+        {"logical drive without span", "{\"controllers\": [{\"logicalDrives\": [{\"targetId\": 0, \"raidLevel\": 5}]}]}",
+         "controllers[0].logicalDrives[0].spans holds no span"},
+        {"span on no array",
+         "{\"controllers\": [{\"logicalDrives\": [{\"targetId\": 0, \"spans\": [{\"array\": 9}]}]}]}",
+         "controllers[0].logicalDrives[0].spans[0].array names no array: 9"},
+        {"array of an unknown drive", "{\"controllers\": [{\"arrays\": [{\"ref\": 0, \"drives\": [5]}]}]}",
+         "controllers[0].arrays[0].drives[0] names no drive: 5"},
+        {"spare of an unknown drive", "{\"controllers\": [{\"spares\": [{\"deviceId\": 5}]}]}",
+         "controllers[0].spares[0].deviceId names no drive: 5"},
+        {"one device id twice", "{\"controllers\": [{\"drives\": [{\"deviceId\": 4}, {\"deviceId\": 4}]}]}",
+         "controllers[0].drives[1].deviceId repeats device id 4"},
+        {"one controller id twice", "{\"controllers\": [{\"libId\": 0}, {\"libId\": 0}]}",
+         "controllers[1].libId repeats controller id 0"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -144,6 +182,17 @@ TEST(SimState, DamagedStateFileIsRefusedAndKept) {
         EXPECT_EQ(err.find("is damaged"), err.rfind("is damaged")) << "said once: " << err;
         EXPECT_EQ(dir.read(dir.state()), k.text) << "the file is never replaced";
     }
+}
+
+TEST(SimState, MissingDriveMarkerIsNoDamage) {
+    SimDir dir;
+    dir.write(dir.state(), R"({"controllers": [{"drives": [{"deviceId": 8, "state": "online"}],
+        "arrays": [{"ref": 0, "drives": [8, 65535]}],
+        "logicalDrives": [{"targetId": 0, "raidLevel": 1, "spans": [{"array": 0}]}]}]})");
+    Reply lds = read(0, 0x03010000);
+    ASSERT_EQ(lds.status, 0u);
+    EXPECT_EQ(u32(lds.data, 0), 1u);
+    EXPECT_EQ(lds.data[12], 2u) << "a mirror with one member missing is degraded";
 }
 
 TEST(SimState, ConcurrentRunsLeaveAValidFile) {

@@ -64,6 +64,14 @@ void nameCommand(nlohmann::json& f, const std::string& command) {
 
 }  // namespace
 
+std::string acceptedLine() { return "\r" + std::string(37, ' ') + "\n"; }
+
+std::string exitLine(int code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "\nExit Code: 0x%.2x\n", static_cast<unsigned>(code));
+    return text;
+}
+
 std::string CliRun::binaryDir() {
     const char* d = std::getenv("BREVANT_TEST_BINARY_DIR");
     return d ? d : "";
@@ -188,6 +196,12 @@ nlohmann::json& StateBuilder::last() {
     return j_["controllers"].back();
 }
 
+nlohmann::json& StateBuilder::list(const char* key) {
+    nlohmann::json& c = last();
+    if (!c.contains(key)) c[key] = nlohmann::json::array();
+    return c[key];
+}
+
 StateBuilder& StateBuilder::controller(std::uint32_t libId) {
     j_["controllers"].push_back({{"libId", libId}});
     return *this;
@@ -199,54 +213,45 @@ StateBuilder& StateBuilder::set(const std::string& key, const nlohmann::json& va
 }
 
 StateBuilder& StateBuilder::enclosure(std::uint16_t deviceId, std::uint8_t slots) {
-    nlohmann::json& c = last();
-    if (!c.contains("enclosures")) c["enclosures"] = nlohmann::json::array();
-    c["enclosures"].push_back({{"deviceId", deviceId},
-                               {"index", c["enclosures"].size()},
-                               {"slots", slots},
-                               {"vendor", "CORVANE"},
-                               {"product", "TB12 Backplane"},
-                               {"revision", "0110"}});
+    nlohmann::json& enclosures = list("enclosures");
+    enclosures.push_back({{"deviceId", deviceId},
+                          {"index", enclosures.size()},
+                          {"slots", slots},
+                          {"vendor", "CORVANE"},
+                          {"product", "TB12 Backplane"},
+                          {"revision", "0110"}});
     return *this;
 }
 
 StateBuilder& StateBuilder::drive(std::uint16_t deviceId, std::uint16_t enclosure, std::uint8_t slot,
                                   const std::string& interface, const std::string& media, std::uint64_t rawBlocks,
                                   const std::string& state, nlohmann::json extra) {
-    nlohmann::json& c = last();
-    if (!c.contains("drives")) c["drives"] = nlohmann::json::array();
     nlohmann::json d = {{"deviceId", deviceId}, {"enclosure", enclosure}, {"slot", slot},
                         {"interface", interface}, {"media", media},     {"rawBlocks", rawBlocks},
                         {"state", state}};
-    for (auto it = extra.begin(); it != extra.end(); ++it) d[it.key()] = it.value();
-    c["drives"].push_back(d);
+    d.update(extra);
+    list("drives").push_back(d);
     return *this;
 }
 
 StateBuilder& StateBuilder::array(std::uint16_t ref, const std::vector<std::uint16_t>& drives) {
-    nlohmann::json& c = last();
-    if (!c.contains("arrays")) c["arrays"] = nlohmann::json::array();
-    c["arrays"].push_back({{"ref", ref}, {"drives", drives}});
+    list("arrays").push_back({{"ref", ref}, {"drives", drives}});
     return *this;
 }
 
 StateBuilder& StateBuilder::logicalDrive(std::uint8_t targetId, std::uint8_t raidLevel, std::uint16_t arrayRef,
                                          const std::string& name, nlohmann::json extra) {
-    nlohmann::json& c = last();
-    if (!c.contains("logicalDrives")) c["logicalDrives"] = nlohmann::json::array();
     nlohmann::json l = {{"targetId", targetId},
                         {"raidLevel", raidLevel},
                         {"name", name},
                         {"spans", nlohmann::json::array({{{"array", arrayRef}}})}};
-    for (auto it = extra.begin(); it != extra.end(); ++it) l[it.key()] = it.value();
-    c["logicalDrives"].push_back(l);
+    l.update(extra);
+    list("logicalDrives").push_back(l);
     return *this;
 }
 
 StateBuilder& StateBuilder::spare(std::uint16_t deviceId, const std::vector<std::uint16_t>& arrays) {
-    nlohmann::json& c = last();
-    if (!c.contains("spares")) c["spares"] = nlohmann::json::array();
-    c["spares"].push_back({{"deviceId", deviceId}, {"arrays", arrays}});
+    list("spares").push_back({{"deviceId", deviceId}, {"arrays", arrays}});
     return *this;
 }
 

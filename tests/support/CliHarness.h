@@ -11,7 +11,8 @@
 //                            .controller(0).controller(1).controller(2)
 //                            .json());              // omit to get the built-in machine
 //         clitest::Result r = run.run({"-AdpCount"});
-//         EXPECT_EQ(r.out, "...whole expected standard output...");
+//         EXPECT_EQ(r.out, clitest::acceptedLine() + "\nController Count: 3.\n" +
+//                              clitest::exitLine(3));  // the whole standard output
 //         EXPECT_EQ(r.exitCode, 3);
 //     }
 //
@@ -45,6 +46,12 @@
 #include <nlohmann/json.hpp>
 
 namespace clitest {
+
+// The line the program prints once it has accepted the command line: a
+// carriage return, 37 blanks and a newline.
+std::string acceptedLine();
+// The program's last lines: "\nExit Code: 0x%.2x\n" with this code.
+std::string exitLine(int code);
 
 struct Result {
     std::string out;
@@ -118,6 +125,8 @@ public:
 
 private:
     nlohmann::json& last();
+    // The list `key` of the last controller, made on first use.
+    nlohmann::json& list(const char* key);
     nlohmann::json j_ = nlohmann::json{{"controllers", nlohmann::json::array()}};
 };
 
