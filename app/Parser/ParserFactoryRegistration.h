@@ -6,29 +6,11 @@
 #ifndef PARSERFACTORYREGISTRATION_H
 #define PARSERFACTORYREGISTRATION_H
 
-#include "ArrayList.h"
-#include "CBFunctor.h"
+#include "FactoryRegistration.h"
 #include "Parser.h"
 #include "ParserFactory.h"
 
 template <class T>
-class ParserFactoryRegistration {
-public:
-    ParserFactoryRegistration() {
-        ParserCreateMethod method = makeFunctor(static_cast<ParserCreateMethod*>(nullptr), &createParser);
-        ParserFactory* factory = ParserFactory::getInstance();
-        if (factory == nullptr) return;
-        ArrayList<unsigned short>* ids = T::getSupportedTokenId();
-        if (ids == nullptr) return;
-        for (unsigned char i = 0; i < ids->getCount(); ++i) {
-            factory->registerCreateMethod(ids->get(i), method);
-        }
-        delete ids;
-    }
-    virtual ~ParserFactoryRegistration() {}
-
-private:
-    static Parser* createParser(unsigned short tokenId) { return T::create(tokenId); }
-};
+class ParserFactoryRegistration : public FactoryRegistration<ParserFactory, Parser, T> {};
 
 #endif

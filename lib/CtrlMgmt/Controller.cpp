@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "ControllerDetectMethodList.h"
-#include "ControllerDetectMethodListContainer.h"
 #include "ControllerDetectorDataProvider.h"
 #include "CtTypes.h"
 #include "DataProvider.h"
@@ -54,11 +53,7 @@ unsigned char Controller::getPciInfo(_CV_DRV_PCI_INFORMATION* out) {
 }
 
 void Controller::registerDetectMethod(const ControllerDetectMethod& method) {
-    if (!detectMethodListPtr_) {
-        detectMethodListPtr_ = new ControllerDetectMethodList();
-        ControllerDetectMethodListContainer::getInstance()->add(detectMethodListPtr_);
-    }
-    detectMethodListPtr_->add(method);
+    ControllerDetectMethodList::addToClassList(detectMethodListPtr_, method);
 }
 
 void Controller::deregisterDetectMethod() {}

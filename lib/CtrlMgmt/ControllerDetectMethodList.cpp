@@ -1,5 +1,6 @@
 #include "ControllerDetectMethodList.h"
 
+#include "ControllerDetectMethodListContainer.h"
 #include "CtTypes.h"
 
 ControllerDetectMethodList::ControllerDetectMethodList()
@@ -29,4 +30,13 @@ unsigned short ControllerDetectMethodList::detect(CddpData* data) const {
 
 unsigned short ControllerDetectMethodList::defaultDetectMethod(CddpData*) {
     return HARBEL_SAS_CONTROLLER;
+}
+
+void ControllerDetectMethodList::addToClassList(ControllerDetectMethodList*& list,
+                                                const ControllerDetectMethod& method) {
+    if (!list) {
+        list = new ControllerDetectMethodList();
+        ControllerDetectMethodListContainer::getInstance()->add(list);
+    }
+    list->add(method);
 }

@@ -23,6 +23,10 @@ public:
     // The default method's answer: 6.
     static unsigned short defaultDetectMethod(CddpData* data);
 
+    // Adds method to a controller class's list. The list is made on first
+    // use and handed to the process-wide container, which owns it.
+    static void addToClassList(ControllerDetectMethodList*& list, const ControllerDetectMethod& method);
+
 private:
     unsigned char detectMethodCount_;
     ControllerDetectMethod detectMethodList_[kMaxMethods];

@@ -1,7 +1,6 @@
 #include "ZevController.h"
 
 #include "ControllerDetectMethodList.h"
-#include "ControllerDetectMethodListContainer.h"
 #include "CtTypes.h"
 
 unsigned short ZevController::controllerType_ = ZEV_CONTROLLER;
@@ -20,11 +19,7 @@ unsigned char ZevController::getStartDisplayId() const { return 0; }
 string ZevController::getOemName() const { return string("Zev"); }
 
 void ZevController::registerDetectMethod(const ControllerDetectMethod& method) {
-    if (!detectMethodListPtr_) {
-        detectMethodListPtr_ = new ControllerDetectMethodList();
-        ControllerDetectMethodListContainer::getInstance()->add(detectMethodListPtr_);
-    }
-    detectMethodListPtr_->add(method);
+    ControllerDetectMethodList::addToClassList(detectMethodListPtr_, method);
 }
 
 unsigned short ZevController::detect(CddpData* data) {

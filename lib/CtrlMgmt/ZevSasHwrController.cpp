@@ -1,7 +1,6 @@
 #include "ZevSasHwrController.h"
 
 #include "ControllerDetectMethodList.h"
-#include "ControllerDetectMethodListContainer.h"
 #include "CtTypes.h"
 
 unsigned short ZevSasHwrController::controllerType_ = ZEV_SAS_CONTROLLER;
@@ -48,11 +47,7 @@ unsigned short ZevSasHwrController::detect(CddpData* data) {
 }
 
 void ZevSasHwrController::registerDetectMethod(const ControllerDetectMethod& method) {
-    if (!detectMethodListPtr_) {
-        detectMethodListPtr_ = new ControllerDetectMethodList();
-        ControllerDetectMethodListContainer::getInstance()->add(detectMethodListPtr_);
-    }
-    detectMethodListPtr_->add(method);
+    ControllerDetectMethodList::addToClassList(detectMethodListPtr_, method);
 }
 
 void ZevSasHwrController::deregisterDetectMethod() {}

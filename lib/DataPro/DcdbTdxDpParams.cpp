@@ -7,11 +7,9 @@ DcdbTdxDpParams::DcdbTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::ui
                                  std::uint32_t dataLen, std::uint8_t* data, std::uint8_t dir,
                                  std::uint8_t reqSenseLen, std::uint8_t* reqSenseBuffer,
                                  std::uint16_t timeout, std::int32_t controlcode)
-    : TdxDpParams(op, data), targetId_(static_cast<std::uint8_t>(deviceId & 0xFF)),
-      deviceId_(deviceId), LUN_(lun), reqSenseLen_(reqSenseLen),
-      reqSenseBufferPtr_(reqSenseBuffer), dataLen_(dataLen), dataPtr_(data),
-      flag_(TdxFlags::make(dir)), cdbLen_(cdbLen > kMaxCdbLen ? kMaxCdbLen : cdbLen), cdb_(),
-      timeout_(timeout), controlcode_(controlcode) {
+    : DriveTdxDpParams(op, deviceId, lun, dataLen, data, dir, reqSenseLen, reqSenseBuffer, timeout,
+                       controlcode),
+      cdbLen_(cdbLen > kMaxCdbLen ? kMaxCdbLen : cdbLen), cdb_() {
     if (!cdb) cdbLen_ = 0;  // no CDB given: nothing to send
     if (cdbLen_) std::memcpy(cdb_, cdb, cdbLen_);
     DcdbTdxDpParams::Prep_TdxFrame();

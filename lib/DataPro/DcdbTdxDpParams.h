@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
-#include "TdxDpParams.h"
-#include "TdxFlags.h"
+#include "DriveTdxDpParams.h"
 
-class DcdbTdxDpParams : public TdxDpParams {
+class DcdbTdxDpParams : public DriveTdxDpParams {
 public:
     static constexpr std::uint8_t kMaxCdbLen = 16;
 
@@ -22,38 +21,14 @@ public:
 
     std::uint8_t getPrmType() override { return DCDBPRMTYPE; }
     void Prep_TdxFrame() override;
-    std::uint32_t getDataLen() override { return dataLen_; }
-    std::uint16_t getflag() override { return flag_; }
-    std::int32_t getControlcode() override { return controlcode_; }
-    std::uint16_t getDpTimeOut() override { return timeout_; }
-    std::uint32_t getCallerBufferLen() override { return dataPtr_ ? dataLen_ : 0; }
 
-    std::uint16_t getTimeout() const { return 30; }
     std::uint8_t getCdbLen() const { return cdbLen_; }
-    std::uint8_t getRequestSenseLen() const { return reqSenseLen_; }
-    std::uint8_t* getRequestSenseBuffer() const { return reqSenseBufferPtr_; }
     std::uint8_t getDcdb() const { return cdb_[0]; }  // SCSI operation code
     const std::uint8_t* getCdb() const { return cdb_; }
-    std::uint8_t getTargetId() const { return targetId_; }
-    std::uint16_t getDeviceId() const { return deviceId_; }
-    // True when the device id fits the frame's one-byte target field.
-    bool fitsFrameTarget() const { return deviceId_ <= 0xFF; }
-    std::uint8_t getLun() const { return LUN_; }
-    std::uint8_t* getDataPtr() const { return dataPtr_; }
 
 private:
-    std::uint8_t targetId_;
-    std::uint16_t deviceId_;
-    std::uint8_t LUN_;
-    std::uint8_t reqSenseLen_;
-    std::uint8_t* reqSenseBufferPtr_;
-    std::uint32_t dataLen_;
-    std::uint8_t* dataPtr_;
-    _TDX_FLAGS flag_;
     std::uint8_t cdbLen_;
     std::uint8_t cdb_[16];
-    std::uint16_t timeout_;
-    std::int32_t controlcode_;
 };
 
 #endif

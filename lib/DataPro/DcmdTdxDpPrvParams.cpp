@@ -1,5 +1,6 @@
 #include "DcmdTdxDpPrvParams.h"
 
+#include "DcmdFrameWriter.h"
 #include "OpcodeTables.h"
 
 DcmdTdxDpPrvParams::DcmdTdxDpPrvParams(std::uint32_t opcode, std::uint32_t mboxW0,
@@ -26,10 +27,7 @@ void DcmdTdxDpPrvParams::rewriteLengths() {
 }
 
 std::uint32_t DcmdTdxDpPrvParams::getDataLen() {
-    const OpcodeTables::Row* r = OpcodeTables::findPrivate(Dcmd_);
-    if (!r) return OpcodeTables::kUnknownLength;
-    if (r->callerLength && dataLen_ != 0) return dataLen_;
-    return r->length;
+    return DcmdFrameWriter::tableLength(OpcodeTables::findPrivate(Dcmd_), dataLen_);
 }
 
 std::uint16_t DcmdTdxDpPrvParams::getflag() {
@@ -38,8 +36,5 @@ std::uint16_t DcmdTdxDpPrvParams::getflag() {
 }
 
 std::uint32_t DcmdTdxDpPrvParams::getCallerBufferLen() {
-    if (!bufferPtr_) return 0;
-    if (dataLen_ != 0) return dataLen_;
-    const OpcodeTables::Row* r = OpcodeTables::findPrivate(Dcmd_);
-    return r ? r->length : 0;
+    return DcmdFrameWriter::callerBufferLength(OpcodeTables::findPrivate(Dcmd_), bufferPtr_, dataLen_);
 }

@@ -8,12 +8,10 @@ StpTdxDpParams::StpTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint
                                std::uint8_t* data, std::uint8_t dir, std::uint32_t stpFlags,
                                std::uint8_t reqSenseLen, std::uint8_t* reqSenseBuffer,
                                std::uint16_t timeout, std::int32_t controlcode)
-    : TdxDpParams(op, data), targetId_(static_cast<std::uint8_t>(deviceId & 0xFF)),
-      deviceId_(deviceId), LUN_(lun), reqSenseLen_(reqSenseLen),
-      reqSenseBufferPtr_(reqSenseBuffer), dataLen_(dataLen), dataPtr_(data),
-      flag_(TdxFlags::make(dir)), fisResponseLen_(fisLen > kMaxFisLen ? kMaxFisLen : fisLen),
-      fisResponseBufferPtr_(fisResponseBuffer), fis_(), timeout_(timeout),
-      controlcode_(controlcode), stpFlags_(stpFlags) {
+    : DriveTdxDpParams(op, deviceId, lun, dataLen, data, dir, reqSenseLen, reqSenseBuffer, timeout,
+                       controlcode),
+      fisResponseLen_(fisLen > kMaxFisLen ? kMaxFisLen : fisLen),
+      fisResponseBufferPtr_(fisResponseBuffer), fis_(), stpFlags_(stpFlags) {
     if (fis) std::memcpy(fis_, fis, fisResponseLen_);
     StpTdxDpParams::Prep_TdxFrame();
 }

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-#include "TdxDpParams.h"
-#include "TdxFlags.h"
+#include "DriveTdxDpParams.h"
 
-class StpTdxDpParams : public TdxDpParams {
+class StpTdxDpParams : public DriveTdxDpParams {
 public:
     static constexpr std::uint32_t kMaxFisLen = 20;
 
@@ -22,38 +21,17 @@ public:
 
     std::uint8_t getPrmType() override { return STPPRMTYPE; }
     void Prep_TdxFrame() override;
-    std::uint32_t getDataLen() override { return dataLen_; }
-    std::uint16_t getflag() override { return flag_; }
-    std::int32_t getControlcode() override { return controlcode_; }
-    std::uint16_t getDpTimeOut() override { return timeout_; }
-    std::uint32_t getCallerBufferLen() override { return dataPtr_ ? dataLen_ : 0; }
 
-    std::uint16_t getTimeout() const { return 30; }
-    std::uint8_t getTargetId() const { return targetId_; }
-    std::uint16_t getDeviceId() const { return deviceId_; }
-    bool fitsFrameTarget() const { return deviceId_ <= 0xFF; }
     std::uint32_t getSTPflag() const { return stpFlags_; }
     std::uint32_t getSTPfisResponseLen() const { return fisResponseLen_; }
     std::uint8_t* getFisResBufPtr() const { return fisResponseBufferPtr_; }
     std::uint8_t getFis() const { return fis_[0]; }
     const std::uint8_t* getFisBytes() const { return fis_; }
-    std::uint8_t getRequestSenseLen() const { return reqSenseLen_; }
-    std::uint8_t* getDataPtr() const { return dataPtr_; }
 
 private:
-    std::uint8_t targetId_;
-    std::uint16_t deviceId_;
-    std::uint8_t LUN_;
-    std::uint8_t reqSenseLen_;
-    std::uint8_t* reqSenseBufferPtr_;
-    std::uint32_t dataLen_;
-    std::uint8_t* dataPtr_;
-    _TDX_FLAGS flag_;
     std::uint32_t fisResponseLen_;
     std::uint8_t* fisResponseBufferPtr_;
     std::uint8_t fis_[20];
-    std::uint16_t timeout_;
-    std::int32_t controlcode_;
     std::uint32_t stpFlags_;
 };
 

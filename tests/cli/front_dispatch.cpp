@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,15 +11,11 @@
 
 namespace {
 
-const std::string kAccepted = "\r" + std::string(37, ' ') + "\n";
+const std::string kAccepted = clitest::acceptedLine();
 // Commas between adapter numbers are echoed by the scanner.
 const std::string kAcceptedOneComma = "," + kAccepted;
 
-std::string exitLine(int code) {
-    char text[32];
-    std::snprintf(text, sizeof text, "\nExit Code: 0x%.2x\n", code);
-    return text;
-}
+using clitest::exitLine;
 
 // How a controller is detected: the Linux build asks the library for the
 // controller information, the Solaris build sends the controller-information

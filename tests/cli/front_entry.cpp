@@ -2,7 +2,6 @@
 // real program.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "CliHarness.h"
@@ -10,7 +9,7 @@
 namespace {
 
 // The tokenizer's line after an accepted command line.
-const std::string kAccepted = "\r" + std::string(37, ' ') + "\n";
+const std::string kAccepted = clitest::acceptedLine();
 
 // The Linux build keeps its print file and logs in the working directory
 // (the run's own directory); the Solaris build keeps them in /tmp, which the
@@ -21,11 +20,7 @@ const bool kFilesInRunDir = false;
 const bool kFilesInRunDir = true;
 #endif
 
-std::string exitLine(int code) {
-    char text[32];
-    std::snprintf(text, sizeof text, "\nExit Code: 0x%.2x\n", code);
-    return text;
-}
+using clitest::exitLine;
 
 TEST(FrontEntry, NoArgument) {
     clitest::CliRun run;

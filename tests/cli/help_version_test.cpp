@@ -47,15 +47,15 @@ std::string entry(const std::string& edition, const std::string& word)
 }
 
 // What the tokenizer prints after an accepted line.
-const std::string kLineDone = "\r" + std::string(37, ' ') + "\n";
+const std::string kLineDone = clitest::acceptedLine();
 const std::string kBanner = "\n      Brevant SAS RAID Management Tool  Ver 5.04.03 Jun 09, 2026\n\n";
 #ifdef BREVANT_SOLARIS
 const std::string kVerbix2Banner = "\n\tQuorvel(R) RAID Command Line Utilities Version 2\n\t\tVer 5.04.03 Jun 09, 2026\n\n";
 #else
 const std::string kVerbix2Banner = kBanner;
 #endif
-const std::string kExit0 = "\nExit Code: 0x00\n";
-const std::string kExit1 = "\nExit Code: 0x01\n";
+const std::string kExit0 = clitest::exitLine(0);
+const std::string kExit1 = clitest::exitLine(1);
 
 nlohmann::json noControllers()
 {

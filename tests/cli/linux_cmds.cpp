@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,13 +10,9 @@
 
 namespace {
 
-const std::string kAccepted = "\r" + std::string(37, ' ') + "\n";
+const std::string kAccepted = clitest::acceptedLine();
 
-std::string exitLine(int code) {
-    char text[32];
-    std::snprintf(text, sizeof text, "\nExit Code: 0x%.2x\n", code);
-    return text;
-}
+using clitest::exitLine;
 
 #ifdef BREVANT_LINUX
 

@@ -7,8 +7,7 @@
 namespace {
 
 std::string countOutput(int n) {
-    return "\r                                     \n\nController Count: " + std::to_string(n) + ".\n\nExit Code: 0x0" +
-           std::to_string(n) + "\n";
+    return clitest::acceptedLine() + "\nController Count: " + std::to_string(n) + ".\n" + clitest::exitLine(n);
 }
 
 }  // namespace
@@ -57,8 +56,7 @@ TEST(SimAdpCount, ControllerWhoseInformationFailsIsLeftOut) {
         s["faults"] = {{{"library", "0x0100"}, {"controller", 1}, {"status", k.status}}};
         run.writeState(s);
         clitest::Result r = run.run({"-AdpCount"});
-        EXPECT_EQ(r.out, std::string("\r                                     \n") + k.line +
-                             "\nController Count: 2.\n\nExit Code: 0x02\n");
+        EXPECT_EQ(r.out, clitest::acceptedLine() + k.line + "\nController Count: 2.\n" + clitest::exitLine(2));
         EXPECT_EQ(r.exitCode, 2);
     }
 }

@@ -26,15 +26,9 @@ AdpGetPciInfoCp::AdpGetPciInfoCp() { std::memset(&pciInfo_, 0, sizeof pciInfo_);
 AdpGetPciInfoCp::~AdpGetPciInfoCp() {}
 
 CommandProcessor* AdpGetPciInfoCp::create(unsigned short controllerType) {
-    static ArrayList<unsigned short>* supported = nullptr;
-    if (supported == nullptr) {
-        supported = new ArrayList<unsigned short>(1);
-        supported->add(0);
-    }
-    for (unsigned char i = 0; i < supported->getCount(); ++i) {
-        if (supported->get(i) == controllerType) return new AdpGetPciInfoCp();
-    }
-    return nullptr;
+    static const unsigned short kSupported[] = {0};
+    if (!servesControllerType(controllerType, kSupported, sizeof kSupported / sizeof kSupported[0])) return nullptr;
+    return new AdpGetPciInfoCp();
 }
 
 ArrayList<unsigned short>* AdpGetPciInfoCp::getSupportedTokenId() {

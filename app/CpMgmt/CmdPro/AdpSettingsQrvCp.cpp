@@ -154,15 +154,9 @@ AdpSettingsQrvCp::AdpSettingsQrvCp() { std::memset(&mfcDefaults_, 0, sizeof mfcD
 AdpSettingsQrvCp::~AdpSettingsQrvCp() {}
 
 CommandProcessor* AdpSettingsQrvCp::create(unsigned short controllerType) {
-    static ArrayList<unsigned short>* supported = nullptr;
-    if (supported == nullptr) {
-        supported = new ArrayList<unsigned short>(1);
-        supported->add(0);
-    }
-    for (unsigned char i = 0; i < supported->getCount(); ++i) {
-        if (supported->get(i) == controllerType) return new AdpSettingsQrvCp();
-    }
-    return nullptr;
+    static const unsigned short kSupported[] = {0};
+    if (!servesControllerType(controllerType, kSupported, sizeof kSupported / sizeof kSupported[0])) return nullptr;
+    return new AdpSettingsQrvCp();
 }
 
 ArrayList<unsigned short>* AdpSettingsQrvCp::getSupportedTokenId() {

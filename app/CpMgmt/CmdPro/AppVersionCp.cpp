@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "AppVersionParsedObject.h"
+#include "AppVersionParser.h"
 #include "Controller.h"
 #include "CpController.h"
 #include "DcmdTdxDpPrvParams.h"
@@ -35,17 +36,10 @@ CommandProcessor* AppVersionCp::create(unsigned short /*controllerType*/)
     return new AppVersionCp();
 }
 
+// Serves exactly the tokens its parser accepts.
 ArrayList<unsigned short>* AppVersionCp::getSupportedTokenId()
 {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(4);
-    if (ids == nullptr) {
-        return nullptr;
-    }
-    ids->add(TOKEN_V);
-    ids->add(TOKEN_HELP);
-    ids->add(TOKEN_H);
-    ids->add(TOKEN_QUESTION_MARK);
-    return ids;
+    return AppVersionParser::getSupportedTokenId();
 }
 
 void AppVersionCp::getVersion(char* dst)

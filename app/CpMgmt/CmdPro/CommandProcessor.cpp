@@ -11,6 +11,14 @@ CommandProcessor::~CommandProcessor() {}
 
 bool CommandProcessor::isDone() { return true; }
 
+bool CommandProcessor::servesControllerType(unsigned short controllerType, const unsigned short* supported,
+                                            unsigned count) {
+    for (unsigned i = 0; i < count; ++i) {
+        if (supported[i] == controllerType) return true;
+    }
+    return false;
+}
+
 int CommandProcessor::validateEnclId(CpController* cpController, unsigned short* enclId) {
     if (cpController == nullptr || enclId == nullptr) return -1;
     Controller* controller = cpController->getController();
