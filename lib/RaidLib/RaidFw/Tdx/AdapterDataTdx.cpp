@@ -647,14 +647,7 @@ int AdapterDataTdx::setBootVd(VirtualDisk* vd) {
     if (id == nullptr) {
         return -1;
     }
-    int status = getBIOSData();
-    if (status != 0) {
-        return status;
-    }
-    cvBiosDataPtr_->bootTargetId = id->getTargetId();
-    cvBiosDataPtr_->bootDeviceIsPD = 0;
-    cvBIOSDataChanged_ = true;
-    return 0;
+    return setBootTarget(id->getTargetId(), false);
 }
 
 int AdapterDataTdx::setBootVd(PhysicalDevice* pd) {
@@ -666,23 +659,18 @@ int AdapterDataTdx::setBootVd(PhysicalDevice* pd) {
     if (status != 0) {
         return status;
     }
-    status = getBIOSData();
-    if (status != 0) {
-        return status;
-    }
-    cvBiosDataPtr_->bootTargetId = deviceId;
-    cvBiosDataPtr_->bootDeviceIsPD = 1;
-    cvBIOSDataChanged_ = true;
-    return 0;
+    return setBootTarget(deviceId, true);
 }
 
-int AdapterDataTdx::unsetBootVd(VirtualDisk*) {
+int AdapterDataTdx::unsetBootVd(VirtualDisk*) { return setBootTarget(0xFFFF, false); }
+
+int AdapterDataTdx::setBootTarget(std::uint16_t targetId, bool isPd) {
     int status = getBIOSData();
     if (status != 0) {
         return status;
     }
-    cvBiosDataPtr_->bootTargetId = 0xFFFF;
-    cvBiosDataPtr_->bootDeviceIsPD = 0;
+    cvBiosDataPtr_->bootTargetId = targetId;
+    cvBiosDataPtr_->bootDeviceIsPD = isPd ? 1 : 0;
     cvBIOSDataChanged_ = true;
     return 0;
 }

@@ -358,6 +358,9 @@ private:
     // Whether the firmware allows the configuration operation of that bit of
     // the allowed-operations word (always, when it does not validate them).
     int isConfigOpAllowed(unsigned bit, bool* allowed);
+    // Names the boot device in the cached BIOS data (0xFFFF: none) and marks
+    // the block changed.
+    int setBootTarget(std::uint16_t targetId, bool isPd);
 
     _CV_CTRL_PROP* cvCtrlPropPtr_;
     void* cvEventLogInfoPtr_;
