@@ -5,6 +5,7 @@
 #include "TdxDataProvider.h"
 #include "TlCddp.h"
 #include "TlControllerExplorer.h"
+#include "TlCtrlId.h"
 #include "TlTdxControllerMgmt.h"
 
 namespace {
@@ -46,5 +47,7 @@ ControllerList* TlControllerMgmt::detectAllControllers(ControllerIdList* ids) {
 
 Controller* TlControllerMgmt::detect(ControllerId* id) {
     if (mgmtType_ != kKindTdx) return nullptr;
+    const TlCtrlId* tl = dynamic_cast<const TlCtrlId*>(id);
+    if (tl != nullptr && tl->isRepeat()) return nullptr;
     return commonDetect(id, TlCddp::getInstance(), TdxDataProvider::getInstance(0));
 }

@@ -12,8 +12,14 @@ public:
 
     unsigned int getCtrlId() const { return ctrlId_; }
 
+    // An id the controller list names a second time: the same controller,
+    // which is detected only once.
+    void markRepeat() { repeat_ = true; }
+    bool isRepeat() const { return repeat_; }
+
 private:
     unsigned int ctrlId_;
+    bool repeat_ = false;
 };
 
 #endif
