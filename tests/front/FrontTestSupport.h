@@ -9,6 +9,7 @@
 
 #include "ArrayList.h"
 #include "OstString.h"
+#include "ScreenCapture.h"
 #include "Token.h"
 #include "TokenValueInt.h"
 #include "TokenValueStr.h"
@@ -47,33 +48,8 @@ private:
     ArrayList<Token*> list_;
 };
 
-// Captures what the print object writes to the screen while it lives; the
-// print-file copy is switched off.
-class ScreenCapture {
-public:
-    ScreenCapture() : file_(std::tmpfile()) {
-        DISABLE_FILE_OUTPUT();
-        VxPrint::getInstance()->setStreams(file_, stdin);
-    }
-    ~ScreenCapture() {
-        VxPrint::getInstance()->setStreams(stdout, stdin);
-        if (file_ != nullptr) std::fclose(file_);
-    }
-    std::string text() {
-        std::string out;
-        if (file_ == nullptr) return out;
-        std::fflush(file_);
-        long end = std::ftell(file_);
-        std::rewind(file_);
-        out.resize(static_cast<std::size_t>(end));
-        if (end > 0) out.resize(std::fread(&out[0], 1, out.size(), file_));
-        std::fseek(file_, 0, SEEK_END);
-        return out;
-    }
-
-private:
-    std::FILE* file_;
-};
+// Screen capture shared with the other unit tests.
+using ::ScreenCapture;
 
 }  // namespace fronttest
 

@@ -5,8 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "VxPrint.h"
-#include "VxUtil.h"
 
 namespace helpgolden {
 
@@ -55,37 +53,6 @@ std::vector<std::pair<std::string, std::string>> entries(const std::string& edit
 std::string banner()
 {
     return "\n      Brevant SAS RAID Management Tool  Ver 5.04.03 Jun 09, 2026\n\n";
-}
-
-ScreenCapture::ScreenCapture() : file_(std::tmpfile())
-{
-    if (file_ == nullptr) {
-        throw std::runtime_error("no temporary file");
-    }
-    DISABLE_FILE_OUTPUT();
-    VxPrint::getInstance()->setStreams(file_, stdin);
-}
-
-ScreenCapture::~ScreenCapture()
-{
-    VxPrint::getInstance()->setStreams(stdout, stdin);
-    std::fclose(file_);
-}
-
-std::string ScreenCapture::take()
-{
-    std::fflush(file_);
-    std::rewind(file_);
-    std::string text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0) {
-        text.append(buffer, n);
-    }
-    std::fclose(file_);
-    file_ = std::tmpfile();
-    VxPrint::getInstance()->setStreams(file_, stdin);
-    return text;
 }
 
 }  // namespace helpgolden

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "ScreenCapture.h"
+
 namespace helpgolden {
 
 // Whole content of a file of data/.
@@ -23,21 +25,8 @@ std::vector<std::pair<std::string, std::string>> entries(const std::string& edit
 // The version banner of the default edition.
 std::string banner();
 
-// Collects the screen output of the print layer while it lives (the
-// print-file copy is switched off).
-class ScreenCapture {
-public:
-    ScreenCapture();
-    ~ScreenCapture();
-    ScreenCapture(const ScreenCapture&) = delete;
-    ScreenCapture& operator=(const ScreenCapture&) = delete;
-
-    // What was printed since construction or the last take().
-    std::string take();
-
-private:
-    std::FILE* file_;
-};
+// Screen capture shared with the other unit tests.
+using ::ScreenCapture;
 
 }  // namespace helpgolden
 
