@@ -11,8 +11,7 @@
 
 namespace {
 
-void BM_SizeText(benchmark::State& state)
-{
+void BM_SizeText(benchmark::State& state) {
     char out[32];
     unsigned long long kb = 975104;
     for (auto _ : state) {
@@ -25,8 +24,7 @@ BENCHMARK(BM_SizeText);
 
 // PRINT_MESSAGE with the screen going to /dev/null and no print file:
 // catalogue lookup, formatting and the print object.
-void BM_PrintMessage(benchmark::State& state)
-{
+void BM_PrintMessage(benchmark::State& state) {
     std::FILE* sink = std::fopen("/dev/null", "w");
     VxPrint* p = VxPrint::getInstance();
     unsigned char savedDisplay = p->getDisplayValue();
@@ -41,8 +39,7 @@ void BM_PrintMessage(benchmark::State& state)
 }
 BENCHMARK(BM_PrintMessage);
 
-void BM_ListFill(benchmark::State& state)
-{
+void BM_ListFill(benchmark::State& state) {
     int items[255];
     for (auto _ : state) {
         ArrayList<int*> list(4);

@@ -90,8 +90,10 @@ SimMachine defaultMachine() {
     c.drives.push_back(drive(11, 3, "SATA", "SSD", k480G, kPdOnline, "BRISKEL", "BK-Q480 SSD", "B2R1", "BK48Q2207761"));
     c.drives.push_back(drive(12, 4, "SATA", "SSD", k480G, kPdOnline, "BRISKEL", "BK-Q480 SSD", "B2R1", "BK48Q2207762"));
     c.drives.push_back(drive(13, 5, "SAS", "HDD", k600G, kPdHotSpare, "TOLVARA", "TV6K600S12", "TA04", "TV6K0A1004"));
-    c.drives.push_back(drive(14, 6, "SATA", "HDD", k2T, kPdUnconfiguredGood, "BRISKEL", "BK-H2000 7K2", "H310", "BKH2T0913550"));
-    c.drives.push_back(drive(15, 7, "SATA", "HDD", k1T, kPdUnconfiguredGood, "BRISKEL", "BK-H1000 7K2", "H310", "BKH1T0913601"));
+    c.drives.push_back(
+        drive(14, 6, "SATA", "HDD", k2T, kPdUnconfiguredGood, "BRISKEL", "BK-H2000 7K2", "H310", "BKH2T0913550"));
+    c.drives.push_back(
+        drive(15, 7, "SATA", "HDD", k1T, kPdUnconfiguredGood, "BRISKEL", "BK-H1000 7K2", "H310", "BKH1T0913601"));
 
     SimArray a0;
     a0.ref = 0;

@@ -27,11 +27,16 @@ namespace {
 
 const char* dirName(std::uint8_t d) {
     switch (d) {
-    case 0: return "none";
-    case 1: return "to the firmware";
-    case 2: return "from the firmware";
-    case 3: return "both ways";
-    default: return "invalid";
+        case 0:
+            return "none";
+        case 1:
+            return "to the firmware";
+        case 2:
+            return "from the firmware";
+        case 3:
+            return "both ways";
+        default:
+            return "invalid";
     }
 }
 
@@ -204,22 +209,22 @@ bool SimFirmware::checkFrame(const DcmdRequest& req) const {
 void SimFirmware::applyCount(std::uint32_t opcode, Bytes& reply, std::uint32_t count) {
     std::size_t at = 0, width = 4;
     switch (opcode) {
-    case 0x02010000:
-    case 0x02010100:
-    case 0x03010100:
-    case 0x03100200:
-        at = 4;
-        break;
-    case 0x03010000:
-    case 0x09010000:
-        at = 0;
-        break;
-    case 0x04010000:
-        at = 8;  // logDrvCount
-        width = 2;
-        break;
-    default:
-        return;
+        case 0x02010000:
+        case 0x02010100:
+        case 0x03010100:
+        case 0x03100200:
+            at = 4;
+            break;
+        case 0x03010000:
+        case 0x09010000:
+            at = 0;
+            break;
+        case 0x04010000:
+            at = 8;  // logDrvCount
+            width = 2;
+            break;
+        default:
+            return;
     }
     if (reply.size() < at + width) return;
     std::memcpy(&reply[at], &count, width);
@@ -238,9 +243,12 @@ std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
 
     Call call{req, Bytes(), false};
     std::uint32_t status = kStatOk;
-    if (row->handler) status = (this->*row->handler)(call);
-    else if (row->needsBattery && !ctrl_.battery.present) status = kStatNoHwPresent;
-    else call.reply = row->record(ctrl_);
+    if (row->handler)
+        status = (this->*row->handler)(call);
+    else if (row->needsBattery && !ctrl_.battery.present)
+        status = kStatNoHwPresent;
+    else
+        call.reply = row->record(ctrl_);
     if (call.changed) changed = true;
     if (status != kStatOk) return status;
 
@@ -465,26 +473,26 @@ std::uint32_t SimFirmware::pdSetState(Call& c) {
     const bool spare = ctrl_.findSpare(id) != nullptr;
     bool allowed = false;
     switch (target) {
-    case kPdUnconfiguredGood:
-        allowed = !member && !spare &&
-                  (d->fwState == kPdUnconfiguredBad || d->fwState == kPdJbod || d->fwState == kPdUnconfiguredGood);
-        break;
-    case kPdUnconfiguredBad:
-        allowed = !member && !spare && d->fwState == kPdUnconfiguredGood;
-        break;
-    case kPdOffline:
-    case kPdFailed:
-        allowed = member && (d->fwState == kPdOnline || d->fwState == kPdRebuild);
-        break;
-    case kPdOnline:
-        allowed = member && (d->fwState == kPdOffline || d->fwState == kPdFailed || d->fwState == kPdRebuild);
-        break;
-    case kPdJbod:
-        allowed = !member && !spare && d->fwState == kPdUnconfiguredGood;
-        break;
-    default:
-        allowed = false;
-        break;
+        case kPdUnconfiguredGood:
+            allowed = !member && !spare &&
+                      (d->fwState == kPdUnconfiguredBad || d->fwState == kPdJbod || d->fwState == kPdUnconfiguredGood);
+            break;
+        case kPdUnconfiguredBad:
+            allowed = !member && !spare && d->fwState == kPdUnconfiguredGood;
+            break;
+        case kPdOffline:
+        case kPdFailed:
+            allowed = member && (d->fwState == kPdOnline || d->fwState == kPdRebuild);
+            break;
+        case kPdOnline:
+            allowed = member && (d->fwState == kPdOffline || d->fwState == kPdFailed || d->fwState == kPdRebuild);
+            break;
+        case kPdJbod:
+            allowed = !member && !spare && d->fwState == kPdUnconfiguredGood;
+            break;
+        default:
+            allowed = false;
+            break;
     }
     if (!allowed) return kStatInvalidParameter;
     d->fwState = static_cast<std::uint16_t>(target);
@@ -684,7 +692,8 @@ std::uint32_t SimFirmware::spareRemove(Call& c) {
     SimDrive* d = ctrl_.findDrive(id);
     if (!d) return kStatDeviceNotFound;
     if (d->seqNum != static_cast<std::uint16_t>(ref >> 16)) return kStatInvalidSequence;
-    auto it = std::find_if(ctrl_.spares.begin(), ctrl_.spares.end(), [&](const SimSpare& s) { return s.deviceId == id; });
+    auto it =
+        std::find_if(ctrl_.spares.begin(), ctrl_.spares.end(), [&](const SimSpare& s) { return s.deviceId == id; });
     if (it == ctrl_.spares.end()) return kStatInvalidParameter;
     ctrl_.spares.erase(it);
     makeUnconfigured(id);
@@ -732,9 +741,6 @@ std::uint32_t SimFirmware::foreignCount(Call& c) {
     c.reply.assign(196, 0);
     return kStatOk;
 }
-
-
-
 
 std::vector<const SimEvent*> SimFirmware::events(std::uint32_t startSeq, std::uint32_t classLocale) const {
     const std::uint16_t locale = static_cast<std::uint16_t>(classLocale & 0xFFFFu);

@@ -55,7 +55,7 @@ public:
 private:
     struct Call {
         const DcmdRequest& req;
-        Bytes reply;        // what a read returns
+        Bytes reply;  // what a read returns
         bool changed = false;
     };
     typedef std::uint32_t (SimFirmware::*Handler)(Call&);

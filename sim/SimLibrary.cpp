@@ -98,8 +98,10 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
                     wr32(block + 4 + 4 * k, m.controllers[k].libId);
             }
         } else if (type == 1 && command == 0) {
-            if (!ctrl) status = kLibInvalidController;
-            else if (!block || size < 2048) status = kLibBadBlock;
+            if (!ctrl)
+                status = kLibInvalidController;
+            else if (!block || size < 2048)
+                status = kLibBadBlock;
             else {
                 Bytes info = SimRenderer::ctrlInfo(*ctrl);
                 std::size_t n = info.size();
@@ -138,9 +140,12 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
             std::snprintf(buf, sizeof buf, ",\"device\":%u,\"size\":%u", devId, static_cast<unsigned>(size));
             journal += buf;
             SimPassThrough pt(m, *ctrl);
-            if (!block) status = kLibBadBlock;
-            else if (command == 0) status = pt.scsi(block, size, journal, changed);
-            else status = pt.sata(block, size, changed);
+            if (!block)
+                status = kLibBadBlock;
+            else if (command == 0)
+                status = pt.scsi(block, size, journal, changed);
+            else
+                status = pt.sata(block, size, changed);
         }
     } else {
         status = kLibUnsupported;

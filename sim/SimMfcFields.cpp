@@ -7,7 +7,8 @@
 namespace tarnsim {
 
 namespace {
-#define F(field) {#field, offsetof(_CV_MFC_DEFAULTS, field), sizeof(static_cast<_CV_MFC_DEFAULTS*>(nullptr)->field)}
+#define F(field) \
+    { #field, offsetof(_CV_MFC_DEFAULTS, field), sizeof(static_cast <_CV_MFC_DEFAULTS*>(nullptr)->field) }
 const SimMfcField kRows[] = {
     F(sasAddr),
     F(phyPolarity),

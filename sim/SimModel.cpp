@@ -31,7 +31,9 @@ auto findBy(List& list, Key List::value_type::*member, Value value) -> decltype(
 }
 }  // namespace
 
-SimController* SimMachine::findController(std::uint32_t libId) { return findBy(controllers, &SimController::libId, libId); }
+SimController* SimMachine::findController(std::uint32_t libId) {
+    return findBy(controllers, &SimController::libId, libId);
+}
 
 SimDrive* SimController::findDrive(std::uint16_t id) { return findBy(drives, &SimDrive::deviceId, id); }
 
@@ -88,10 +90,17 @@ std::uint64_t SimController::ldSize(const SimLogicalDrive& ld) const {
         std::uint64_t n = a->drives.size();
         std::uint64_t data = n;
         switch (ld.raidLevel) {
-        case 1: data = n / 2; break;
-        case 5: data = n > 1 ? n - 1 : 0; break;
-        case 6: data = n > 2 ? n - 2 : 0; break;
-        default: break;
+            case 1:
+                data = n / 2;
+                break;
+            case 5:
+                data = n > 1 ? n - 1 : 0;
+                break;
+            case 6:
+                data = n > 2 ? n - 2 : 0;
+                break;
+            default:
+                break;
         }
         total += spanBlocks(s) * data;
     }
@@ -115,10 +124,18 @@ std::uint8_t SimController::ldState(const SimLogicalDrive& ld) const {
     if (!degradedAny) return 3;
     unsigned tolerated = 0;
     switch (ld.raidLevel) {
-    case 1: tolerated = static_cast<unsigned>(drivesPerSpan(ld)) / 2; break;
-    case 5: tolerated = 1; break;
-    case 6: tolerated = 2; break;
-    default: tolerated = 0; break;
+        case 1:
+            tolerated = static_cast<unsigned>(drivesPerSpan(ld)) / 2;
+            break;
+        case 5:
+            tolerated = 1;
+            break;
+        case 6:
+            tolerated = 2;
+            break;
+        default:
+            tolerated = 0;
+            break;
     }
     if (worst > tolerated) return 0;
     if (ld.raidLevel == 6 && worst == 1) return 1;

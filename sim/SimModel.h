@@ -54,7 +54,7 @@ struct SimDrive {
     std::uint16_t blockSize = 512;
     std::uint16_t fwState = kPdUnconfiguredGood;
     std::uint8_t powerState = 0;
-    std::uint8_t speed = 3;      // 6.0 Gb/s
+    std::uint8_t speed = 3;  // 6.0 Gb/s
     std::uint8_t linkSpeed = 3;
     std::uint8_t temperature = 30;
     std::uint32_t mediaErrors = 0;
@@ -94,7 +94,7 @@ struct SimLogicalDrive {
     std::uint8_t targetId = 0;
     std::uint16_t seqNum = 1;
     std::string name;
-    std::uint8_t raidLevel = 0;   // PRL
+    std::uint8_t raidLevel = 0;  // PRL
     std::uint8_t rlq = 0;
     std::uint8_t srl = 0;
     std::uint8_t stripeSize = 7;  // 2^7 blocks = 64 KiB
@@ -126,7 +126,7 @@ struct SimBattery {
     std::uint16_t voltageMv = 4050;
     std::int16_t currentMa = 0;
     std::uint16_t temperature = 28;
-    std::uint32_t fwStatus = 0;  // status bits (voltage low, learn cycle active, ...)
+    std::uint32_t fwStatus = 0;       // status bits (voltage low, learn cycle active, ...)
     std::uint16_t chargerStatus = 1;  // 0 off, 1 complete, 2 in progress
     std::uint8_t chargePercent = 98;  // relative state of charge
     std::uint8_t absoluteChargePercent = 95;

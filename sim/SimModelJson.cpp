@@ -20,10 +20,18 @@ struct StateName {
     const char* name;
 };
 const StateName kStates[] = {
-    {kPdUnconfiguredGood, "unconfigured-good"}, {kPdUnconfiguredBad, "unconfigured-bad"},
-    {kPdHotSpare, "hotspare"}, {kPdOffline, "offline"}, {kPdFailed, "failed"}, {kPdRebuild, "rebuild"},
-    {kPdOnline, "online"}, {kPdCopyback, "copyback"}, {kPdJbod, "jbod"},
-    {0x80, "unconfigured-shielded"}, {0x82, "hotspare-shielded"}, {0x90, "configured-shielded"},
+    {kPdUnconfiguredGood, "unconfigured-good"},
+    {kPdUnconfiguredBad, "unconfigured-bad"},
+    {kPdHotSpare, "hotspare"},
+    {kPdOffline, "offline"},
+    {kPdFailed, "failed"},
+    {kPdRebuild, "rebuild"},
+    {kPdOnline, "online"},
+    {kPdCopyback, "copyback"},
+    {kPdJbod, "jbod"},
+    {0x80, "unconfigured-shielded"},
+    {0x82, "hotspare-shielded"},
+    {0x90, "configured-shielded"},
 };
 
 std::string hex(std::uint64_t v, int width) {
@@ -241,10 +249,14 @@ public:
     explicit FieldReader(const Reader& r) : r_(r) {}
     template <typename T>
     void operator()(const char* key, T& out) const {
-        if constexpr (std::is_same<T, std::string>::value) r_.str(key, out);
-        else if constexpr (std::is_same<T, bool>::value) r_.boolean(key, out);
-        else if constexpr (std::is_same<T, std::int16_t>::value) r_.signedNum(key, out);
-        else r_.num(key, out);
+        if constexpr (std::is_same<T, std::string>::value)
+            r_.str(key, out);
+        else if constexpr (std::is_same<T, bool>::value)
+            r_.boolean(key, out);
+        else if constexpr (std::is_same<T, std::int16_t>::value)
+            r_.signedNum(key, out);
+        else
+            r_.num(key, out);
     }
 
 private:
@@ -255,7 +267,9 @@ class FieldWriter {
 public:
     explicit FieldWriter(json& j) : j_(j) {}
     template <typename T>
-    void operator()(const char* key, const T& value) const { j_[key] = value; }
+    void operator()(const char* key, const T& value) const {
+        j_[key] = value;
+    }
 
 private:
     json& j_;
@@ -297,7 +311,8 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     r.num("enclosure", d.enclDeviceId);
     r.num("slot", d.slot);
     r.str("interface", d.interface);
-    if (d.interface != "SAS" && d.interface != "SATA") Reader::fail(r.where("interface"), "must be \"SAS\" or \"SATA\"");
+    if (d.interface != "SAS" && d.interface != "SATA")
+        Reader::fail(r.where("interface"), "must be \"SAS\" or \"SATA\"");
     r.str("media", d.media);
     if (d.media != "HDD" && d.media != "SSD") Reader::fail(r.where("media"), "must be \"HDD\" or \"SSD\"");
     r.num("rawBlocks", d.rawBlocks);
@@ -320,7 +335,8 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     r.num("sasAddr", d.sasAddr);
     r.num("port", d.port);
     r.boolean("locating", d.locating);
-    if (r.has("operations")) operationsFrom(j.at("operations"), r.where("operations"), {"rbld", "clear", "copyback"}, d.operations);
+    if (r.has("operations"))
+        operationsFrom(j.at("operations"), r.where("operations"), {"rbld", "clear", "copyback"}, d.operations);
     return d;
 }
 
@@ -353,7 +369,8 @@ SimLogicalDrive ldFrom(const json& j, const std::string& path) {
     r.num("consistent", l.consistent);
     r.num("encryptionType", l.encryptionType);
     r.num("badBlocks", l.badBlocks);
-    if (r.has("operations")) operationsFrom(j.at("operations"), r.where("operations"), {"cc", "bgi", "fgi", "recon"}, l.operations);
+    if (r.has("operations"))
+        operationsFrom(j.at("operations"), r.where("operations"), {"cc", "bgi", "fgi", "recon"}, l.operations);
     return l;
 }
 
@@ -431,7 +448,8 @@ SimController controllerFrom(const json& j, const std::string& path) {
         const json& env = r.array("environment");
         c.environment.clear();
         for (std::size_t i = 0; i < env.size(); ++i) {
-            if (!env[i].is_string()) Reader::fail(r.where("environment") + "[" + std::to_string(i) + "]", "must be a text");
+            if (!env[i].is_string())
+                Reader::fail(r.where("environment") + "[" + std::to_string(i) + "]", "must be a text");
             c.environment.push_back(env[i].get<std::string>());
         }
     }
@@ -534,7 +552,8 @@ SimMachine machineFromJson(const json& j) {
             ft.library = true;
             f.num("library", ft.opcode);
         }
-        if (f.has("controller")) ft.controller = f.toUnsigned<std::uint32_t>(faults[i].at("controller"), f.where("controller"));
+        if (f.has("controller"))
+            ft.controller = f.toUnsigned<std::uint32_t>(faults[i].at("controller"), f.where("controller"));
         f.num("call", ft.call);
         f.num("seen", ft.seen);
         if (f.has("status")) {
@@ -558,8 +577,10 @@ json machineToJson(const SimMachine& m) {
     for (const auto& c : m.controllers) {
         json jc = json::object();
         jc["libId"] = c.libId;
-        jc["pci"] = {{"vendorId", hex(c.vendorId, 4)}, {"deviceId", hex(c.deviceId, 4)},
-                     {"subVendorId", hex(c.subVendorId, 4)}, {"subDeviceId", hex(c.subDeviceId, 4)}};
+        jc["pci"] = {{"vendorId", hex(c.vendorId, 4)},
+                     {"deviceId", hex(c.deviceId, 4)},
+                     {"subVendorId", hex(c.subVendorId, 4)},
+                     {"subDeviceId", hex(c.subDeviceId, 4)}};
         controllerTextFields(c, FieldWriter(jc));
         jc["environment"] = c.environment;
         controllerNumberFields(c, FieldWriter(jc));
@@ -585,8 +606,8 @@ json machineToJson(const SimMachine& m) {
         jc["enclosures"] = encl;
         json drives = json::array();
         for (const auto& d : c.drives) {
-            json jd = {{"deviceId", d.deviceId}, {"seqNum", d.seqNum}, {"enclosure", d.enclDeviceId},
-                       {"slot", d.slot}, {"interface", d.interface}, {"media", d.media},
+            json jd = {{"deviceId", d.deviceId},   {"seqNum", d.seqNum},       {"enclosure", d.enclDeviceId},
+                       {"slot", d.slot},           {"interface", d.interface}, {"media", d.media},
                        {"rawBlocks", d.rawBlocks}, {"blockSize", d.blockSize}};
             if (d.nonCoercedBlocks) jd["nonCoercedBlocks"] = d.nonCoercedBlocks;
             if (d.coercedBlocks) jd["coercedBlocks"] = d.coercedBlocks;
@@ -628,20 +649,30 @@ json machineToJson(const SimMachine& m) {
                 if (s.numBlocks) js["numBlocks"] = s.numBlocks;
                 spans.push_back(js);
             }
-            lds.push_back({{"targetId", l.targetId}, {"seqNum", l.seqNum}, {"name", l.name},
-                           {"raidLevel", l.raidLevel}, {"rlq", l.rlq}, {"srl", l.srl},
-                           {"stripeSize", l.stripeSize}, {"spans", spans},
+            lds.push_back({{"targetId", l.targetId},
+                           {"seqNum", l.seqNum},
+                           {"name", l.name},
+                           {"raidLevel", l.raidLevel},
+                           {"rlq", l.rlq},
+                           {"srl", l.srl},
+                           {"stripeSize", l.stripeSize},
+                           {"spans", spans},
                            {"defaultCachePolicy", hex(l.defaultCachePolicy, 2)},
                            {"currentCachePolicy", hex(l.currentCachePolicy, 2)},
-                           {"accessPolicy", l.accessPolicy}, {"diskCachePolicy", l.diskCachePolicy},
-                           {"noBgi", l.noBgi}, {"consistent", l.consistent},
-                           {"encryptionType", l.encryptionType}, {"badBlocks", l.badBlocks},
+                           {"accessPolicy", l.accessPolicy},
+                           {"diskCachePolicy", l.diskCachePolicy},
+                           {"noBgi", l.noBgi},
+                           {"consistent", l.consistent},
+                           {"encryptionType", l.encryptionType},
+                           {"badBlocks", l.badBlocks},
                            {"operations", ops}});
         }
         jc["logicalDrives"] = lds;
         json spares = json::array();
         for (const auto& s : c.spares)
-            spares.push_back({{"deviceId", s.deviceId}, {"arrays", s.arrays}, {"revertible", s.revertible},
+            spares.push_back({{"deviceId", s.deviceId},
+                              {"arrays", s.arrays},
+                              {"revertible", s.revertible},
                               {"enclAffinity", s.enclAffinity}});
         jc["spares"] = spares;
         json battery = json::object();

@@ -57,11 +57,11 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
         }
     } else if (cdbLen >= 10 && cdb[0] == 0x4D && (cdb[2] & 0x3F) == 0x0D && d) {  // LOG SENSE, temperature page
         // Parameter 0000h: current temperature; 0001h: reference temperature.
-        reply = {0x0D, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x03, 0x02, 0x00, d->temperature,
-                 0x00, 0x01, 0x03, 0x02, 0x00, 60};
+        reply = {0x0D, 0x00,           0x00, 0x0C, 0x00, 0x00, 0x03, 0x02,
+                 0x00, d->temperature, 0x00, 0x01, 0x03, 0x02, 0x00, 60};
         const std::size_t alloc = (static_cast<std::size_t>(cdb[7]) << 8) | cdb[8];
         if (reply.size() > alloc) reply.resize(alloc);
-    } else if (cdbLen >= 6 && cdb[0] == 0x00) {  // TEST UNIT READY
+    } else if (cdbLen >= 6 && cdb[0] == 0x00) {                                         // TEST UNIT READY
     } else if (cdbLen >= 12 && cdb[0] == 0xA1 && cdb[9] == 0xEC && d && d->isSata()) {  // ATA PASS-THROUGH(12) IDENTIFY
         reply = SimRenderer::identify(*d);
     } else {

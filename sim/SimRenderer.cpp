@@ -134,8 +134,10 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     std::uint16_t degraded = 0, offline = 0;
     for (const auto& l : c.logicalDrives) {
         std::uint8_t st = c.ldState(l);
-        if (st == 0) ++offline;
-        else if (st != 3) ++degraded;
+        if (st == 0)
+            ++offline;
+        else if (st != 3)
+            ++degraded;
     }
     std::uint16_t disks = 0, failed = 0, predFail = 0;
     for (const auto& d : c.drives) {
@@ -155,22 +157,21 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.flashSize = c.flashMb;
     i.maxHANodes = 0;
     i.maxStripsPerIo = 42;
-    i.raidLevels = bit(_CV_CTRL_INFO::raidLevel_0) | bit(_CV_CTRL_INFO::raidLevel_1) |
-                   bit(_CV_CTRL_INFO::raidLevel_5) | bit(_CV_CTRL_INFO::raidLevel_6) |
-                   bit(_CV_CTRL_INFO::raidLevel_10) | bit(_CV_CTRL_INFO::raidLevel_50) |
-                   bit(_CV_CTRL_INFO::raidLevel_60);
-    i.adapterOperations =
-        bit(_CV_CTRL_INFO::rbldRate) | bit(_CV_CTRL_INFO::ccRate) | bit(_CV_CTRL_INFO::bgiRate) |
-        bit(_CV_CTRL_INFO::reconRate) | bit(_CV_CTRL_INFO::patrolRate) | bit(_CV_CTRL_INFO::alarmControl) |
-        bit(_CV_CTRL_INFO::spanningAllowed) | bit(_CV_CTRL_INFO::dedicatedHotSpares) |
-        bit(_CV_CTRL_INFO::revertibleHotSpares) | bit(_CV_CTRL_INFO::foreignConfigImport) |
-        bit(_CV_CTRL_INFO::selfDiagnostic) | bit(_CV_CTRL_INFO::globalHotSpares) |
-        bit(_CV_CTRL_INFO::supportEnhForeignImport) | bit(_CV_CTRL_INFO::supportEnclEnumeration) |
-        bit(_CV_CTRL_INFO::supportAllowedOps) | bit(_CV_CTRL_INFO::abortCCOnError);
+    i.raidLevels = bit(_CV_CTRL_INFO::raidLevel_0) | bit(_CV_CTRL_INFO::raidLevel_1) | bit(_CV_CTRL_INFO::raidLevel_5) |
+                   bit(_CV_CTRL_INFO::raidLevel_6) | bit(_CV_CTRL_INFO::raidLevel_10) |
+                   bit(_CV_CTRL_INFO::raidLevel_50) | bit(_CV_CTRL_INFO::raidLevel_60);
+    i.adapterOperations = bit(_CV_CTRL_INFO::rbldRate) | bit(_CV_CTRL_INFO::ccRate) | bit(_CV_CTRL_INFO::bgiRate) |
+                          bit(_CV_CTRL_INFO::reconRate) | bit(_CV_CTRL_INFO::patrolRate) |
+                          bit(_CV_CTRL_INFO::alarmControl) | bit(_CV_CTRL_INFO::spanningAllowed) |
+                          bit(_CV_CTRL_INFO::dedicatedHotSpares) | bit(_CV_CTRL_INFO::revertibleHotSpares) |
+                          bit(_CV_CTRL_INFO::foreignConfigImport) | bit(_CV_CTRL_INFO::selfDiagnostic) |
+                          bit(_CV_CTRL_INFO::globalHotSpares) | bit(_CV_CTRL_INFO::supportEnhForeignImport) |
+                          bit(_CV_CTRL_INFO::supportEnclEnumeration) | bit(_CV_CTRL_INFO::supportAllowedOps) |
+                          bit(_CV_CTRL_INFO::abortCCOnError);
     if (c.battery.present) i.adapterOperations |= bit(_CV_CTRL_INFO::bbu);
-    i.ldOperations = bit(_CV_CTRL_INFO::readPolicy) | bit(_CV_CTRL_INFO::writePolicy) |
-                     bit(_CV_CTRL_INFO::ioPolicy) | bit(_CV_CTRL_INFO::accessPolicy) |
-                     bit(_CV_CTRL_INFO::diskCachePolicy) | bit(_CV_CTRL_INFO::reconstruction);
+    i.ldOperations = bit(_CV_CTRL_INFO::readPolicy) | bit(_CV_CTRL_INFO::writePolicy) | bit(_CV_CTRL_INFO::ioPolicy) |
+                     bit(_CV_CTRL_INFO::accessPolicy) | bit(_CV_CTRL_INFO::diskCachePolicy) |
+                     bit(_CV_CTRL_INFO::reconstruction);
     i.stripeSizeOptionsMin = 4;   // 8 KiB
     i.stripeSizeOptionsMax = 11;  // 1 MiB
     i.pdOperations = bit(_CV_CTRL_INFO::forceOnline) | bit(_CV_CTRL_INFO::forceOffline) |
@@ -335,9 +336,15 @@ Bytes SimRenderer::bbuCapacity(const SimController& c) {
     i.absoluteStateOfCharge = b.absoluteChargePercent;
     i.remainingCapacity = b.remainingCapacityMah;
     i.fullChargeCapacity = b.fullCapacityMah;
-    i.runTimeToEmpty = b.currentMa < 0 ? static_cast<std::uint16_t>(b.remainingCapacityMah * 60u / static_cast<unsigned>(-b.currentMa)) : 0xFFFF;
+    i.runTimeToEmpty =
+        b.currentMa < 0 ? static_cast<std::uint16_t>(b.remainingCapacityMah * 60u / static_cast<unsigned>(-b.currentMa))
+                        : 0xFFFF;
     i.averageTimeToEmpty = i.runTimeToEmpty;
-    i.averageTimeToFull = b.currentMa > 0 ? static_cast<std::uint16_t>((b.fullCapacityMah - std::min(b.fullCapacityMah, b.remainingCapacityMah)) * 60u / static_cast<unsigned>(b.currentMa)) : 0xFFFF;
+    i.averageTimeToFull =
+        b.currentMa > 0
+            ? static_cast<std::uint16_t>((b.fullCapacityMah - std::min(b.fullCapacityMah, b.remainingCapacityMah)) *
+                                         60u / static_cast<unsigned>(b.currentMa))
+            : 0xFFFF;
     i.cycleCount = b.cycleCount;
     i.maxError = 2;
     i.remainingCapacityAlarm = 120;
@@ -443,7 +450,7 @@ Bytes SimRenderer::inquiry(const SimController& c, std::uint16_t deviceId) {
     q[0] = devType;
     q[2] = 0x06;  // SPC-4
     q[3] = 0x02;
-    q[4] = 91;    // additional length: 96 bytes in all
+    q[4] = 91;  // additional length: 96 bytes in all
     q[7] = 0x02;
     padded(&q[8], 8, vendor);
     padded(&q[16], 16, product);
@@ -529,30 +536,30 @@ Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) 
     std::uint32_t w = bit(11);  // locate
     if (const SimDrive* d = c.findDrive(deviceId)) {
         switch (d->fwState) {
-        case kPdUnconfiguredGood:
-            w |= bit(3) | bit(5) | bit(12) | bit(18);  // makeBad, makeSpare, pdClear, makeSystem
-            break;
-        case kPdUnconfiguredBad:
-            w |= bit(4);  // makeUnconfigured
-            break;
-        case kPdHotSpare:
-            w |= bit(6);  // removeSpare
-            break;
-        case kPdOnline:
-            w |= bit(1) | bit(2) | bit(8);  // makeOffline, makeFailed, markMissing
-            break;
-        case kPdOffline:
-        case kPdFailed:
-            w |= bit(0) | bit(9) | bit(4);  // makeOnline, startRebuild, makeUnconfigured
-            break;
-        case kPdRebuild:
-            w |= bit(10);
-            break;
-        case kPdJbod:
-            w |= bit(4);
-            break;
-        default:
-            break;
+            case kPdUnconfiguredGood:
+                w |= bit(3) | bit(5) | bit(12) | bit(18);  // makeBad, makeSpare, pdClear, makeSystem
+                break;
+            case kPdUnconfiguredBad:
+                w |= bit(4);  // makeUnconfigured
+                break;
+            case kPdHotSpare:
+                w |= bit(6);  // removeSpare
+                break;
+            case kPdOnline:
+                w |= bit(1) | bit(2) | bit(8);  // makeOffline, makeFailed, markMissing
+                break;
+            case kPdOffline:
+            case kPdFailed:
+                w |= bit(0) | bit(9) | bit(4);  // makeOnline, startRebuild, makeUnconfigured
+                break;
+            case kPdRebuild:
+                w |= bit(10);
+                break;
+            case kPdJbod:
+                w |= bit(4);
+                break;
+            default:
+                break;
         }
     } else {
         w = 0;
@@ -674,9 +681,9 @@ Bytes SimRenderer::ldInfo(const SimController& c, std::uint8_t targetId) {
 Bytes SimRenderer::ldAllowedOps(const SimController& c, std::uint8_t targetId) {
     std::uint32_t w = 0;
     if (const SimLogicalDrive* ld = c.findLd(targetId)) {
-        w = bit(0) | bit(5) | bit(23);  // startFGI, deleteLD, forceDeleteLD
+        w = bit(0) | bit(5) | bit(23);                               // startFGI, deleteLD, forceDeleteLD
         if (ld->raidLevel != 0 && c.ldState(*ld) == 3) w |= bit(2);  // startCC
-        w |= bit(4);                                                   // startRecon
+        w |= bit(4);                                                 // startRecon
     }
     Bytes b(4);
     std::memcpy(b.data(), &w, 4);
@@ -769,7 +776,8 @@ Bytes SimRenderer::identify(const SimDrive& d) {
         for (int k = 0; k < words; ++k) {
             char a = static_cast<std::size_t>(2 * k) < s.size() ? s[2 * k] : ' ';
             char b = static_cast<std::size_t>(2 * k + 1) < s.size() ? s[2 * k + 1] : ' ';
-            w[first + k] = static_cast<std::uint16_t>((static_cast<std::uint8_t>(a) << 8) | static_cast<std::uint8_t>(b));
+            w[first + k] =
+                static_cast<std::uint16_t>((static_cast<std::uint8_t>(a) << 8) | static_cast<std::uint8_t>(b));
         }
     };
     w[0] = 0x0040;

@@ -13,29 +13,29 @@ typedef std::vector<std::uint8_t> Bytes;
 
 class SimRenderer {
 public:
-    static Bytes ctrlInfo(const SimController& c);          // 2048 bytes
-    static Bytes ctrlProp(const SimController& c);          // 64 bytes
-    static Bytes mfcFeatures(const SimController& c);       // 24 bytes
-    static Bytes mfcDefaults(const SimController& c);       // 72 bytes
-    static Bytes biosData(const SimController& c);          // 64 bytes
-    static Bytes mfcMfg(const SimController& c);            // 32 bytes
-    static Bytes mfcMfg2(const SimController& c);           // 32 bytes
-    static Bytes envData(const SimController& c);           // 1024 bytes
-    static Bytes bbuStatus(const SimController& c);         // 64 bytes
-    static Bytes bbuCapacity(const SimController& c);       // 48 bytes
-    static Bytes bbuDesign(const SimController& c);         // 64 bytes
+    static Bytes ctrlInfo(const SimController& c);     // 2048 bytes
+    static Bytes ctrlProp(const SimController& c);     // 64 bytes
+    static Bytes mfcFeatures(const SimController& c);  // 24 bytes
+    static Bytes mfcDefaults(const SimController& c);  // 72 bytes
+    static Bytes biosData(const SimController& c);     // 64 bytes
+    static Bytes mfcMfg(const SimController& c);       // 32 bytes
+    static Bytes mfcMfg2(const SimController& c);      // 32 bytes
+    static Bytes envData(const SimController& c);      // 1024 bytes
+    static Bytes bbuStatus(const SimController& c);    // 64 bytes
+    static Bytes bbuCapacity(const SimController& c);  // 48 bytes
+    static Bytes bbuDesign(const SimController& c);    // 64 bytes
     // Drives and enclosures (or only the JBOD drives for the system list).
     static Bytes pdList(const SimController& c, bool systemOnly);
     // Empty when the device id names neither a drive nor an enclosure.
     static Bytes pdInfo(const SimController& c, std::uint16_t deviceId);
     static Bytes pdAllowedOps(const SimController& c, std::uint16_t deviceId);
-    static Bytes ldList(const SimController& c);            // 1032 bytes
+    static Bytes ldList(const SimController& c);                         // 1032 bytes
     static Bytes ldInfo(const SimController& c, std::uint8_t targetId);  // empty when unknown
     static Bytes ldAllowedOps(const SimController& c, std::uint8_t targetId);
-    static Bytes ldProgress(const SimLogicalDrive& ld);   // 36 bytes
-    static Bytes pdProgress(const SimDrive& d);           // 32 bytes
-    static Bytes config(const SimController& c);            // packed; at least 616 bytes
-    static Bytes enclList(const SimController& c);          // 4616 bytes
+    static Bytes ldProgress(const SimLogicalDrive& ld);  // 36 bytes
+    static Bytes pdProgress(const SimDrive& d);          // 32 bytes
+    static Bytes config(const SimController& c);         // packed; at least 616 bytes
+    static Bytes enclList(const SimController& c);       // 4616 bytes
     // 96 bytes of standard INQUIRY data of a drive or an enclosure.
     static Bytes inquiry(const SimController& c, std::uint16_t deviceId);
     // 512 bytes of ATA IDENTIFY DEVICE data of a SATA drive.

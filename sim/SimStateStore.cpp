@@ -38,8 +38,8 @@ Cache& cache() {
 }
 
 bool sameFile(const Cache& c, const std::string& path, const struct stat& st, std::uint64_t generation) {
-    return c.valid && c.generation == generation && c.path == path && c.dev == st.st_dev && c.ino == st.st_ino && c.size == st.st_size &&
-           c.mtime.tv_sec == st.st_mtim.tv_sec && c.mtime.tv_nsec == st.st_mtim.tv_nsec;
+    return c.valid && c.generation == generation && c.path == path && c.dev == st.st_dev && c.ino == st.st_ino &&
+           c.size == st.st_size && c.mtime.tv_sec == st.st_mtim.tv_sec && c.mtime.tv_nsec == st.st_mtim.tv_nsec;
 }
 
 void remember(const std::string& path, const SimMachine& m, std::uint64_t generation) {

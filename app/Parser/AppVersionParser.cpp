@@ -9,15 +9,13 @@
 
 namespace {
 
-bool isVersionOrHelp(unsigned short id)
-{
+bool isVersionOrHelp(unsigned short id) {
     return id == TOKEN_V || id == TOKEN_HELP || id == TOKEN_H || id == TOKEN_QUESTION_MARK;
 }
 
 }  // namespace
 
-AppVersionParser::AppVersionParser(unsigned short tokenId) : Parser(tokenId), helpCmd_()
-{
+AppVersionParser::AppVersionParser(unsigned short tokenId) : Parser(tokenId), helpCmd_() {
     addMasterToken(TOKEN_V, "v");  // the master list, capacity 4
     registerHandler(TOKEN_V, &AppVersionParser::handleAppVersionToken);
     registerHandler(TOKEN_HELP, &AppVersionParser::handleAppVersionToken);
@@ -27,13 +25,9 @@ AppVersionParser::AppVersionParser(unsigned short tokenId) : Parser(tokenId), he
 
 AppVersionParser::~AppVersionParser() {}
 
-Parser* AppVersionParser::create(unsigned short tokenId)
-{
-    return new AppVersionParser(tokenId);
-}
+Parser* AppVersionParser::create(unsigned short tokenId) { return new AppVersionParser(tokenId); }
 
-ArrayList<unsigned short>* AppVersionParser::getSupportedTokenId()
-{
+ArrayList<unsigned short>* AppVersionParser::getSupportedTokenId() {
     ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(4);
     if (ids == nullptr) {
         return nullptr;
@@ -45,8 +39,7 @@ ArrayList<unsigned short>* AppVersionParser::getSupportedTokenId()
     return ids;
 }
 
-int AppVersionParser::handleAppVersionToken(ArrayList<Token*>* tokens, unsigned char index)
-{
+int AppVersionParser::handleAppVersionToken(ArrayList<Token*>* tokens, unsigned char index) {
     Token* token = tokens->get(index);
     if (token == nullptr || !isVersionOrHelp(token->getTokenId())) {
         return -1;
@@ -77,8 +70,7 @@ int AppVersionParser::handleAppVersionToken(ArrayList<Token*>* tokens, unsigned 
     return -1;
 }
 
-ParsedObjectList* AppVersionParser::parse(ArrayList<Token*>* tokens)
-{
+ParsedObjectList* AppVersionParser::parse(ArrayList<Token*>* tokens) {
     if (!TokenValidator::validateTokenList(tokens, masterTokenListPtr_)) {
         return nullptr;
     }
@@ -115,8 +107,7 @@ ParsedObjectList* AppVersionParser::parse(ArrayList<Token*>* tokens)
     return list;
 }
 
-bool AppVersionParser::addObject(ParsedObjectList* list, unsigned char displayId)
-{
+bool AppVersionParser::addObject(ParsedObjectList* list, unsigned char displayId) {
     AppVersionParsedObject* po = new AppVersionParsedObject(tokenId_, helpCmd_, displayId);
     if (po == nullptr) {
         return false;

@@ -8,9 +8,7 @@
 #include "VxUtil.h"
 
 namespace {
-TokenHandlerMethod emptyHandler() {
-    return TokenHandlerMethod(static_cast<CBFunctorBase::DummyInit*>(nullptr));
-}
+TokenHandlerMethod emptyHandler() { return TokenHandlerMethod(static_cast<CBFunctorBase::DummyInit*>(nullptr)); }
 }  // namespace
 
 Parser::Parser(unsigned short tokenId)

@@ -25,9 +25,9 @@ public:
     unsigned short getTokenId() const { return tokenId_; }
 
     // Token ids the base handles.
-    static const unsigned short kTokenA = 532;      // -a followed by numbers
-    static const unsigned short kTokenAAll = 533;   // -aALL
-    static const unsigned short kTokenNumber = 534; // an unsigned integer
+    static const unsigned short kTokenA = 532;       // -a followed by numbers
+    static const unsigned short kTokenAAll = 533;    // -aALL
+    static const unsigned short kTokenNumber = 534;  // an unsigned integer
     static const unsigned char kMaxAdapterNumber = 250;
     static const unsigned char kMaxHandlers = 40;
 
@@ -54,8 +54,7 @@ protected:
     // Registers a free (static) function as the handler of a token id, for
     // shared handlers such as ParserUtil::handleFileToken.
     int registerHandler(unsigned short tokenId, int (*handler)(ArrayList<Token*>*, unsigned char)) {
-        return registerTokenHandlerMethod(tokenId,
-                                          makeFunctor(static_cast<TokenHandlerMethod*>(nullptr), handler));
+        return registerTokenHandlerMethod(tokenId, makeFunctor(static_cast<TokenHandlerMethod*>(nullptr), handler));
     }
 
     // Appends one master-list token with the keyword's text as its value.

@@ -15,10 +15,10 @@ typedef ArrayList<EnclSlotId*> EnclSlotIdList;
 class ParserUtil {
 public:
     // Enclosure ids with a meaning of their own on the command line.
-    static const unsigned short kNoEnclosure = 0xFFFF;     // [:S]
-    static const unsigned short kLoneEnclosure = 0xCCCC;   // [?:S]
+    static const unsigned short kNoEnclosure = 0xFFFF;    // [:S]
+    static const unsigned short kLoneEnclosure = 0xCCCC;  // [?:S]
     static const unsigned short kMaxEnclosureId = 0xFFFE;
-    static const unsigned short kTokenFile = 364;          // -f
+    static const unsigned short kTokenFile = 364;  // -f
 
     // Handler of -f: marks it and the following text token processed and
     // keeps the text as the file name; -1 without a text.

@@ -24,21 +24,18 @@ R fileName() { return seq(TOKEN_F, TEXT); }
 R raidOption() { return seq(TOKEN_R, N); }
 R arrayNum() { return seq(TOKEN_ARRAY, N); }
 R enclNumber() { return seq(TOKEN_ENCL, N); }
-R pdOperationOption()
-{
+R pdOperationOption() {
     return choice(TOKEN_START, TOKEN_STOP, TOKEN_SHOWPROG, TOKEN_PROGDSPLY, TOKEN_SUSPEND, TOKEN_RESUME);
 }
 // Write, read, cache and bad-battery policy, each at most once, any order.
-R vdAddPropOption()
-{
+R vdAddPropOption() {
     return anyOrder(choice(TOKEN_WT, TOKEN_WB), choice(TOKEN_RA, TOKEN_ADRA, TOKEN_NORA),
                     choice(TOKEN_CACHED, TOKEN_DIRECT), choice(TOKEN_CACHEDBADBBU, TOKEN_NOCACHEDBADBBU));
 }
 R vdSize() { return seq(TOKEN_SZ, choice(N, DEC), opt(choice(TOKEN_MB, TOKEN_GB, TOKEN_TB))); }
 R stripSize() { return seq(TOKEN_STRPSZ, N); }
 R cfgEncryptType() { return choice(TOKEN_FDE, TOKEN_CTRLBASED, TOKEN_SECURE); }
-R vdPowerSavingOptions()
-{
+R vdPowerSavingOptions() {
     return choice(TOKEN_NONE, TOKEN_MAXIMUM, TOKEN_AUTOMATIC, TOKEN_DEFAULT, TOKEN_MAXIMUMWITHOUTCACHING);
 }
 R fourNumbers() { return seq(N, N, N, N); }
@@ -48,8 +45,7 @@ R text(unsigned short keyword) { return seq(keyword, TEXT); }
 R number(unsigned short keyword) { return seq(keyword, N); }
 
 // keyword followed by the adapter selection, for each keyword.
-void addAdapterOnly(std::vector<R>& forms, std::initializer_list<unsigned short> keywords)
-{
+void addAdapterOnly(std::vector<R>& forms, std::initializer_list<unsigned short> keywords) {
     for (unsigned short k : keywords) {
         forms.push_back(seq(k, adapterOption()));
     }
@@ -57,25 +53,59 @@ void addAdapterOnly(std::vector<R>& forms, std::initializer_list<unsigned short>
 
 // Adapter properties that take a number when set.
 const std::initializer_list<unsigned short> kNumericAdapterProperties = {
-    TOKEN_REBUILDRATE, TOKEN_PATROLREADRATE, TOKEN_BGIRATE, TOKEN_CCRATE, TOKEN_RECONRATE,
-    TOKEN_SPINUPDRIVECOUNT, TOKEN_SPINUPDELAY, TOKEN_COERCIONMODE, TOKEN_DISKWRITECACHEENABLE,
-    TOKEN_CLUSTERENABLE, TOKEN_CACHEFLUSHINTERVAL, TOKEN_PREDFAILPOLLINTERVAL, TOKEN_BATWARNDSBL,
-    TOKEN_ECCBUCKETSIZE, TOKEN_ECCBUCKETLEAKRATE, TOKEN_ABORTCCONERROR, TOKEN_COPYBACKDSBL,
-    TOKEN_AUTODETECTBACKPLANEDSBL, TOKEN_SMARTCPYBKENBL, TOKEN_SSDSMARTCPYBKENBL, TOKEN_LOADBALANCEMODE,
-    TOKEN_USEFDEONLYENCRYPT, TOKEN_PRCORRECTUNCFGDAREAS, TOKEN_MAINTAINPDFAILHISTORYENBL,
-    TOKEN_ENBLSPINDOWNUNCONFIGDRVS, TOKEN_EXPOSEENCLDEVICESENBL, TOKEN_RSTRHOTSPAREONINSERT, TOKEN_DISABLEOCR,
-    TOKEN_BOOTWITHPINNEDCACHE, TOKEN_DSBLSPINDOWNHSP, TOKEN_SPINDOWNTIME, TOKEN_ENABLEJBOD,
-    TOKEN_DSBLCACHEBYPASS, TOKEN_SECUREALLPDS, TOKEN_SECURITYKEYPERPD, TOKEN_USEDISKACTIVITYFORLOCATE,
-    TOKEN_SPINUPENCDRVCNT, TOKEN_SPINUPENCDELAY, TOKEN_DPMENABLE, TOKEN_ENABLEEGHSP, TOKEN_ENABLEEUG,
-    TOKEN_ENABLEESMARTER, TOKEN_PREVENTPIIMPORT, TOKEN_ENBLPI, TOKEN_SUPPORTSSDPATROLREAD, TOKEN_FORCESGPIO,
+    TOKEN_REBUILDRATE,
+    TOKEN_PATROLREADRATE,
+    TOKEN_BGIRATE,
+    TOKEN_CCRATE,
+    TOKEN_RECONRATE,
+    TOKEN_SPINUPDRIVECOUNT,
+    TOKEN_SPINUPDELAY,
+    TOKEN_COERCIONMODE,
+    TOKEN_DISKWRITECACHEENABLE,
+    TOKEN_CLUSTERENABLE,
+    TOKEN_CACHEFLUSHINTERVAL,
+    TOKEN_PREDFAILPOLLINTERVAL,
+    TOKEN_BATWARNDSBL,
+    TOKEN_ECCBUCKETSIZE,
+    TOKEN_ECCBUCKETLEAKRATE,
+    TOKEN_ABORTCCONERROR,
+    TOKEN_COPYBACKDSBL,
+    TOKEN_AUTODETECTBACKPLANEDSBL,
+    TOKEN_SMARTCPYBKENBL,
+    TOKEN_SSDSMARTCPYBKENBL,
+    TOKEN_LOADBALANCEMODE,
+    TOKEN_USEFDEONLYENCRYPT,
+    TOKEN_PRCORRECTUNCFGDAREAS,
+    TOKEN_MAINTAINPDFAILHISTORYENBL,
+    TOKEN_ENBLSPINDOWNUNCONFIGDRVS,
+    TOKEN_EXPOSEENCLDEVICESENBL,
+    TOKEN_RSTRHOTSPAREONINSERT,
+    TOKEN_DISABLEOCR,
+    TOKEN_BOOTWITHPINNEDCACHE,
+    TOKEN_DSBLSPINDOWNHSP,
+    TOKEN_SPINDOWNTIME,
+    TOKEN_ENABLEJBOD,
+    TOKEN_DSBLCACHEBYPASS,
+    TOKEN_SECUREALLPDS,
+    TOKEN_SECURITYKEYPERPD,
+    TOKEN_USEDISKACTIVITYFORLOCATE,
+    TOKEN_SPINUPENCDRVCNT,
+    TOKEN_SPINUPENCDELAY,
+    TOKEN_DPMENABLE,
+    TOKEN_ENABLEEGHSP,
+    TOKEN_ENABLEEUG,
+    TOKEN_ENABLEESMARTER,
+    TOKEN_PREVENTPIIMPORT,
+    TOKEN_ENBLPI,
+    TOKEN_SUPPORTSSDPATROLREAD,
+    TOKEN_FORCESGPIO,
 };
 
 // Adapter properties that take a number and the '%' sign when set.
-const std::initializer_list<unsigned short> kSpaceAdapterProperties = {
-    TOKEN_DEFAULTSNAPSHOTSPACE, TOKEN_DEFAULTVIEWSPACE, TOKEN_AUTOSNAPSHOTSPACE};
+const std::initializer_list<unsigned short> kSpaceAdapterProperties = {TOKEN_DEFAULTSNAPSHOTSPACE,
+                                                                       TOKEN_DEFAULTVIEWSPACE, TOKEN_AUTOSNAPSHOTSPACE};
 
-R adpSetProp()
-{
+R adpSetProp() {
     std::vector<R> p;
     for (unsigned short k : kNumericAdapterProperties) {
         p.push_back(seq(k, N));
@@ -87,16 +117,16 @@ R adpSetProp()
     for (unsigned short k : kSpaceAdapterProperties) {
         p.push_back(seq(k, N, TOKEN_PERCENT));
     }
-    p.push_back(seq(TOKEN_DEFAULTLDPSPOLICY,
-                    choice(TOKEN_NONE, TOKEN_MAXIMUM, TOKEN_AUTOMATIC, TOKEN_MAXIMUMWITHOUTCACHING)));
+    p.push_back(
+        seq(TOKEN_DEFAULTLDPSPOLICY, choice(TOKEN_NONE, TOKEN_MAXIMUM, TOKEN_AUTOMATIC, TOKEN_MAXIMUMWITHOUTCACHING)));
     p.push_back(seq(TOKEN_DISABLELDPS, TOKEN_INTERVAL, N, TOKEN_TIME, N));
-    p.push_back(seq(TOKEN_PERFMODE, N,
-                    opt(seq(TOKEN_MAXFLUSHLINES, N, choice(number(TOKEN_NUMIOSTOORDER), number(TOKEN_MAXPDLATENCYMS))))));
+    p.push_back(
+        seq(TOKEN_PERFMODE, N,
+            opt(seq(TOKEN_MAXFLUSHLINES, N, choice(number(TOKEN_NUMIOSTOORDER), number(TOKEN_MAXPDLATENCYMS))))));
     return seq(TOKEN_ADPSETPROP, choiceOf(p), adapterOption());
 }
 
-R adpGetProp()
-{
+R adpGetProp() {
     std::vector<R> g;
     for (unsigned short k : kNumericAdapterProperties) {
         g.push_back(R(k));
@@ -104,17 +134,15 @@ R adpGetProp()
     for (unsigned short k : kSpaceAdapterProperties) {
         g.push_back(R(k));
     }
-    for (unsigned short k :
-         {TOKEN_ALARMDSPLY, TOKEN_NCQDSPLY, TOKEN_AUTOENHANCEDIMPORTDSPLY, TOKEN_DEFAULTLDPSPOLICY, TOKEN_DISABLELDPS,
-          TOKEN_PERFMODE, TOKEN_ECCBUCKETCOUNT, TOKEN_WBSUPPORT, TOKEN_DISABLELDPSINTERVAL, TOKEN_DISABLELDPSTIME,
-          TOKEN_PERFMODEVALUES}) {
+    for (unsigned short k : {TOKEN_ALARMDSPLY, TOKEN_NCQDSPLY, TOKEN_AUTOENHANCEDIMPORTDSPLY, TOKEN_DEFAULTLDPSPOLICY,
+                             TOKEN_DISABLELDPS, TOKEN_PERFMODE, TOKEN_ECCBUCKETCOUNT, TOKEN_WBSUPPORT,
+                             TOKEN_DISABLELDPSINTERVAL, TOKEN_DISABLELDPSTIME, TOKEN_PERFMODEVALUES}) {
         g.push_back(R(k));
     }
     return seq(TOKEN_ADPGETPROP, choiceOf(g), adapterOption());
 }
 
-void addAdapterForms(std::vector<R>& f)
-{
+void addAdapterForms(std::vector<R>& f) {
     R adp = adapterOption();
     R adp1 = singleAdpOption();
     R file = fileName();
@@ -128,8 +156,8 @@ void addAdapterForms(std::vector<R>& f)
                            TOKEN_DSBLAUTOSELECTBOOTLD, TOKEN_DSPLY, TOKEN_HCOE, TOKEN_HSM),
                     adp));
     R bootTarget = choice(singleVdIdOption(), pdIdList());
-    f.push_back(seq(TOKEN_ADPBOOTDRIVE, choice(seq(TOKEN_SET, bootTarget), seq(TOKEN_UNSET, bootTarget), TOKEN_GET),
-                    adp));
+    f.push_back(
+        seq(TOKEN_ADPBOOTDRIVE, choice(seq(TOKEN_SET, bootTarget), seq(TOKEN_UNSET, bootTarget), TOKEN_GET), adp));
     f.push_back(seq(TOKEN_ADPAUTORBLD, choice(TOKEN_ENBL, TOKEN_DSBL, TOKEN_DSPLY), adp));
     f.push_back(seq(TOKEN_ADPSETTIME, fourNumbers(), adp));
     f.push_back(seq(TOKEN_ADPSETVERIFY, file, adp));
@@ -137,18 +165,19 @@ void addAdapterForms(std::vector<R>& f)
     f.push_back(seq(TOKEN_BBUMFGSET, file, adp));
     f.push_back(seq(TOKEN_ADPSETTINGS, readOrWrite, file, adp1));
     f.push_back(seq(TOKEN_ADPFACTORYSETTINGS,
-                    opt(choice(TOKEN_SETMFGDATA, TOKEN_SETMFCDATA, TOKEN_SETPCIDATA, TOKEN_SETSASADDRESS)), file, adp1));
+                    opt(choice(TOKEN_SETMFGDATA, TOKEN_SETMFCDATA, TOKEN_SETPCIDATA, TOKEN_SETSASADDRESS)), file,
+                    adp1));
     f.push_back(seq(TOKEN_ADPMFGSET, file, adp1));
     f.push_back(seq(TOKEN_ADPSETSASA, TEXT, adp1));
     f.push_back(seq(TOKEN_ADPSETSUBOEMID, TEXT, adp1));
     f.push_back(seq(TOKEN_ADPGETSUBOEMID, adp1));
     f.push_back(seq(TOKEN_ADPCFGPAGE, readOrWrite, N, text(TOKEN_PAGETYPE), N, N, file, adp1));
     R busAddress = seq(TOKEN_BUS, N, TOKEN_SLAVEADDR, N);
-    f.push_back(seq(TOKEN_ADPHWDEVICE,
-                    choice(seq(TOKEN_READ, TOKEN_DEVICETYPE, N, opt(busAddress),
-                               opt(seq(opt(number(TOKEN_START)), TOKEN_SZ, N))),
-                           seq(TOKEN_WRITE, TOKEN_DEVICETYPE, N, opt(busAddress), opt(number(TOKEN_START)))),
-                    file, adp1));
+    f.push_back(seq(
+        TOKEN_ADPHWDEVICE,
+        choice(seq(TOKEN_READ, TOKEN_DEVICETYPE, N, opt(busAddress), opt(seq(opt(number(TOKEN_START)), TOKEN_SZ, N))),
+               seq(TOKEN_WRITE, TOKEN_DEVICETYPE, N, opt(busAddress), opt(number(TOKEN_START)))),
+        file, adp1));
     f.push_back(seq(TOKEN_ADPGETVPD, opt(file), adp1));
     f.push_back(seq(TOKEN_ADPSETVPD, file, adp1));
     f.push_back(seq(TOKEN_ADPNVRAM, choice(seq(TOKEN_READ, file), seq(TOKEN_WRITE, file), TOKEN_CLEAR),
@@ -162,8 +191,7 @@ void addAdapterForms(std::vector<R>& f)
                     adp));
 }
 
-void addDriveForms(std::vector<R>& f)
-{
+void addDriveForms(std::vector<R>& f) {
     R adp = adapterOption();
     R adp1 = singleAdpOption();
     R pds = pdIdList();
@@ -177,12 +205,12 @@ void addDriveForms(std::vector<R>& f)
     f.push_back(seq(TOKEN_PDMAKEGOOD, pds, opt(TOKEN_FORCE), adp));
     f.push_back(seq(TOKEN_PDPRPRMV, opt(TOKEN_UNDO), pds, adp));
     R arrays = seq(TOKEN_ARRAY, some(N));
-    f.push_back(seq(TOKEN_PDHSP,
-                    choice(seq(TOKEN_SET, opt(TOKEN_ENCLAFFINITY), opt(TOKEN_NONREVERTIBLE)),
-                           seq(TOKEN_SET, TOKEN_DEDICATED, arrays, opt(TOKEN_ENCLAFFINITY), opt(TOKEN_NONREVERTIBLE)),
-                           seq(TOKEN_SET, TOKEN_DEDICATED, opt(TOKEN_ENCLAFFINITY), arrays, opt(TOKEN_NONREVERTIBLE)),
-                           TOKEN_RMV),
-                    pds, adp));
+    f.push_back(seq(
+        TOKEN_PDHSP,
+        choice(seq(TOKEN_SET, opt(TOKEN_ENCLAFFINITY), opt(TOKEN_NONREVERTIBLE)),
+               seq(TOKEN_SET, TOKEN_DEDICATED, arrays, opt(TOKEN_ENCLAFFINITY), opt(TOKEN_NONREVERTIBLE)),
+               seq(TOKEN_SET, TOKEN_DEDICATED, opt(TOKEN_ENCLAFFINITY), arrays, opt(TOKEN_NONREVERTIBLE)), TOKEN_RMV),
+        pds, adp));
     f.push_back(seq(TOKEN_PDCLEAR, op, pds, adp));
     f.push_back(seq(TOKEN_PDRBLD, op, pds, adp));
     f.push_back(seq(TOKEN_PDCPYBK, op, pds, adp));
@@ -205,8 +233,7 @@ void addDriveForms(std::vector<R>& f)
     f.push_back(seq(TOKEN_SHOWVPD, TOKEN_SHOWVPD_PAGE, N, encl, adp));
 }
 
-R snapshotForms()
-{
+R snapshotForms() {
     R adp = adapterOption();
     R ld1 = singleVdIdOption();
     R ldm = multipleVdIdOption();
@@ -225,13 +252,11 @@ R snapshotForms()
         seq(TOKEN_CREATEVIEW, snapshotTime(), opt(viewName), opt(access), opt(size), ld1, adp),
         seq(TOKEN_DELETEVIEW, opt(snapshotTime()), ld1, adp),
         seq(TOKEN_ROLLBACK, snapshotTime(), opt(forceOrYes), ld1, adp),
-        seq(TOKEN_INFO, opt(choice(snapshotTime(), viewTime())), ld1, adp),
-        seq(TOKEN_CLEAN, ld1, adp),
+        seq(TOKEN_INFO, opt(choice(snapshotTime(), viewTime())), ld1, adp), seq(TOKEN_CLEAN, ld1, adp),
         seq(TOKEN_GETVIEWINFO, opt(number(TOKEN_VIEWTARGETID)), adp));
 }
 
-void addLogicalDriveForms(std::vector<R>& f)
-{
+void addLogicalDriveForms(std::vector<R>& f) {
     R adp = adapterOption();
     R adp1 = singleAdpOption();
     R lds = vdIdOption();
@@ -248,12 +273,12 @@ void addLogicalDriveForms(std::vector<R>& f)
                            TOKEN_BLOCKED, TOKEN_REMOVEBLOCKED, text(TOKEN_NAME), TOKEN_ENDSKCACHE, TOKEN_DISDSKCACHE,
                            TOKEN_CONSISTENT, TOKEN_INCONSISTENT),
                     opt(TOKEN_IMMEDIATE), lds, adp));
-    f.push_back(seq(TOKEN_LDGETPROP,
-                    choice(TOKEN_CACHE, TOKEN_ACCESS, TOKEN_DSKCACHE, TOKEN_NAME, TOKEN_CONSISTENCY, TOKEN_PSPOLICY,
-                           TOKEN_DSBLPI),
-                    lds, adp));
-    f.push_back(seq(TOKEN_LDINIT, choice(seq(TOKEN_START, opt(TOKEN_FULL)), TOKEN_STOP, TOKEN_SHOWPROG, TOKEN_PROGDSPLY),
-                    lds, adp));
+    f.push_back(seq(
+        TOKEN_LDGETPROP,
+        choice(TOKEN_CACHE, TOKEN_ACCESS, TOKEN_DSKCACHE, TOKEN_NAME, TOKEN_CONSISTENCY, TOKEN_PSPOLICY, TOKEN_DSBLPI),
+        lds, adp));
+    f.push_back(seq(TOKEN_LDINIT,
+                    choice(seq(TOKEN_START, opt(TOKEN_FULL)), TOKEN_STOP, TOKEN_SHOWPROG, TOKEN_PROGDSPLY), lds, adp));
     f.push_back(seq(TOKEN_LDCC,
                     choice(seq(TOKEN_START, opt(TOKEN_FORCE)), TOKEN_STOP, TOKEN_SHOWPROG, TOKEN_PROGDSPLY,
                            TOKEN_SUSPEND, TOKEN_RESUME),
@@ -272,21 +297,22 @@ void addLogicalDriveForms(std::vector<R>& f)
     R pattern = text(TOKEN_ERASEPATTERN);
     R eraseType = choice(seq(TOKEN_SIMPLE, opt(pattern)),
                          seq(choice(TOKEN_NORMAL, TOKEN_THOROUGH), opt(seq(pattern, opt(pattern)))));
-    f.push_back(seq(TOKEN_SECUREERASE,
-                    choice(seq(TOKEN_START, eraseType, opt(TOKEN_DELETEVD)), TOKEN_STOP, TOKEN_SHOWPROG,
-                           TOKEN_PROGDSPLY),
-                    choice(lds, pds), adp));
+    f.push_back(
+        seq(TOKEN_SECUREERASE,
+            choice(seq(TOKEN_START, eraseType, opt(TOKEN_DELETEVD)), TOKEN_STOP, TOKEN_SHOWPROG, TOKEN_PROGDSPLY),
+            choice(lds, pds), adp));
     f.push_back(seq(TOKEN_SNAPSHOT, snapshotForms()));
 }
 
 // Cache settings and stripe size, in either order.
-R propsAndStripe() { return choice(seq(vdAddPropOption(), opt(stripSize())), seq(opt(stripSize()), vdAddPropOption())); }
+R propsAndStripe() {
+    return choice(seq(vdAddPropOption(), opt(stripSize())), seq(opt(stripSize()), vdAddPropOption()));
+}
 
 // Logical-drive sizes and stripe size: sizes then stripe, or stripe then sizes.
 R sizesAndStripe() { return choice(seq(many(vdSize()), opt(stripSize())), seq(opt(stripSize()), many(vdSize()))); }
 
-void addConfigurationForms(std::vector<R>& f)
-{
+void addConfigurationForms(std::vector<R>& f) {
     R adp = adapterOption();
     R adp1 = singleAdpOption();
     R lds = vdIdOption();
@@ -327,8 +353,7 @@ void addConfigurationForms(std::vector<R>& f)
                                        seq(TOKEN_ZIPCARDINFO, choice(number(TOKEN_I), TOKEN_IALL)))));
 }
 
-void addMaintenanceForms(std::vector<R>& f)
-{
+void addMaintenanceForms(std::vector<R>& f) {
     R adp = adapterOption();
     R file = fileName();
     R lds = vdIdOption();
@@ -379,8 +404,7 @@ void addMaintenanceForms(std::vector<R>& f)
                     adp));
 }
 
-void addSecurityForms(std::vector<R>& f)
-{
+void addSecurityForms(std::vector<R>& f) {
     R adp = adapterOption();
     R adp1 = singleAdpOption();
     R pds = pdIdList();
@@ -406,10 +430,9 @@ void addSecurityForms(std::vector<R>& f)
     f.push_back(seq(TOKEN_PDREPROVISION, pds, opt(TOKEN_FORCE), adp));
 }
 
-} // namespace
+}  // namespace
 
-GrammarRule CommandGrammar::commandForms()
-{
+GrammarRule CommandGrammar::commandForms() {
     std::vector<R> f;
     R adp = adapterOption();
 
@@ -418,15 +441,21 @@ GrammarRule CommandGrammar::commandForms()
     f.push_back(R(TOKEN_ADPCOUNT));
     f.push_back(R(TOKEN_ADPLIST));
     f.push_back(seq(choice(TOKEN_HELP, TOKEN_H, TOKEN_QUESTION_MARK), opt(TEXT), opt(adp)));
-    f.push_back(
-        seq(TOKEN_VERSION, opt(choice(TOKEN_CTRL, TOKEN_CLI, TOKEN_DRIVER, TOKEN_UEFI, TOKEN_PD)), adp));
+    f.push_back(seq(TOKEN_VERSION, opt(choice(TOKEN_CTRL, TOKEN_CLI, TOKEN_DRIVER, TOKEN_UEFI, TOKEN_PD)), adp));
 
     // Commands that take only the adapter selection.
-    addAdapterOnly(f, {TOKEN_ADPALLINFO, TOKEN_ADPRAIDINFO, TOKEN_ADPCACHEFLUSH, TOKEN_ADPFACDEFSET,
-                       TOKEN_ADPGETTIME, TOKEN_ADPNAMERTN, TOKEN_ADPGETPCIINFO, TOKEN_ADPALILOG, TOKEN_ADPBATTEST,
-                       TOKEN_FULLSTRSEEKTEST, TOKEN_ADPSHUTDOWN, TOKEN_ADPRESTART, TOKEN_ADPDOWNGRADE, TOKEN_ENCINFO,
-                       TOKEN_ENCSTATUS, TOKEN_PHYERRORCOUNTERS, TOKEN_SHOWENCLLIST, TOKEN_PDLIST, TOKEN_PDGETNUM,
-                       TOKEN_PDGETMISSING, TOKEN_LDGETNUM, TOKEN_LDPDINFO, TOKEN_CFGDSPLY, TOKEN_CFGQUICKTIERDSPLY,
+    addAdapterOnly(f, {TOKEN_ADPALLINFO,       TOKEN_ADPRAIDINFO,
+                       TOKEN_ADPCACHEFLUSH,    TOKEN_ADPFACDEFSET,
+                       TOKEN_ADPGETTIME,       TOKEN_ADPNAMERTN,
+                       TOKEN_ADPGETPCIINFO,    TOKEN_ADPALILOG,
+                       TOKEN_ADPBATTEST,       TOKEN_FULLSTRSEEKTEST,
+                       TOKEN_ADPSHUTDOWN,      TOKEN_ADPRESTART,
+                       TOKEN_ADPDOWNGRADE,     TOKEN_ENCINFO,
+                       TOKEN_ENCSTATUS,        TOKEN_PHYERRORCOUNTERS,
+                       TOKEN_SHOWENCLLIST,     TOKEN_PDLIST,
+                       TOKEN_PDGETNUM,         TOKEN_PDGETMISSING,
+                       TOKEN_LDGETNUM,         TOKEN_LDPDINFO,
+                       TOKEN_CFGDSPLY,         TOKEN_CFGQUICKTIERDSPLY,
                        TOKEN_CFGFREESPACEINFO, TOKEN_GETPRESERVEDCACHELIST});
 
     addAdapterForms(f);
@@ -438,8 +467,7 @@ GrammarRule CommandGrammar::commandForms()
     return choiceOf(f);
 }
 
-GrammarRule CommandGrammar::globalOptions()
-{
+GrammarRule CommandGrammar::globalOptions() {
     return seq(opt(TOKEN_SILENT), opt(text(TOKEN_APPLOGFILE)), opt(number(TOKEN_SETDBGLEVEL)), opt(text(TOKEN_LOGFILE)),
                opt(TOKEN_NOLOG), opt(choice(TOKEN_NEWFILE, TOKEN_APPEND)), opt(seq(TOKEN_PAGE, opt(N))));
 }

@@ -1,14 +1,12 @@
 #include "GrammarNfa.h"
 
-GrammarNfa::GrammarNfa(const GrammarRule& rule)
-{
+GrammarNfa::GrammarNfa(const GrammarRule& rule) {
     start_ = newNode();
     final_ = newNode();
     compile(rule, start_, final_);
 }
 
-int GrammarNfa::newNode()
-{
+int GrammarNfa::newNode() {
     nodes_.emplace_back();
     return static_cast<int>(nodes_.size() - 1);
 }
@@ -16,68 +14,66 @@ int GrammarNfa::newNode()
 // Adds nodes and moves so that the paths from `from` to `to` spell exactly the
 // sentences of rule. Moves are only added out of `from`, into `to` and
 // between new nodes, so pieces compiled side by side never mix.
-void GrammarNfa::compile(const GrammarRule& rule, int from, int to)
-{
+void GrammarNfa::compile(const GrammarRule& rule, int from, int to) {
     const std::vector<GrammarRule>& parts = rule.parts();
     switch (rule.kind()) {
-    case GrammarRule::kTerminal:
-        nodes_[from].edges.emplace_back(rule.tokenId(), to);
-        break;
-    case GrammarRule::kSequence: {
-        int at = from;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            int next = (i + 1 == parts.size()) ? to : newNode();
-            compile(parts[i], at, next);
-            at = next;
+        case GrammarRule::kTerminal:
+            nodes_[from].edges.emplace_back(rule.tokenId(), to);
+            break;
+        case GrammarRule::kSequence: {
+            int at = from;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                int next = (i + 1 == parts.size()) ? to : newNode();
+                compile(parts[i], at, next);
+                at = next;
+            }
+            if (parts.empty()) {
+                nodes_[from].empty.push_back(to);
+            }
+            break;
         }
-        if (parts.empty()) {
+        case GrammarRule::kChoice:
+            for (const GrammarRule& part : parts) {
+                // A fresh entry node per alternative keeps loops of one
+                // alternative away from the others.
+                int entry = newNode();
+                nodes_[from].empty.push_back(entry);
+                compile(part, entry, to);
+            }
+            break;
+        case GrammarRule::kOptional:
             nodes_[from].empty.push_back(to);
+            compile(parts[0], from, to);
+            break;
+        case GrammarRule::kRepeat: {
+            int loop = newNode();
+            nodes_[from].empty.push_back(loop);
+            nodes_[loop].empty.push_back(to);
+            compile(parts[0], loop, loop);
+            break;
         }
-        break;
-    }
-    case GrammarRule::kChoice:
-        for (const GrammarRule& part : parts) {
-            // A fresh entry node per alternative keeps loops of one
-            // alternative away from the others.
-            int entry = newNode();
-            nodes_[from].empty.push_back(entry);
-            compile(part, entry, to);
+        case GrammarRule::kRepeatOnce: {
+            int loop = newNode();
+            compile(parts[0], from, loop);
+            nodes_[loop].empty.push_back(to);
+            compile(parts[0], loop, loop);
+            break;
         }
-        break;
-    case GrammarRule::kOptional:
-        nodes_[from].empty.push_back(to);
-        compile(parts[0], from, to);
-        break;
-    case GrammarRule::kRepeat: {
-        int loop = newNode();
-        nodes_[from].empty.push_back(loop);
-        nodes_[loop].empty.push_back(to);
-        compile(parts[0], loop, loop);
-        break;
-    }
-    case GrammarRule::kRepeatOnce: {
-        int loop = newNode();
-        compile(parts[0], from, loop);
-        nodes_[loop].empty.push_back(to);
-        compile(parts[0], loop, loop);
-        break;
-    }
-    case GrammarRule::kAnyOrder: {
-        // One node per set of parts still unused; each part moves to the set
-        // without it, and every set may end the piece.
-        unsigned int all = (1u << parts.size()) - 1u;
-        std::vector<int> nodeOf(all + 1u, -1);
-        nodeOf[all] = newNode();
-        nodes_[from].empty.push_back(nodeOf[all]);
-        compileAnyOrder(parts, all, to, nodeOf);
-        break;
-    }
+        case GrammarRule::kAnyOrder: {
+            // One node per set of parts still unused; each part moves to the set
+            // without it, and every set may end the piece.
+            unsigned int all = (1u << parts.size()) - 1u;
+            std::vector<int> nodeOf(all + 1u, -1);
+            nodeOf[all] = newNode();
+            nodes_[from].empty.push_back(nodeOf[all]);
+            compileAnyOrder(parts, all, to, nodeOf);
+            break;
+        }
     }
 }
 
 void GrammarNfa::compileAnyOrder(const std::vector<GrammarRule>& parts, unsigned int remaining, int to,
-                                 std::vector<int>& nodeOf)
-{
+                                 std::vector<int>& nodeOf) {
     int here = nodeOf[remaining];
     nodes_[here].empty.push_back(to);
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -99,8 +95,7 @@ void GrammarNfa::compileAnyOrder(const std::vector<GrammarRule>& parts, unsigned
     }
 }
 
-GrammarNfa::StateSet GrammarNfa::closure(const std::vector<int>& seeds) const
-{
+GrammarNfa::StateSet GrammarNfa::closure(const std::vector<int>& seeds) const {
     std::vector<char> seen(nodes_.size(), 0);
     StateSet out;
     std::vector<int> work;
@@ -126,8 +121,7 @@ GrammarNfa::StateSet GrammarNfa::closure(const std::vector<int>& seeds) const
 
 GrammarNfa::StateSet GrammarNfa::start() const { return closure(std::vector<int>(1, start_)); }
 
-GrammarNfa::StateSet GrammarNfa::step(const StateSet& states, unsigned short tokenId) const
-{
+GrammarNfa::StateSet GrammarNfa::step(const StateSet& states, unsigned short tokenId) const {
     std::vector<int> moved;
     for (int s : states) {
         for (const std::pair<unsigned short, int>& edge : nodes_[s].edges) {
@@ -139,8 +133,7 @@ GrammarNfa::StateSet GrammarNfa::step(const StateSet& states, unsigned short tok
     return closure(moved);
 }
 
-bool GrammarNfa::isAccepting(const StateSet& states) const
-{
+bool GrammarNfa::isAccepting(const StateSet& states) const {
     for (int s : states) {
         if (s == final_) {
             return true;

@@ -26,8 +26,8 @@ public:
 
 private:
     struct Node {
-        std::vector<int> empty;                            // moves without a token
-        std::vector<std::pair<unsigned short, int>> edges; // moves on a token id
+        std::vector<int> empty;                             // moves without a token
+        std::vector<std::pair<unsigned short, int>> edges;  // moves on a token id
     };
 
     int newNode();

@@ -4,6 +4,5 @@
 
 GrammarRule::GrammarRule(unsigned short tokenId) : kind_(kTerminal), tokenId_(tokenId) {}
 
-GrammarRule::GrammarRule(Kind kind, std::vector<GrammarRule> parts) : kind_(kind), tokenId_(0), parts_(std::move(parts))
-{
-}
+GrammarRule::GrammarRule(Kind kind, std::vector<GrammarRule> parts)
+    : kind_(kind), tokenId_(0), parts_(std::move(parts)) {}

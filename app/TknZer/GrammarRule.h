@@ -11,13 +11,13 @@
 class GrammarRule {
 public:
     enum Kind {
-        kTerminal,   // one token of the given id
-        kSequence,   // the parts one after the other
-        kChoice,     // exactly one of the parts
-        kOptional,   // the single part or nothing
-        kRepeat,     // the single part any number of times, none included
-        kRepeatOnce, // the single part one or more times
-        kAnyOrder,   // each part at most once, in any order (none included)
+        kTerminal,    // one token of the given id
+        kSequence,    // the parts one after the other
+        kChoice,      // exactly one of the parts
+        kOptional,    // the single part or nothing
+        kRepeat,      // the single part any number of times, none included
+        kRepeatOnce,  // the single part one or more times
+        kAnyOrder,    // each part at most once, in any order (none included)
     };
 
     // The rule matching one token of the id.
@@ -35,20 +35,17 @@ private:
 };
 
 template <class... Parts>
-GrammarRule seq(const Parts&... parts)
-{
+GrammarRule seq(const Parts&... parts) {
     return GrammarRule(GrammarRule::kSequence, {GrammarRule(parts)...});
 }
 
 template <class... Parts>
-GrammarRule choice(const Parts&... parts)
-{
+GrammarRule choice(const Parts&... parts) {
     return GrammarRule(GrammarRule::kChoice, {GrammarRule(parts)...});
 }
 
 template <class... Parts>
-GrammarRule anyOrder(const Parts&... parts)
-{
+GrammarRule anyOrder(const Parts&... parts) {
     return GrammarRule(GrammarRule::kAnyOrder, {GrammarRule(parts)...});
 }
 
@@ -57,6 +54,8 @@ inline GrammarRule many(const GrammarRule& part) { return GrammarRule(GrammarRul
 inline GrammarRule some(const GrammarRule& part) { return GrammarRule(GrammarRule::kRepeatOnce, {part}); }
 
 // A choice among a list of alternatives built elsewhere.
-inline GrammarRule choiceOf(std::vector<GrammarRule> parts) { return GrammarRule(GrammarRule::kChoice, std::move(parts)); }
+inline GrammarRule choiceOf(std::vector<GrammarRule> parts) {
+    return GrammarRule(GrammarRule::kChoice, std::move(parts));
+}
 
 #endif

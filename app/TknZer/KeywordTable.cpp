@@ -2,7 +2,6 @@
 
 #include "TokenIds.h"
 
-
 // Generated from the keyword list of the command language. Row order matters
 // for PAGE only: its global-option row (TOKEN_PAGE) stands before the second
 // row, so the lookup never yields TOKEN_SHOWVPD_PAGE.
@@ -474,8 +473,7 @@ const unsigned int reserve_word_list_size = sizeof reserve_word_list / sizeof re
 namespace {
 
 // Equal texts when the case of ASCII letters is ignored (whatever the locale).
-bool equalIgnoringAsciiCase(const char* a, const char* b)
-{
+bool equalIgnoringAsciiCase(const char* a, const char* b) {
     for (;; ++a, ++b) {
         unsigned char ca = static_cast<unsigned char>(*a);
         unsigned char cb = static_cast<unsigned char>(*b);
@@ -494,11 +492,10 @@ bool equalIgnoringAsciiCase(const char* a, const char* b)
     }
 }
 
-} // namespace
+}  // namespace
 
 void validate_reserve_word(int command_context, const char* reserve_word, int* ptoken_id, char* ptoken_id_text,
-                           int* pnew_command_context)
-{
+                           int* pnew_command_context) {
     *ptoken_id = TOKEN_UNKNOWN;
     if (ptoken_id_text != nullptr) {
         ptoken_id_text[0] = '\0';

@@ -11,17 +11,17 @@
 
 // Row contexts.
 enum KeywordContext : unsigned short {
-    kCommandContext = 0,          // the first word of the line
-    kFreeTextContext = 2,         // next context: the next word is free text
-    kCommandWordContext = 0xFF01, // next context of every command word
-    kAnyContext = 0xFFFF,         // row context: any position; next context: no change
+    kCommandContext = 0,           // the first word of the line
+    kFreeTextContext = 2,          // next context: the next word is free text
+    kCommandWordContext = 0xFF01,  // next context of every command word
+    kAnyContext = 0xFFFF,          // row context: any position; next context: no change
 };
 
 struct reserve_word_list_tag {
-    unsigned short command_context;     // context the word is recognised in
-    const char* reserve_word;           // the keyword (case does not matter)
-    unsigned short id;                  // its token id (TokenIds.h)
-    unsigned short new_command_context; // what follows the word
+    unsigned short command_context;      // context the word is recognised in
+    const char* reserve_word;            // the keyword (case does not matter)
+    unsigned short id;                   // its token id (TokenIds.h)
+    unsigned short new_command_context;  // what follows the word
 };
 
 extern const reserve_word_list_tag reserve_word_list[];

@@ -19,8 +19,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-std::string trimmed(const std::string& s)
-{
+std::string trimmed(const std::string& s) {
     std::size_t b = 0;
     std::size_t e = s.size();
     while (b < e && isSpace(s[b])) {
@@ -32,8 +31,7 @@ std::string trimmed(const std::string& s)
     return s.substr(b, e - b);
 }
 
-std::string rtrimmed(const std::string& s)
-{
+std::string rtrimmed(const std::string& s) {
     std::size_t e = s.size();
     while (e > 0 && isSpace(s[e - 1])) {
         --e;
@@ -41,8 +39,7 @@ std::string rtrimmed(const std::string& s)
     return s.substr(0, e);
 }
 
-std::string ltrimmed(const std::string& s)
-{
+std::string ltrimmed(const std::string& s) {
     std::size_t b = 0;
     while (b < s.size() && isSpace(s[b])) {
         ++b;
@@ -56,22 +53,19 @@ struct Cursor {
     const std::string& t;
     std::size_t i;
     char at() const { return i < t.size() ? t[i] : '\0'; }
-    void blanks()
-    {
+    void blanks() {
         while (i < t.size() && isBlank(t[i])) {
             ++i;
         }
     }
-    bool digits()
-    {
+    bool digits() {
         std::size_t from = i;
         while (i < t.size() && isDigit(t[i])) {
             ++i;
         }
         return i > from;
     }
-    bool take(char c)
-    {
+    bool take(char c) {
         if (at() == c && i < t.size()) {
             ++i;
             return true;
@@ -81,8 +75,7 @@ struct Cursor {
 };
 
 // [ \t]*-?[ \t]*[^ \t\n-]*[ \t]*
-std::size_t matchCommandWord(const std::string& t, std::size_t p)
-{
+std::size_t matchCommandWord(const std::string& t, std::size_t p) {
     Cursor c{t, p};
     c.blanks();
     c.take('-');
@@ -95,8 +88,7 @@ std::size_t matchCommandWord(const std::string& t, std::size_t p)
 }
 
 // -?[ \t]*[A-Za-z]+[ \t]*
-std::size_t matchOptionWord(const std::string& t, std::size_t p)
-{
+std::size_t matchOptionWord(const std::string& t, std::size_t p) {
     Cursor c{t, p};
     if (c.take('-')) {
         c.blanks();
@@ -113,8 +105,7 @@ std::size_t matchOptionWord(const std::string& t, std::size_t p)
 }
 
 // [0-9]+\.[0-9]{1,3}  or  \.[0-9]{1,3}[ \t]*
-std::size_t matchDecimal(const std::string& t, std::size_t p)
-{
+std::size_t matchDecimal(const std::string& t, std::size_t p) {
     Cursor c{t, p};
     bool whole = c.digits();
     if (!c.take('.')) {
@@ -135,8 +126,7 @@ std::size_t matchDecimal(const std::string& t, std::size_t p)
 }
 
 // [0-9]+[ \t]*
-std::size_t matchInteger(const std::string& t, std::size_t p)
-{
+std::size_t matchInteger(const std::string& t, std::size_t p) {
     Cursor c{t, p};
     if (!c.digits()) {
         return 0;
@@ -146,8 +136,7 @@ std::size_t matchInteger(const std::string& t, std::size_t p)
 }
 
 // %[ \t]*
-std::size_t matchPercent(const std::string& t, std::size_t p)
-{
+std::size_t matchPercent(const std::string& t, std::size_t p) {
     Cursor c{t, p};
     if (!c.take('%')) {
         return 0;
@@ -157,8 +146,7 @@ std::size_t matchPercent(const std::string& t, std::size_t p)
 }
 
 // One enclosure:slot item: ([0-9]+|\?)?[ \t]*:[ \t]*[0-9]+
-bool enclosureSlot(Cursor& c)
-{
+bool enclosureSlot(Cursor& c) {
     std::size_t from = c.i;
     if (!c.digits()) {
         c.take('?');
@@ -179,8 +167,7 @@ bool enclosureSlot(Cursor& c)
 bool number(Cursor& c) { return c.digits(); }
 
 // \[[ \t]*I([ \t]*(,[ \t]*)?I)*[ \t]*\][ \t]*  for the item pattern I.
-std::size_t matchList(const std::string& t, std::size_t p, bool (*item)(Cursor&))
-{
+std::size_t matchList(const std::string& t, std::size_t p, bool (*item)(Cursor&)) {
     Cursor c{t, p};
     if (!c.take('[')) {
         return 0;
@@ -209,8 +196,7 @@ std::size_t matchList(const std::string& t, std::size_t p, bool (*item)(Cursor&)
 }
 
 // "[^"]*"[ \t]*
-std::size_t matchQuoted(const std::string& t, std::size_t p)
-{
+std::size_t matchQuoted(const std::string& t, std::size_t p) {
     if (p >= t.size() || t[p] != '"') {
         return 0;
     }
@@ -224,8 +210,7 @@ std::size_t matchQuoted(const std::string& t, std::size_t p)
 }
 
 // [^ \t\n]*[ \t]*, at least one character.
-std::size_t matchFreeText(const std::string& t, std::size_t p)
-{
+std::size_t matchFreeText(const std::string& t, std::size_t p) {
     Cursor c{t, p};
     while (c.i < t.size() && !isBlank(t[c.i]) && t[c.i] != '\n') {
         ++c.i;
@@ -234,10 +219,9 @@ std::size_t matchFreeText(const std::string& t, std::size_t p)
     return c.i - p;
 }
 
-} // namespace
+}  // namespace
 
-char* rtrim(char* s)
-{
+char* rtrim(char* s) {
     std::size_t n = std::strlen(s);
     while (n > 0 && isSpace(s[n - 1])) {
         s[--n] = '\0';
@@ -245,8 +229,7 @@ char* rtrim(char* s)
     return s;
 }
 
-char* ltrim(char* s)
-{
+char* ltrim(char* s) {
     std::size_t b = 0;
     while (s[b] != '\0' && isSpace(s[b])) {
         ++b;
@@ -263,21 +246,17 @@ TkLex::TkLex(const char* line)
       startState_(kCommandState),
       commandContext_(kCommandContext),
       specialHandling_(false),
-      tokens_(new (std::nothrow) TokenList(4))
-{
-}
+      tokens_(new (std::nothrow) TokenList(4)) {}
 
 TkLex::~TkLex() { deleteTokens(); }
 
-TokenList* TkLex::releaseTokens()
-{
+TokenList* TkLex::releaseTokens() {
     TokenList* list = tokens_;
     tokens_ = nullptr;
     return list;
 }
 
-void TkLex::deleteTokens()
-{
+void TkLex::deleteTokens() {
     if (tokens_ == nullptr) {
         return;
     }
@@ -288,8 +267,7 @@ void TkLex::deleteTokens()
     tokens_ = nullptr;
 }
 
-bool TkLex::append(unsigned short id, TokenValue* value)
-{
+bool TkLex::append(unsigned short id, TokenValue* value) {
     Token* token = new (std::nothrow) Token(id, value);
     if (token == nullptr) {
         delete value;
@@ -302,8 +280,7 @@ bool TkLex::append(unsigned short id, TokenValue* value)
     return true;
 }
 
-void TkLex::checkMatchLength(std::size_t length) const
-{
+void TkLex::checkMatchLength(std::size_t length) const {
     if (length >= kInputBufferSize) {
         std::fflush(stdout);
         std::fprintf(stderr, "input buffer overflow, can't enlarge buffer because scanner uses REJECT\n");
@@ -316,67 +293,66 @@ void TkLex::checkMatchLength(std::size_t length) const
     }
 }
 
-int TkLex::nextToken()
-{
+int TkLex::nextToken() {
     while (pos_ < line_.size()) {
         std::size_t length = 0;
         std::string s;
         switch (startState_) {
-        case kCommandState:
-            length = matchCommandWord(line_, pos_);
-            if (length == 0) {
-                // A newline: nothing.
-                ++pos_;
-                continue;
+            case kCommandState:
+                length = matchCommandWord(line_, pos_);
+                if (length == 0) {
+                    // A newline: nothing.
+                    ++pos_;
+                    continue;
+                }
+                checkMatchLength(length);
+                s = line_.substr(pos_, length);
+                pos_ += length;
+                return commandWord(s);
+            case kOptionState: {
+                int rule = 0;
+                scanOptionState(length, rule);
+                if (length == 0) {
+                    // No rule matches: the character goes to standard output.
+                    std::fputc(static_cast<unsigned char>(line_[pos_]), stdout);
+                    ++pos_;
+                    continue;
+                }
+                checkMatchLength(length);
+                s = line_.substr(pos_, length);
+                pos_ += length;
+                switch (rule) {
+                    case 3:
+                        return optionWord(s);
+                    case 4:
+                        commandContext_ = kCommandContext;
+                        startState_ = kCommandState;
+                        continue;
+                    case 5:
+                        return decimal(s);
+                    case 6:
+                        return integer(s);
+                    case 7:
+                        return percent(s);
+                    case 8:
+                        return bracketedList(s, TOKEN_CHANNEL_TARGET_LIST);
+                    case 9:
+                        return bracketedList(s, TOKEN_ENCDEVID_LIST);
+                    default:
+                        return quotedText(s);
+                }
             }
-            checkMatchLength(length);
-            s = line_.substr(pos_, length);
-            pos_ += length;
-            return commandWord(s);
-        case kOptionState: {
-            int rule = 0;
-            scanOptionState(length, rule);
-            if (length == 0) {
-                // No rule matches: the character goes to standard output.
-                std::fputc(static_cast<unsigned char>(line_[pos_]), stdout);
-                ++pos_;
-                continue;
-            }
-            checkMatchLength(length);
-            s = line_.substr(pos_, length);
-            pos_ += length;
-            switch (rule) {
-            case 3:
-                return optionWord(s);
-            case 4:
-                commandContext_ = kCommandContext;
-                startState_ = kCommandState;
-                continue;
-            case 5:
-                return decimal(s);
-            case 6:
-                return integer(s);
-            case 7:
-                return percent(s);
-            case 8:
-                return bracketedList(s, TOKEN_CHANNEL_TARGET_LIST);
-            case 9:
-                return bracketedList(s, TOKEN_ENCDEVID_LIST);
             default:
-                return quotedText(s);
-            }
-        }
-        default:
-            length = matchFreeText(line_, pos_);
-            if (length == 0) {
-                std::fputc(static_cast<unsigned char>(line_[pos_]), stdout);
-                ++pos_;
-                continue;
-            }
-            checkMatchLength(length);
-            s = line_.substr(pos_, length);
-            pos_ += length;
-            return freeText(s);
+                length = matchFreeText(line_, pos_);
+                if (length == 0) {
+                    std::fputc(static_cast<unsigned char>(line_[pos_]), stdout);
+                    ++pos_;
+                    continue;
+                }
+                checkMatchLength(length);
+                s = line_.substr(pos_, length);
+                pos_ += length;
+                return freeText(s);
         }
     }
     return TOKEN_END;
@@ -384,8 +360,7 @@ int TkLex::nextToken()
 
 // Longest match among the option-state rules; on equal lengths the earlier
 // rule wins.
-int TkLex::scanOptionState(std::size_t& length, int& rule)
-{
+int TkLex::scanOptionState(std::size_t& length, int& rule) {
     length = 0;
     rule = 0;
     if (line_[pos_] == '\n') {
@@ -414,8 +389,7 @@ int TkLex::scanOptionState(std::size_t& length, int& rule)
     return rule;
 }
 
-int TkLex::commandWord(const std::string& matched)
-{
+int TkLex::commandWord(const std::string& matched) {
     std::string s = ltrimmed(matched);
     bool dash = !s.empty() && s[0] == '-';
     std::string p = trimmed(dash ? s.substr(1) : s);
@@ -433,31 +407,30 @@ int TkLex::commandWord(const std::string& matched)
     }
     commandContext_ = next;
     switch (id) {
-    case TOKEN_ADPSETSASA:
-    case TOKEN_ADPSETSUBOEMID:
-        startState_ = kFreeTextState;
-        break;
-    case TOKEN_HELP:
-    case TOKEN_H:
-    case TOKEN_QUESTION_MARK:
-        specialHandling_ = true;
-        startState_ = kFreeTextState;
-        break;
-    case TOKEN_LDSETPROP:
-    case TOKEN_SNAPSHOT:
-    case TOKEN_CFGQUICKTIERADD:
-        specialHandling_ = true;
-        startState_ = kOptionState;
-        break;
-    default:
-        startState_ = kOptionState;
-        break;
+        case TOKEN_ADPSETSASA:
+        case TOKEN_ADPSETSUBOEMID:
+            startState_ = kFreeTextState;
+            break;
+        case TOKEN_HELP:
+        case TOKEN_H:
+        case TOKEN_QUESTION_MARK:
+            specialHandling_ = true;
+            startState_ = kFreeTextState;
+            break;
+        case TOKEN_LDSETPROP:
+        case TOKEN_SNAPSHOT:
+        case TOKEN_CFGQUICKTIERADD:
+            specialHandling_ = true;
+            startState_ = kOptionState;
+            break;
+        default:
+            startState_ = kOptionState;
+            break;
     }
     return id;
 }
 
-int TkLex::optionWord(const std::string& s)
-{
+int TkLex::optionWord(const std::string& s) {
     bool dash = !s.empty() && s[0] == '-';
     std::string p = trimmed(dash ? s.substr(1) : s);
     lastWord_ = (dash ? "-" : "") + p;
@@ -473,29 +446,28 @@ int TkLex::optionWord(const std::string& s)
         return TOKEN_UNKNOWN;
     }
     switch (id) {
-    case TOKEN_STARTOFFSET:
-    case TOKEN_ENDOFFSET:
-    case TOKEN_SNAPSHOTNAME:
-    case TOKEN_VIEWNAME:
-        startState_ = kFreeTextState;
-        break;
-    case TOKEN_NAME:
-        if (specialHandling_) {
+        case TOKEN_STARTOFFSET:
+        case TOKEN_ENDOFFSET:
+        case TOKEN_SNAPSHOTNAME:
+        case TOKEN_VIEWNAME:
             startState_ = kFreeTextState;
-        }
-        break;
-    default:
-        // Only a context that names a start state switches to it.
-        if (next >= kCommandState && next <= kFreeTextState) {
-            startState_ = next;
-        }
-        break;
+            break;
+        case TOKEN_NAME:
+            if (specialHandling_) {
+                startState_ = kFreeTextState;
+            }
+            break;
+        default:
+            // Only a context that names a start state switches to it.
+            if (next >= kCommandState && next <= kFreeTextState) {
+                startState_ = next;
+            }
+            break;
     }
     return id;
 }
 
-int TkLex::freeText(const std::string& matched)
-{
+int TkLex::freeText(const std::string& matched) {
     std::string s = trimmed(matched);
     lastWord_ = s;
     if (!specialHandling_) {
@@ -510,26 +482,24 @@ int TkLex::freeText(const std::string& matched)
     int id = TOKEN_UNKNOWN;
     validate_reserve_word(commandContext_, skip_command_option_prefix(s.c_str()), &id, nullptr, nullptr);
     switch (id) {
-    case TOKEN_APPLOGFILE:
-        // The file name that follows is free text as well.
-        break;
-    case TOKEN_PAGE:
-    case TOKEN_SILENT:
-    case TOKEN_NOLOG:
-        startState_ = kOptionState;
-        break;
-    default:
-        id = TOKEN_ALPHANUM_CONSTANT;
-        startState_ = kOptionState;
-        break;
+        case TOKEN_APPLOGFILE:
+            // The file name that follows is free text as well.
+            break;
+        case TOKEN_PAGE:
+        case TOKEN_SILENT:
+        case TOKEN_NOLOG:
+            startState_ = kOptionState;
+            break;
+        default:
+            id = TOKEN_ALPHANUM_CONSTANT;
+            startState_ = kOptionState;
+            break;
     }
-    return append(static_cast<unsigned short>(id), new (std::nothrow) TokenValueStr(string(s.c_str())))
-               ? id
-               : TOKEN_UNKNOWN;
+    return append(static_cast<unsigned short>(id), new (std::nothrow) TokenValueStr(string(s.c_str()))) ? id
+                                                                                                        : TOKEN_UNKNOWN;
 }
 
-int TkLex::bracketedList(const std::string& matched, int tokenId)
-{
+int TkLex::bracketedList(const std::string& matched, int tokenId) {
     std::string s = rtrimmed(matched);
     // Drop the brackets and the blanks inside them.
     std::string inner = trimmed(s.substr(1, s.size() - 2));
@@ -539,8 +509,7 @@ int TkLex::bracketedList(const std::string& matched, int tokenId)
                : TOKEN_UNKNOWN;
 }
 
-int TkLex::quotedText(const std::string& matched)
-{
+int TkLex::quotedText(const std::string& matched) {
     std::string s = rtrimmed(matched);
     std::string inner = s.substr(1, s.size() - 2);
     lastWord_ = "\"" + inner;
@@ -549,16 +518,14 @@ int TkLex::quotedText(const std::string& matched)
                : TOKEN_UNKNOWN;
 }
 
-int TkLex::decimal(const std::string& matched)
-{
+int TkLex::decimal(const std::string& matched) {
     std::string s = trimmed(matched);
     lastWord_ = s;
     return append(TOKEN_DEC_NUMBER, new (std::nothrow) TokenValueStr(string(s.c_str()))) ? TOKEN_DEC_NUMBER
                                                                                          : TOKEN_UNKNOWN;
 }
 
-int TkLex::integer(const std::string& matched)
-{
+int TkLex::integer(const std::string& matched) {
     std::string s = rtrimmed(matched);
     lastWord_ = s;
     // The decimal value of the digits; more than an int holds gives INT_MAX.
@@ -571,13 +538,11 @@ int TkLex::integer(const std::string& matched)
         }
     }
     return append(TOKEN_NUMBER, new (std::nothrow) TokenValueInt(static_cast<int>(value))) ? TOKEN_NUMBER
-                                                                                          : TOKEN_UNKNOWN;
+                                                                                           : TOKEN_UNKNOWN;
 }
 
-int TkLex::percent(const std::string& matched)
-{
+int TkLex::percent(const std::string& matched) {
     std::string s = trimmed(matched);
     lastWord_ = s;
-    return append(TOKEN_PERCENT, new (std::nothrow) TokenValueStr(string(s.c_str()))) ? TOKEN_PERCENT
-                                                                                      : TOKEN_UNKNOWN;
+    return append(TOKEN_PERCENT, new (std::nothrow) TokenValueStr(string(s.c_str()))) ? TOKEN_PERCENT : TOKEN_UNKNOWN;
 }

@@ -8,18 +8,16 @@
 
 namespace {
 
-const GrammarNfa& commandLineRecogniser()
-{
+const GrammarNfa& commandLineRecogniser() {
     static const GrammarNfa nfa(CommandGrammar::commandLine());
     return nfa;
 }
 
-} // namespace
+}  // namespace
 
 void TkYacc::yyerror(const TkLex& lex) { PRINT_MESSAGE(0x10001, lex.lastWord().c_str()); }
 
-int TkYacc::yyparse(TkLex& lex)
-{
+int TkYacc::yyparse(TkLex& lex) {
     const GrammarNfa& nfa = commandLineRecogniser();
     GrammarNfa::StateSet states = nfa.start();
     bool first = true;
@@ -49,8 +47,7 @@ int TkYacc::yyparse(TkLex& lex)
     }
 }
 
-TokenList* tokenizer(const char* line)
-{
+TokenList* tokenizer(const char* line) {
     TkLex lex(line);
     if (TkYacc::yyparse(lex) != 0) {
         lex.deleteTokens();

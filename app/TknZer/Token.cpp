@@ -1,9 +1,7 @@
 #include "Token.h"
 
 Token::Token(unsigned short tokenId, TokenValue* value)
-    : tokenId_(tokenId), tokenValuePtr_(value), processedFlag_(false)
-{
-}
+    : tokenId_(tokenId), tokenValuePtr_(value), processedFlag_(false) {}
 
 Token::~Token() { delete tokenValuePtr_; }
 

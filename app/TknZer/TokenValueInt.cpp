@@ -8,8 +8,7 @@ TokenValueInt::~TokenValueInt() {}
 
 int TokenValueInt::getValue() const { return value_; }
 
-string TokenValueInt::toString() const
-{
+string TokenValueInt::toString() const {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", value_);
     return string(buf);

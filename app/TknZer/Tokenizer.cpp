@@ -4,8 +4,7 @@
 
 namespace {
 
-void deleteList(TokenList* list)
-{
+void deleteList(TokenList* list) {
     if (list == nullptr) {
         return;
     }
@@ -15,14 +14,13 @@ void deleteList(TokenList* list)
     delete list;
 }
 
-} // namespace
+}  // namespace
 
 Tokenizer::Tokenizer() : tokenListPtr_(nullptr) {}
 
 Tokenizer::~Tokenizer() { deleteList(tokenListPtr_); }
 
-TokenList* Tokenizer::tokenize(const string& line)
-{
+TokenList* Tokenizer::tokenize(const string& line) {
     deleteList(tokenListPtr_);
     tokenListPtr_ = tokenizer(line.c_str());
     return tokenListPtr_;

@@ -23,8 +23,7 @@ CodedTextTable::Row const kDebugRows[] = {
 
 }  // namespace
 
-string const& VerbixDebugStrings::getDebugString(unsigned short debugStringId)
-{
+string const& VerbixDebugStrings::getDebugString(unsigned short debugStringId) {
     static CodedTextTable const table(kDebugRows, sizeof kDebugRows / sizeof kDebugRows[0]);
     return table.get(debugStringId);
 }

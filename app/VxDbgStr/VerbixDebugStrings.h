@@ -10,8 +10,7 @@ public:
     static string const& getDebugString(unsigned short debugStringId);
 };
 
-inline string const& GET_DEBUG_STRING(unsigned short debugStringId)
-{
+inline string const& GET_DEBUG_STRING(unsigned short debugStringId) {
     return VerbixDebugStrings::getDebugString(debugStringId);
 }
 

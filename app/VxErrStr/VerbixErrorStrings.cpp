@@ -12,8 +12,7 @@ CodedTextTable::Row const kErrorRows[] = {
 
 }  // namespace
 
-string const& VerbixErrorStrings::getErrorString(short errorNumber)
-{
+string const& VerbixErrorStrings::getErrorString(short errorNumber) {
     static CodedTextTable const table(kErrorRows, sizeof kErrorRows / sizeof kErrorRows[0]);
     return table.get(static_cast<unsigned short>(errorNumber));
 }

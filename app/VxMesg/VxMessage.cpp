@@ -4,13 +4,9 @@
 
 VxMessage::VxMessage(unsigned int messageId) : MessageId_(messageId), msgStr_(new string()) {}
 
-VxMessage::~VxMessage()
-{
-    delete msgStr_;
-}
+VxMessage::~VxMessage() { delete msgStr_; }
 
-string* VxMessage::getMessageString()
-{
+string* VxMessage::getMessageString() {
     delete msgStr_;
     char const* text = VxMessageTable::find(MessageId_);
     msgStr_ = new string(text != nullptr ? text : "");

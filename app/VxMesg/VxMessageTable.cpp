@@ -12,31 +12,27 @@ struct Registered {
 
 // Built on first use, so tables registered from any translation unit's
 // static initialisation find it ready.
-std::vector<Registered>& registry()
-{
+std::vector<Registered>& registry() {
     static std::vector<Registered> tables;
     return tables;
 }
 
 }  // namespace
 
-VxMessageTable::VxMessageTable(_Message const* rows, std::size_t count) : rows_(rows), count_(count)
-{
+VxMessageTable::VxMessageTable(_Message const* rows, std::size_t count) : rows_(rows), count_(count) {
     if (rows_ != nullptr && count_ != 0) {
         registry().push_back(Registered{rows_, count_});
     }
 }
 
-VxMessageTable::~VxMessageTable()
-{
+VxMessageTable::~VxMessageTable() {
     std::vector<Registered>& tables = registry();
     tables.erase(std::remove_if(tables.begin(), tables.end(),
                                 [this](Registered const& r) { return r.rows == rows_ && r.count == count_; }),
                  tables.end());
 }
 
-char const* VxMessageTable::find(std::uint32_t messageId)
-{
+char const* VxMessageTable::find(std::uint32_t messageId) {
     for (Registered const& table : registry()) {
         for (std::size_t i = 0; i < table.count; ++i) {
             if (table.rows[i].messageID == messageId) {

@@ -5,8 +5,7 @@
 
 #include <cstring>
 
-void OsVxPrint::waitForPage()
-{
+void OsVxPrint::waitForPage() {
 #if defined(BREVANT_SOLARIS)
     std::fputs("Press <ENTER> to continue....\n", out_);
     std::fflush(out_);
@@ -26,8 +25,7 @@ void OsVxPrint::waitForPage()
     curLine_ = 0;
 }
 
-void OsVxPrint::copyToFile(string const& printString)
-{
+void OsVxPrint::copyToFile(string const& printString) {
     FileIO* io = FileIO::getInstance();
     string name = getFileName();
     FileHandle* fh = privateFile_ ? io->fopenPrivate(name.c_str(), "a") : io->fopen(name.c_str(), "a");
@@ -38,8 +36,7 @@ void OsVxPrint::copyToFile(string const& printString)
     io->fclose(fh);
 }
 
-void OsVxPrint::print(string const& printString)
-{
+void OsVxPrint::print(string const& printString) {
     if ((displayValue_ & kScreen) != 0) {
         char const* text = printString.c_str();
         std::size_t length = static_cast<std::size_t>(printString.length());

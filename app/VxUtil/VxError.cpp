@@ -3,12 +3,6 @@
 #include "VerbixErrorStrings.h"
 #include "VxPrint.h"
 
-string const& VxError::getErrorString(short errorNumber)
-{
-    return VerbixErrorStrings::getErrorString(errorNumber);
-}
+string const& VxError::getErrorString(short errorNumber) { return VerbixErrorStrings::getErrorString(errorNumber); }
 
-void VxError::printErrorString(string const& errorString)
-{
-    VxPrint::getInstance()->print(errorString);
-}
+void VxError::printErrorString(string const& errorString) { VxPrint::getInstance()->print(errorString); }

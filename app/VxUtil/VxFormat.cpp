@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-std::string vxVFormat(char const* format, std::va_list ap)
-{
+std::string vxVFormat(char const* format, std::va_list ap) {
     if (format == nullptr) {
         return std::string();
     }
@@ -26,8 +25,7 @@ std::string vxVFormat(char const* format, std::va_list ap)
     return std::string(big.data(), static_cast<std::size_t>(n));
 }
 
-std::string vxFormat(char const* format, ...)
-{
+std::string vxFormat(char const* format, ...) {
     std::va_list ap;
     va_start(ap, format);
     std::string text = vxVFormat(format, ap);

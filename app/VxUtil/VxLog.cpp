@@ -23,36 +23,31 @@ bool const kPrivateFiles = false;
 #endif
 
 struct LogState {
-    LogState(char const* path) : logger(string(path), LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG), option(LOG_OPTION_NORMAL)
-    {
+    LogState(char const* path) : logger(string(path), LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG), option(LOG_OPTION_NORMAL) {
         logger.setPrivateFile(kPrivateFiles);
     }
     FileLogger logger;
     int option;
 };
 
-LogState& appLog()
-{
+LogState& appLog() {
     static LogState state(kAppLogFile);
     return state;
 }
 
-LogState& debugLog()
-{
+LogState& debugLog() {
     static LogState state(kDebugLogFile);
     return state;
 }
 
-unsigned char clampOption(unsigned char logOption)
-{
+unsigned char clampOption(unsigned char logOption) {
     return logOption > LOG_OPTION_NONE ? static_cast<unsigned char>(LOG_OPTION_NONE) : logOption;
 }
 
 }  // namespace
 
 void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
-              string const& logMsg)
-{
+              string const& logMsg) {
     LogState& s = appLog();
     if (s.option == LOG_OPTION_NONE || logLevel < s.logger.getLogLevel()) {
         return;
@@ -61,8 +56,7 @@ void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsi
 }
 
 void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
-              unsigned short appLogId, ...)
-{
+              unsigned short appLogId, ...) {
     LogState& s = appLog();
     if (s.option == LOG_OPTION_NONE || logLevel < s.logger.getLogLevel()) {
         return;
@@ -79,14 +73,12 @@ void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsi
 }
 
 void VXAPPLOG_AND_PRINT(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
-                        string const& logMsg)
-{
+                        string const& logMsg) {
     VXAPPLOG(fileName, lineNumber, moduleId, logLevel, logMsg);
     VX_PRINT(logMsg);
 }
 
-void VXAPPLOG_SET_OPTION(unsigned char logOption)
-{
+void VXAPPLOG_SET_OPTION(unsigned char logOption) {
     LogState& s = appLog();
     s.option = clampOption(logOption);
     if (s.option == LOG_OPTION_REWRITE) {
@@ -94,8 +86,7 @@ void VXAPPLOG_SET_OPTION(unsigned char logOption)
     }
 }
 
-void VXAPPLOG_SET_FILE_NAME(string const& logFileName)
-{
+void VXAPPLOG_SET_FILE_NAME(string const& logFileName) {
     FileLogger& logger = appLog().logger;
     logger.setLogFileName(logFileName);
     // A name the user chose is opened normally; only the built-in name in
@@ -103,14 +94,10 @@ void VXAPPLOG_SET_FILE_NAME(string const& logFileName)
     logger.setPrivateFile(kPrivateFiles && logFileName == string(kAppLogFile));
 }
 
-FileLogger& VXAPPLOG_GET_LOGGER()
-{
-    return appLog().logger;
-}
+FileLogger& VXAPPLOG_GET_LOGGER() { return appLog().logger; }
 
 void VXLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
-           unsigned short debugLogId, ...)
-{
+           unsigned short debugLogId, ...) {
     LogState& s = debugLog();
     if (s.option == LOG_OPTION_NONE || logLevel < s.logger.getLogLevel()) {
         return;
@@ -126,13 +113,11 @@ void VXLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigne
     s.logger.writeLog(fileName, lineNumber, moduleId, logLevel, string(formatted.c_str()));
 }
 
-void VXLOG_SET_LEVEL(unsigned char logLevel)
-{
+void VXLOG_SET_LEVEL(unsigned char logLevel) {
     debugLog().logger.setLogLevel(logLevel > LOG_LEVEL_FATAL ? static_cast<unsigned char>(LOG_LEVEL_FATAL) : logLevel);
 }
 
-void VXLOG_SET_OPTION(unsigned char logOption)
-{
+void VXLOG_SET_OPTION(unsigned char logOption) {
     LogState& s = debugLog();
     s.option = clampOption(logOption);
     if (s.option == LOG_OPTION_REWRITE) {
@@ -140,14 +125,10 @@ void VXLOG_SET_OPTION(unsigned char logOption)
     }
 }
 
-void VXLOG_SET_FILE_NAME(string const& logFileName)
-{
+void VXLOG_SET_FILE_NAME(string const& logFileName) {
     FileLogger& logger = debugLog().logger;
     logger.setLogFileName(logFileName);
     logger.setPrivateFile(kPrivateFiles && logFileName == string(kDebugLogFile));
 }
 
-FileLogger& VXLOG_GET_LOGGER()
-{
-    return debugLog().logger;
-}
+FileLogger& VXLOG_GET_LOGGER() { return debugLog().logger; }

@@ -21,25 +21,18 @@ VxPrint::VxPrint()
       printFileName_(kDefaultPrintFile),
       privateFile_(kDefaultPrivate),
       out_(stdout),
-      in_(stdin)
-{
-}
+      in_(stdin) {}
 
-char const* VxPrint::defaultFileName()
-{
-    return kDefaultPrintFile;
-}
+char const* VxPrint::defaultFileName() { return kDefaultPrintFile; }
 
-void VxPrint::setFileName(string const& printFileName)
-{
+void VxPrint::setFileName(string const& printFileName) {
     printFileName_ = printFileName;
     if (printFileName_ != string(kDefaultPrintFile)) {
         privateFile_ = false;
     }
 }
 
-VxPrint* VxPrint::getInstance()
-{
+VxPrint* VxPrint::getInstance() {
     static OsVxPrint instance;
     return &instance;
 }

@@ -43,8 +43,7 @@ public:
 
     // Streams for the screen and for the page prompt's answer (standard
     // output and standard input unless changed, e.g. by tests).
-    void setStreams(std::FILE* out, std::FILE* in)
-    {
+    void setStreams(std::FILE* out, std::FILE* in) {
         out_ = out;
         in_ = in;
     }

@@ -7,8 +7,7 @@
 #include <cstdarg>
 #include <string>
 
-void PRINT_MESSAGE(unsigned int mesgId, ...)
-{
+void PRINT_MESSAGE(unsigned int mesgId, ...) {
     VxMessage message(mesgId);
     string* text = message.getMessageString();
     if (text == nullptr || text->length() == 0) {
@@ -21,8 +20,7 @@ void PRINT_MESSAGE(unsigned int mesgId, ...)
     VxPrint::getInstance()->print(string(formatted.c_str()));
 }
 
-int FPRINT_MESSAGE(FileHandle* fp, unsigned int mesgId, ...)
-{
+int FPRINT_MESSAGE(FileHandle* fp, unsigned int mesgId, ...) {
     VxMessage message(mesgId);
     string* text = message.getMessageString();
     if (text == nullptr || text->length() == 0) {
@@ -36,31 +34,24 @@ int FPRINT_MESSAGE(FileHandle* fp, unsigned int mesgId, ...)
     return FileIO::getInstance()->fprintf(fp, "%s", formatted.c_str()) == -1 ? -1 : 0;
 }
 
-void VX_PRINT(string const& printString)
-{
-    VxPrint::getInstance()->print(printString);
-}
+void VX_PRINT(string const& printString) { VxPrint::getInstance()->print(printString); }
 
-void ENABLE_FILE_OUTPUT()
-{
+void ENABLE_FILE_OUTPUT() {
     VxPrint* p = VxPrint::getInstance();
     p->setDisplayValue(static_cast<unsigned char>(p->getDisplayValue() | VxPrint::kFile));
 }
 
-void DISABLE_FILE_OUTPUT()
-{
+void DISABLE_FILE_OUTPUT() {
     VxPrint* p = VxPrint::getInstance();
     p->setDisplayValue(static_cast<unsigned char>(p->getDisplayValue() & ~VxPrint::kFile));
 }
 
-void DISABLE_SCREEN_OUTPUT()
-{
+void DISABLE_SCREEN_OUTPUT() {
     VxPrint* p = VxPrint::getInstance();
     p->setDisplayValue(static_cast<unsigned char>(p->getDisplayValue() & ~VxPrint::kScreen));
 }
 
-void SET_PRINT_ERROR(short errorNumber, ...)
-{
+void SET_PRINT_ERROR(short errorNumber, ...) {
     VxError::setErrorNumber(errorNumber);
     string const& text = VxError::getErrorString(errorNumber);
     if (text.length() == 0) {

@@ -92,50 +92,50 @@ int VerbixManager::handleTokens(ArrayList<Token*>* tokens) {
         if (id < kTokenPage || id > kTokenNewFile) continue;
         token->setProcessedFlag(true);
         switch (id) {
-        case kTokenPage: {
-            // An optional number: its low 8 bits, 24 when none follows.
-            unsigned char lines = kDefaultPageLines;
-            ArrayListIterator<Token*> peek(tokens, it.getCurrentIndex());
-            peek.next();
-            if (!peek.isDone() && peek.getCurrentItem()->getTokenId() == kTokenNumber) {
-                Token* value = takeValue(it, kTokenNumber);
-                int n = 0;
-                if (intValue(value, &n)) lines = static_cast<unsigned char>(n & 0xFF);
+            case kTokenPage: {
+                // An optional number: its low 8 bits, 24 when none follows.
+                unsigned char lines = kDefaultPageLines;
+                ArrayListIterator<Token*> peek(tokens, it.getCurrentIndex());
+                peek.next();
+                if (!peek.isDone() && peek.getCurrentItem()->getTokenId() == kTokenNumber) {
+                    Token* value = takeValue(it, kTokenNumber);
+                    int n = 0;
+                    if (intValue(value, &n)) lines = static_cast<unsigned char>(n & 0xFF);
+                }
+                VxPrint::getInstance()->setPageBreakLineCount(lines);
+                break;
             }
-            VxPrint::getInstance()->setPageBreakLineCount(lines);
-            break;
-        }
-        case kTokenSilent:
-            DISABLE_SCREEN_OUTPUT();
-            break;
-        case kTokenSetDbgLevel: {
-            int level = 0;
-            if (intValue(takeValue(it, kTokenNumber), &level)) {
-                VXLOG_SET_LEVEL(static_cast<unsigned char>(level & 0xFF));
+            case kTokenSilent:
+                DISABLE_SCREEN_OUTPUT();
+                break;
+            case kTokenSetDbgLevel: {
+                int level = 0;
+                if (intValue(takeValue(it, kTokenNumber), &level)) {
+                    VXLOG_SET_LEVEL(static_cast<unsigned char>(level & 0xFF));
+                }
+                break;
             }
-            break;
-        }
-        case kTokenLogFile: {
-            string name;
-            if (textValue(takeValue(it, kTokenText), &name)) VXAPPLOG_SET_FILE_NAME(name);
-            break;
-        }
-        case kTokenAppLogFile: {
-            string name;
-            if (textValue(takeValue(it, kTokenText), &name)) VxPrint::getInstance()->setFileName(name);
-            break;
-        }
-        case kTokenNoLog:
-            VXAPPLOG_SET_OPTION(LOG_OPTION_NONE);
-            VXLOG_SET_OPTION(LOG_OPTION_NONE);
-            DISABLE_FILE_OUTPUT();
-            break;
-        case kTokenNewFile:
-            VXAPPLOG_SET_OPTION(LOG_OPTION_REWRITE);
-            VXLOG_SET_OPTION(LOG_OPTION_REWRITE);
-            break;
-        default:
-            break;
+            case kTokenLogFile: {
+                string name;
+                if (textValue(takeValue(it, kTokenText), &name)) VXAPPLOG_SET_FILE_NAME(name);
+                break;
+            }
+            case kTokenAppLogFile: {
+                string name;
+                if (textValue(takeValue(it, kTokenText), &name)) VxPrint::getInstance()->setFileName(name);
+                break;
+            }
+            case kTokenNoLog:
+                VXAPPLOG_SET_OPTION(LOG_OPTION_NONE);
+                VXLOG_SET_OPTION(LOG_OPTION_NONE);
+                DISABLE_FILE_OUTPUT();
+                break;
+            case kTokenNewFile:
+                VXAPPLOG_SET_OPTION(LOG_OPTION_REWRITE);
+                VXLOG_SET_OPTION(LOG_OPTION_REWRITE);
+                break;
+            default:
+                break;
         }
     }
     return 0;

@@ -47,6 +47,4 @@ int VxExitCode::compute(int rc) {
     return exitCode;
 }
 
-int VxExitCode::toProcessStatus(int exitCode) {
-    return (exitCode >= 0 && exitCode <= 255) ? exitCode : 255;
-}
+int VxExitCode::toProcessStatus(int exitCode) { return (exitCode >= 0 && exitCode <= 255) ? exitCode : 255; }

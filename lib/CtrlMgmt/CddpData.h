@@ -7,7 +7,9 @@ class CddpData {
 public:
     CddpData(unsigned short deviceId, unsigned short subSystemDeviceId, unsigned short vendorId,
              unsigned short subSystemVendorId)
-        : deviceId_(deviceId), subSystemDeviceId_(subSystemDeviceId), vendorId_(vendorId),
+        : deviceId_(deviceId),
+          subSystemDeviceId_(subSystemDeviceId),
+          vendorId_(vendorId),
           subSystemVendorId_(subSystemVendorId) {}
     virtual ~CddpData();
 

@@ -13,8 +13,7 @@ ControllerDetectMethodList* Controller::detectMethodListPtr_ = nullptr;
 unsigned char Controller::displayIdOffset = 0;
 
 Controller::Controller(ControllerId* id)
-    : typeList_(MAX_NUMBER_OF_CONTROLLER_TYPES), controllerIdPtr_(id), dpListPtr_(new DPList(4)),
-      pciInfo_() {
+    : typeList_(MAX_NUMBER_OF_CONTROLLER_TYPES), controllerIdPtr_(id), dpListPtr_(new DPList(4)), pciInfo_() {
     std::memset(&pciInfo_, 0, sizeof pciInfo_);
     addControllerType(controllerType_);
 }

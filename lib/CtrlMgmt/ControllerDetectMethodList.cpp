@@ -5,8 +5,7 @@
 
 ControllerDetectMethodList::ControllerDetectMethodList()
     : detectMethodCount_(0),
-      defaultDetectMethod_(makeFunctor((ControllerDetectMethod*)0,
-                                       &ControllerDetectMethodList::defaultDetectMethod)) {}
+      defaultDetectMethod_(makeFunctor((ControllerDetectMethod*)0, &ControllerDetectMethodList::defaultDetectMethod)) {}
 
 ControllerDetectMethodList::~ControllerDetectMethodList() {}
 
@@ -28,9 +27,7 @@ unsigned short ControllerDetectMethodList::detect(CddpData* data) const {
     return INVALID_CONTROLLER_TYPE;
 }
 
-unsigned short ControllerDetectMethodList::defaultDetectMethod(CddpData*) {
-    return HARBEL_SAS_CONTROLLER;
-}
+unsigned short ControllerDetectMethodList::defaultDetectMethod(CddpData*) { return HARBEL_SAS_CONTROLLER; }
 
 void ControllerDetectMethodList::addToClassList(ControllerDetectMethodList*& list,
                                                 const ControllerDetectMethod& method) {

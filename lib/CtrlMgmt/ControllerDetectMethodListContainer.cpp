@@ -6,10 +6,7 @@ ControllerDetectMethodListContainer* ControllerDetectMethodListContainer::getIns
 }
 
 ControllerDetectMethodListContainer::~ControllerDetectMethodListContainer() {
-    for (unsigned char i = 0; i < detectMethodListList_.getCount(); ++i)
-        delete detectMethodListList_.get(i);
+    for (unsigned char i = 0; i < detectMethodListList_.getCount(); ++i) delete detectMethodListList_.get(i);
 }
 
-void ControllerDetectMethodListContainer::add(ControllerDetectMethodList* list) {
-    detectMethodListList_.add(list);
-}
+void ControllerDetectMethodListContainer::add(ControllerDetectMethodList* list) { detectMethodListList_.add(list); }

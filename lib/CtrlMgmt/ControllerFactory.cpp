@@ -7,8 +7,7 @@ ControllerFactory* ControllerFactory::getInstance() {
 
 ControllerFactory::~ControllerFactory() {}
 
-void ControllerFactory::registerCreateMethod(unsigned short type,
-                                             const ControllerCreateMethod& method) {
+void ControllerFactory::registerCreateMethod(unsigned short type, const ControllerCreateMethod& method) {
     if (type < MAX_NUMBER_OF_CONTROLLER_TYPES) createMethodList_[type] = method;
 }
 

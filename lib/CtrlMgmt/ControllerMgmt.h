@@ -39,8 +39,7 @@ protected:
 
     // The detection steps shared by the bindings: detection data from
     // `cddp`, the detect chain, the factory, then `provider` attached.
-    static Controller* commonDetect(ControllerId* id, ControllerDetectorDataProvider* cddp,
-                                    DataProvider* provider);
+    static Controller* commonDetect(ControllerId* id, ControllerDetectorDataProvider* cddp, DataProvider* provider);
 
 private:
     static ArrayList<CtVendorDeviceId*>* vdIdListPtr_;

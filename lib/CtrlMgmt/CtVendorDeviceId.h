@@ -4,8 +4,7 @@
 
 class CtVendorDeviceId {
 public:
-    CtVendorDeviceId(unsigned int vendorId, unsigned int deviceId)
-        : vendorId_(vendorId), deviceId_(deviceId) {}
+    CtVendorDeviceId(unsigned int vendorId, unsigned int deviceId) : vendorId_(vendorId), deviceId_(deviceId) {}
     virtual ~CtVendorDeviceId();
 
     unsigned int getVendorId() const { return vendorId_; }

@@ -4,7 +4,9 @@
 
 unsigned short HwrController::controllerType_ = HWR_CONTROLLER;
 
-HwrController::HwrController(ControllerId* id) : Controller(id), RaidBaseController(id) { addControllerType(controllerType_); }
+HwrController::HwrController(ControllerId* id) : Controller(id), RaidBaseController(id) {
+    addControllerType(controllerType_);
+}
 
 HwrController::~HwrController() {}
 

@@ -7,9 +7,7 @@
 template <class T, class B>
 class OemControllerRegistration {
 public:
-    OemControllerRegistration() {
-        B::registerDetectMethod(makeFunctor((ControllerDetectMethod*)0, &T::detect));
-    }
+    OemControllerRegistration() { B::registerDetectMethod(makeFunctor((ControllerDetectMethod*)0, &T::detect)); }
     ~OemControllerRegistration() {}
 };
 

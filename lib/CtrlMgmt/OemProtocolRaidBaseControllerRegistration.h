@@ -19,8 +19,8 @@ public:
             delete list;
         }
         B::registerDetectMethod(makeFunctor((ControllerDetectMethod*)0, &T::detect));
-        ControllerFactory::getInstance()->registerCreateMethod(
-            T::controllerType_, makeFunctor((ControllerCreateMethod*)0, &T::create));
+        ControllerFactory::getInstance()->registerCreateMethod(T::controllerType_,
+                                                               makeFunctor((ControllerCreateMethod*)0, &T::create));
     }
     ~OemProtocolRaidBaseControllerRegistration() {}
 };

@@ -6,9 +6,8 @@
 
 class PciControllerId : public ControllerId {
 public:
-    PciControllerId(unsigned int baseAddress, unsigned char bus, unsigned char device,
-                    unsigned char function, unsigned short vendorId, unsigned short deviceId,
-                    unsigned char displayId);
+    PciControllerId(unsigned int baseAddress, unsigned char bus, unsigned char device, unsigned char function,
+                    unsigned short vendorId, unsigned short deviceId, unsigned char displayId);
     ~PciControllerId() override;
 
     unsigned int getBaseAddress() const { return baseAddress_; }

@@ -4,7 +4,9 @@
 
 unsigned short SasController::controllerType_ = SAS_CONTROLLER;
 
-SasController::SasController(ControllerId* id) : Controller(id), ProtocolController(id) { addControllerType(controllerType_); }
+SasController::SasController(ControllerId* id) : Controller(id), ProtocolController(id) {
+    addControllerType(controllerType_);
+}
 
 SasController::~SasController() {}
 

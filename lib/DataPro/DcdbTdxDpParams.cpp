@@ -2,14 +2,13 @@
 
 #include <cstring>
 
-DcdbTdxDpParams::DcdbTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint8_t lun,
-                                 std::uint8_t cdbLen, const std::uint8_t* cdb,
-                                 std::uint32_t dataLen, std::uint8_t* data, std::uint8_t dir,
-                                 std::uint8_t reqSenseLen, std::uint8_t* reqSenseBuffer,
-                                 std::uint16_t timeout, std::int32_t controlcode)
-    : DriveTdxDpParams(op, deviceId, lun, dataLen, data, dir, reqSenseLen, reqSenseBuffer, timeout,
-                       controlcode),
-      cdbLen_(cdbLen > kMaxCdbLen ? kMaxCdbLen : cdbLen), cdb_() {
+DcdbTdxDpParams::DcdbTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint8_t lun, std::uint8_t cdbLen,
+                                 const std::uint8_t* cdb, std::uint32_t dataLen, std::uint8_t* data, std::uint8_t dir,
+                                 std::uint8_t reqSenseLen, std::uint8_t* reqSenseBuffer, std::uint16_t timeout,
+                                 std::int32_t controlcode)
+    : DriveTdxDpParams(op, deviceId, lun, dataLen, data, dir, reqSenseLen, reqSenseBuffer, timeout, controlcode),
+      cdbLen_(cdbLen > kMaxCdbLen ? kMaxCdbLen : cdbLen),
+      cdb_() {
     if (!cdb) cdbLen_ = 0;  // no CDB given: nothing to send
     if (cdbLen_) std::memcpy(cdb_, cdb, cdbLen_);
     DcdbTdxDpParams::Prep_TdxFrame();

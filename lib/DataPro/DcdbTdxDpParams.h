@@ -12,10 +12,9 @@ public:
 
     // `deviceId` is the drive's full 16-bit id; the frame's one-byte target
     // field holds its low byte (see fitsFrameTarget).
-    DcdbTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint8_t lun,
-                    std::uint8_t cdbLen, const std::uint8_t* cdb, std::uint32_t dataLen,
-                    std::uint8_t* data, std::uint8_t dir, std::uint8_t reqSenseLen,
-                    std::uint8_t* reqSenseBuffer, std::uint16_t timeout = 0,
+    DcdbTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint8_t lun, std::uint8_t cdbLen,
+                    const std::uint8_t* cdb, std::uint32_t dataLen, std::uint8_t* data, std::uint8_t dir,
+                    std::uint8_t reqSenseLen, std::uint8_t* reqSenseBuffer, std::uint16_t timeout = 0,
                     std::int32_t controlcode = 0);
     ~DcdbTdxDpParams() override;
 

@@ -1,8 +1,7 @@
 #include "DcmdFrameWriter.h"
 
 void DcmdFrameWriter::write(TdxFrame* f, std::uint8_t op, std::uint16_t flag, std::uint16_t timeout,
-                            std::uint32_t length, std::uint32_t opcode, const DCMD_MBOX& mbox,
-                            const void* buffer) {
+                            std::uint32_t length, std::uint32_t opcode, const DCMD_MBOX& mbox, const void* buffer) {
     f->ClearFrame();
     f->SetTD_b(0, op);
     f->SetTD_b(2, 0xFF);

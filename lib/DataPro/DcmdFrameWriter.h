@@ -16,9 +16,8 @@ public:
     // Clears the frame and lays out a DCMD frame: command op, flags,
     // time-out, the transfer length (both length fields), opcode, mailbox
     // and the data buffer's address.
-    static void write(TdxFrame* frame, std::uint8_t op, std::uint16_t flag, std::uint16_t timeout,
-                      std::uint32_t length, std::uint32_t opcode, const DCMD_MBOX& mbox,
-                      const void* buffer);
+    static void write(TdxFrame* frame, std::uint8_t op, std::uint16_t flag, std::uint16_t timeout, std::uint32_t length,
+                      std::uint32_t opcode, const DCMD_MBOX& mbox, const void* buffer);
 
     static DCMD_MBOX mailbox(std::uint32_t w0, std::uint32_t w1, std::uint32_t w2);
 

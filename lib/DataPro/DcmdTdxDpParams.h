@@ -10,12 +10,11 @@
 
 class DcmdTdxDpParams : public TdxDpParams {
 public:
-    DcmdTdxDpParams(std::uint32_t opcode, std::uint32_t mboxW0, std::uint32_t mboxW1,
-                    std::uint32_t mboxW2, std::uint8_t* buffer, std::uint32_t dataLen,
-                    std::uint16_t timeout = 0, std::int32_t controlcode = 0);
-    DcmdTdxDpParams(std::uint32_t opcode, DCMD_MBOX mbox, std::uint8_t* buffer,
-                    std::uint32_t dataLen, std::uint16_t timeout = 0,
+    DcmdTdxDpParams(std::uint32_t opcode, std::uint32_t mboxW0, std::uint32_t mboxW1, std::uint32_t mboxW2,
+                    std::uint8_t* buffer, std::uint32_t dataLen, std::uint16_t timeout = 0,
                     std::int32_t controlcode = 0);
+    DcmdTdxDpParams(std::uint32_t opcode, DCMD_MBOX mbox, std::uint8_t* buffer, std::uint32_t dataLen,
+                    std::uint16_t timeout = 0, std::int32_t controlcode = 0);
     ~DcmdTdxDpParams() override;
 
     std::uint8_t getPrmType() override { return DCMDPRMTYPE; }

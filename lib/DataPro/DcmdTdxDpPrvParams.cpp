@@ -3,17 +3,15 @@
 #include "DcmdFrameWriter.h"
 #include "OpcodeTables.h"
 
-DcmdTdxDpPrvParams::DcmdTdxDpPrvParams(std::uint32_t opcode, std::uint32_t mboxW0,
-                                       std::uint32_t mboxW1, std::uint32_t mboxW2,
-                                       std::uint8_t* buffer, std::uint32_t dataLen,
+DcmdTdxDpPrvParams::DcmdTdxDpPrvParams(std::uint32_t opcode, std::uint32_t mboxW0, std::uint32_t mboxW1,
+                                       std::uint32_t mboxW2, std::uint8_t* buffer, std::uint32_t dataLen,
                                        std::uint16_t timeout, std::int32_t controlcode)
     : DcmdTdxDpParams(opcode, mboxW0, mboxW1, mboxW2, buffer, dataLen, timeout, controlcode) {
     rewriteLengths();
 }
 
-DcmdTdxDpPrvParams::DcmdTdxDpPrvParams(std::uint32_t opcode, DCMD_MBOX mbox,
-                                       std::uint8_t* buffer, std::uint32_t dataLen,
-                                       std::uint16_t timeout, std::int32_t controlcode)
+DcmdTdxDpPrvParams::DcmdTdxDpPrvParams(std::uint32_t opcode, DCMD_MBOX mbox, std::uint8_t* buffer,
+                                       std::uint32_t dataLen, std::uint16_t timeout, std::int32_t controlcode)
     : DcmdTdxDpParams(opcode, mbox, buffer, dataLen, timeout, controlcode) {
     rewriteLengths();
 }

@@ -34,8 +34,8 @@ public:
 
 protected:
     DriveTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint8_t lun, std::uint32_t dataLen,
-                     std::uint8_t* data, std::uint8_t dir, std::uint8_t reqSenseLen,
-                     std::uint8_t* reqSenseBuffer, std::uint16_t timeout, std::int32_t controlcode);
+                     std::uint8_t* data, std::uint8_t dir, std::uint8_t reqSenseLen, std::uint8_t* reqSenseBuffer,
+                     std::uint16_t timeout, std::int32_t controlcode);
 
     std::uint8_t targetId_;
     std::uint16_t deviceId_;

@@ -12,12 +12,11 @@ class DriverTdxDPParams : public TdxDpParams {
 public:
     static constexpr std::uint16_t kTransportTimeout = 180;
 
-    DriverTdxDPParams(std::uint32_t opcode, std::uint32_t mboxW0, std::uint32_t mboxW1,
-                      std::uint32_t mboxW2, std::uint8_t* buffer, std::uint32_t dataLen,
-                      std::uint16_t timeout = 0, std::int32_t controlcode = 0);
-    DriverTdxDPParams(std::uint32_t opcode, DCMD_MBOX mbox, std::uint8_t* buffer,
-                      std::uint32_t dataLen, std::uint16_t timeout = 0,
+    DriverTdxDPParams(std::uint32_t opcode, std::uint32_t mboxW0, std::uint32_t mboxW1, std::uint32_t mboxW2,
+                      std::uint8_t* buffer, std::uint32_t dataLen, std::uint16_t timeout = 0,
                       std::int32_t controlcode = 0);
+    DriverTdxDPParams(std::uint32_t opcode, DCMD_MBOX mbox, std::uint8_t* buffer, std::uint32_t dataLen,
+                      std::uint16_t timeout = 0, std::int32_t controlcode = 0);
     ~DriverTdxDPParams() override;
 
     std::uint8_t getPrmType() override { return DRVIOCTLPRMTYPE; }
@@ -25,9 +24,7 @@ public:
     std::uint32_t getDataLen() override;
     std::uint16_t getflag() override;
     // The opcode with its low 16 bits cleared.
-    std::int32_t getControlcode() override {
-        return static_cast<std::int32_t>(DrDcmd_ & 0xFFFF0000u);
-    }
+    std::int32_t getControlcode() override { return static_cast<std::int32_t>(DrDcmd_ & 0xFFFF0000u); }
     std::uint16_t getDpTimeOut() override { return kTransportTimeout; }
     std::uint32_t getCallerBufferLen() override;
 

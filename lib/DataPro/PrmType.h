@@ -3,11 +3,6 @@
 #ifndef PRMTYPE_H
 #define PRMTYPE_H
 
-enum enumPrmType {
-    DCMDPRMTYPE = 0,
-    DCDBPRMTYPE = 1,
-    DRVIOCTLPRMTYPE = 2,
-    STPPRMTYPE = 3
-};
+enum enumPrmType { DCMDPRMTYPE = 0, DCDBPRMTYPE = 1, DRVIOCTLPRMTYPE = 2, STPPRMTYPE = 3 };
 
 #endif

@@ -2,16 +2,15 @@
 
 #include <cstring>
 
-StpTdxDpParams::StpTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint8_t lun,
-                               const std::uint8_t* fis, std::uint32_t fisLen,
-                               std::uint8_t* fisResponseBuffer, std::uint32_t dataLen,
-                               std::uint8_t* data, std::uint8_t dir, std::uint32_t stpFlags,
-                               std::uint8_t reqSenseLen, std::uint8_t* reqSenseBuffer,
-                               std::uint16_t timeout, std::int32_t controlcode)
-    : DriveTdxDpParams(op, deviceId, lun, dataLen, data, dir, reqSenseLen, reqSenseBuffer, timeout,
-                       controlcode),
+StpTdxDpParams::StpTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint8_t lun, const std::uint8_t* fis,
+                               std::uint32_t fisLen, std::uint8_t* fisResponseBuffer, std::uint32_t dataLen,
+                               std::uint8_t* data, std::uint8_t dir, std::uint32_t stpFlags, std::uint8_t reqSenseLen,
+                               std::uint8_t* reqSenseBuffer, std::uint16_t timeout, std::int32_t controlcode)
+    : DriveTdxDpParams(op, deviceId, lun, dataLen, data, dir, reqSenseLen, reqSenseBuffer, timeout, controlcode),
       fisResponseLen_(fisLen > kMaxFisLen ? kMaxFisLen : fisLen),
-      fisResponseBufferPtr_(fisResponseBuffer), fis_(), stpFlags_(stpFlags) {
+      fisResponseBufferPtr_(fisResponseBuffer),
+      fis_(),
+      stpFlags_(stpFlags) {
     if (fis) std::memcpy(fis_, fis, fisResponseLen_);
     StpTdxDpParams::Prep_TdxFrame();
 }

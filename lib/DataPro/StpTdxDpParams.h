@@ -11,12 +11,10 @@ class StpTdxDpParams : public DriveTdxDpParams {
 public:
     static constexpr std::uint32_t kMaxFisLen = 20;
 
-    StpTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint8_t lun,
-                   const std::uint8_t* fis, std::uint32_t fisLen,
-                   std::uint8_t* fisResponseBuffer, std::uint32_t dataLen, std::uint8_t* data,
-                   std::uint8_t dir, std::uint32_t stpFlags, std::uint8_t reqSenseLen,
-                   std::uint8_t* reqSenseBuffer, std::uint16_t timeout = 0,
-                   std::int32_t controlcode = 0);
+    StpTdxDpParams(_TDX_CMD_OP op, std::uint16_t deviceId, std::uint8_t lun, const std::uint8_t* fis,
+                   std::uint32_t fisLen, std::uint8_t* fisResponseBuffer, std::uint32_t dataLen, std::uint8_t* data,
+                   std::uint8_t dir, std::uint32_t stpFlags, std::uint8_t reqSenseLen, std::uint8_t* reqSenseBuffer,
+                   std::uint16_t timeout = 0, std::int32_t controlcode = 0);
     ~StpTdxDpParams() override;
 
     std::uint8_t getPrmType() override { return STPPRMTYPE; }

@@ -4,16 +4,11 @@
 #include "PrmType.h"
 
 TdxDataProvider::TdxDataProvider()
-    : tdxDpErrorPtr_(TdxDpErrors::getInstance()),
-      executeMethodListPtr_(new TdxDPExecuteMethodList()) {
-    registerExecuteMethod(DCMDPRMTYPE,
-                          makeFunctor((TdxDPExecuteMethod*)0, *this, &TdxDataProvider::callDcmd));
-    registerExecuteMethod(DCDBPRMTYPE,
-                          makeFunctor((TdxDPExecuteMethod*)0, *this, &TdxDataProvider::callDcdb));
-    registerExecuteMethod(DRVIOCTLPRMTYPE,
-                          makeFunctor((TdxDPExecuteMethod*)0, *this, &TdxDataProvider::callDrv));
-    registerExecuteMethod(STPPRMTYPE,
-                          makeFunctor((TdxDPExecuteMethod*)0, *this, &TdxDataProvider::callStp));
+    : tdxDpErrorPtr_(TdxDpErrors::getInstance()), executeMethodListPtr_(new TdxDPExecuteMethodList()) {
+    registerExecuteMethod(DCMDPRMTYPE, makeFunctor((TdxDPExecuteMethod*)0, *this, &TdxDataProvider::callDcmd));
+    registerExecuteMethod(DCDBPRMTYPE, makeFunctor((TdxDPExecuteMethod*)0, *this, &TdxDataProvider::callDcdb));
+    registerExecuteMethod(DRVIOCTLPRMTYPE, makeFunctor((TdxDPExecuteMethod*)0, *this, &TdxDataProvider::callDrv));
+    registerExecuteMethod(STPPRMTYPE, makeFunctor((TdxDPExecuteMethod*)0, *this, &TdxDataProvider::callStp));
 }
 
 TdxDataProvider::~TdxDataProvider() { delete executeMethodListPtr_; }
@@ -27,8 +22,7 @@ int TdxDataProvider::execute(DpParams* params) {
 }
 
 int TdxDataProvider::isSupported(int kind) {
-    TdxDPExecuteMethod m =
-        executeMethodListPtr_->findExecuteMethod(static_cast<std::uint16_t>(kind));
+    TdxDPExecuteMethod m = executeMethodListPtr_->findExecuteMethod(static_cast<std::uint16_t>(kind));
     return m ? 1 : 0;
 }
 

@@ -6,16 +6,16 @@
 #include <cstdint>
 
 typedef struct _TDX_FRAME_HEADER {
-    std::uint8_t cmd;            // _TDX_CMD_OP
+    std::uint8_t cmd;  // _TDX_CMD_OP
     std::uint8_t senseLength;
-    std::uint8_t cmdStatus;      // completion status written by the firmware
-    std::uint8_t scsiStatus;     // extended or SCSI status
+    std::uint8_t cmdStatus;   // completion status written by the firmware
+    std::uint8_t scsiStatus;  // extended or SCSI status
     std::uint8_t targetId;
     std::uint8_t lun;
     std::uint8_t cdbLength;
     std::uint8_t sgeCount;
-    std::uint64_t context;       // low four bytes: the frame's own address
-    std::uint16_t flags;         // _TDX_FLAGS
+    std::uint64_t context;  // low four bytes: the frame's own address
+    std::uint16_t flags;    // _TDX_FLAGS
     std::uint16_t timeout;
     std::uint32_t dataXferLength;
 } _TDX_FRAME_HEADER;

@@ -16,8 +16,7 @@ namespace {
 
 // Paths that rewrite mode has emptied in this run: each is emptied once,
 // at its first entry, so a log shared by two loggers keeps both entries.
-std::set<std::string>& rewrittenFiles()
-{
+std::set<std::string>& rewrittenFiles() {
     static std::set<std::string> files;
     return files;
 }
@@ -25,17 +24,11 @@ std::set<std::string>& rewrittenFiles()
 }  // namespace
 
 FileLogger::FileLogger(string const& logFileName, unsigned char moduleId, unsigned char logLevel)
-    : Logger(moduleId, logLevel), logFileName_(logFileName), mode_(kModeAppend), privateFile_(false)
-{
-}
+    : Logger(moduleId, logLevel), logFileName_(logFileName), mode_(kModeAppend), privateFile_(false) {}
 
-void FileLogger::resetRewrittenFiles()
-{
-    rewrittenFiles().clear();
-}
+void FileLogger::resetRewrittenFiles() { rewrittenFiles().clear(); }
 
-long FileLogger::getFileSize() const
-{
+long FileLogger::getFileSize() const {
     int flags = O_RDONLY | O_CLOEXEC;
     if (privateFile_) {
         flags |= O_NOFOLLOW | O_NONBLOCK;
@@ -53,8 +46,7 @@ long FileLogger::getFileSize() const
     return size;
 }
 
-void FileLogger::rotate()
-{
+void FileLogger::rotate() {
     FileIO* io = FileIO::getInstance();
     string backup = logFileName_ + string(".1");
     errno = 0;
@@ -68,8 +60,7 @@ void FileLogger::rotate()
 }
 
 void FileLogger::writeLog(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
-                          string const& message)
-{
+                          string const& message) {
     if (logLevel < logLevel_ || message.length() == 0) {
         return;
     }

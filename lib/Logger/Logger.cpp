@@ -3,6 +3,4 @@
 #include "OstrelLog.h"
 
 Logger::Logger(unsigned char moduleId, unsigned char logLevel)
-    : moduleId_(moduleId), logLevel_(logLevel), ostrelLogPtr_(OstrelLog::getInstance())
-{
-}
+    : moduleId_(moduleId), logLevel_(logLevel), ostrelLogPtr_(OstrelLog::getInstance()) {}

@@ -1,7 +1,6 @@
 #include "OstrelLog.h"
 
-OstrelLog::OstrelLog()
-{
+OstrelLog::OstrelLog() {
     static char const* const kModules[kModuleCount] = {"Ostrel Monitor", "Controller Mgmt", "Corvlib Wrapper",
                                                        "Verbix",         "Ostrel Log",      "Popup Log",
                                                        "Email Log",      "Unknown Module"};
@@ -14,18 +13,15 @@ OstrelLog::OstrelLog()
     }
 }
 
-OstrelLog* OstrelLog::getInstance()
-{
+OstrelLog* OstrelLog::getInstance() {
     static OstrelLog instance;
     return &instance;
 }
 
-string const& OstrelLog::getModuleName(unsigned char moduleId) const
-{
+string const& OstrelLog::getModuleName(unsigned char moduleId) const {
     return logModuleName_[moduleId < kModuleCount ? moduleId : kModuleCount - 1];
 }
 
-string const& OstrelLog::getLevelName(unsigned char logLevel) const
-{
+string const& OstrelLog::getLevelName(unsigned char logLevel) const {
     return logLevelName_[logLevel < kLevelCount ? logLevel : kLevelCount - 1];
 }

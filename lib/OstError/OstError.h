@@ -12,8 +12,7 @@ public:
 
     static void setErrorNumber(unsigned int errorNumber) { errorNumber_ = errorNumber; }
     // The stored word; the word is reset to 0.
-    static unsigned int getErrorNumber()
-    {
+    static unsigned int getErrorNumber() {
         unsigned int word = errorNumber_;
         errorNumber_ = 0;
         return word;

@@ -21,14 +21,10 @@ public:
     ArrayList& operator=(ArrayList const& other) = default;
     ~ArrayList() override = default;
 
-    T get(unsigned char index) const override
-    {
-        return index < this->count_ ? items_[index] : T();
-    }
+    T get(unsigned char index) const override { return index < this->count_ ? items_[index] : T(); }
     T operator[](unsigned char index) const { return get(index); }
 
-    int add(T data) override
-    {
+    int add(T data) override {
         if (this->count_ >= kMaxCount) {
             return -1;
         }
@@ -42,8 +38,7 @@ public:
     }
 
     // With unique set, adds nothing when data is already in the list.
-    int add(T data, bool unique)
-    {
+    int add(T data, bool unique) {
         if (unique && this->count_ > 0 && hasdup(data, 0, static_cast<unsigned char>(this->count_ - 1))) {
             return 0;
         }
@@ -52,8 +47,7 @@ public:
 
     // True when an element equal to data lies at an index from startInd to
     // endInd (endInd clipped to the last element).
-    bool hasdup(T data, unsigned char startInd, unsigned char endInd) const
-    {
+    bool hasdup(T data, unsigned char startInd, unsigned char endInd) const {
         if (startInd >= this->count_ || startInd > endInd) {
             return false;
         }
@@ -66,8 +60,7 @@ public:
         return false;
     }
 
-    void remove(unsigned char index) override
-    {
+    void remove(unsigned char index) override {
         if (index >= this->count_) {
             return;
         }
@@ -79,9 +72,8 @@ public:
     // elements, such as pointer lists; for integral elements remove(n)
     // removes by index). Returns 0, or -1 when data is not in the list.
     template <class U, class = std::enable_if_t<std::is_convertible<U, T>::value && !std::is_integral<U>::value &&
-                                                 !std::is_integral<T>::value>>
-    int remove(U data)
-    {
+                                                !std::is_integral<T>::value>>
+    int remove(U data) {
         T value(data);
         for (unsigned int i = 0; i < this->count_; ++i) {
             if (items_[i] == value) {
@@ -92,8 +84,7 @@ public:
         return -1;
     }
 
-    void sort(int (*cmp)(T*, T*)) override
-    {
+    void sort(int (*cmp)(T*, T*)) override {
         if (this->count_ < 2 || cmp == nullptr) {
             return;
         }
@@ -115,13 +106,11 @@ public:
     }
 
 private:
-    static int (*&currentCompare())(T*, T*)
-    {
+    static int (*&currentCompare())(T*, T*) {
         static int (*compare)(T*, T*) = nullptr;
         return compare;
     }
-    static int compareThunk(void const* a, void const* b)
-    {
+    static int compareThunk(void const* a, void const* b) {
         return currentCompare()(static_cast<T*>(const_cast<void*>(a)), static_cast<T*>(const_cast<void*>(b)));
     }
 

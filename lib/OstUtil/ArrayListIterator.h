@@ -9,14 +9,11 @@ template <class T>
 class ArrayListIterator {
 public:
     explicit ArrayListIterator(List<T>* listPtr, unsigned char startIndex = 0)
-        : listPtr_(listPtr), currentIndex_(startIndex)
-    {
-    }
+        : listPtr_(listPtr), currentIndex_(startIndex) {}
     virtual ~ArrayListIterator() = default;
 
     void first() { currentIndex_ = 0; }
-    void next()
-    {
+    void next() {
         // Stops at 255, which is past the end of every list.
         if (currentIndex_ < 255) {
             ++currentIndex_;

@@ -20,8 +20,7 @@ class CBFunctorBase {
 public:
     typedef void (*_Func)();
     typedef void (CBFunctorBase::*_MemFunc)();
-    class DummyInit {
-    };
+    class DummyInit {};
 
     // Bytes kept for a member-function pointer (the size of one on this
     // platform; the translators check that theirs fits).
@@ -31,8 +30,7 @@ public:
 
     // With c set: stores c and the sz bytes of the member-function pointer
     // at mf (the rest zero). With c null: stores f.
-    CBFunctorBase(void const* c, _Func f, void const* mf, std::size_t sz) : callee(nullptr), func(nullptr)
-    {
+    CBFunctorBase(void const* c, _Func f, void const* mf, std::size_t sz) : callee(nullptr), func(nullptr) {
         std::memset(memFunc, 0, sizeof memFunc);
         if (c != nullptr) {
             callee = const_cast<void*>(c);
@@ -57,8 +55,7 @@ protected:
     unsigned char memFunc[kMemFuncSize];
 };
 
-inline bool operator==(CBFunctorBase const& lhs, CBFunctorBase const& rhs)
-{
+inline bool operator==(CBFunctorBase const& lhs, CBFunctorBase const& rhs) {
     if (lhs.getCallee() == nullptr && rhs.getCallee() == nullptr) {
         return lhs.getFunc() == rhs.getFunc();
     }
@@ -71,8 +68,7 @@ inline bool operator==(CBFunctorBase const& lhs, CBFunctorBase const& rhs)
 
 inline bool operator!=(CBFunctorBase const& lhs, CBFunctorBase const& rhs) { return !(lhs == rhs); }
 
-inline bool operator<(CBFunctorBase const& lhs, CBFunctorBase const& rhs)
-{
+inline bool operator<(CBFunctorBase const& lhs, CBFunctorBase const& rhs) {
     if (lhs.getCallee() == nullptr) {
         if (rhs.getCallee() != nullptr) {
             return true;
@@ -103,9 +99,7 @@ public:
 
 protected:
     CBFunctor1wRet(Thunk t, void const* c, _Func f, void const* mf, std::size_t sz)
-        : CBFunctorBase(c, f, mf, sz), thunk(t)
-    {
-    }
+        : CBFunctorBase(c, f, mf, sz), thunk(t) {}
 
 private:
     Thunk thunk;
@@ -115,9 +109,7 @@ template <class P1, class RT, class Func>
 class CBFunctionTranslator1wRet : public CBFunctor1wRet<P1, RT> {
 public:
     explicit CBFunctionTranslator1wRet(Func f)
-        : CBFunctor1wRet<P1, RT>(thunk, nullptr, reinterpret_cast<CBFunctorBase::_Func>(f), nullptr, 0)
-    {
-    }
+        : CBFunctor1wRet<P1, RT>(thunk, nullptr, reinterpret_cast<CBFunctorBase::_Func>(f), nullptr, 0) {}
     static RT thunk(CBFunctorBase const& ftor, P1 p1) { return (reinterpret_cast<Func>(ftor.getFunc()))(p1); }
 };
 
@@ -127,8 +119,7 @@ class CBMemberTranslator1wRet : public CBFunctor1wRet<P1, RT> {
 
 public:
     CBMemberTranslator1wRet(Callee& c, MemFunc const& m) : CBFunctor1wRet<P1, RT>(thunk, &c, nullptr, &m, sizeof m) {}
-    static RT thunk(CBFunctorBase const& ftor, P1 p1)
-    {
+    static RT thunk(CBFunctorBase const& ftor, P1 p1) {
         Callee* callee = static_cast<Callee*>(ftor.getCallee());
         MemFunc m;
         std::memcpy(&m, ftor.getMemFunc(), sizeof m);
@@ -149,9 +140,7 @@ public:
 
 protected:
     CBFunctor2wRet(Thunk t, void const* c, _Func f, void const* mf, std::size_t sz)
-        : CBFunctorBase(c, f, mf, sz), thunk(t)
-    {
-    }
+        : CBFunctorBase(c, f, mf, sz), thunk(t) {}
 
 private:
     Thunk thunk;
@@ -161,11 +150,8 @@ template <class P1, class P2, class RT, class Func>
 class CBFunctionTranslator2wRet : public CBFunctor2wRet<P1, P2, RT> {
 public:
     explicit CBFunctionTranslator2wRet(Func f)
-        : CBFunctor2wRet<P1, P2, RT>(thunk, nullptr, reinterpret_cast<CBFunctorBase::_Func>(f), nullptr, 0)
-    {
-    }
-    static RT thunk(CBFunctorBase const& ftor, P1 p1, P2 p2)
-    {
+        : CBFunctor2wRet<P1, P2, RT>(thunk, nullptr, reinterpret_cast<CBFunctorBase::_Func>(f), nullptr, 0) {}
+    static RT thunk(CBFunctorBase const& ftor, P1 p1, P2 p2) {
         return (reinterpret_cast<Func>(ftor.getFunc()))(p1, p2);
     }
 };
@@ -176,11 +162,8 @@ class CBMemberTranslator2wRet : public CBFunctor2wRet<P1, P2, RT> {
 
 public:
     CBMemberTranslator2wRet(Callee& c, MemFunc const& m)
-        : CBFunctor2wRet<P1, P2, RT>(thunk, &c, nullptr, &m, sizeof m)
-    {
-    }
-    static RT thunk(CBFunctorBase const& ftor, P1 p1, P2 p2)
-    {
+        : CBFunctor2wRet<P1, P2, RT>(thunk, &c, nullptr, &m, sizeof m) {}
+    static RT thunk(CBFunctorBase const& ftor, P1 p1, P2 p2) {
         Callee* callee = static_cast<Callee*>(ftor.getCallee());
         MemFunc m;
         std::memcpy(&m, ftor.getMemFunc(), sizeof m);
@@ -191,29 +174,25 @@ public:
 // ---- makeFunctor: the null first argument selects the signature -------
 
 template <class P1, class RT, class TRT, class TP1>
-inline CBFunctionTranslator1wRet<P1, RT, TRT (*)(TP1)> makeFunctor(CBFunctor1wRet<P1, RT>*, TRT (*f)(TP1))
-{
+inline CBFunctionTranslator1wRet<P1, RT, TRT (*)(TP1)> makeFunctor(CBFunctor1wRet<P1, RT>*, TRT (*f)(TP1)) {
     return CBFunctionTranslator1wRet<P1, RT, TRT (*)(TP1)>(f);
 }
 
 template <class P1, class P2, class RT, class TRT, class TP1, class TP2>
 inline CBFunctionTranslator2wRet<P1, P2, RT, TRT (*)(TP1, TP2)> makeFunctor(CBFunctor2wRet<P1, P2, RT>*,
-                                                                            TRT (*f)(TP1, TP2))
-{
+                                                                            TRT (*f)(TP1, TP2)) {
     return CBFunctionTranslator2wRet<P1, P2, RT, TRT (*)(TP1, TP2)>(f);
 }
 
 template <class P1, class RT, class Callee, class MemFunc>
 inline CBMemberTranslator1wRet<P1, RT, Callee, MemFunc> makeFunctor(CBFunctor1wRet<P1, RT>*, Callee& c,
-                                                                    MemFunc const& f)
-{
+                                                                    MemFunc const& f) {
     return CBMemberTranslator1wRet<P1, RT, Callee, MemFunc>(c, f);
 }
 
 template <class P1, class P2, class RT, class Callee, class MemFunc>
 inline CBMemberTranslator2wRet<P1, P2, RT, Callee, MemFunc> makeFunctor(CBFunctor2wRet<P1, P2, RT>*, Callee& c,
-                                                                        MemFunc const& f)
-{
+                                                                        MemFunc const& f) {
     return CBMemberTranslator2wRet<P1, P2, RT, Callee, MemFunc>(c, f);
 }
 

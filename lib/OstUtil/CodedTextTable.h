@@ -19,8 +19,7 @@ public:
         char const* text;
     };
 
-    CodedTextTable(Row const* rows, std::size_t count)
-    {
+    CodedTextTable(Row const* rows, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             unsigned int module = rows[i].code >> 8;
             unsigned int index = rows[i].code & 0xFFu;
@@ -30,8 +29,7 @@ public:
         }
     }
 
-    string const& get(unsigned int code) const
-    {
+    string const& get(unsigned int code) const {
         unsigned int module = (code >> 8) & 0xFFu;
         unsigned int index = code & 0xFFu;
         if (module >= kModules || index >= kTexts) {

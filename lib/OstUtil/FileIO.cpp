@@ -2,8 +2,7 @@
 
 #include "FileIOLibStdC.h"
 
-FileIO* FileIO::getInstance()
-{
+FileIO* FileIO::getInstance() {
     static FileIOLibStdC instance;
     return &instance;
 }

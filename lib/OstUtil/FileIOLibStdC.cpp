@@ -11,16 +11,14 @@
 
 namespace {
 
-std::FILE* streamOf(FileHandle* fHandle)
-{
+std::FILE* streamOf(FileHandle* fHandle) {
     FileHandleLibStdC* h = dynamic_cast<FileHandleLibStdC*>(fHandle);
     return h != nullptr ? h->getFp() : nullptr;
 }
 
 }  // namespace
 
-FileHandle* FileIOLibStdC::fopen(char const* fName, char const* mode)
-{
+FileHandle* FileIOLibStdC::fopen(char const* fName, char const* mode) {
     if (fName == nullptr || mode == nullptr) {
         return nullptr;
     }
@@ -31,18 +29,24 @@ FileHandle* FileIOLibStdC::fopen(char const* fName, char const* mode)
     return new FileHandleLibStdC(fp);
 }
 
-FileHandle* FileIOLibStdC::fopenPrivate(char const* fName, char const* mode)
-{
+FileHandle* FileIOLibStdC::fopenPrivate(char const* fName, char const* mode) {
     if (fName == nullptr || mode == nullptr) {
         return nullptr;
     }
     bool update = std::strchr(mode, '+') != nullptr;
     int flags;
     switch (mode[0]) {
-    case 'r': flags = update ? O_RDWR : O_RDONLY; break;
-    case 'w': flags = (update ? O_RDWR : O_WRONLY) | O_CREAT; break;
-    case 'a': flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND; break;
-    default: return nullptr;
+        case 'r':
+            flags = update ? O_RDWR : O_RDONLY;
+            break;
+        case 'w':
+            flags = (update ? O_RDWR : O_WRONLY) | O_CREAT;
+            break;
+        case 'a':
+            flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+            break;
+        default:
+            return nullptr;
     }
     // O_NONBLOCK keeps a planted FIFO from blocking the open; it is refused
     // below like every other file that is not a regular file.
@@ -64,8 +68,8 @@ FileHandle* FileIOLibStdC::fopenPrivate(char const* fName, char const* mode)
     if (fl != -1) {
         ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     }
-    char const* streamMode = mode[0] == 'r' ? (update ? "r+" : "r") : (mode[0] == 'a' ? (update ? "a+" : "a")
-                                                                                       : (update ? "r+" : "w"));
+    char const* streamMode =
+        mode[0] == 'r' ? (update ? "r+" : "r") : (mode[0] == 'a' ? (update ? "a+" : "a") : (update ? "r+" : "w"));
     std::FILE* fp = ::fdopen(fd, streamMode);
     if (fp == nullptr) {
         ::close(fd);
@@ -74,28 +78,24 @@ FileHandle* FileIOLibStdC::fopenPrivate(char const* fName, char const* mode)
     return new FileHandleLibStdC(fp);
 }
 
-int FileIOLibStdC::fclose(FileHandle* fHandle)
-{
+int FileIOLibStdC::fclose(FileHandle* fHandle) {
     std::FILE* fp = streamOf(fHandle);
     int rc = fp != nullptr ? std::fclose(fp) : EOF;
     delete fHandle;
     return rc;
 }
 
-std::size_t FileIOLibStdC::fread(void* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle)
-{
+std::size_t FileIOLibStdC::fread(void* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) {
     std::FILE* fp = streamOf(fHandle);
     return fp != nullptr ? std::fread(ptr, size, nitems, fp) : 0;
 }
 
-std::size_t FileIOLibStdC::fwrite(void const* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle)
-{
+std::size_t FileIOLibStdC::fwrite(void const* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) {
     std::FILE* fp = streamOf(fHandle);
     return fp != nullptr ? std::fwrite(ptr, size, nitems, fp) : 0;
 }
 
-int FileIOLibStdC::fseek(FileHandle* fHandle, long offset, int whence)
-{
+int FileIOLibStdC::fseek(FileHandle* fHandle, long offset, int whence) {
     std::FILE* fp = streamOf(fHandle);
     if (fp == nullptr) {
         return -1;
@@ -108,14 +108,12 @@ int FileIOLibStdC::fseek(FileHandle* fHandle, long offset, int whence)
     return std::fseek(fp, offset, whence);
 }
 
-long FileIOLibStdC::ftell(FileHandle* fHandle)
-{
+long FileIOLibStdC::ftell(FileHandle* fHandle) {
     std::FILE* fp = streamOf(fHandle);
     return fp != nullptr ? std::ftell(fp) : -1L;
 }
 
-int FileIOLibStdC::fprintf(FileHandle* fHandle, char const* format, ...)
-{
+int FileIOLibStdC::fprintf(FileHandle* fHandle, char const* format, ...) {
     va_list ap;
     va_start(ap, format);
     int rc = vfprintf(fHandle, format, ap);
@@ -123,26 +121,22 @@ int FileIOLibStdC::fprintf(FileHandle* fHandle, char const* format, ...)
     return rc;
 }
 
-int FileIOLibStdC::vfprintf(FileHandle* fHandle, char const* format, std::va_list ap)
-{
+int FileIOLibStdC::vfprintf(FileHandle* fHandle, char const* format, std::va_list ap) {
     std::FILE* fp = streamOf(fHandle);
     return fp != nullptr ? std::vfprintf(fp, format, ap) : -1;
 }
 
-char* FileIOLibStdC::fgets(char* str, int num, FileHandle* fHandle)
-{
+char* FileIOLibStdC::fgets(char* str, int num, FileHandle* fHandle) {
     std::FILE* fp = streamOf(fHandle);
     return fp != nullptr ? std::fgets(str, num, fp) : nullptr;
 }
 
-int FileIOLibStdC::ferror(FileHandle* fHandle)
-{
+int FileIOLibStdC::ferror(FileHandle* fHandle) {
     std::FILE* fp = streamOf(fHandle);
     return fp != nullptr ? std::ferror(fp) : 1;
 }
 
-int FileIOLibStdC::fscanf(FileHandle* fHandle, char const* format, ...)
-{
+int FileIOLibStdC::fscanf(FileHandle* fHandle, char const* format, ...) {
     va_list ap;
     va_start(ap, format);
     int rc = vfscanf_(fHandle, format, ap);
@@ -150,24 +144,16 @@ int FileIOLibStdC::fscanf(FileHandle* fHandle, char const* format, ...)
     return rc;
 }
 
-int FileIOLibStdC::feof(FileHandle* fHandle)
-{
+int FileIOLibStdC::feof(FileHandle* fHandle) {
     std::FILE* fp = streamOf(fHandle);
     return fp != nullptr ? std::feof(fp) : 1;
 }
 
-int FileIOLibStdC::remove(char const* path)
-{
-    return std::remove(path);
-}
+int FileIOLibStdC::remove(char const* path) { return std::remove(path); }
 
-int FileIOLibStdC::rename(char const* afilename, char const* newname)
-{
-    return std::rename(afilename, newname);
-}
+int FileIOLibStdC::rename(char const* afilename, char const* newname) { return std::rename(afilename, newname); }
 
-int vfscanf_(FileHandle* fHandle, char const* format, std::va_list ap)
-{
+int vfscanf_(FileHandle* fHandle, char const* format, std::va_list ap) {
     FileHandleLibStdC* h = dynamic_cast<FileHandleLibStdC*>(fHandle);
     if (h == nullptr || h->getFp() == nullptr) {
         return EOF;

@@ -4,14 +4,12 @@
 
 #include <sys/select.h>
 
-Keyboard* Keyboard::getInstance()
-{
+Keyboard* Keyboard::getInstance() {
     static SolKeyboard instance;
     return &instance;
 }
 
-int keyhitFd(int fd)
-{
+int keyhitFd(int fd) {
     if (fd < 0 || fd >= FD_SETSIZE) {
         return 0;
     }
@@ -23,7 +21,4 @@ int keyhitFd(int fd)
     return (rc > 0 && FD_ISSET(fd, &readSet)) ? 1 : 0;
 }
 
-int keyhit()
-{
-    return keyhitFd(0);
-}
+int keyhit() { return keyhitFd(0); }

@@ -6,8 +6,7 @@
 
 unsigned char __do_out_of_memory_print__ = 1;
 
-void* ostAllocate(std::size_t size, void* (*rawAlloc)(std::size_t)) noexcept
-{
+void* ostAllocate(std::size_t size, void* (*rawAlloc)(std::size_t)) noexcept {
     if (size == 0) {
         size = 1;  // every allocation yields a distinct pointer
     }
@@ -18,8 +17,7 @@ void* ostAllocate(std::size_t size, void* (*rawAlloc)(std::size_t)) noexcept
     return mem;
 }
 
-void ostRelease(void* mem) noexcept
-{
+void ostRelease(void* mem) noexcept {
     if (mem != nullptr) {
         std::free(mem);
     }
@@ -35,8 +33,7 @@ namespace {
 // A plain new-expression may not yield null (the compiler constructs into
 // the result without a test), so exhaustion there ends the run after the
 // message; new (std::nothrow) gives callers the null result to test.
-void* allocateOrStop(std::size_t size) noexcept
-{
+void* allocateOrStop(std::size_t size) noexcept {
     void* mem = ostAllocate(size);
     if (mem == nullptr) {
         std::fflush(stdout);
@@ -47,55 +44,24 @@ void* allocateOrStop(std::size_t size) noexcept
 
 }  // namespace
 
+void* operator new(std::size_t size) { return allocateOrStop(size); }
 
-void* operator new(std::size_t size)
-{
-    return allocateOrStop(size);
-}
+void* operator new[](std::size_t size) { return allocateOrStop(size); }
 
-void* operator new[](std::size_t size)
-{
-    return allocateOrStop(size);
-}
+void* operator new(std::size_t size, std::nothrow_t const&) noexcept { return ostAllocate(size); }
 
-void* operator new(std::size_t size, std::nothrow_t const&) noexcept
-{
-    return ostAllocate(size);
-}
+void* operator new[](std::size_t size, std::nothrow_t const&) noexcept { return ostAllocate(size); }
 
-void* operator new[](std::size_t size, std::nothrow_t const&) noexcept
-{
-    return ostAllocate(size);
-}
+void operator delete(void* mem) noexcept { ostRelease(mem); }
 
-void operator delete(void* mem) noexcept
-{
-    ostRelease(mem);
-}
+void operator delete[](void* mem) noexcept { ostRelease(mem); }
 
-void operator delete[](void* mem) noexcept
-{
-    ostRelease(mem);
-}
+void operator delete(void* mem, std::size_t) noexcept { ostRelease(mem); }
 
-void operator delete(void* mem, std::size_t) noexcept
-{
-    ostRelease(mem);
-}
+void operator delete[](void* mem, std::size_t) noexcept { ostRelease(mem); }
 
-void operator delete[](void* mem, std::size_t) noexcept
-{
-    ostRelease(mem);
-}
+void operator delete(void* mem, std::nothrow_t const&) noexcept { ostRelease(mem); }
 
-void operator delete(void* mem, std::nothrow_t const&) noexcept
-{
-    ostRelease(mem);
-}
-
-void operator delete[](void* mem, std::nothrow_t const&) noexcept
-{
-    ostRelease(mem);
-}
+void operator delete[](void* mem, std::nothrow_t const&) noexcept { ostRelease(mem); }
 
 #endif

@@ -14,8 +14,14 @@ public:
     ~string() override = default;
 
     string& operator=(string const& rhs) = default;
-    string& operator=(char const* s) { apstring::operator=(s); return *this; }
-    string& operator=(char ch) { apstring::operator=(ch); return *this; }
+    string& operator=(char const* s) {
+        apstring::operator=(s);
+        return *this;
+    }
+    string& operator=(char ch) {
+        apstring::operator=(ch);
+        return *this;
+    }
 };
 
 #endif

@@ -6,9 +6,7 @@ class PdIdListObject {
 public:
     PdIdListObject(unsigned short enclId, unsigned char slotId, unsigned int deviceId = 0xFFFFFFFFu,
                    unsigned int pdRefId = 0xFFFFFFFFu)
-        : enclDeviceId_(enclId), slotId_(slotId), deviceId_(deviceId), pdRefId_(pdRefId)
-    {
-    }
+        : enclDeviceId_(enclId), slotId_(slotId), deviceId_(deviceId), pdRefId_(pdRefId) {}
     virtual ~PdIdListObject() = default;
 
     unsigned short getenclId() const { return enclDeviceId_; }

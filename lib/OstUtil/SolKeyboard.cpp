@@ -2,7 +2,4 @@
 
 #include <cstdio>
 
-int SolKeyboard::getch() const
-{
-    return std::getchar();
-}
+int SolKeyboard::getch() const { return std::getchar(); }

@@ -6,8 +6,7 @@
 namespace {
 
 // Writes the decimal digits of value at out and returns the end (NUL written).
-char* writeDecimal(unsigned long long value, char* out)
-{
+char* writeDecimal(unsigned long long value, char* out) {
     char digits[24];
     int n = 0;
     do {
@@ -25,19 +24,14 @@ char const* const kUnitNames[] = {"KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"
 
 }  // namespace
 
-int Convertitoa(unsigned int value, char* string)
-{
+int Convertitoa(unsigned int value, char* string) {
     writeDecimal(value, string);
     return 0;
 }
 
-int Calcstrlen(char const* str)
-{
-    return static_cast<int>(std::strlen(str));
-}
+int Calcstrlen(char const* str) { return static_cast<int>(std::strlen(str)); }
 
-int GetValToString(unsigned long long Size, char* Str)
-{
+int GetValToString(unsigned long long Size, char* Str) {
     char* p = writeDecimal(Size / 1024, Str);
     *p++ = '.';
     unsigned long long r = Size % 1024;
@@ -54,8 +48,7 @@ int GetValToString(unsigned long long Size, char* Str)
     return 0;
 }
 
-int ConvertSizetoUnits(unsigned long long Size, char* SizenUnit)
-{
+int ConvertSizetoUnits(unsigned long long Size, char* SizenUnit) {
     int n = 0;
     unsigned long long v = Size;
     while (v >= 1024) {
@@ -75,8 +68,7 @@ int ConvertSizetoUnits(unsigned long long Size, char* SizenUnit)
     return 0;
 }
 
-int ConvertDecimaltoInt(char const* str, unsigned long long* IntSize, unsigned int* Decimal)
-{
+int ConvertDecimaltoInt(char const* str, unsigned long long* IntSize, unsigned int* Decimal) {
     // The whole part is read as a signed 32-bit number and widened.
     long whole = std::strtol(str, nullptr, 10);
     *IntSize = static_cast<unsigned long long>(static_cast<long long>(static_cast<int>(whole)));
@@ -100,14 +92,20 @@ int ConvertDecimaltoInt(char const* str, unsigned long long* IntSize, unsigned i
 }
 
 int ConvertSztoBlocks(unsigned short Tid, unsigned long long IntSize, unsigned int Decimal, bool dec,
-                      unsigned long long* Value)
-{
+                      unsigned long long* Value) {
     unsigned int shift;
     switch (Tid) {
-    case 0: shift = 11; break;
-    case 1: shift = 21; break;
-    case 2: shift = 31; break;
-    default: return 0;
+        case 0:
+            shift = 11;
+            break;
+        case 1:
+            shift = 21;
+            break;
+        case 2:
+            shift = 31;
+            break;
+        default:
+            return 0;
     }
     unsigned long long blocks = IntSize << shift;
     if (dec) {

@@ -7,8 +7,7 @@
 namespace {
 
 // Programming errors stop the program with the condition's text.
-[[noreturn]] void assertFailed(char const* text)
-{
+[[noreturn]] void assertFailed(char const* text) {
     std::fprintf(stderr, "Assertion failed: %s\n", text);
     std::abort();
 }
@@ -17,8 +16,7 @@ namespace {
 
 apstring::apstring() : myLength(0), myCapacity(1) {}
 
-apstring::apstring(char const* s) : myLength(0), myCapacity(1)
-{
+apstring::apstring(char const* s) : myLength(0), myCapacity(1) {
     if (s == nullptr) {
         assertFailed("s != 0");
     }
@@ -27,15 +25,11 @@ apstring::apstring(char const* s) : myLength(0), myCapacity(1)
     myCapacity = myLength + 1;
 }
 
-apstring::apstring(apstring const& str)
-    : myLength(str.myLength), myCapacity(str.myLength + 1), myText(str.myText)
-{
-}
+apstring::apstring(apstring const& str) : myLength(str.myLength), myCapacity(str.myLength + 1), myText(str.myText) {}
 
 apstring::~apstring() = default;
 
-void apstring::assignText(char const* s, int len)
-{
+void apstring::assignText(char const* s, int len) {
     if (myCapacity < len + 1) {
         myCapacity = len + 1;
     }
@@ -43,16 +37,14 @@ void apstring::assignText(char const* s, int len)
     myLength = len;
 }
 
-apstring& apstring::operator=(apstring const& rhs)
-{
+apstring& apstring::operator=(apstring const& rhs) {
     if (this != &rhs) {
         assignText(rhs.myText.c_str(), rhs.myLength);
     }
     return *this;
 }
 
-apstring& apstring::operator=(char const* s)
-{
+apstring& apstring::operator=(char const* s) {
     if (s == nullptr) {
         assertFailed("s != 0");
     }
@@ -62,8 +54,7 @@ apstring& apstring::operator=(char const* s)
     return *this;
 }
 
-apstring& apstring::operator=(char ch)
-{
+apstring& apstring::operator=(char ch) {
     if (myCapacity < 2) {
         myCapacity = 2;
     }
@@ -77,24 +68,21 @@ apstring& apstring::operator=(char ch)
     return *this;
 }
 
-char& apstring::operator[](int k)
-{
+char& apstring::operator[](int k) {
     if (!(0 <= k && k < myLength)) {
         assertFailed("0 <= k && k < myLength");
     }
     return myText[static_cast<std::size_t>(k)];
 }
 
-char const& apstring::operator[](int k) const
-{
+char const& apstring::operator[](int k) const {
     if (!(0 <= k && k < myLength)) {
         assertFailed("0 <= k && k < myLength");
     }
     return myText[static_cast<std::size_t>(k)];
 }
 
-void apstring::copy(char* T, int len, char fillup) const
-{
+void apstring::copy(char* T, int len, char fillup) const {
     if (myLength < len) {
         return;
     }
@@ -104,8 +92,7 @@ void apstring::copy(char* T, int len, char fillup) const
     std::memcpy(T, myText.c_str(), static_cast<std::size_t>(myLength) + 1);
 }
 
-apstring& apstring::operator+=(apstring const& str)
-{
+apstring& apstring::operator+=(apstring const& str) {
     std::string appended(str.myText);  // copied first: self-append is safe
     int newLength = myLength + static_cast<int>(appended.size());
     if (myCapacity <= newLength) {
@@ -116,14 +103,12 @@ apstring& apstring::operator+=(apstring const& str)
     return *this;
 }
 
-apstring& apstring::operator+=(char ch)
-{
+apstring& apstring::operator+=(char ch) {
     char text[2] = {ch, '\0'};
     return *this += apstring(text);
 }
 
-apstring apstring::substr(int pos, int len) const
-{
+apstring apstring::substr(int pos, int len) const {
     if (pos < 0) {
         pos = 0;
     }
@@ -131,12 +116,10 @@ apstring apstring::substr(int pos, int len) const
         return apstring();
     }
     int end = len > myLength - pos ? myLength : pos + len;  // clipped at the last character
-    return apstring(myText.substr(static_cast<std::size_t>(pos),
-                                  static_cast<std::size_t>(end - pos)).c_str());
+    return apstring(myText.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(end - pos)).c_str());
 }
 
-int apstring::find(apstring const& str) const
-{
+int apstring::find(apstring const& str) const {
     if (str.myLength > myLength) {
         return -1;
     }
@@ -144,8 +127,7 @@ int apstring::find(apstring const& str) const
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
-int apstring::find(char ch) const
-{
+int apstring::find(char ch) const {
     if (ch == '\0') {
         return -1;
     }
@@ -153,23 +135,20 @@ int apstring::find(char ch) const
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
-apstring operator+(apstring const& lhs, apstring const& rhs)
-{
+apstring operator+(apstring const& lhs, apstring const& rhs) {
     apstring result(lhs);
     result += rhs;
     return result;
 }
 
-apstring operator+(char ch, apstring const& str)
-{
+apstring operator+(char ch, apstring const& str) {
     apstring result;
     result += ch;
     result += str;
     return result;
 }
 
-apstring operator+(apstring const& str, char ch)
-{
+apstring operator+(apstring const& str, char ch) {
     apstring result(str);
     result += ch;
     return result;

@@ -11,19 +11,19 @@
 class apstring {
 public:
     apstring();
-    apstring(char const* s);              // s must not be null ("s != 0")
+    apstring(char const* s);  // s must not be null ("s != 0")
     apstring(apstring const& str);
     virtual ~apstring();
 
     apstring& operator=(apstring const& rhs);
-    apstring& operator=(char const* s);   // s must not be null
+    apstring& operator=(char const* s);  // s must not be null
     apstring& operator=(char ch);
 
     int length() const { return myLength; }
     int capacity() const { return myCapacity; }
     char const* c_str() const { return myText.c_str(); }
 
-    char& operator[](int k);              // 0 <= k < length()
+    char& operator[](int k);  // 0 <= k < length()
     char const& operator[](int k) const;
 
     // When length() >= len: fills len bytes of T with fillup, then copies

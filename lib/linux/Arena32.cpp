@@ -12,8 +12,7 @@ const int kLowFlag = 0;  // no such request here: whatever comes back is checked
 
 Arena32::Arena32(std::size_t size) : base_(nullptr), size_(size), mapped_(0) {
     std::size_t len = size ? size : 1;
-    void* p = ::mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | kLowFlag,
-                     -1, 0);
+    void* p = ::mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | kLowFlag, -1, 0);
     if (p == MAP_FAILED) return;
     if (!fits32(p, len)) {
         ::munmap(p, len);

@@ -109,8 +109,7 @@ void LinuxHostInfo::printMemoryInfo() {
 void LinuxHostInfo::printOsInfo(bool operatingSystemLabel) {
     std::string text;
     if (!readKernelVersion(&text)) return;
-    printText(vxFormat("%-20s%s\n", operatingSystemLabel ? "Operating System:" : "Operating Version:",
-                       text.c_str()));
+    printText(vxFormat("%-20s%s\n", operatingSystemLabel ? "Operating System:" : "Operating Version:", text.c_str()));
 }
 
 std::string LinuxHostInfo::formatDateTime(const std::tm& localTime) {
@@ -169,6 +168,6 @@ void LinuxHostInfo::getSummaryOsInfo(char* buffer, std::size_t size, bool operat
     buffer[0] = '\0';
     std::string text;
     if (!readKernelVersion(&text)) return;
-    std::snprintf(buffer, size, "%-20s%s\n", operatingSystemLabel ? "\tOperating System:" : "\tOperating Version:",
-                  text.c_str());
+    std::snprintf(buffer, size, "%-20s%s\n",
+                  operatingSystemLabel ? "\tOperating System:" : "\tOperating Version:", text.c_str());
 }

@@ -193,12 +193,17 @@ void* SystemLinux::getSymbol(void* handle, string name) {
 
 int SystemLinux::priorityForLevel(int level) {
     switch (static_cast<unsigned>(level)) {
-        case 0: return LOG_INFO;
-        case 1: return LOG_WARNING;
-        case 2: return LOG_CRIT;
+        case 0:
+            return LOG_INFO;
+        case 1:
+            return LOG_WARNING;
+        case 2:
+            return LOG_CRIT;
         case 3:
-        case 4: return LOG_EMERG;
-        default: return LOG_WARNING;
+        case 4:
+            return LOG_EMERG;
+        default:
+            return LOG_WARNING;
     }
 }
 

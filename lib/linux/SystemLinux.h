@@ -37,8 +37,7 @@ public:
     // (full path), or empty. After the directories the loader reports come
     // those named by its configuration `config` (the ones its cache lists),
     // so that a library found through the cache is examined before it loads.
-    static std::string findOnLoaderPath(const std::string& file,
-                                        const std::string& config = "/etc/ld.so.conf");
+    static std::string findOnLoaderPath(const std::string& file, const std::string& config = "/etc/ld.so.conf");
     // The directories named by the loader configuration file `config` and
     // the files it includes, in order.
     static std::vector<std::string> configuredDirs(const std::string& config);

@@ -56,8 +56,8 @@ int TarnlibDp::processLibCommand(TlLibPacket* packet) {
     return static_cast<int>(libEntry_(packet));
 }
 
-int TarnlibDp::sendBlock(std::uint8_t type, std::uint8_t command, std::uint32_t controllerId,
-                         std::uint16_t deviceId, void* block, std::uint32_t size) {
+int TarnlibDp::sendBlock(std::uint8_t type, std::uint8_t command, std::uint32_t controllerId, std::uint16_t deviceId,
+                         void* block, std::uint32_t size) {
     if (!libEntry_) return static_cast<int>(TlLib::kStatusUnbound);
     Arena32 low(size);
     if (!low.ok()) return -1;
@@ -95,9 +95,9 @@ int TarnlibDp::executeDrv(DpParams* params) {
     return st;
 }
 
-int TarnlibDp::sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_t controlCode,
-                        std::uint8_t dir, const std::uint32_t mbox[3], std::uint32_t dataLen,
-                        std::uint8_t* buffer, std::uint32_t bufferLen) {
+int TarnlibDp::sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_t controlCode, std::uint8_t dir,
+                        const std::uint32_t mbox[3], std::uint32_t dataLen, std::uint8_t* buffer,
+                        std::uint32_t bufferLen) {
     if (!libEntry_) return static_cast<int>(TlLib::kStatusUnbound);
     // One low block: the descriptor, then the data it points at.
     const std::size_t kDesc = sizeof(TlDcmdDescriptor);
@@ -139,9 +139,8 @@ int TarnlibDp::executeFrame(TdxDpParams* params) {
             if (!d) return -1;
             std::uint8_t dir = TdxFlags::direction(params->getflag());
             std::uint32_t mbox[3] = {d->getmboxW0(), d->getmboxW1(), d->getmboxW2()};
-            int st = sendDcmd(ctrlId, d->getDcmd(), static_cast<std::uint32_t>(d->getControlcode()),
-                              dir, mbox, d->getDataLen(), d->getBufferPtr(),
-                              d->getCallerBufferLen());
+            int st = sendDcmd(ctrlId, d->getDcmd(), static_cast<std::uint32_t>(d->getControlcode()), dir, mbox,
+                              d->getDataLen(), d->getBufferPtr(), d->getCallerBufferLen());
             // A firmware status (1 to 255) goes into the error word, except
             // 0x55 with data moved, which counts as success there. Other
             // library statuses are not firmware statuses and stay out of it.
@@ -256,21 +255,31 @@ int TarnlibDp::executeDrvCommand(DriverTdxDPParams* params) {
     if (!libraryId(params, &ctrlId)) return 1;
     std::uint32_t mbox[3] = {params->getmboxW0(), params->getmboxW1(), params->getmboxW2()};
     return sendDcmd(ctrlId, params->getDrDcmd(), static_cast<std::uint32_t>(params->getControlcode()),
-                    TdxFlags::direction(params->getflag()), mbox, params->getDataLen(),
-                    params->getBufferPtr(), params->getCallerBufferLen());
+                    TdxFlags::direction(params->getflag()), mbox, params->getDataLen(), params->getBufferPtr(),
+                    params->getCallerBufferLen());
 }
 
 const char* TarnlibDp::scsiStatusText(std::uint8_t status) {
     switch (status) {
-        case 0x02: return "Returned SCSI status for the command : Check condition";
-        case 0x04: return "Returned SCSI status for the command : Condition met";
-        case 0x08: return "Returned SCSI status for the command : Busy";
-        case 0x10: return "Returned SCSI status for the command : Intermediate";
-        case 0x14: return "Returned SCSI status for the command : Intermediate condition met";
-        case 0x18: return "Returned SCSI status for the command : Reservation conflict";
-        case 0x22: return "Returned SCSI status for the command : Command terminated";
-        case 0x28: return "Returned SCSI status for the command : Task set full";
-        case 0x30: return "Returned SCSI status for the command : ACA active";
-        default: return nullptr;
+        case 0x02:
+            return "Returned SCSI status for the command : Check condition";
+        case 0x04:
+            return "Returned SCSI status for the command : Condition met";
+        case 0x08:
+            return "Returned SCSI status for the command : Busy";
+        case 0x10:
+            return "Returned SCSI status for the command : Intermediate";
+        case 0x14:
+            return "Returned SCSI status for the command : Intermediate condition met";
+        case 0x18:
+            return "Returned SCSI status for the command : Reservation conflict";
+        case 0x22:
+            return "Returned SCSI status for the command : Command terminated";
+        case 0x28:
+            return "Returned SCSI status for the command : Task set full";
+        case 0x30:
+            return "Returned SCSI status for the command : ACA active";
+        default:
+            return nullptr;
     }
 }

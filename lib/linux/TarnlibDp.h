@@ -24,8 +24,8 @@ public:
     int processLibCommand(TlLibPacket* packet);
     // One packet whose data block is `block` (`size` bytes), copied below
     // 4 GiB for the call and back after it; -1 when no such memory is had.
-    int sendBlock(std::uint8_t type, std::uint8_t command, std::uint32_t controllerId,
-                  std::uint16_t deviceId, void* block, std::uint32_t size);
+    int sendBlock(std::uint8_t type, std::uint8_t command, std::uint32_t controllerId, std::uint16_t deviceId,
+                  void* block, std::uint32_t size);
 
     int executeDcmd(DpParams* params) override;
     int executeDcdb(DpParams* params) override;
@@ -45,9 +45,8 @@ protected:
     LibEntry libEntry_;
 
 private:
-    int sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_t controlCode,
-                 std::uint8_t dir, const std::uint32_t mbox[3], std::uint32_t dataLen,
-                 std::uint8_t* buffer, std::uint32_t bufferLen);
+    int sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_t controlCode, std::uint8_t dir,
+                 const std::uint32_t mbox[3], std::uint32_t dataLen, std::uint8_t* buffer, std::uint32_t bufferLen);
     int sendStp(std::uint32_t ctrlId, TdxDpParams* params);
     int sendScsi(std::uint32_t ctrlId, TdxDpParams* params);
 };

@@ -12,9 +12,7 @@ TlCddp* TlCddp::getInstance() {
     return &instance;
 }
 
-ControllerDetectorDataProvider* ControllerDetectorDataProvider::getInstance() {
-    return TlCddp::getInstance();
-}
+ControllerDetectorDataProvider* ControllerDetectorDataProvider::getInstance() { return TlCddp::getInstance(); }
 
 TlCddp::~TlCddp() {}
 
@@ -24,15 +22,14 @@ CddpData* TlCddp::getData(ControllerId* id) {
     TarnlibTdxDp* tl = TarnlibTdxDp::getInstance();
     if (!tl) return nullptr;
     std::vector<unsigned char> info(TlLib::kCtrlInfoSize, 0);
-    int st = tl->sendBlock(TlLib::kTypeController, TlLib::kCmdControllerInfo, tlId->getCtrlId(), 0,
-                           info.data(), TlLib::kCtrlInfoSize);
+    int st = tl->sendBlock(TlLib::kTypeController, TlLib::kCmdControllerInfo, tlId->getCtrlId(), 0, info.data(),
+                           TlLib::kCtrlInfoSize);
     if (st != 0) {
         // Printed directly, so that it shows even when output is silenced.
         if (static_cast<unsigned>(st) == TlLib::kStatusInvalidController)
             std::printf("Invalid controller\n");
         else
-            std::printf("GetCtrlInfo : ProcessLibCommand failed; retCode = 0x%X\n",
-                        static_cast<unsigned>(st));
+            std::printf("GetCtrlInfo : ProcessLibCommand failed; retCode = 0x%X\n", static_cast<unsigned>(st));
         std::fflush(stdout);
         return nullptr;
     }

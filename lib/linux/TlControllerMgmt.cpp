@@ -25,9 +25,7 @@ ControllerMgmt* TlControllerMgmt::getInstance(unsigned char type) {
     return nullptr;
 }
 
-ControllerMgmt* ControllerMgmt::getInstance(unsigned char type) {
-    return TlControllerMgmt::getInstance(type);
-}
+ControllerMgmt* ControllerMgmt::getInstance(unsigned char type) { return TlControllerMgmt::getInstance(type); }
 
 ControllerIdList* TlControllerMgmt::explore() {
     if (mgmtType_ == kKindTdx) {

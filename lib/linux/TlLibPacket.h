@@ -15,7 +15,7 @@ struct TlLibPacket {
     std::uint16_t deviceId;      // SCSI pass-through only
     std::uint8_t reserved1[18];
     std::uint32_t dataSize;
-    std::uint32_t dataAddress;   // 32-bit address of the data block
+    std::uint32_t dataAddress;  // 32-bit address of the data block
 };
 
 static_assert(sizeof(TlLibPacket) == 36, "library packet is 36 bytes");

@@ -55,8 +55,9 @@ TEST(FrontDispatch, MissingAdapter) {
     clitest::CliRun run;
     run.writeState(controllers(3));
     clitest::Result r = run.run({"-AdpShutDown", "-a3"});
-    EXPECT_EQ(r.out, kAccepted + "User specified controller is not present.\n"
-                                 "Failed to get CpController object.\n" +
+    EXPECT_EQ(r.out, kAccepted +
+                         "User specified controller is not present.\n"
+                         "Failed to get CpController object.\n" +
                          exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
 }
@@ -87,9 +88,10 @@ TEST(FrontDispatch, NoControllerAtAll) {
     clitest::CliRun run;
     run.writeState(controllers(0));
     clitest::Result single = run.run({"-AdpShutDown", "-a0"});
-    EXPECT_EQ(single.out, kAccepted + "ERROR:Could not detect controller.\n"
-                                      "Failed to get ControllerId List.\n"
-                                      "Failed to get CpController object.\n" +
+    EXPECT_EQ(single.out, kAccepted +
+                              "ERROR:Could not detect controller.\n"
+                              "Failed to get ControllerId List.\n"
+                              "Failed to get CpController object.\n" +
                               exitLine(1));
     EXPECT_EQ(single.exitCode, 1);
     // All adapters of none: the command fails without a message of its own.
@@ -134,8 +136,9 @@ TEST(FrontDispatch, ExplicitListRunsOnAfterAFailure) {
     // Adapter 0 runs (and fails), then 7 is not present: every identity is
     // numbered already, so only the selection failure is reported.
     clitest::Result r = run.run({"-AdpShutDown", "-a0,7"});
-    EXPECT_EQ(r.out, kAcceptedOneComma + "Un-supported command\n"
-                                         "Failed to get CpController object.\n" +
+    EXPECT_EQ(r.out, kAcceptedOneComma +
+                         "Un-supported command\n"
+                         "Failed to get CpController object.\n" +
                          exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
 }
@@ -146,9 +149,10 @@ TEST(FrontDispatch, ApplicationTooOldForTheFirmware) {
     state.controller(0).set("apiFwdCompatibility", 3);
     run.writeState(state.json());
     clitest::Result r = run.run({"-AdpShutDown", "-a0"});
-    EXPECT_EQ(r.out, kAccepted + "Adapter #0: Please Update Application.\n"
-                                 "Firmware Forward Compatibility Version:3\n"
-                                 "Application Forward Compatibility Version:0\n" +
+    EXPECT_EQ(r.out, kAccepted +
+                         "Adapter #0: Please Update Application.\n"
+                         "Firmware Forward Compatibility Version:3\n"
+                         "Application Forward Compatibility Version:0\n" +
                          exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
 }
@@ -163,8 +167,9 @@ TEST(FrontDispatch, FirmwareFailureInTheCompatibilityCheck) {
     // status 3; the transport records it in the error word.
     run.injectStatus("0x01010000", 3);
     clitest::Result r = run.run({"-AdpShutDown", "-a0"});
-    EXPECT_EQ(r.out, kAccepted + "\nFW error description: "
-                                 "\n The requested command has invalid arguments.  \n" +
+    EXPECT_EQ(r.out, kAccepted +
+                         "\nFW error description: "
+                         "\n The requested command has invalid arguments.  \n" +
                          exitLine(3));
     EXPECT_EQ(r.exitCode, 3);
 }
@@ -197,8 +202,9 @@ TEST(FrontDispatch, HarbelEditionDescribesWithItsOwnTexts) {
     run.writeState(state.json());
     run.injectStatus("0x01010000", 3);
     clitest::Result r = run.run({"-AdpShutDown", "-a0"});
-    EXPECT_EQ(r.out, kAccepted + "\nFW error description: "
-                                 "\n  The requested command has invalid arguments.  \n" +
+    EXPECT_EQ(r.out, kAccepted +
+                         "\nFW error description: "
+                         "\n  The requested command has invalid arguments.  \n" +
                          exitLine(3));
     EXPECT_EQ(r.exitCode, 3);
 }

@@ -51,8 +51,9 @@ TEST(FrontEntry, AdapterNumbersAbove250AreRefused) {
     for (const char* number : {"251", "256", "300", "4294967296"}) {
         clitest::CliRun run;
         clitest::Result r = run.run({"-AdpShutDown", std::string("-a") + number});
-        EXPECT_EQ(r.out, kAccepted + "Invalid Adapter number.\n"
-                                     "Failed to parse command. Use -h option for usage.\n" +
+        EXPECT_EQ(r.out, kAccepted +
+                             "Invalid Adapter number.\n"
+                             "Failed to parse command. Use -h option for usage.\n" +
                              exitLine(1))
             << number;
         EXPECT_EQ(r.exitCode, 1) << number;
@@ -130,9 +131,10 @@ TEST(FrontEntry, UnhandledAppendIsReportedByTheParser) {
     // The parser warns about -Append and the command still runs (and here
     // ends because adapter 5 does not exist).
     clitest::Result r = run.run({"-AdpShutDown", "-a5", "-Append"});
-    EXPECT_EQ(r.out, kAccepted + "Unexpected parameter Append given in the command line.\n"
-                                 "User specified controller is not present.\n"
-                                 "Failed to get CpController object.\n" +
+    EXPECT_EQ(r.out, kAccepted +
+                         "Unexpected parameter Append given in the command line.\n"
+                         "User specified controller is not present.\n"
+                         "Failed to get CpController object.\n" +
                          exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
 }

@@ -16,12 +16,8 @@ TEST(FuzzFwDiscovery, InflatedListCountNamesEachControllerOnce) {
         int found;
     };
     const Case cases[] = {
-        {{0}, 2, 1},
-        {{0}, 255, 1},
-        {{0}, 0xFFFFFFFFu, 1},
-        {{0, 1}, 65535, 2},
-        {{4, 0}, 16, 2},
-        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 65535, 16},
+        {{0}, 2, 1},        {{0}, 255, 1},   {{0}, 0xFFFFFFFFu, 1},
+        {{0, 1}, 65535, 2}, {{4, 0}, 16, 2}, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 65535, 16},
     };
     for (const Case& c : cases) {
         const std::string what = "count " + std::to_string(c.count) + " over " + std::to_string(c.libIds.size());

@@ -14,8 +14,7 @@
 namespace {
 
 // Expected texts shared with the help unit tests.
-std::string helpData(const std::string& name)
-{
+std::string helpData(const std::string& name) {
     std::string here = __FILE__;
     std::string path = here.substr(0, here.rfind('/')) + "/../help/data/" + name;
     std::ifstream in(path, std::ios::binary);
@@ -25,8 +24,7 @@ std::string helpData(const std::string& name)
     return text.str();
 }
 
-std::string generalHelp(const std::string& edition)
-{
+std::string generalHelp(const std::string& edition) {
 #ifdef BREVANT_SOLARIS
     return helpData("general-" + edition + "-solaris.txt");
 #else
@@ -35,8 +33,7 @@ std::string generalHelp(const std::string& edition)
 }
 
 // The help entry of a help word (upper case) in an edition.
-std::string entry(const std::string& edition, const std::string& word)
-{
+std::string entry(const std::string& edition, const std::string& word) {
     std::string data = helpData("entries-" + edition + ".txt");
     std::string mark = "@@@ " + word + " ";
     std::size_t at = data.find(mark);
@@ -50,20 +47,17 @@ std::string entry(const std::string& edition, const std::string& word)
 const std::string kLineDone = clitest::acceptedLine();
 const std::string kBanner = "\n      Brevant SAS RAID Management Tool  Ver 5.04.03 Jun 09, 2026\n\n";
 #ifdef BREVANT_SOLARIS
-const std::string kVerbix2Banner = "\n\tQuorvel(R) RAID Command Line Utilities Version 2\n\t\tVer 5.04.03 Jun 09, 2026\n\n";
+const std::string kVerbix2Banner =
+    "\n\tQuorvel(R) RAID Command Line Utilities Version 2\n\t\tVer 5.04.03 Jun 09, 2026\n\n";
 #else
 const std::string kVerbix2Banner = kBanner;
 #endif
 const std::string kExit0 = clitest::exitLine(0);
 const std::string kExit1 = clitest::exitLine(1);
 
-nlohmann::json noControllers()
-{
-    return nlohmann::json{{"controllers", nlohmann::json::array()}};
-}
+nlohmann::json noControllers() { return nlohmann::json{{"controllers", nlohmann::json::array()}}; }
 
-nlohmann::json controllersWithOem(std::initializer_list<int> oems)
-{
+nlohmann::json controllersWithOem(std::initializer_list<int> oems) {
     clitest::StateBuilder state;
     std::uint32_t libId = 0;
     for (int oem : oems) state.controller(libId++).set("oem", oem);
@@ -72,8 +66,7 @@ nlohmann::json controllersWithOem(std::initializer_list<int> oems)
 
 }  // namespace
 
-TEST(HelpVersionCli, BannerWithAndWithoutControllers)
-{
+TEST(HelpVersionCli, BannerWithAndWithoutControllers) {
     {
         clitest::CliRun run;
         run.writeState(noControllers());
@@ -89,8 +82,7 @@ TEST(HelpVersionCli, BannerWithAndWithoutControllers)
     }
 }
 
-TEST(HelpVersionCli, OneBannerPerAdapter)
-{
+TEST(HelpVersionCli, OneBannerPerAdapter) {
     clitest::CliRun run;
     run.writeState(controllersWithOem({1, 1}));
     clitest::Result r = run.run({"-v", "-a0,1"});
@@ -104,8 +96,7 @@ TEST(HelpVersionCli, OneBannerPerAdapter)
     EXPECT_EQ(0, r.exitCode);
 }
 
-TEST(HelpVersionCli, EachAdapterBannerFollowsItsOwnOemCode)
-{
+TEST(HelpVersionCli, EachAdapterBannerFollowsItsOwnOemCode) {
     clitest::CliRun run;
     run.writeState(controllersWithOem({8, 1}));
     clitest::Result r = run.run({"-v", "-a0,1"});
@@ -113,8 +104,7 @@ TEST(HelpVersionCli, EachAdapterBannerFollowsItsOwnOemCode)
     EXPECT_EQ(0, r.exitCode);
 }
 
-TEST(HelpVersionCli, GeneralHelpForEveryHelpKeyword)
-{
+TEST(HelpVersionCli, GeneralHelpForEveryHelpKeyword) {
     for (bool withController : {false, true}) {
         clitest::CliRun run;
         if (!withController) run.writeState(noControllers());
@@ -128,8 +118,7 @@ TEST(HelpVersionCli, GeneralHelpForEveryHelpKeyword)
     }
 }
 
-TEST(HelpVersionCli, EntryWithOrWithoutDash)
-{
+TEST(HelpVersionCli, EntryWithOrWithoutDash) {
     clitest::CliRun run;
     run.writeState(noControllers());
     const std::string expected = kLineDone + kBanner + entry("brevant", "ADPALLINFO") + kExit0;
@@ -142,9 +131,11 @@ TEST(HelpVersionCli, EntryWithOrWithoutDash)
     EXPECT_EQ(kLineDone + kBanner + entry("brevant", "PDMAKEJBOD") + kExit0, r.out);
 }
 
-TEST(HelpVersionCli, UnknownHelpWordFails)
-{
-    struct Case { const char* word; const char* converted; };
+TEST(HelpVersionCli, UnknownHelpWordFails) {
+    struct Case {
+        const char* word;
+        const char* converted;
+    };
     const Case cases[] = {{"Foo", "FOO"}, {"-a0", "A0"}, {"--AdpAllInfo", "-ADPALLINFO"}};
     for (bool withController : {false, true}) {
         clitest::CliRun run;
@@ -160,8 +151,7 @@ TEST(HelpVersionCli, UnknownHelpWordFails)
     }
 }
 
-TEST(HelpVersionCli, HarbelEditionWithOemCode2)
-{
+TEST(HelpVersionCli, HarbelEditionWithOemCode2) {
     clitest::CliRun run;
     run.writeState(controllersWithOem({2}));
     clitest::Result r = run.run({"-h"});
@@ -174,8 +164,7 @@ TEST(HelpVersionCli, HarbelEditionWithOemCode2)
     }
 }
 
-TEST(HelpVersionCli, Verbix2NameWithOemCode8)
-{
+TEST(HelpVersionCli, Verbix2NameWithOemCode8) {
     clitest::CliRun run;
     run.writeState(controllersWithOem({8}));
     clitest::Result r = run.run({"-h"});
@@ -188,8 +177,7 @@ TEST(HelpVersionCli, Verbix2NameWithOemCode8)
     }
 }
 
-TEST(HelpVersionCli, FailedOemQueryKeepsTheDefaultEdition)
-{
+TEST(HelpVersionCli, FailedOemQueryKeepsTheDefaultEdition) {
     clitest::CliRun run;
     run.writeState(controllersWithOem({8}));
     run.injectStatus("0x010E8481", 1);

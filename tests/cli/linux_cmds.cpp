@@ -16,9 +16,7 @@ using clitest::exitLine;
 
 #ifdef BREVANT_LINUX
 
-nlohmann::json settingsMachine(int oem) {
-    return clitest::StateBuilder().controller(0).set("oem", oem).json();
-}
+nlohmann::json settingsMachine(int oem) { return clitest::StateBuilder().controller(0).set("oem", oem).json(); }
 
 TEST(LinuxCommands, PciInfoCannotComeFromTheLibrary) {
     // The library cannot tell the PCI location; -aALL ends at the first
@@ -99,12 +97,16 @@ TEST(LinuxCommands, SettingsFileEffects) {
         std::uint64_t value;
     };
     const Case cases[] = {
-        {"SAS address, most significant pair first", nlohmann::json::object(),
-         "SASADDRESS = 11:22:33:44:55:66:77:88\n", kAccepted + exitLine(0), "sasAddr", 0x1122334455667788ull},
+        {"SAS address, most significant pair first", nlohmann::json::object(), "SASADDRESS = 11:22:33:44:55:66:77:88\n",
+         kAccepted + exitLine(0), "sasAddr", 0x1122334455667788ull},
         {"flag-word key of a long record", nlohmann::json::object(), "ENABLEPI = 1\nBREAKMIRRORRAIDSUPPORT = 6\n",
          kAccepted + exitLine(0), "flags", (1u << 5) | (2u << 2)},
-        {"flag-word key of a 64-byte record", {{"length", 64}}, "ENABLEPI = 1\nWRITEBACK = 2\n",
-         kAccepted + "\nInvalid Key: ENABLEPI\n" + exitLine(0), "writeBack", 2},
+        {"flag-word key of a 64-byte record",
+         {{"length", 64}},
+         "ENABLEPI = 1\nWRITEBACK = 2\n",
+         kAccepted + "\nInvalid Key: ENABLEPI\n" + exitLine(0),
+         "writeBack",
+         2},
         {"spin-down time 0 keeps the controller's", nlohmann::json::object(), "SPINDOWNTIME = 0\n",
          kAccepted + exitLine(0), "spinDownTime", 30},
         {"spin-down time at its top", nlohmann::json::object(), "SPINDOWNTIME = 65535\n", kAccepted + exitLine(0),
@@ -135,15 +137,17 @@ TEST(LinuxCommands, SettingsFirmwareFailures) {
     const Case cases[] = {
         // Reading the current defaults.
         {"0x010E0201", 12,
-         kAccepted + "\nFailed to get current setting on the adapter\n"
-                     "\nFW error description: "
-                     "\n The requested command cannot be completed, as the specified device does not exist.  \n" +
+         kAccepted +
+             "\nFailed to get current setting on the adapter\n"
+             "\nFW error description: "
+             "\n The requested command cannot be completed, as the specified device does not exist.  \n" +
              exitLine(12)},
         // Writing the record back: no key is at fault.
         {"0x010E0202", 33,
-         kAccepted + "\nFailed to Program the Adapter because of invalid value of key: .\n"
-                     "\nFW error description: "
-                     "\n Manufacturing data could not be written due to a hardware error.  \n" +
+         kAccepted +
+             "\nFailed to Program the Adapter because of invalid value of key: .\n"
+             "\nFW error description: "
+             "\n Manufacturing data could not be written due to a hardware error.  \n" +
              exitLine(33)},
     };
     for (const Case& c : cases) {
@@ -194,7 +198,7 @@ TEST(LinuxCommands, NotRegisteredInTheSolarisBuild) {
     // Both command words are known to the grammar but have no parser here.
     clitest::CliRun run;
     run.writeFile("settings.txt", "WRITEBACK = 2\n");
-    const std::vector<std::vector<std::string>> lines = {
+    const std::vector<std::vector<std::string> > lines = {
         {"-AdpGetPciInfo", "-aALL"},
         {"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"},
     };

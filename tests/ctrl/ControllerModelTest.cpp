@@ -79,8 +79,8 @@ TEST(ControllerModel, ZevSasHwrControllerIdentity) {
 
 TEST(ControllerModel, BestMatchPrefersTheMostSpecificType) {
     TestId id(1);
-    ZevSasHwrController* c = static_cast<ZevSasHwrController*>(
-        dynamic_cast<ZevSasHwrController*>(ZevSasHwrController::create(&id)));
+    ZevSasHwrController* c =
+        static_cast<ZevSasHwrController*>(dynamic_cast<ZevSasHwrController*>(ZevSasHwrController::create(&id)));
     struct {
         std::vector<unsigned short> other;
         unsigned short expected;

@@ -59,9 +59,9 @@ TEST(DataProvider, ResultsAre16BitStatuses) {
         int transport;
         int expected;
     } rows[] = {
-        {0, 0}, {12, 12}, {0x55, 0x55}, {255, 255}, {0x800A, 0x800A},
-        {-1, 65535},       // a failure outside the firmware
-        {0x10000, 65535},  // never narrowed into success
+        {0, 0},           {12, 12},         {0x55, 0x55},
+        {255, 255},       {0x800A, 0x800A}, {-1, 65535},  // a failure outside the firmware
+        {0x10000, 65535},                                 // never narrowed into success
         {0x1000C, 65535},
     };
     FakeProvider p;

@@ -15,8 +15,7 @@
 
 namespace {
 
-TEST(FileIOTest, SeekFromEndAndStart)
-{
+TEST(FileIOTest, SeekFromEndAndStart) {
     TempDir dir;
     std::string p = dir.file("data.bin");
     TempDir::write(p, "0123456789");
@@ -34,8 +33,7 @@ TEST(FileIOTest, SeekFromEndAndStart)
     EXPECT_EQ(io->fclose(fh), 0);
 }
 
-TEST(FileIOTest, TextOperations)
-{
+TEST(FileIOTest, TextOperations) {
     TempDir dir;
     std::string p = dir.file("t.txt");
     FileIO* io = FileIO::getInstance();
@@ -65,8 +63,7 @@ TEST(FileIOTest, TextOperations)
     EXPECT_NE(io->remove((p + ".2").c_str()), 0);
 }
 
-TEST(FileIOTest, OpenInMissingDirectoryFailsQuietly)
-{
+TEST(FileIOTest, OpenInMissingDirectoryFailsQuietly) {
     TempDir dir;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -85,27 +82,34 @@ struct PrivateCase {
     bool opens;
 };
 
-void PrintTo(PrivateCase const& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(PrivateCase const& c, std::ostream* os) { *os << c.name; }
 
 class PrivateOpenTest : public ::testing::TestWithParam<PrivateCase> {};
 
-TEST_P(PrivateOpenTest, FollowsTheFixedNameRules)
-{
+TEST_P(PrivateOpenTest, FollowsTheFixedNameRules) {
     PrivateCase const& c = GetParam();
     TempDir dir;
     std::string p = dir.file("Tolvant.log");
     std::string target = dir.file("target");
     TempDir::write(target, "target");
     switch (c.existing) {
-    case 'f': TempDir::write(p, "old\n"); break;
-    case 'l': ASSERT_EQ(::symlink(target.c_str(), p.c_str()), 0); break;
-    case 'b': ASSERT_EQ(::symlink(dir.file("nowhere").c_str(), p.c_str()), 0); break;
-    case 'd': ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); break;
-    case 'p': ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); break;
-    default: break;
+        case 'f':
+            TempDir::write(p, "old\n");
+            break;
+        case 'l':
+            ASSERT_EQ(::symlink(target.c_str(), p.c_str()), 0);
+            break;
+        case 'b':
+            ASSERT_EQ(::symlink(dir.file("nowhere").c_str(), p.c_str()), 0);
+            break;
+        case 'd':
+            ASSERT_EQ(::mkdir(p.c_str(), 0700), 0);
+            break;
+        case 'p':
+            ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+            break;
+        default:
+            break;
     }
     FileIO* io = FileIO::getInstance();
     FileHandle* fh = io->fopenPrivate(p.c_str(), c.mode);
@@ -140,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrivateCase{"BadMode", "x", 'f', false}),
     [](::testing::TestParamInfo<PrivateCase> const& info) { return std::string(info.param.name); });
 
-TEST(PrivateOpenTest, ExistingFileKeepsItsMode)
-{
+TEST(PrivateOpenTest, ExistingFileKeepsItsMode) {
     TempDir dir;
     std::string p = dir.file("Verbix.log");
     TempDir::write(p, "");
@@ -154,8 +157,7 @@ TEST(PrivateOpenTest, ExistingFileKeepsItsMode)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-TEST(KeyhitTest, ReportsWaitingInputWithoutConsumingIt)
-{
+TEST(KeyhitTest, ReportsWaitingInputWithoutConsumingIt) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     EXPECT_EQ(keyhitFd(fds[0]), 0);
@@ -171,8 +173,7 @@ TEST(KeyhitTest, ReportsWaitingInputWithoutConsumingIt)
     EXPECT_EQ(keyhitFd(-1), 0);
 }
 
-TEST(KeyhitTest, StandardInput)
-{
+TEST(KeyhitTest, StandardInput) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     int saved = ::dup(0);
@@ -189,8 +190,7 @@ TEST(KeyhitTest, StandardInput)
     std::clearerr(stdin);
 }
 
-TEST(PdIdListObjectTest, HoldsTheDrive)
-{
+TEST(PdIdListObjectTest, HoldsTheDrive) {
     PdIdListObject pd(0xFFFF, 7, 0xFFFFFFFF, 0xFFFFFFFF);
     EXPECT_EQ(pd.getenclId(), 0xFFFF);
     EXPECT_EQ(pd.getslotId(), 7);

@@ -27,27 +27,17 @@ struct SpecialProduct : Product {
 
 SpecialProduct gProduct;
 
-SpecialProduct* makeSpecial(unsigned short)
-{
-    return &gProduct;
-}
+SpecialProduct* makeSpecial(unsigned short) { return &gProduct; }
 
-Product* makeOther(unsigned short)
-{
-    return nullptr;
-}
+Product* makeOther(unsigned short) { return nullptr; }
 
-int add2(int a, int b)
-{
-    return a + b;
-}
+int add2(int a, int b) { return a + b; }
 
 typedef CBFunctor1wRet<unsigned short, Product*> Creator;
 typedef CBFunctor2wRet<int, unsigned char, int> Handler;
 typedef CBFunctor1wRet<int, int> Unary;
 
-TEST(FunctorTest, EmptyFunctors)
-{
+TEST(FunctorTest, EmptyFunctors) {
     Creator a;
     Creator b(static_cast<CBFunctorBase::DummyInit*>(nullptr));
     EXPECT_TRUE(a == b);
@@ -56,8 +46,7 @@ TEST(FunctorTest, EmptyFunctors)
     EXPECT_EQ(a(1), nullptr);  // calling an empty functor is harmless
 }
 
-TEST(FunctorTest, FreeFunctionConvertsResult)
-{
+TEST(FunctorTest, FreeFunctionConvertsResult) {
     Creator c = makeFunctor(static_cast<Creator*>(nullptr), &makeSpecial);
     EXPECT_EQ(static_cast<int>(c), 1);
     Product* p = c(3);
@@ -68,8 +57,7 @@ TEST(FunctorTest, FreeFunctionConvertsResult)
     EXPECT_EQ(f(2, 3), 5);
 }
 
-TEST(FunctorTest, MemberCallsDispatchVirtually)
-{
+TEST(FunctorTest, MemberCallsDispatchVirtually) {
     Derived d;
     Base& b = d;
     Handler h = makeFunctor(static_cast<Handler*>(nullptr), b, &Base::handle);
@@ -80,8 +68,7 @@ TEST(FunctorTest, MemberCallsDispatchVirtually)
     EXPECT_EQ(v(5), -5);
 }
 
-TEST(FunctorTest, EqualityAndOrdering)
-{
+TEST(FunctorTest, EqualityAndOrdering) {
     Creator empty;
     Creator special = makeFunctor(static_cast<Creator*>(nullptr), &makeSpecial);
     Creator special2 = makeFunctor(static_cast<Creator*>(nullptr), &makeSpecial);

@@ -7,8 +7,7 @@
 
 namespace {
 
-std::vector<int> contents(ArrayList<int> const& list)
-{
+std::vector<int> contents(ArrayList<int> const& list) {
     std::vector<int> out;
     for (unsigned int i = 0; i < list.getCount(); ++i) {
         out.push_back(list.get(static_cast<unsigned char>(i)));
@@ -16,8 +15,7 @@ std::vector<int> contents(ArrayList<int> const& list)
     return out;
 }
 
-ArrayList<int> listOf(std::vector<int> const& values, unsigned char capacity = 4)
-{
+ArrayList<int> listOf(std::vector<int> const& values, unsigned char capacity = 4) {
     ArrayList<int> list(capacity);
     for (int v : values) {
         list.add(v);
@@ -25,8 +23,7 @@ ArrayList<int> listOf(std::vector<int> const& values, unsigned char capacity = 4
     return list;
 }
 
-TEST(ListTest, GrowsByFourKeepingOrder)
-{
+TEST(ListTest, GrowsByFourKeepingOrder) {
     ArrayList<int> list(4);
     for (int i = 1; i <= 5; ++i) {
         list.add(i * 10);
@@ -36,8 +33,7 @@ TEST(ListTest, GrowsByFourKeepingOrder)
     EXPECT_EQ(contents(list), (std::vector<int>{10, 20, 30, 40, 50}));
 }
 
-TEST(ListTest, CapacityZeroStartsEmptyAndGrowsToFour)
-{
+TEST(ListTest, CapacityZeroStartsEmptyAndGrowsToFour) {
     ArrayList<int> list(0);
     EXPECT_EQ(list.getSize(), 0);
     list.add(7);
@@ -45,8 +41,7 @@ TEST(ListTest, CapacityZeroStartsEmptyAndGrowsToFour)
     EXPECT_EQ(list[0], 7);
 }
 
-TEST(ListTest, HoldsAtMost255AndRefusesMore)
-{
+TEST(ListTest, HoldsAtMost255AndRefusesMore) {
     ArrayList<int> list(4);
     for (int i = 0; i < 255; ++i) {
         ASSERT_EQ(list.add(i), 0);
@@ -58,8 +53,7 @@ TEST(ListTest, HoldsAtMost255AndRefusesMore)
     EXPECT_EQ(list.get(254), 254);
 }
 
-TEST(ListTest, RemoveKeepsOrderAndIgnoresBadIndex)
-{
+TEST(ListTest, RemoveKeepsOrderAndIgnoresBadIndex) {
     ArrayList<int> list = listOf({1, 2, 3});
     list.remove(3);
     EXPECT_EQ(contents(list), (std::vector<int>{1, 2, 3}));
@@ -68,8 +62,7 @@ TEST(ListTest, RemoveKeepsOrderAndIgnoresBadIndex)
     EXPECT_EQ(list.getSize(), 4);
 }
 
-TEST(ListTest, RemoveByValueOnPointerLists)
-{
+TEST(ListTest, RemoveByValueOnPointerLists) {
     int a = 1, b = 2, c = 3;
     ArrayList<int*> list(4);
     list.add(&a);
@@ -84,8 +77,7 @@ TEST(ListTest, RemoveByValueOnPointerLists)
     EXPECT_EQ(list.get(0), &c);
 }
 
-TEST(ListTest, GetPastTheEndIsNull)
-{
+TEST(ListTest, GetPastTheEndIsNull) {
     int a = 1;
     ArrayList<int*> list(4);
     list.add(&a);
@@ -93,8 +85,7 @@ TEST(ListTest, GetPastTheEndIsNull)
     EXPECT_EQ(list[200], nullptr);
 }
 
-TEST(ListTest, UniqueAddAndDuplicateSearch)
-{
+TEST(ListTest, UniqueAddAndDuplicateSearch) {
     ArrayList<int> list = listOf({5, 6, 7});
     list.add(6, true);
     EXPECT_EQ(list.getCount(), 3);
@@ -112,18 +103,13 @@ TEST(ListTest, UniqueAddAndDuplicateSearch)
     EXPECT_FALSE(three.hasdup(7, 3, 5));
 }
 
-int ascending(int* a, int* b)
-{
-    return *a - *b;
-}
+int ascending(int* a, int* b) { return *a - *b; }
 
-int alwaysLess(int*, int*)
-{
+int alwaysLess(int*, int*) {
     return -1;  // an inconsistent comparison must not break the list
 }
 
-TEST(ListTest, SortsWithComparison)
-{
+TEST(ListTest, SortsWithComparison) {
     ArrayList<int> list = listOf({3, 1, 2, 5, 4});
     list.sort(ascending);
     EXPECT_EQ(contents(list), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -131,8 +117,7 @@ TEST(ListTest, SortsWithComparison)
     EXPECT_EQ(list.getCount(), 5);
 }
 
-TEST(ListTest, AssigningAnEmptyListEmpties)
-{
+TEST(ListTest, AssigningAnEmptyListEmpties) {
     ArrayList<int> list = listOf({1, 2, 3});
     list = ArrayList<int>(0);
     EXPECT_EQ(list.getCount(), 0);
@@ -141,8 +126,7 @@ TEST(ListTest, AssigningAnEmptyListEmpties)
     EXPECT_EQ(contents(list), (std::vector<int>{4}));
 }
 
-TEST(ListTest, AssignmentMakesAnIndependentCopy)
-{
+TEST(ListTest, AssignmentMakesAnIndependentCopy) {
     ArrayList<int> a = listOf({1, 2});
     ArrayList<int> b(0);
     b = a;
@@ -150,8 +134,7 @@ TEST(ListTest, AssignmentMakesAnIndependentCopy)
     EXPECT_EQ(contents(b), (std::vector<int>{1, 2}));
 }
 
-TEST(IteratorTest, WalksFromStartIndex)
-{
+TEST(IteratorTest, WalksFromStartIndex) {
     ArrayList<int> list = listOf({10, 20, 30});
     std::vector<int> seen;
     for (ArrayListIterator<int> it(&list, 1); !it.isDone(); it.next()) {
@@ -165,15 +148,13 @@ TEST(IteratorTest, WalksFromStartIndex)
     EXPECT_EQ(it.getCurrentItem(), 10);
 }
 
-TEST(IteratorTest, StartBeyondCountIsDoneAtOnce)
-{
+TEST(IteratorTest, StartBeyondCountIsDoneAtOnce) {
     ArrayList<int> list = listOf({1, 2});
     ArrayListIterator<int> it(&list, 2);
     EXPECT_TRUE(it.isDone());
 }
 
-TEST(IteratorTest, FullListEndsWithoutWrapping)
-{
+TEST(IteratorTest, FullListEndsWithoutWrapping) {
     ArrayList<int> list(4);
     for (int i = 0; i < 255; ++i) {
         list.add(i);

@@ -14,8 +14,7 @@
 
 namespace {
 
-std::size_t countLines(std::string const& text)
-{
+std::size_t countLines(std::string const& text) {
     std::size_t n = 0;
     for (char c : text) {
         n += c == '\n' ? 1 : 0;
@@ -30,8 +29,7 @@ protected:
     TempDir dir_;
 };
 
-TEST_F(LoggerTest, LineFormat)
-{
+TEST_F(LoggerTest, LineFormat) {
     FileLogger log(string(path("a.log").c_str()), 3, 0);
     log.writeLog("src/Foo.cpp", 42, 3, 3, string("hello world"));
     std::string text = TempDir::read(path("a.log"));
@@ -39,8 +37,7 @@ TEST_F(LoggerTest, LineFormat)
     EXPECT_TRUE(std::regex_match(text, line)) << text;
 }
 
-TEST_F(LoggerTest, LevelFilterAndEmptyMessage)
-{
+TEST_F(LoggerTest, LevelFilterAndEmptyMessage) {
     FileLogger log(string(path("a.log").c_str()), 3, 2);
     log.writeLog("f", 1, 3, 1, string("below"));
     log.writeLog("f", 1, 3, 2, string(""));
@@ -55,15 +52,11 @@ struct RotateCase {
     bool rotated;
 };
 
-void PrintTo(RotateCase const& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(RotateCase const& c, std::ostream* os) { *os << c.name; }
 
 class RotationTest : public LoggerTest, public ::testing::WithParamInterface<RotateCase> {};
 
-TEST_P(RotationTest, MovesAsideAt512KiB)
-{
+TEST_P(RotationTest, MovesAsideAt512KiB) {
     RotateCase const& c = GetParam();
     std::string live = path("v.log");
     std::string old(c.existingSize, 'o');
@@ -88,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RotationTest,
                                            RotateCase{"Above", 600000, true}, RotateCase{"Empty", 0, false}),
                          [](::testing::TestParamInfo<RotateCase> const& info) { return std::string(info.param.name); });
 
-TEST_F(LoggerTest, RotationWithoutBackupMovesLog)
-{
+TEST_F(LoggerTest, RotationWithoutBackupMovesLog) {
     std::string live = path("v.log");
     TempDir::write(live, std::string(524288, 'o'));
     FileLogger log(string(live.c_str()), 3, 0);
@@ -98,8 +90,7 @@ TEST_F(LoggerTest, RotationWithoutBackupMovesLog)
     EXPECT_EQ(countLines(TempDir::read(live)), 1u);
 }
 
-TEST_F(LoggerTest, BackupThatCannotBeRemovedKeepsLiveLog)
-{
+TEST_F(LoggerTest, BackupThatCannotBeRemovedKeepsLiveLog) {
     std::string live = path("v.log");
     std::string old(524288, 'o');
     TempDir::write(live, old);
@@ -113,16 +104,14 @@ TEST_F(LoggerTest, BackupThatCannotBeRemovedKeepsLiveLog)
     EXPECT_NE(now.find("entry"), std::string::npos);
 }
 
-TEST_F(LoggerTest, FileSize)
-{
+TEST_F(LoggerTest, FileSize) {
     FileLogger log(string(path("none.log").c_str()), 3, 0);
     EXPECT_EQ(log.getFileSize(), -1);
     TempDir::write(path("none.log"), "12345");
     EXPECT_EQ(log.getFileSize(), 5);
 }
 
-TEST_F(LoggerTest, RewriteEmptiesOncePerRunAndPerFile)
-{
+TEST_F(LoggerTest, RewriteEmptiesOncePerRunAndPerFile) {
     std::string shared = path("shared.log");
     TempDir::write(shared, "from an earlier run\n");
     FileLogger app(string(shared.c_str()), 3, 0);
@@ -139,8 +128,7 @@ TEST_F(LoggerTest, RewriteEmptiesOncePerRunAndPerFile)
     EXPECT_LT(text.find("two"), text.find("three"));
 }
 
-TEST_F(LoggerTest, SolarisLogRefusesSymlinksAndSpecialFiles)
-{
+TEST_F(LoggerTest, SolarisLogRefusesSymlinksAndSpecialFiles) {
     std::string target = path("target");
     TempDir::write(target, "keep");
     std::string link = path("Verbix.log");
@@ -168,8 +156,7 @@ TEST_F(LoggerTest, SolarisLogRefusesSymlinksAndSpecialFiles)
     EXPECT_EQ(countLines(TempDir::read(fresh)), 1u);
 }
 
-TEST_F(LoggerTest, SolarisRotationKeepsPrivateRules)
-{
+TEST_F(LoggerTest, SolarisRotationKeepsPrivateRules) {
     std::string live = path("Verbix.log");
     TempDir::write(live, std::string(524288, 'o'));
     FileLogger log(string(live.c_str()), 3, 0);
@@ -181,8 +168,7 @@ TEST_F(LoggerTest, SolarisRotationKeepsPrivateRules)
     EXPECT_EQ(TempDir::read(live + ".1").size(), 524288u);
 }
 
-TEST(OstrelLogTest, Names)
-{
+TEST(OstrelLogTest, Names) {
     OstrelLog* names = OstrelLog::getInstance();
     EXPECT_STREQ(names->getModuleName(3).c_str(), "Verbix");
     EXPECT_STREQ(names->getModuleName(0).c_str(), "Ostrel Monitor");
@@ -192,8 +178,7 @@ TEST(OstrelLogTest, Names)
     EXPECT_STREQ(names->getLevelName(7).c_str(), "Fatal");
 }
 
-TEST(LogDefaultsTest, BuildDefaults)
-{
+TEST(LogDefaultsTest, BuildDefaults) {
 #if defined(BREVANT_SOLARIS)
     EXPECT_STREQ(VXAPPLOG_GET_LOGGER().getLogFileName().c_str(), "/tmp/Verbix.log");
     EXPECT_STREQ(VXLOG_GET_LOGGER().getLogFileName().c_str(), "/tmp/Verbix.log");
@@ -211,8 +196,7 @@ TEST(LogDefaultsTest, BuildDefaults)
 // The process-wide logs, pointed at a temporary directory.
 class GlobalLogTest : public LoggerTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LoggerTest::SetUp();
         savedApp_ = VXAPPLOG_GET_LOGGER().getLogFileName();
         savedDbg_ = VXLOG_GET_LOGGER().getLogFileName();
@@ -222,8 +206,7 @@ protected:
         VXLOG_SET_OPTION(LOG_OPTION_NORMAL);
         VXLOG_SET_LEVEL(0);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         VXAPPLOG_SET_OPTION(LOG_OPTION_NORMAL);
         VXLOG_SET_OPTION(LOG_OPTION_NORMAL);
         VXLOG_SET_LEVEL(0);
@@ -236,8 +219,7 @@ protected:
     string savedDbg_;
 };
 
-TEST_F(GlobalLogTest, DebugLevelFilterAndClamp)
-{
+TEST_F(GlobalLogTest, DebugLevelFilterAndClamp) {
     VXLOG(__FILE__, __LINE__, 3, 0, 0x0300, "a.bin");
     EXPECT_EQ(countLines(TempDir::read(path("dbg.log"))), 1u);
     EXPECT_NE(TempDir::read(path("dbg.log")).find("Fatal error - failed to open file a.bin"), std::string::npos);
@@ -252,8 +234,7 @@ TEST_F(GlobalLogTest, DebugLevelFilterAndClamp)
     EXPECT_EQ(countLines(TempDir::read(path("dbg.log"))), 3u);
 }
 
-TEST_F(GlobalLogTest, OptionTwoWritesNothing)
-{
+TEST_F(GlobalLogTest, OptionTwoWritesNothing) {
     VXAPPLOG_SET_OPTION(7);  // counts as 2
     VXLOG_SET_OPTION(2);
     VXAPPLOG(__FILE__, __LINE__, 3, 4, string("text"));
@@ -263,8 +244,7 @@ TEST_F(GlobalLogTest, OptionTwoWritesNothing)
     EXPECT_FALSE(TempDir::exists(path("dbg.log")));
 }
 
-TEST_F(GlobalLogTest, AppLogByIdAndText)
-{
+TEST_F(GlobalLogTest, AppLogByIdAndText) {
     VXAPPLOG(__FILE__, __LINE__, 3, 0, 0x0300);
     VXAPPLOG(__FILE__, __LINE__, 3, 0, 0x0308);  // empty text: no entry
     VXAPPLOG(__FILE__, __LINE__, 3, 3, string("plain text"));
@@ -276,8 +256,7 @@ TEST_F(GlobalLogTest, AppLogByIdAndText)
     EXPECT_FALSE(TempDir::exists(path("dbg.log")));
 }
 
-TEST_F(GlobalLogTest, NewFileEmptiesLogsOnce)
-{
+TEST_F(GlobalLogTest, NewFileEmptiesLogsOnce) {
     TempDir::write(path("app.log"), "old\n");
     VXAPPLOG_SET_OPTION(LOG_OPTION_REWRITE);
     EXPECT_EQ(VXAPPLOG_GET_LOGGER().getLogFileMode(), FileLogger::kModeRewrite);

@@ -7,21 +7,16 @@
 
 namespace {
 
-void* failingAlloc(std::size_t)
-{
-    return nullptr;
-}
+void* failingAlloc(std::size_t) { return nullptr; }
 
-TEST(MemoryTest, ExhaustionPrintsMessageAndReturnsNull)
-{
+TEST(MemoryTest, ExhaustionPrintsMessageAndReturnsNull) {
     testing::internal::CaptureStdout();
     void* p = ostAllocate(64, &failingAlloc);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "!!! SYSTEM IS OUT OF MEMORY !!!\n");
     EXPECT_EQ(p, nullptr);
 }
 
-TEST(MemoryTest, AllocatesAndReleases)
-{
+TEST(MemoryTest, AllocatesAndReleases) {
     testing::internal::CaptureStdout();
     void* p = ostAllocate(0);
     void* q = ostAllocate(32);
@@ -34,8 +29,7 @@ TEST(MemoryTest, AllocatesAndReleases)
     ostRelease(nullptr);
 }
 
-TEST(MemoryTest, DeleteOfNullDoesNothing)
-{
+TEST(MemoryTest, DeleteOfNullDoesNothing) {
     int* none = nullptr;
     delete none;
     delete[] none;
@@ -45,22 +39,19 @@ TEST(MemoryTest, DeleteOfNullDoesNothing)
 #if !defined(__SANITIZE_ADDRESS__)
 // Sizes no heap can satisfy (outside sanitizer builds, where the program's
 // own allocation functions are in place).
-std::size_t hugeSize()
-{
+std::size_t hugeSize() {
     static volatile std::size_t size = static_cast<std::size_t>(-1) / 2;
     return size;
 }
 
-TEST(MemoryTest, NothrowNewReturnsNullAfterMessage)
-{
+TEST(MemoryTest, NothrowNewReturnsNullAfterMessage) {
     testing::internal::CaptureStdout();
     char* p = new (std::nothrow) char[hugeSize()];
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "!!! SYSTEM IS OUT OF MEMORY !!!\n");
     EXPECT_EQ(p, nullptr);
 }
 
-TEST(MemoryDeathTest, PlainNewEndsTheRunWithStatusOne)
-{
+TEST(MemoryDeathTest, PlainNewEndsTheRunWithStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

@@ -14,8 +14,7 @@
 
 class PrintFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         VxPrint* p = VxPrint::getInstance();
         savedDisplay_ = p->getDisplayValue();
         savedPage_ = p->getPageBreakLineCount();
@@ -32,8 +31,7 @@ protected:
         p->setCurLine(0);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         VxPrint* p = VxPrint::getInstance();
         p->setStreams(stdout, stdin);
         p->setDisplayValue(savedDisplay_);
@@ -50,8 +48,7 @@ protected:
     }
 
     // The answers typed at page prompts.
-    void setInput(std::string const& text)
-    {
+    void setInput(std::string const& text) {
         if (input_ != nullptr) {
             std::fclose(input_);
         }
@@ -61,8 +58,7 @@ protected:
         VxPrint::getInstance()->setStreams(screen_, input_);
     }
 
-    std::string screen()
-    {
+    std::string screen() {
         std::fflush(screen_);
         std::string out;
         std::rewind(screen_);

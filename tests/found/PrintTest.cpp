@@ -31,15 +31,11 @@ struct CommonRow {
     char const* text;
 };
 
-void PrintTo(CommonRow const& c, std::ostream* os)
-{
-    *os << "0x" << std::hex << c.id;
-}
+void PrintTo(CommonRow const& c, std::ostream* os) { *os << "0x" << std::hex << c.id; }
 
 class CommonRowTest : public ::testing::TestWithParam<CommonRow> {};
 
-TEST_P(CommonRowTest, CatalogueHoldsText)
-{
+TEST_P(CommonRowTest, CatalogueHoldsText) {
     VxMessage m(GetParam().id);
     EXPECT_EQ(m.getMessageId(), GetParam().id);
     EXPECT_STREQ(m.getMessageString()->c_str(), GetParam().text);
@@ -48,13 +44,13 @@ TEST_P(CommonRowTest, CatalogueHoldsText)
 INSTANTIATE_TEST_SUITE_P(
     Rows, CommonRowTest,
     ::testing::Values(CommonRow{0x1, "%s"}, CommonRow{0x2, "\n"}, CommonRow{0xA, "================\n"},
-                      CommonRow{0xB, "=============================================================================="
-                                     "\n"},
+                      CommonRow{0xB,
+                                "=============================================================================="
+                                "\n"},
                       CommonRow{0x16, "\n\r    Press <ESC> key to quit...\n\r"}, CommonRow{0x33, "%-15s"},
                       CommonRow{0x7F001, "first %d\n"}, CommonRow{0x5, ""}, CommonRow{0xFFFFFFFF, ""}));
 
-TEST(MessageTableTest, FirstRegisteredRowWinsAndTablesLeaveOnDestruction)
-{
+TEST(MessageTableTest, FirstRegisteredRowWinsAndTablesLeaveOnDestruction) {
     static _Message const later[] = {{0x7F001, "later\n"}, {0x7F00F, "own row\n"}};
     {
         VxMessageTable table(later, 2);
@@ -67,16 +63,14 @@ TEST(MessageTableTest, FirstRegisteredRowWinsAndTablesLeaveOnDestruction)
 
 using PrintTest = PrintFixture;
 
-TEST_F(PrintTest, MessageGoesToScreenAndPrintFile)
-{
+TEST_F(PrintTest, MessageGoesToScreenAndPrintFile) {
     PRINT_MESSAGE(0x7F001, 42);
     PRINT_MESSAGE(0x3, 7);
     EXPECT_EQ(screen(), "first 42\n7 ");
     EXPECT_EQ(printFile(), "first 42\n7 ");
 }
 
-TEST_F(PrintTest, UnknownIdPrintsNothingAndCountsNoLine)
-{
+TEST_F(PrintTest, UnknownIdPrintsNothingAndCountsNoLine) {
     VxPrint::getInstance()->setPageBreakLineCount(1);
     PRINT_MESSAGE(0x7FFFF, 1);
     EXPECT_EQ(screen(), "");
@@ -84,16 +78,14 @@ TEST_F(PrintTest, UnknownIdPrintsNothingAndCountsNoLine)
     EXPECT_EQ(VxPrint::getInstance()->getCurLine(), 0);
 }
 
-TEST_F(PrintTest, LongMessagesAreNotCut)
-{
+TEST_F(PrintTest, LongMessagesAreNotCut) {
     std::string big(5000, 'x');
     PRINT_MESSAGE(0x1, big.c_str());
     EXPECT_EQ(screen(), big);
     EXPECT_EQ(printFile(), big);
 }
 
-TEST_F(PrintTest, ScreenAndFileBits)
-{
+TEST_F(PrintTest, ScreenAndFileBits) {
     DISABLE_FILE_OUTPUT();
     PRINT_MESSAGE(0x1, "screen only\n");
     EXPECT_FALSE(TempDir::exists(printFile_));
@@ -105,8 +97,7 @@ TEST_F(PrintTest, ScreenAndFileBits)
     EXPECT_EQ(VxPrint::getInstance()->getDisplayValue(), VxPrint::kFile);
 }
 
-TEST_F(PrintTest, UnwritablePrintFileStillShowsText)
-{
+TEST_F(PrintTest, UnwritablePrintFileStillShowsText) {
     VxPrint::getInstance()->setFileName(string((dir_.path() + "/missing/dir/Tolvant.log").c_str()));
     PRINT_MESSAGE(0x1, "shown\n");
     EXPECT_EQ(screen(), "shown\n");
@@ -120,15 +111,11 @@ struct PageCase {
     unsigned short lineAfter;
 };
 
-void PrintTo(PageCase const& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(PageCase const& c, std::ostream* os) { *os << c.name; }
 
 class PagingTest : public PrintFixture, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(PagingTest, PromptsAfterEveryPageAcrossCalls)
-{
+TEST_P(PagingTest, PromptsAfterEveryPageAcrossCalls) {
     PageCase const& c = GetParam();
     setInput("\n\n\n\n\n\n");
     VxPrint::getInstance()->setPageBreakLineCount(c.pageLength);
@@ -152,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"NoPaging", 0, {"1\n2\n3\n"}, "1\n2\n3\n", 0}),
     [](::testing::TestParamInfo<PageCase> const& info) { return std::string(info.param.name); });
 
-TEST_F(PrintTest, PagePromptReadsOneCharacter)
-{
+TEST_F(PrintTest, PagePromptReadsOneCharacter) {
     setInput("ab");
     VxPrint::getInstance()->setPageBreakLineCount(1);
     VX_PRINT(string("one\n"));
@@ -162,16 +148,14 @@ TEST_F(PrintTest, PagePromptReadsOneCharacter)
     EXPECT_EQ(inputPosition(), 2);
 }
 
-TEST_F(PrintTest, PagePromptAtEndOfInputDoesNotWait)
-{
+TEST_F(PrintTest, PagePromptAtEndOfInputDoesNotWait) {
     setInput("");
     VxPrint::getInstance()->setPageBreakLineCount(1);
     VX_PRINT(string("l1\nl2\n"));
     EXPECT_EQ(screen(), std::string("l1\n") + kPrompt + "l2\n" + kPrompt);
 }
 
-TEST_F(PrintTest, ScreenOffDoesNotPage)
-{
+TEST_F(PrintTest, ScreenOffDoesNotPage) {
     VxPrint::getInstance()->setPageBreakLineCount(1);
     DISABLE_SCREEN_OUTPUT();
     VX_PRINT(string("a\nb\n"));
@@ -179,8 +163,7 @@ TEST_F(PrintTest, ScreenOffDoesNotPage)
     EXPECT_EQ(VxPrint::getInstance()->getCurLine(), 0);
 }
 
-TEST_F(PrintTest, FilePrintWritesPercentAsData)
-{
+TEST_F(PrintTest, FilePrintWritesPercentAsData) {
     std::string path = dir_.file("events.txt");
     FileIO* io = FileIO::getInstance();
     FileHandle* fh = io->fopen(path.c_str(), "w");
@@ -193,8 +176,7 @@ TEST_F(PrintTest, FilePrintWritesPercentAsData)
     EXPECT_FALSE(TempDir::exists(printFile_));
 }
 
-TEST_F(PrintTest, FilePrintReportsWriteError)
-{
+TEST_F(PrintTest, FilePrintReportsWriteError) {
     FileIO* io = FileIO::getInstance();
     FileHandle* fh = io->fopen("/dev/full", "w");
     if (fh == nullptr) {
@@ -207,8 +189,7 @@ TEST_F(PrintTest, FilePrintReportsWriteError)
     EXPECT_EQ(FPRINT_MESSAGE(nullptr, 0x1, "x"), -1);
 }
 
-TEST_F(PrintTest, SolarisPrintFileRefusesSymlinks)
-{
+TEST_F(PrintTest, SolarisPrintFileRefusesSymlinks) {
     std::string target = dir_.file("target");
     TempDir::write(target, "keep");
     ASSERT_EQ(::symlink(target.c_str(), printFile_.c_str()), 0);
@@ -226,16 +207,14 @@ TEST_F(PrintTest, SolarisPrintFileRefusesSymlinks)
     EXPECT_EQ(printFile(), "fresh\n");
 }
 
-TEST_F(PrintTest, ChosenPrintFileIsOpenedNormally)
-{
+TEST_F(PrintTest, ChosenPrintFileIsOpenedNormally) {
     VxPrint* p = VxPrint::getInstance();
     p->setPrivateFile(true);
     p->setFileName(string(dir_.file("mine.log").c_str()));
     EXPECT_FALSE(p->getPrivateFile());
 }
 
-TEST(PrintDefaultsTest, BuildDefaults)
-{
+TEST(PrintDefaultsTest, BuildDefaults) {
     VxPrint* p = VxPrint::getInstance();
     EXPECT_STREQ(p->getFileName().c_str(), VxPrint::defaultFileName());
 #if defined(BREVANT_SOLARIS)

@@ -11,30 +11,25 @@ struct SizeCase {
     char const* text;
 };
 
-void PrintTo(SizeCase const& c, std::ostream* os)
-{
-    *os << c.kb << " KB";
-}
+void PrintTo(SizeCase const& c, std::ostream* os) { *os << c.kb << " KB"; }
 
 class SizeTextTest : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(SizeTextTest, RendersWithUnit)
-{
+TEST_P(SizeTextTest, RendersWithUnit) {
     char out[32] = "garbage";
     EXPECT_EQ(ConvertSizetoUnits(GetParam().kb, out), 0);
     EXPECT_STREQ(out, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SizeTextTest,
-    ::testing::Values(SizeCase{0, "0 KB"}, SizeCase{1000, "1000 KB"}, SizeCase{1023, "1023 KB"},
-                      SizeCase{1024, "1.0 MB"}, SizeCase{1025, "1.000 MB"}, SizeCase{1536, "1.5 MB"},
-                      SizeCase{975104, "952.25 MB"}, SizeCase{1048575, "1023.999 MB"}, SizeCase{1048576, "1.0 GB"},
-                      SizeCase{3000000, "2.860 GB"}, SizeCase{1073741824ULL, "1.0 TB"},
-                      SizeCase{18446744073709551615ULL, "15.999 ZB"}));
+INSTANTIATE_TEST_SUITE_P(Cases, SizeTextTest,
+                         ::testing::Values(SizeCase{0, "0 KB"}, SizeCase{1000, "1000 KB"}, SizeCase{1023, "1023 KB"},
+                                           SizeCase{1024, "1.0 MB"}, SizeCase{1025, "1.000 MB"},
+                                           SizeCase{1536, "1.5 MB"}, SizeCase{975104, "952.25 MB"},
+                                           SizeCase{1048575, "1023.999 MB"}, SizeCase{1048576, "1.0 GB"},
+                                           SizeCase{3000000, "2.860 GB"}, SizeCase{1073741824ULL, "1.0 TB"},
+                                           SizeCase{18446744073709551615ULL, "15.999 ZB"}));
 
-TEST(StrFuncTest, ValueTextTruncatesFraction)
-{
+TEST(StrFuncTest, ValueTextTruncatesFraction) {
     char out[32];
     GetValToString(1024, out);
     EXPECT_STREQ(out, "1.0 ");
@@ -44,8 +39,7 @@ TEST(StrFuncTest, ValueTextTruncatesFraction)
     EXPECT_STREQ(out, "1023.999 ");
 }
 
-TEST(StrFuncTest, DecimalDigits)
-{
+TEST(StrFuncTest, DecimalDigits) {
     char out[16];
     Convertitoa(0, out);
     EXPECT_STREQ(out, "0");
@@ -60,15 +54,11 @@ struct DecimalCase {
     unsigned int thousandths;
 };
 
-void PrintTo(DecimalCase const& c, std::ostream* os)
-{
-    *os << c.text;
-}
+void PrintTo(DecimalCase const& c, std::ostream* os) { *os << c.text; }
 
 class DecimalTest : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(DecimalTest, SplitsIntoThousandths)
-{
+TEST_P(DecimalTest, SplitsIntoThousandths) {
     unsigned long long whole = 99;
     unsigned int dec = 777;  // what the caller set before
     EXPECT_EQ(ConvertDecimaltoInt(GetParam().text, &whole, &dec), 0);
@@ -90,15 +80,13 @@ struct BlocksCase {
     unsigned long long blocks;
 };
 
-void PrintTo(BlocksCase const& c, std::ostream* os)
-{
+void PrintTo(BlocksCase const& c, std::ostream* os) {
     *os << "unit " << c.tid << " " << c.whole << "." << c.dec << (c.useDec ? " dec" : "");
 }
 
 class BlocksTest : public ::testing::TestWithParam<BlocksCase> {};
 
-TEST_P(BlocksTest, ConvertsToBlocks)
-{
+TEST_P(BlocksTest, ConvertsToBlocks) {
     unsigned long long value = 12345;
     BlocksCase const& c = GetParam();
     EXPECT_EQ(ConvertSztoBlocks(c.tid, c.whole, c.dec, c.useDec, &value), 0);

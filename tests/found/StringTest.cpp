@@ -15,15 +15,13 @@ struct SubstrCase {
     char const* expected;
 };
 
-void PrintTo(SubstrCase const& c, std::ostream* os)
-{
+void PrintTo(SubstrCase const& c, std::ostream* os) {
     *os << '"' << c.text << "\".substr(" << c.pos << ", " << c.len << ")";
 }
 
 class SubstrTest : public ::testing::TestWithParam<SubstrCase> {};
 
-TEST_P(SubstrTest, CutsAndClips)
-{
+TEST_P(SubstrTest, CutsAndClips) {
     SubstrCase const& c = GetParam();
     string s(c.text);
     string part = s.substr(c.pos, c.len);
@@ -44,15 +42,11 @@ struct FindCase {
     int expected;
 };
 
-void PrintTo(FindCase const& c, std::ostream* os)
-{
-    *os << '"' << c.text << "\".find(\"" << c.needle << "\")";
-}
+void PrintTo(FindCase const& c, std::ostream* os) { *os << '"' << c.text << "\".find(\"" << c.needle << "\")"; }
 
 class FindTest : public ::testing::TestWithParam<FindCase> {};
 
-TEST_P(FindTest, FirstIndexOrMinusOne)
-{
+TEST_P(FindTest, FirstIndexOrMinusOne) {
     FindCase const& c = GetParam();
     EXPECT_EQ(string(c.text).find(string(c.needle)), c.expected);
 }
@@ -62,23 +56,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindTest,
                                            FindCase{"abcabc", "ca", 2}, FindCase{"abcd", "cd", 2},
                                            FindCase{"abcd", "x", -1}));
 
-TEST(StringTest, FindsCharacters)
-{
+TEST(StringTest, FindsCharacters) {
     string s("hello");
     EXPECT_EQ(s.find('l'), 2);
     EXPECT_EQ(s.find('z'), -1);
 }
 
-TEST(StringTest, EmptyStringHasCapacityOne)
-{
+TEST(StringTest, EmptyStringHasCapacityOne) {
     string s;
     EXPECT_EQ(s.length(), 0);
     EXPECT_EQ(s.capacity(), 1);
     EXPECT_STREQ(s.c_str(), "");
 }
 
-TEST(StringTest, AppendToItselfDoubles)
-{
+TEST(StringTest, AppendToItselfDoubles) {
     string s("ab");
     s += s;
     EXPECT_STREQ(s.c_str(), "abab");
@@ -86,8 +77,7 @@ TEST(StringTest, AppendToItselfDoubles)
     EXPECT_EQ(s.capacity(), 5);
 }
 
-TEST(StringTest, AssignmentGrowsExactlyAndNeverShrinks)
-{
+TEST(StringTest, AssignmentGrowsExactlyAndNeverShrinks) {
     string s("abcdefgh");
     EXPECT_EQ(s.capacity(), 9);
     s = "xy";
@@ -103,8 +93,7 @@ TEST(StringTest, AssignmentGrowsExactlyAndNeverShrinks)
     EXPECT_EQ(fresh.capacity(), 2);  // a copy is sized to its text
 }
 
-TEST(StringTest, AssignCharacter)
-{
+TEST(StringTest, AssignCharacter) {
     string s;
     s = 'q';
     EXPECT_STREQ(s.c_str(), "q");
@@ -113,8 +102,7 @@ TEST(StringTest, AssignCharacter)
     EXPECT_EQ(s.length(), 0);
 }
 
-TEST(StringTest, ConcatenationForms)
-{
+TEST(StringTest, ConcatenationForms) {
     string a("ab");
     string b("cd");
     EXPECT_STREQ(string(a + b).c_str(), "abcd");
@@ -125,8 +113,7 @@ TEST(StringTest, ConcatenationForms)
     EXPECT_EQ(a.capacity(), 4);
 }
 
-TEST(StringTest, ComparesBytes)
-{
+TEST(StringTest, ComparesBytes) {
     EXPECT_TRUE(string("abc") < string("abd"));
     EXPECT_TRUE(string("ab") < string("abc"));
     EXPECT_TRUE(string("B") < string("a"));
@@ -138,8 +125,7 @@ TEST(StringTest, ComparesBytes)
     EXPECT_TRUE(string("ab") == "ab");
 }
 
-TEST(StringTest, IndexReadsAndWrites)
-{
+TEST(StringTest, IndexReadsAndWrites) {
     string s("abc");
     s[1] = 'X';
     EXPECT_STREQ(s.c_str(), "aXc");
@@ -147,8 +133,7 @@ TEST(StringTest, IndexReadsAndWrites)
     EXPECT_EQ(cs[2], 'c');
 }
 
-TEST(StringTest, CopyFillsThenCopiesOnlyWhenLongEnough)
-{
+TEST(StringTest, CopyFillsThenCopiesOnlyWhenLongEnough) {
     char buf[8];
     std::memset(buf, '#', sizeof buf);
     string("abcd").copy(buf, 3, '*');
@@ -160,8 +145,7 @@ TEST(StringTest, CopyFillsThenCopiesOnlyWhenLongEnough)
 
 using StringDeathTest = ::testing::Test;
 
-TEST_F(StringDeathTest, NullTextAndBadIndexStop)
-{
+TEST_F(StringDeathTest, NullTextAndBadIndexStop) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     char const* none = nullptr;
     EXPECT_DEATH({ string s(none); }, "s != 0");

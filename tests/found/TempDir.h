@@ -13,8 +13,7 @@
 
 class TempDir {
 public:
-    TempDir()
-    {
+    TempDir() {
         char const* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/brevant-found-XXXXXX";
         char buf[512];
@@ -22,8 +21,7 @@ public:
         char* made = ::mkdtemp(buf);
         path_ = made != nullptr ? made : "";
     }
-    ~TempDir()
-    {
+    ~TempDir() {
         if (!path_.empty()) {
             std::string cmd = "rm -rf '" + path_ + "'";
             if (std::system(cmd.c_str()) != 0) {
@@ -37,18 +35,15 @@ public:
     std::string const& path() const { return path_; }
     std::string file(char const* name) const { return path_ + "/" + name; }
 
-    static std::string read(std::string const& path)
-    {
+    static std::string read(std::string const& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    static void write(std::string const& path, std::string const& text)
-    {
+    static void write(std::string const& path, std::string const& text) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << text;
     }
-    static bool exists(std::string const& path)
-    {
+    static bool exists(std::string const& path) {
         struct stat st;
         return ::lstat(path.c_str(), &st) == 0;
     }

@@ -65,8 +65,8 @@ TEST(OemManager, CodesFromNumbersAndNames) {
         std::uint32_t code;
     };
     const Case cases[] = {
-        {"3", 3}, {"12", 10}, {"07", 7}, {"10", 10}, {"0", 0},
-        {"99999999999999999999", 10},  // too long for 32 bits: still 10
+        {"3", 3},          {"12", 10}, {"07", 7},
+        {"10", 10},        {"0", 0},   {"99999999999999999999", 10},  // too long for 32 bits: still 10
         {"NoSuchOem", 10},
     };
     for (const Case& c : cases) {

@@ -16,9 +16,9 @@
 
 namespace {
 
-const unsigned short kToken = 210;        // served by ScriptedCp
-const unsigned short kUnserved = 211;     // no processor
-const unsigned short kCrowded = 212;      // five creators
+const unsigned short kToken = 210;     // served by ScriptedCp
+const unsigned short kUnserved = 211;  // no processor
+const unsigned short kCrowded = 212;   // five creators
 
 // Results the processors return, in the order they run; "false" in passes
 // makes a processor ask for one more pass.

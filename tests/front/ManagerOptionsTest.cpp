@@ -38,9 +38,9 @@ TEST(GlobalOptions, FileNamesAndDebugLevel) {
     const string savedAppLog = VXAPPLOG_GET_LOGGER().getLogFileName();
     const unsigned char savedLevel = VXLOG_GET_LOGGER().getLogLevel();
 
-    Tokens tokens{word(5, "AdpAllInfo"), word(533, "aALL"),          word(528, "AppLogFile"),
+    Tokens tokens{word(5, "AdpAllInfo"),   word(533, "aALL"),        word(528, "AppLogFile"),
                   word(523, "screen.txt"), word(526, "SetDbgLevel"), num(2),
-                  word(527, "LogFile"),   word(523, "app.log"),      word(531, "Append")};
+                  word(527, "LogFile"),    word(523, "app.log"),     word(531, "Append")};
     VerbixManager::getInstance()->handleTokens(tokens.get());
     EXPECT_STREQ(printer->getFileName().c_str(), "screen.txt");
     EXPECT_STREQ(VXAPPLOG_GET_LOGGER().getLogFileName().c_str(), "app.log");

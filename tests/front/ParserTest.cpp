@@ -96,12 +96,8 @@ TEST(Parser, AdapterSelection) {
         std::vector<unsigned> adapters;
     };
     const Case cases[] = {
-        {{0, 1, 0}, true, {0, 1}},
-        {{250}, true, {250}},
-        {{251}, false, {}},
-        {{256}, false, {}},
-        {{300}, false, {}},
-        {{-1}, false, {}},  // a wrapped number never selects an adapter
+        {{0, 1, 0}, true, {0, 1}}, {{250}, true, {250}}, {{251}, false, {}}, {{256}, false, {}},
+        {{300}, false, {}},        {{-1}, false, {}},  // a wrapped number never selects an adapter
         {{3, 2}, true, {3, 2}},
     };
     for (const Case& c : cases) {

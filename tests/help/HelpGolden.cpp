@@ -5,11 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
-
 namespace helpgolden {
 
-std::string readData(const std::string& fileName)
-{
+std::string readData(const std::string& fileName) {
     std::string path = std::string(BREVANT_HELP_DATA_DIR) + "/" + fileName;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -20,8 +18,7 @@ std::string readData(const std::string& fileName)
     return text.str();
 }
 
-std::string generalHelp(const std::string& edition)
-{
+std::string generalHelp(const std::string& edition) {
 #ifdef BREVANT_SOLARIS
     return readData("general-" + edition + "-solaris.txt");
 #else
@@ -29,8 +26,7 @@ std::string generalHelp(const std::string& edition)
 #endif
 }
 
-std::vector<std::pair<std::string, std::string>> entries(const std::string& edition)
-{
+std::vector<std::pair<std::string, std::string>> entries(const std::string& edition) {
     // Records: "@@@ WORD LENGTH\n", LENGTH bytes of text, "\n".
     std::string data = readData("entries-" + edition + ".txt");
     std::vector<std::pair<std::string, std::string>> result;
@@ -50,9 +46,6 @@ std::vector<std::pair<std::string, std::string>> entries(const std::string& edit
     return result;
 }
 
-std::string banner()
-{
-    return "\n      Brevant SAS RAID Management Tool  Ver 5.04.03 Jun 09, 2026\n\n";
-}
+std::string banner() { return "\n      Brevant SAS RAID Management Tool  Ver 5.04.03 Jun 09, 2026\n\n"; }
 
 }  // namespace helpgolden

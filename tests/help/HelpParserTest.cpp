@@ -20,21 +20,18 @@ struct Parsed {
     unsigned short tokenId;
     std::string helpCmd;
     unsigned char displayId;
-    bool operator==(const Parsed& o) const
-    {
+    bool operator==(const Parsed& o) const {
         return tokenId == o.tokenId && helpCmd == o.helpCmd && displayId == o.displayId;
     }
 };
 
-std::ostream& operator<<(std::ostream& os, const Parsed& p)
-{
+std::ostream& operator<<(std::ostream& os, const Parsed& p) {
     return os << "{" << p.tokenId << ", \"" << p.helpCmd << "\", " << int(p.displayId) << "}";
 }
 
 // Parses a list with a fresh parser for its first token; false when the
 // parser returns no list.
-bool parseTokens(ArrayList<Token*>* tokens, std::vector<Parsed>* out)
-{
+bool parseTokens(ArrayList<Token*>* tokens, std::vector<Parsed>* out) {
     AppVersionParser parser(tokens->get(0)->getTokenId());
     ParsedObjectList* list = parser.parse(tokens);
     if (list == nullptr) return false;
@@ -51,8 +48,7 @@ bool parseTokens(ArrayList<Token*>* tokens, std::vector<Parsed>* out)
 }
 
 // The program joins its arguments, each followed by one blank.
-std::vector<Parsed> parseLine(const std::string& line)
-{
+std::vector<Parsed> parseLine(const std::string& line) {
     Tokenizer tokenizer;
     TokenList* tokens = tokenizer.tokenize(string(line.c_str()));
     std::vector<Parsed> result;
@@ -64,8 +60,7 @@ std::vector<Parsed> parseLine(const std::string& line)
 
 }  // namespace
 
-TEST(AppVersionParser, CommandLines)
-{
+TEST(AppVersionParser, CommandLines) {
     struct Case {
         const char* line;
         std::vector<Parsed> expected;
@@ -88,8 +83,7 @@ TEST(AppVersionParser, CommandLines)
     }
 }
 
-TEST(AppVersionParser, TokenLists)
-{
+TEST(AppVersionParser, TokenLists) {
     auto word = [](unsigned short id, const char* text) { return new Token(id, new TokenValueStr(string(text))); };
     auto number = [](int n) { return new Token(TOKEN_NUMBER, new TokenValueInt(n)); };
     struct Case {
@@ -98,15 +92,20 @@ TEST(AppVersionParser, TokenLists)
         std::vector<Parsed> expected;
     };
     std::vector<Case> cases = {
-        {"-v with repeated adapters", {word(TOKEN_V, "v"), word(TOKEN_A, "a"), number(2), number(0), number(2)},
+        {"-v with repeated adapters",
+         {word(TOKEN_V, "v"), word(TOKEN_A, "a"), number(2), number(0), number(2)},
          {{TOKEN_V, "", 2}, {TOKEN_V, "", 0}}},
-        {"help word after ?", {word(TOKEN_QUESTION_MARK, "?"), word(TOKEN_ALPHANUM_CONSTANT, "LDInfo")},
+        {"help word after ?",
+         {word(TOKEN_QUESTION_MARK, "?"), word(TOKEN_ALPHANUM_CONSTANT, "LDInfo")},
          {{TOKEN_QUESTION_MARK, "LDInfo", 0}}},
-        {"help with an adapter list", {word(TOKEN_H, "h"), word(TOKEN_A, "a"), number(1)},
+        {"help with an adapter list",
+         {word(TOKEN_H, "h"), word(TOKEN_A, "a"), number(1)},
          {{TOKEN_H, "", 0}}},  // help forms always build one object for adapter 0
-        {"help keyword and an option", {word(TOKEN_HELP, "help"), word(TOKEN_AALL, "aALL")},
+        {"help keyword and an option",
+         {word(TOKEN_HELP, "help"), word(TOKEN_AALL, "aALL")},
          {{TOKEN_HELP, "default", 0}}},
-        {"help word without a value", {word(TOKEN_H, "h"), new Token(TOKEN_ALPHANUM_CONSTANT, nullptr)},
+        {"help word without a value",
+         {word(TOKEN_H, "h"), new Token(TOKEN_ALPHANUM_CONSTANT, nullptr)},
          {{TOKEN_H, "default", 0}}},
     };
     for (Case& c : cases) {
@@ -119,8 +118,7 @@ TEST(AppVersionParser, TokenLists)
     }
 }
 
-TEST(AppVersionParser, SupportedIds)
-{
+TEST(AppVersionParser, SupportedIds) {
     ArrayList<unsigned short>* ids = AppVersionParser::getSupportedTokenId();
     ASSERT_NE(nullptr, ids);
     ASSERT_EQ(4, ids->getCount());
@@ -131,8 +129,7 @@ TEST(AppVersionParser, SupportedIds)
     EXPECT_EQ(TOKEN_H, parser->getTokenId());
 }
 
-TEST(AppVersionParsedObject, CloneIsAnIndependentCopy)
-{
+TEST(AppVersionParsedObject, CloneIsAnIndependentCopy) {
     AppVersionParsedObject original(TOKEN_H, "AdpAllInfo", 7);
     std::unique_ptr<ParsedObject> copy(original.clone());
     AppVersionParsedObject* po = dynamic_cast<AppVersionParsedObject*>(copy.get());

@@ -32,15 +32,11 @@ const Edition kEditions[] = {
     {0, "brevant", "Brevant"},  // any other code is the default edition
 };
 
-void PrintTo(const Edition& e, std::ostream* os)
-{
-    *os << e.data << " (OEM code " << int(e.oem) << ")";
-}
+void PrintTo(const Edition& e, std::ostream* os) { *os << e.data << " (OEM code " << int(e.oem) << ")"; }
 
 // Prints the help of word as AppVersionCp does after the banner; returns
 // the screen text and stores the result.
-std::string helpFor(unsigned char oem, const std::string& word, int* rc)
-{
+std::string helpFor(unsigned char oem, const std::string& word, int* rc) {
     ScreenCapture capture;
     AppVersionCp cp(oem);
     std::string name = AppVersionCp::programName(oem);
@@ -48,13 +44,11 @@ std::string helpFor(unsigned char oem, const std::string& word, int* rc)
     return capture.take();
 }
 
-std::string invalidLines(const std::string& converted)
-{
+std::string invalidLines(const std::string& converted) {
     return "Invalid input at or near token     " + converted + "\nUse -help to know command name\n";
 }
 
-std::string lower(std::string s)
-{
+std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -63,8 +57,7 @@ std::string lower(std::string s)
 
 class HelpEdition : public ::testing::TestWithParam<Edition> {};
 
-TEST_P(HelpEdition, GeneralHelpIsTheWholeListing)
-{
+TEST_P(HelpEdition, GeneralHelpIsTheWholeListing) {
     const Edition& e = GetParam();
     ScreenCapture capture;
     AppVersionCp cp(e.oem);
@@ -72,8 +65,7 @@ TEST_P(HelpEdition, GeneralHelpIsTheWholeListing)
     EXPECT_EQ(helpgolden::generalHelp(e.data), capture.take());
 }
 
-TEST_P(HelpEdition, HelpWordDefaultPrintsTheGeneralHelp)
-{
+TEST_P(HelpEdition, HelpWordDefaultPrintsTheGeneralHelp) {
     const Edition& e = GetParam();
     for (const char* word : {"DEFAULT", "default", "-Default"}) {
         int rc = 1;
@@ -84,8 +76,7 @@ TEST_P(HelpEdition, HelpWordDefaultPrintsTheGeneralHelp)
 
 // Every entry of the edition, selected by its help word as typed in any
 // case, with or without one leading '-'.
-TEST_P(HelpEdition, EveryEntryByteForByte)
-{
+TEST_P(HelpEdition, EveryEntryByteForByte) {
     const Edition& e = GetParam();
     auto all = helpgolden::entries(e.data);
     ASSERT_FALSE(all.empty());
@@ -104,9 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Editions, HelpEdition, ::testing::ValuesIn(kEditions),
                              return std::string(info.param.data) + "_oem" + std::to_string(info.param.oem);
                          });
 
-TEST(HelpWords, AliasesPrintTheSameEntry)
-{
-    struct Case { const char* a; const char* b; };
+TEST(HelpWords, AliasesPrintTheSameEntry) {
+    struct Case {
+        const char* a;
+        const char* b;
+    };
     const Case cases[] = {
         {"DestroySecurityKey", "DeleteSecurityKey"},
         {"AdpAllInfo", "-adpallinfo"},
@@ -123,8 +116,7 @@ TEST(HelpWords, AliasesPrintTheSameEntry)
     }
 }
 
-TEST(HelpWords, JbodWordPrintsTheMakeSystemEntryAndOnlyThatWord)
-{
+TEST(HelpWords, JbodWordPrintsTheMakeSystemEntryAndOnlyThatWord) {
     int rc = 1;
     std::string jbod = helpFor(1, "PdMakeJBOD", &rc);
     EXPECT_EQ(0, rc);
@@ -133,26 +125,27 @@ TEST(HelpWords, JbodWordPrintsTheMakeSystemEntryAndOnlyThatWord)
     EXPECT_EQ(-1, rc);
 }
 
-TEST(HelpWords, HostCacheWordPrintsItsOwnEntry)
-{
+TEST(HelpWords, HostCacheWordPrintsItsOwnEntry) {
     int rc = 1;
     std::string text = helpFor(1, "AddVd", &rc);
     EXPECT_EQ(0, rc);
     EXPECT_EQ(0u, text.find("\n        \tAddVd command\n"));
 }
 
-TEST(HelpWords, UnknownWordsGiveTheTwoLinesAndFail)
-{
-    struct Case { const char* typed; const char* converted; };
+TEST(HelpWords, UnknownWordsGiveTheTwoLinesAndFail) {
+    struct Case {
+        const char* typed;
+        const char* converted;
+    };
     const Case cases[] = {
         {"Foo", "FOO"},
-        {"H", "H"},          // the help keywords themselves have no entry
+        {"H", "H"},  // the help keywords themselves have no entry
         {"?", "?"},
         {"--AdpAllInfo", "-ADPALLINFO"},  // only one '-' is dropped
         {"-a0", "A0"},
         {"AdpAllInfoX", "ADPALLINFOX"},
         {"PdInstantSecureEraseXY", "PDINSTANTSECUREERASEXY"},  // longer than every word
-        {"AdpCfgSave", "ADPCFGSAVE"},  // a keyword alias without an entry
+        {"AdpCfgSave", "ADPCFGSAVE"},                          // a keyword alias without an entry
         {"Lumo", "LUMO"},
         {"", ""},
     };
@@ -163,8 +156,7 @@ TEST(HelpWords, UnknownWordsGiveTheTwoLinesAndFail)
     }
 }
 
-TEST(HelpWords, VeryLongWordIsRefusedWhole)
-{
+TEST(HelpWords, VeryLongWordIsRefusedWhole) {
     std::string word(5000, 'a');
     int rc = 0;
     EXPECT_EQ(invalidLines(std::string(5000, 'A')), helpFor(1, word, &rc));
@@ -175,11 +167,10 @@ TEST(HelpWords, VeryLongWordIsRefusedWhole)
 // that entry; and every help word but the host-cache sub-commands is a
 // keyword that may stand first on a line (a command word, or an
 // any-context word such as PreventPIImport).
-TEST(HelpWords, KeywordTableCommandWordsPrintTheirEntries)
-{
+TEST(HelpWords, KeywordTableCommandWordsPrintTheirEntries) {
     std::map<std::string, std::string> expected;
     for (const auto& entry : helpgolden::entries("brevant")) expected[entry.first] = entry.second;
-    const std::set<std::string> hostCache = {"ADDVD", "REMVD", "ADDCDEV", "REMCDEV", "VDLIST",
+    const std::set<std::string> hostCache = {"ADDVD",    "REMVD",      "ADDCDEV",   "REMCDEV",  "VDLIST",
                                              "CDEVLIST", "CONFIGINFO", "PERFSTATS", "ONLINEVD", "ZIPCARDINFO"};
     std::set<std::string> firstWords;
     std::set<std::string> printed;
@@ -207,8 +198,7 @@ TEST(HelpWords, KeywordTableCommandWordsPrintTheirEntries)
 }
 
 // process(): banner, then the help the parsed object asks for.
-TEST(AppVersionProcess, BannerThenHelpWithoutController)
-{
+TEST(AppVersionProcess, BannerThenHelpWithoutController) {
     struct Case {
         unsigned short tokenId;
         const char* word;
@@ -240,16 +230,14 @@ TEST(AppVersionProcess, BannerThenHelpWithoutController)
     }
 }
 
-TEST(AppVersionProcess, MissingParsedObjectPrintsNothing)
-{
+TEST(AppVersionProcess, MissingParsedObjectPrintsNothing) {
     ScreenCapture capture;
     AppVersionCp cp;
     EXPECT_EQ(-1, cp.process(nullptr, nullptr));
     EXPECT_EQ("", capture.take());
 }
 
-TEST(AppVersionProcess, ReleaseStringAndRegistrationIds)
-{
+TEST(AppVersionProcess, ReleaseStringAndRegistrationIds) {
     char release[AppVersionCp::kVersionSize];
     AppVersionCp::getVersion(release);
     EXPECT_STREQ("5.04.03 Jun 09, 2026", release);

@@ -161,8 +161,7 @@ TEST_F(Discovery, ScsiStatusLinePrintedForARejectedCdb) {
     p.setControllerId(&id);
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(TdxDataProvider::getInstance(0)->execute(&p), 0);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "Returned SCSI status for the command : Check condition\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Returned SCSI status for the command : Check condition\n");
 }
 
 }  // namespace

@@ -24,9 +24,7 @@ TempDir::~TempDir() {
     }
 }
 
-void TempDir::write(const std::string& name, const std::string& text) const {
-    std::ofstream(file(name)) << text;
-}
+void TempDir::write(const std::string& name, const std::string& text) const { std::ofstream(file(name)) << text; }
 
 std::string binaryDir() {
     const char* d = std::getenv("BREVANT_TEST_BINARY_DIR");

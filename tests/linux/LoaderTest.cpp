@@ -40,8 +40,7 @@ const Location kLocations[] = {
      "Not loading ./libbrvtst.so: its directory is writable by other users\n"},
     {"FileWritableByOthers", 0755, 0666, false, false,
      "Not loading ./libbrvtst.so: the file is writable by other users\n"},
-    {"FileOfAnotherUser", 0755, 0644, true, false,
-     "Not loading ./libbrvtst.so: the file is owned by another user\n"},
+    {"FileOfAnotherUser", 0755, 0644, true, false, "Not loading ./libbrvtst.so: the file is owned by another user\n"},
 };
 
 class Locations : public ::testing::TestWithParam<Location> {};
@@ -183,11 +182,12 @@ TEST(SystemLinux, LoaderConfigurationDirectoriesAreSearchedToo) {
     lt::TempDir dir;
     ASSERT_EQ(::mkdir(dir.file("conf.d").c_str(), 0755), 0);
     ASSERT_EQ(::mkdir(dir.file("libs").c_str(), 0755), 0);
-    dir.write("ld.so.conf", "# loader directories\n"
-                            "/opt/first/lib  # trailing comment\n"
-                            "include conf.d/*.conf\n"
-                            "hwcap 0 nosegneg\n"
-                            "/opt/second/lib,/opt/third/lib\n");
+    dir.write("ld.so.conf",
+              "# loader directories\n"
+              "/opt/first/lib  # trailing comment\n"
+              "include conf.d/*.conf\n"
+              "hwcap 0 nosegneg\n"
+              "/opt/second/lib,/opt/third/lib\n");
     dir.write("conf.d/b.conf", "include " + dir.file("ld.so.conf") + "\n");  // a loop
     dir.write("conf.d/a.conf", dir.file("libs") + "\n");
     std::vector<std::string> dirs = SystemLinux::configuredDirs(dir.file("ld.so.conf"));
@@ -206,7 +206,7 @@ TEST(SystemLinux, LogLevelsAndEnvironment) {
     struct {
         int level;
         int priority;
-    } rows[] = {{0, LOG_INFO}, {1, LOG_WARNING}, {2, LOG_CRIT}, {3, LOG_EMERG},
+    } rows[] = {{0, LOG_INFO},  {1, LOG_WARNING}, {2, LOG_CRIT},    {3, LOG_EMERG},
                 {4, LOG_EMERG}, {5, LOG_WARNING}, {7, LOG_WARNING}, {-1, LOG_WARNING}};
     for (auto& r : rows) EXPECT_EQ(SystemLinux::priorityForLevel(r.level), r.priority) << r.level;
     ::unsetenv("BREVANT_TEST_UNSET_NAME");

@@ -147,16 +147,16 @@ TEST_F(Transport, DcmdStatusAndErrorWord) {
     struct {
         std::uint32_t opcode;
         std::uint32_t status;
-        int result;            // what execute returns
-        unsigned errorWord;    // what the error word then holds
+        int result;          // what execute returns
+        unsigned errorWord;  // what the error word then holds
     } rows[] = {
         {0x01010000, 0, 0, 0},
         {0x01010000, 12, 12, 0x0201000C},
         {0x01010000, 0x55, 0x55, 0},           // read with status 0x55: success for the word
         {0x01030200, 0x55, 0x55, 0x02010055},  // no data direction
         {0x01010000, 255, 255, 0x020100FF},
-        {0x01010000, 0x800A, 0x800A, 0},       // a library status, not the firmware's
-        {0x01010000, 0x1000C, 0xFFFF, 0},      // never narrowed into 12 or into 0
+        {0x01010000, 0x800A, 0x800A, 0},   // a library status, not the firmware's
+        {0x01010000, 0x1000C, 0xFFFF, 0},  // never narrowed into 12 or into 0
         {0x01010000, 0x10000, 0xFFFF, 0},
     };
     std::uint8_t buf[2048];

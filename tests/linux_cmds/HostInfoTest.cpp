@@ -64,9 +64,10 @@ TEST_F(HostInfoTest, KernelVersionIsCutBeforeTheFirstParenthesis) {
     ScreenCapture screen;
     LinuxHostInfo::printOsInfo(true);
     LinuxHostInfo::printOsInfo(false);
-    EXPECT_EQ("Operating System:   Linux version 6.1.0-13-amd64 \n"
-              "Operating Version:  Linux version 6.1.0-13-amd64 \n",
-              screen.text());
+    EXPECT_EQ(
+        "Operating System:   Linux version 6.1.0-13-amd64 \n"
+        "Operating Version:  Linux version 6.1.0-13-amd64 \n",
+        screen.text());
 
     char summary[200];
     LinuxHostInfo::getSummaryOsInfo(summary, sizeof summary, false);
@@ -81,9 +82,10 @@ TEST_F(HostInfoTest, ProcessorAndMemoryLinesComeFromProcFiles) {
     ScreenCapture screen;
     LinuxHostInfo::printProcessorInfo();
     LinuxHostInfo::printMemoryInfo();
-    EXPECT_EQ("Processor:          Example CPU Model 9 @ 2.40GHz\n"
-              "Physical Memory:    16318480 \n",
-              screen.text());
+    EXPECT_EQ(
+        "Processor:          Example CPU Model 9 @ 2.40GHz\n"
+        "Physical Memory:    16318480 \n",
+        screen.text());
 }
 
 TEST(HostInfoDateTime, TwelveHourClock) {

@@ -69,8 +69,9 @@ void expectOnlyChanged(const _CV_MFC_DEFAULTS& got, const std::function<void(_CV
 }
 
 TEST(AdpSettingsFile, ValidKeysAreProgrammedAndTheRestKept) {
-    Outcome o = apply("BACKGROUNDRATE = 30\n# a comment line\nalarmdisable = 1   # trailing comment\n"
-                      "WriteBack=2\n\n   \nno equals sign here\n");
+    Outcome o = apply(
+        "BACKGROUNDRATE = 30\n# a comment line\nalarmdisable = 1   # trailing comment\n"
+        "WriteBack=2\n\n   \nno equals sign here\n");
     EXPECT_EQ(0, o.result);
     EXPECT_EQ("", o.screen);
     expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) {
@@ -89,7 +90,7 @@ TEST(AdpSettingsFile, InvalidValueStopsReading) {
         {"backgroundrate = 101\nALARMDISABLE = 1\n", "BACKGROUNDRATE"},
         {"WRITEBACK = 5abc\n", "WRITEBACK"},
         {"SPINDOWNTIME = 29\n", "SPINDOWNTIME"},
-        {"FLUSHTIME = 256\n", "FLUSHTIME"},            // one-byte keys never store a cut value
+        {"FLUSHTIME = 256\n", "FLUSHTIME"},  // one-byte keys never store a cut value
         {"PHYPOLARITY = 300\n", "PHYPOLARITY"},
         {"CACHEDIO = -1\n", "CACHEDIO"},
         {"SASADDRESS = 11:22:33:44:55:66:77:88:99\n", "SASADDRESS"},  // too many pieces
@@ -146,7 +147,8 @@ TEST(AdpSettingsFile, FlagWordKeysNeedALongRecord) {
 TEST(AdpSettingsFile, OverlongLineIsRefusedWholeNeverSplit) {
     // The tail of the long line would read as "ALARMDISABLE = 1" if the line
     // were taken in pieces.
-    std::string longLine = "FLUSHTIME = 4 " + std::string(SettingsFileReader::kMaxLineLength, ' ') + "ALARMDISABLE = 1\n";
+    std::string longLine =
+        "FLUSHTIME = 4 " + std::string(SettingsFileReader::kMaxLineLength, ' ') + "ALARMDISABLE = 1\n";
     Outcome o = apply(longLine + "WRITEBACK = 0\n");
     EXPECT_EQ(0, o.result);
     EXPECT_EQ("\nInvalid Key: FLUSHTIME\n", o.screen);

@@ -15,11 +15,13 @@ struct TableCase {
     std::vector<Lookup> lookups;
 };
 
-TEST(DisksetLogicTest, TableFollowsThePermissions)
-{
+TEST(DisksetLogicTest, TableFollowsThePermissions) {
     const TableCase cases[] = {
         {"nothing mixes", false, false, false, {{0, 1, false}, {2, 2, true}, {0, 2, false}, {2, 3, false}}},
-        {"rotating with solid-state and disks", true, false, true,
+        {"rotating with solid-state and disks",
+         true,
+         false,
+         true,
          {{0, 3, true}, {2, 3, false}, {0, 1, true}, {1, 2, true}, {3, 3, true}}},
         {"solid-state kinds only", false, true, false, {{2, 3, true}, {3, 2, true}, {0, 1, false}, {1, 3, false}}},
         {"kinds outside the table", true, true, true, {{4, 0, false}, {0, 4, false}, {-1, 0, false}}},
@@ -36,8 +38,7 @@ TEST(DisksetLogicTest, TableFollowsThePermissions)
     }
 }
 
-TEST(DisksetLogicTest, EveryEntryForEveryPermissionSet)
-{
+TEST(DisksetLogicTest, EveryEntryForEveryPermissionSet) {
     // Kinds 0 SAS disk, 1 SATA disk, 2 SAS solid-state, 3 SATA solid-state.
     // 'T' always allowed; 'M' rotating with solid-state, 'H' SAS with SATA
     // disks, 'S' SAS with SATA solid-state.
@@ -50,15 +51,14 @@ TEST(DisksetLogicTest, EveryEntryForEveryPermissionSet)
             for (int j = 0; j < 4; ++j) {
                 char c = table[i][j];
                 bool expected = c == 'T' || (c == 'M' && m) || (c == 'S' && s) || (c == 'H' && h);
-                EXPECT_EQ(logic.isValidDiskCombination(i, j), expected) << "M" << m << " S" << s << " H" << h
-                                                                        << " (" << i << "," << j << ")";
+                EXPECT_EQ(logic.isValidDiskCombination(i, j), expected)
+                    << "M" << m << " S" << s << " H" << h << " (" << i << "," << j << ")";
             }
         }
     }
 }
 
-TEST(DisksetLogicTest, OnlyTheFirstInitBuildsTheTable)
-{
+TEST(DisksetLogicTest, OnlyTheFirstInitBuildsTheTable) {
     DisksetLogic logic;
     EXPECT_FALSE(logic.isValidDiskCombination(0, 0));
     logic.Init(false, false, false);
@@ -70,8 +70,7 @@ TEST(DisksetLogicTest, OnlyTheFirstInitBuildsTheTable)
     EXPECT_TRUE(logic.isValidDiskCombination(0, 2));
 }
 
-TEST(DisksetLogicTest, DriveKindFromInterfaceAndMedia)
-{
+TEST(DisksetLogicTest, DriveKindFromInterfaceAndMedia) {
     const struct {
         unsigned char intf, media;
         int kind;
@@ -80,4 +79,4 @@ TEST(DisksetLogicTest, DriveKindFromInterfaceAndMedia)
         EXPECT_EQ(DisksetLogic::driveKind(c.intf, c.media), c.kind) << int(c.intf) << "/" << int(c.media);
 }
 
-} // namespace
+}  // namespace

@@ -20,11 +20,9 @@
 
 namespace {
 
-class ElementTest : public RaidTest
-{
+class ElementTest : public RaidTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         RaidTest::SetUp();
         initRaidLib();
     }
@@ -37,8 +35,7 @@ struct FactoryCase {
     std::function<bool(RaidElement*)> isExpectedKind;
 };
 
-TEST_F(ElementTest, FactoryMakesTheFacadeOfEachType)
-{
+TEST_F(ElementTest, FactoryMakesTheFacadeOfEachType) {
     const FactoryCase cases[] = {
         {"adapter", 0, [] { return new FakeAdapterData(AdapterDesc()); },
          [](RaidElement* e) { return dynamic_cast<Adapter*>(e) != nullptr; }},
@@ -67,8 +64,7 @@ TEST_F(ElementTest, FactoryMakesTheFacadeOfEachType)
     }
 }
 
-TEST_F(ElementTest, FactoryRefusesUnknownTypesAndNullData)
-{
+TEST_F(ElementTest, FactoryRefusesUnknownTypesAndNullData) {
     FakeArrayData* data = new FakeArrayData(0, 10);
     for (U8 type : {U8(7), U8(15), U8(16), U8(200)})
         EXPECT_EQ(RaidElementFactory::getInstance()->create(type, data, fakeController(0)), nullptr);
@@ -80,8 +76,7 @@ TEST_F(ElementTest, FactoryRefusesUnknownTypesAndNullData)
     EXPECT_EQ(Adapter::create(nullptr, fakeController(0)), nullptr);
 }
 
-TEST_F(ElementTest, NewSpanHasNoArray)
-{
+TEST_F(ElementTest, NewSpanHasNoArray) {
     Span* span = static_cast<Span*>(RaidElementFactory::getInstance()->create(6, new FakeSpanData(5, 9), nullptr));
     Array* array = reinterpret_cast<Array*>(1);
     EXPECT_EQ(span->getArray(&array), -1);
@@ -95,8 +90,7 @@ TEST_F(ElementTest, NewSpanHasNoArray)
     delete span;
 }
 
-TEST_F(ElementTest, DeletingALogicalDriveDeletesItsDataAndId)
-{
+TEST_F(ElementTest, DeletingALogicalDriveDeletesItsDataAndId) {
     FakeVdData* data = new FakeVdData();
     data->idPtrForTest(new FakeVdId(3));
     VirtualDisk* vd = static_cast<VirtualDisk*>(VirtualDisk::create(data, nullptr));
@@ -106,8 +100,7 @@ TEST_F(ElementTest, DeletingALogicalDriveDeletesItsDataAndId)
     EXPECT_EQ(FakeVdData::live, 0);
 }
 
-TEST_F(ElementTest, EnclSlotIdWithoutEnclosureAddressesTheBareDrive)
-{
+TEST_F(ElementTest, EnclSlotIdWithoutEnclosureAddressesTheBareDrive) {
     EnclSlotId address(EnclSlotId::NO_ENCLOSURE, 5);
     EnclSlotId copy = address;
     EXPECT_EQ(copy.getEnclId(), 0xFFFF);
@@ -129,8 +122,7 @@ TEST_F(ElementTest, EnclSlotIdWithoutEnclosureAddressesTheBareDrive)
     EXPECT_EQ(devId, 2);
 }
 
-TEST_F(ElementTest, SpareTextNamesTypeFlagsAndArrays)
-{
+TEST_F(ElementTest, SpareTextNamesTypeFlagsAndArrays) {
     struct Case {
         const char* name;
         bool dedicated;
@@ -139,7 +131,8 @@ TEST_F(ElementTest, SpareTextNamesTypeFlagsAndArrays)
         const char* text;
     } cases[] = {
         {"global", false, false, false, "Hotspare Information: \nType: Global\n\n"},
-        {"dedicated revertible", true, true, false, "Hotspare Information: \nType: Dedicated, is revertible\nArray #: 0, 2\n"},
+        {"dedicated revertible", true, true, false,
+         "Hotspare Information: \nType: Dedicated, is revertible\nArray #: 0, 2\n"},
         {"dedicated with affinity", true, false, true,
          "Hotspare Information: \nType: Dedicated, with enclosure affinity\nArray #: 0, 2\n"},
     };
@@ -163,8 +156,7 @@ TEST_F(ElementTest, SpareTextNamesTypeFlagsAndArrays)
     }
 }
 
-TEST_F(ElementTest, SpareAndArrayUnlinkEachOtherInEitherOrder)
-{
+TEST_F(ElementTest, SpareAndArrayUnlinkEachOtherInEitherOrder) {
     PhysicalDevice* pd = static_cast<PhysicalDevice*>(PhysicalDevice::create(new FakePdData(drive(9, 10)), nullptr));
     for (bool spareFirst : {true, false}) {
         Array* array = static_cast<Array*>(ArrayHmg::create(new FakeArrayData(0, 10), nullptr));
@@ -200,8 +192,7 @@ TEST_F(ElementTest, SpareAndArrayUnlinkEachOtherInEitherOrder)
     delete pd;
 }
 
-TEST_F(ElementTest, DriveTextStartsWithItsSpareBlock)
-{
+TEST_F(ElementTest, DriveTextStartsWithItsSpareBlock) {
     PhysicalDevice* pd = static_cast<PhysicalDevice*>(PhysicalDevice::create(new FakePdData(drive(1, 10)), nullptr));
     EXPECT_STREQ(pd->toString().c_str(), "\n<pd>");
     EXPECT_STREQ(pd->toString1().c_str(), "\n<pd1>");
@@ -218,8 +209,7 @@ TEST_F(ElementTest, DriveTextStartsWithItsSpareBlock)
     delete pd;
 }
 
-TEST_F(ElementTest, SegmentsCompareByPlaceAndPrintOnOneLine)
-{
+TEST_F(ElementTest, SegmentsCompareByPlaceAndPrintOnOneLine) {
     VirtualDisk* someVd = reinterpret_cast<VirtualDisk*>(8);
     ArraySpaceInfo used(0x800, 0x100000, someVd);
     ArraySpaceInfo freeSeg(0x800, 0x100000, nullptr);
@@ -229,8 +219,7 @@ TEST_F(ElementTest, SegmentsCompareByPlaceAndPrintOnOneLine)
     EXPECT_STREQ(freeSeg.toString().c_str(), "Start: 0x800(1MB)\t Size: 0x100000(512MB) \n");
 }
 
-TEST_F(ElementTest, ArrayAndDiskGroupTexts)
-{
+TEST_F(ElementTest, ArrayAndDiskGroupTexts) {
     DiskGroup* dg = static_cast<DiskGroup*>(DiskGroup::create(nullptr, nullptr));
     EXPECT_STREQ(dg->toString().c_str(), "");
     Array* array = static_cast<Array*>(ArrayHmg::create(new FakeArrayData(0, 10), nullptr));
@@ -244,8 +233,7 @@ TEST_F(ElementTest, ArrayAndDiskGroupTexts)
     delete dg;
 }
 
-TEST_F(ElementTest, RmCfgWithoutListsDeletesOnlyItselfAndItsForeignData)
-{
+TEST_F(ElementTest, RmCfgWithoutListsDeletesOnlyItselfAndItsForeignData) {
     RmCfg* cfg = new RmCfg();
     cfg->setFrnCfg(reinterpret_cast<_CV_CONFIG_DATA*>(new unsigned char[64]));
     cfg->setFrnCfgFlag(true);
@@ -255,8 +243,7 @@ TEST_F(ElementTest, RmCfgWithoutListsDeletesOnlyItselfAndItsForeignData)
     delete cfg;
 }
 
-TEST_F(ElementTest, ConfigurationOwnsEachSpareOnce)
-{
+TEST_F(ElementTest, ConfigurationOwnsEachSpareOnce) {
     // One spare dedicated to two arrays, one global spare: each is freed
     // once with the configuration, the drives stay.
     Fixture f;
@@ -279,4 +266,4 @@ TEST_F(ElementTest, ConfigurationOwnsEachSpareOnce)
     }
 }
 
-} // namespace
+}  // namespace

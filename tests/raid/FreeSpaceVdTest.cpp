@@ -12,23 +12,19 @@
 
 namespace {
 
-class FreeSpaceVdTest : public RaidTest
-{
+class FreeSpaceVdTest : public RaidTest {
 protected:
-    UnCfgdVdOnFreeSpOnPd* request(const Fixture& f)
-    {
+    UnCfgdVdOnFreeSpOnPd* request(const Fixture& f) {
         RaidManager* rm = managerFor(0, f);
         DgList* dgs = nullptr;
-        if (rm == nullptr || rm->getDgList(&dgs) != 0 || dgs == nullptr)
-            return nullptr;
+        if (rm == nullptr || rm->getDgList(&dgs) != 0 || dgs == nullptr) return nullptr;
         return UnCfgdVdOnFreeSpOnPd::create(fakeController(0), dgs->get(0));
     }
 };
 
 // A disk group of `arrays` arrays of `drives` drives each, holding one
 // logical drive of the given primary level over all of them.
-Fixture group(unsigned int arrays, unsigned int drives, U8 prl, U64 arraySize, U64 vdSize, U64 vdStart = 0)
-{
+Fixture group(unsigned int arrays, unsigned int drives, U8 prl, U64 arraySize, U64 vdSize, U64 vdStart = 0) {
     Fixture f;
     VdDesc vd{0, prl, U8(arrays), U8(drives), vdSize, vdStart, {}};
     U16 id = 0;
@@ -45,15 +41,14 @@ Fixture group(unsigned int arrays, unsigned int drives, U8 prl, U64 arraySize, U
     return f;
 }
 
-TEST_F(FreeSpaceVdTest, LevelComesFromTheDiskGroup)
-{
+TEST_F(FreeSpaceVdTest, LevelComesFromTheDiskGroup) {
     const struct {
         U8 prl;
         unsigned int arrays;
         int rc;
         U8 level;
-    } cases[] = {{0, 1, 0, 0}, {1, 1, 0, 1}, {1, 2, 0, 32}, {5, 1, 0, 5}, {5, 2, 0, 33},
-                 {6, 1, 0, 6}, {6, 2, 0, 34}, {9, 1, -1, 255}};
+    } cases[] = {{0, 1, 0, 0},  {1, 1, 0, 1}, {1, 2, 0, 32}, {5, 1, 0, 5},
+                 {5, 2, 0, 33}, {6, 1, 0, 6}, {6, 2, 0, 34}, {9, 1, -1, 255}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.prl) * 10 + int(c.arrays));
         std::unique_ptr<UnCfgdVdOnFreeSpOnPd> r(request(group(c.arrays, 4, c.prl, 1000000, 1000)));
@@ -74,8 +69,7 @@ TEST_F(FreeSpaceVdTest, LevelComesFromTheDiskGroup)
     }
 }
 
-TEST_F(FreeSpaceVdTest, Raid50FreeSegmentSizes)
-{
+TEST_F(FreeSpaceVdTest, Raid50FreeSegmentSizes) {
     std::unique_ptr<UnCfgdVdOnFreeSpOnPd> r(request(group(2, 3, 5, 2000000, 2000000)));
     ASSERT_NE(r, nullptr);
     RaidLevelList* levels = nullptr;
@@ -118,8 +112,7 @@ TEST_F(FreeSpaceVdTest, Raid50FreeSegmentSizes)
     EXPECT_EQ(r->getArrSpaceInfo(nullptr), -1);
 }
 
-TEST_F(FreeSpaceVdTest, SizesForEachRaidLevel)
-{
+TEST_F(FreeSpaceVdTest, SizesForEachRaidLevel) {
     // A free segment of 1,000,000 blocks per drive, strip code 7: each
     // drive gives 999,936 blocks. Whatever the level, a request of
     // 1,000,000 blocks aligns to 999,936 and one below the floor to 204,800.
@@ -160,8 +153,7 @@ TEST_F(FreeSpaceVdTest, SizesForEachRaidLevel)
     }
 }
 
-TEST_F(FreeSpaceVdTest, OneEIsNotSizedOnFreeSpace)
-{
+TEST_F(FreeSpaceVdTest, OneEIsNotSizedOnFreeSpace) {
     // RAID 1E is sized only on fresh drives: a free segment keeps the
     // group's own level.
     std::unique_ptr<UnCfgdVdOnFreeSpOnPd> r(request(group(1, 3, 1, 3000000, 1000)));
@@ -179,8 +171,7 @@ TEST_F(FreeSpaceVdTest, OneEIsNotSizedOnFreeSpace)
     EXPECT_FALSE(valid);
 }
 
-TEST_F(FreeSpaceVdTest, SegmentsTooSmallForTheFloorAreLeftOut)
-{
+TEST_F(FreeSpaceVdTest, SegmentsTooSmallForTheFloorAreLeftOut) {
     // RAID 5 on 3 drives at block 100,000 using 100,000 blocks per drive;
     // free: 100,000 blocks before it (200,000 usable) and 102,400 after it
     // (204,800 usable).
@@ -196,8 +187,7 @@ TEST_F(FreeSpaceVdTest, SegmentsTooSmallForTheFloorAreLeftOut)
     EXPECT_EQ(r->getConfigurableFreeSpaceList(nullptr), -1);
 }
 
-TEST_F(FreeSpaceVdTest, FullDiskGroupHasNoSegments)
-{
+TEST_F(FreeSpaceVdTest, FullDiskGroupHasNoSegments) {
     std::unique_ptr<UnCfgdVdOnFreeSpOnPd> r(request(group(1, 3, 5, 1000, 2000)));
     ASSERT_NE(r, nullptr);
     ArraySpaceInfoList* list = nullptr;
@@ -205,8 +195,7 @@ TEST_F(FreeSpaceVdTest, FullDiskGroupHasNoSegments)
     EXPECT_EQ(list, nullptr);
 }
 
-TEST_F(FreeSpaceVdTest, EncryptionTypeOfTheGroupIsTaken)
-{
+TEST_F(FreeSpaceVdTest, EncryptionTypeOfTheGroupIsTaken) {
     Fixture f = group(1, 3, 5, 1000000, 1000);
     RaidManager* rm = managerFor(0, f);
     VdList* vds = nullptr;
@@ -224,4 +213,4 @@ TEST_F(FreeSpaceVdTest, EncryptionTypeOfTheGroupIsTaken)
     EXPECT_EQ(UnCfgdVdOnFreeSpOnPd::create(nullptr, dgs->get(0)), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -9,17 +9,15 @@
 
 namespace {
 
-class FreshPdVdTest : public RaidTest
-{
+class FreshPdVdTest : public RaidTest {
 protected:
     // A request over the given free drives, with its span lists installed:
     // spans[i] lists the device ids of span i.
-    UnCfgdVdOnFreshPd* request(const Fixture& f, U8 level, const std::vector<std::vector<U16>>& spans, U8 pdPerSpan = 0)
-    {
+    UnCfgdVdOnFreshPd* request(const Fixture& f, U8 level, const std::vector<std::vector<U16>>& spans,
+                               U8 pdPerSpan = 0) {
         rm_ = managerFor(0, f);
         UnCfgdVdOnFreshPd* r = UnCfgdVdOnFreshPd::create(fakeController(0));
-        if (r == nullptr)
-            return nullptr;
+        if (r == nullptr) return nullptr;
         r->setRaidLevel(level);
         PdList* configurable = nullptr;
         r->getConfigurablePdList(&configurable);
@@ -27,20 +25,16 @@ protected:
         owned_.clear();
         for (const auto& ids : spans) {
             owned_.emplace_back(new PdList(4));
-            for (U16 id : ids)
-                owned_.back()->add(rm_->getPd(id));
+            for (U16 id : ids) owned_.back()->add(rm_->getPd(id));
             spans_->add(owned_.back().get());
         }
         *r->getPdListList() = spans_.get();
-        if (pdPerSpan != 0)
-            r->setPdPerSpan(pdPerSpan);
+        if (pdPerSpan != 0) r->setPdPerSpan(pdPerSpan);
         return r;
     }
-    static Fixture drives(const std::vector<U64>& sizes, U8 intf = 2)
-    {
+    static Fixture drives(const std::vector<U64>& sizes, U8 intf = 2) {
         Fixture f;
-        for (size_t i = 0; i < sizes.size(); ++i)
-            f.drives.push_back(drive(static_cast<U16>(i), sizes[i], 0, intf));
+        for (size_t i = 0; i < sizes.size(); ++i) f.drives.push_back(drive(static_cast<U16>(i), sizes[i], 0, intf));
         return f;
     }
     RaidManager* rm_ = nullptr;
@@ -60,8 +54,7 @@ struct SizeCase {
     U64 forMillion;  // the aligned size for a request of 1,000,000 blocks
 };
 
-TEST_F(FreshPdVdTest, SizesForEachRaidLevel)
-{
+TEST_F(FreshPdVdTest, SizesForEachRaidLevel) {
     const SizeCase cases[] = {
         {"raid0", 0, {{0, 1}}, 0, 1999872, 0, 999936},
         {"raid1", 1, {{0, 1}}, 0, 999936, 0, 999936},
@@ -88,8 +81,7 @@ TEST_F(FreshPdVdTest, SizesForEachRaidLevel)
     }
 }
 
-TEST_F(FreshPdVdTest, Raid5OnUnequalDrives)
-{
+TEST_F(FreshPdVdTest, Raid5OnUnequalDrives) {
     std::unique_ptr<UnCfgdVdOnFreshPd> r(request(drives({1000000, 1100000, 1200000}), 5, {{0, 1, 2}}));
     ASSERT_NE(r, nullptr);
     U64 size = 0;
@@ -117,16 +109,14 @@ TEST_F(FreshPdVdTest, Raid5OnUnequalDrives)
     EXPECT_EQ(r->configValidtoCommit(&valid), -1);
 }
 
-TEST_F(FreshPdVdTest, SmallSizesAreRaisedToTheFloor)
-{
+TEST_F(FreshPdVdTest, SmallSizesAreRaisedToTheFloor) {
     std::unique_ptr<UnCfgdVdOnFreshPd> r(request(drives({kMillion, kMillion, kMillion}), 5, {{0, 1, 2}}));
     U64 size = 0;
     ASSERT_EQ(r->getValidVdSizeForGvnSize(&size, 1000), 0);
     EXPECT_EQ(size, 204800u);
 }
 
-TEST_F(FreshPdVdTest, HugeDrivesDoNotWrapToASmallSize)
-{
+TEST_F(FreshPdVdTest, HugeDrivesDoNotWrapToASmallSize) {
     const U64 huge = 0xFFFFFFFFFFFFFF00ULL;
     std::unique_ptr<UnCfgdVdOnFreshPd> r(request(drives({huge, huge, huge}), 0, {{0, 1, 2}}));
     U64 size = 7;
@@ -138,8 +128,7 @@ TEST_F(FreshPdVdTest, HugeDrivesDoNotWrapToASmallSize)
     EXPECT_FALSE(valid);
 }
 
-TEST_F(FreshPdVdTest, StripCodesTooLargeToShiftAreRefused)
-{
+TEST_F(FreshPdVdTest, StripCodesTooLargeToShiftAreRefused) {
     std::unique_ptr<UnCfgdVdOnFreshPd> r(request(drives({kMillion, kMillion}), 0, {{0, 1}}));
     for (U8 code : {U8(64), U8(200), U8(255)}) {
         r->setStrpSz(code);
@@ -155,8 +144,7 @@ TEST_F(FreshPdVdTest, StripCodesTooLargeToShiftAreRefused)
     EXPECT_EQ(mask, 0x8000000000000000ULL);
 }
 
-TEST_F(FreshPdVdTest, SpanListValidation)
-{
+TEST_F(FreshPdVdTest, SpanListValidation) {
     const struct {
         const char* name;
         U8 level;
@@ -191,8 +179,7 @@ TEST_F(FreshPdVdTest, SpanListValidation)
     }
 }
 
-TEST_F(FreshPdVdTest, RequestFields)
-{
+TEST_F(FreshPdVdTest, RequestFields) {
     std::unique_ptr<UnCfgdVdOnFreshPd> r(request(drives({kMillion, kMillion}), 255, {}));
     ASSERT_NE(r, nullptr);
     // Defaults come from the adapter.
@@ -221,8 +208,7 @@ TEST_F(FreshPdVdTest, RequestFields)
     EXPECT_EQ(r->setVdId(nullptr), -1);
 }
 
-TEST_F(FreshPdVdTest, HarbelEditionCreatesWriteThrough)
-{
+TEST_F(FreshPdVdTest, HarbelEditionCreatesWriteThrough) {
     for (int oem : {0, 2}) {
         Fixture f = drives({kMillion, kMillion});
         f.adapter.oem = oem;
@@ -235,20 +221,18 @@ TEST_F(FreshPdVdTest, HarbelEditionCreatesWriteThrough)
     }
 }
 
-TEST_F(FreshPdVdTest, RaidLevelsOfferedForTheUsableDrives)
-{
+TEST_F(FreshPdVdTest, RaidLevelsOfferedForTheUsableDrives) {
     // 2 SAS and 3 SATA rotating drives, disk mixing not allowed: 3 usable.
     Fixture f;
-    f.drives = {drive(0, kMillion, 0, 2), drive(1, kMillion, 0, 2), drive(2, kMillion, 0, 3),
-                drive(3, kMillion, 0, 3), drive(4, kMillion, 0, 3)};
+    f.drives = {drive(0, kMillion, 0, 2), drive(1, kMillion, 0, 2), drive(2, kMillion, 0, 3), drive(3, kMillion, 0, 3),
+                drive(4, kMillion, 0, 3)};
     f.adapter.levels = {0, 1, 5, 6};
     f.adapter.pdPerSpan = {{0, {1, 32}}, {1, {2, 32}}, {5, {3, 32}}, {6, {4, 32}}};
     std::unique_ptr<UnCfgdVdOnFreshPd> r(request(f, 255, {}));
     RaidLevelList* levels = nullptr;
     ASSERT_EQ(r->getConfigurableRaidLevelList(&levels), 0);
     std::vector<U8> got;
-    for (unsigned int i = 0; i < levels->getCount(); ++i)
-        got.push_back(levels->get(static_cast<unsigned char>(i)));
+    for (unsigned int i = 0; i < levels->getCount(); ++i) got.push_back(levels->get(static_cast<unsigned char>(i)));
     delete levels;
     EXPECT_EQ(got, (std::vector<U8>{0, 1, 5}));
 
@@ -263,8 +247,7 @@ TEST_F(FreshPdVdTest, RaidLevelsOfferedForTheUsableDrives)
     delete sata;
 }
 
-TEST_F(FreshPdVdTest, DrivesThatMayJoinTheSpanBeingBuilt)
-{
+TEST_F(FreshPdVdTest, DrivesThatMayJoinTheSpanBeingBuilt) {
     const struct {
         const char* name;
         U8 level;
@@ -294,8 +277,7 @@ TEST_F(FreshPdVdTest, DrivesThatMayJoinTheSpanBeingBuilt)
     }
 }
 
-TEST_F(FreshPdVdTest, LargestDrivesPerSpan)
-{
+TEST_F(FreshPdVdTest, LargestDrivesPerSpan) {
     const struct {
         U8 level;
         U8 expected;
@@ -310,8 +292,7 @@ TEST_F(FreshPdVdTest, LargestDrivesPerSpan)
     }
 }
 
-TEST_F(FreshPdVdTest, NoRequestWithoutManagerOrWithSlicingAndSecondaryLevel03)
-{
+TEST_F(FreshPdVdTest, NoRequestWithoutManagerOrWithSlicingAndSecondaryLevel03) {
     EXPECT_EQ(UnCfgdVdOnFreshPd::create(fakeController(3)), nullptr);
     Fixture f = drives({kMillion, kMillion});
     f.adapter.srl03 = true;
@@ -320,8 +301,7 @@ TEST_F(FreshPdVdTest, NoRequestWithoutManagerOrWithSlicingAndSecondaryLevel03)
     EXPECT_EQ(UnCfgdVdOnFreshPd::create(fakeController(0)), nullptr);
 }
 
-TEST_F(FreshPdVdTest, SpannedRequestNeedsSlicingOrTheFullSize)
-{
+TEST_F(FreshPdVdTest, SpannedRequestNeedsSlicingOrTheFullSize) {
     Fixture f = drives(std::vector<U64>(4, kMillion));
     f.adapter.slicing = false;
     std::unique_ptr<UnCfgdVdOnFreshPd> r(request(f, 32, {{0, 1}, {2, 3}}, 2));
@@ -335,4 +315,4 @@ TEST_F(FreshPdVdTest, SpannedRequestNeedsSlicingOrTheFullSize)
     EXPECT_TRUE(valid);
 }
 
-} // namespace
+}  // namespace

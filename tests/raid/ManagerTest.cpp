@@ -13,12 +13,9 @@
 
 namespace {
 
-class ManagerTest : public RaidTest
-{
-};
+class ManagerTest : public RaidTest {};
 
-std::vector<U16> ids(PdList* list)
-{
+std::vector<U16> ids(PdList* list) {
     std::vector<U16> out;
     for (unsigned int i = 0; list != nullptr && i < list->getCount(); ++i) {
         U16 id = 0;
@@ -28,8 +25,7 @@ std::vector<U16> ids(PdList* list)
     return out;
 }
 
-TEST_F(ManagerTest, OneManagerPerControllerAndTheLibraryIsPreparedOnce)
-{
+TEST_F(ManagerTest, OneManagerPerControllerAndTheLibraryIsPreparedOnce) {
     setFixture(fakeController(0), Fixture());
     setFixture(fakeController(1), Fixture());
     RaidManager* a = RaidManager::getInstance(fakeController(0));
@@ -50,27 +46,22 @@ TEST_F(ManagerTest, OneManagerPerControllerAndTheLibraryIsPreparedOnce)
     EXPECT_EQ(providerCreations(), 3);
 }
 
-TEST_F(ManagerTest, NoProviderNoManager)
-{
+TEST_F(ManagerTest, NoProviderNoManager) {
     EXPECT_EQ(RaidManager::getInstance(fakeController(5)), nullptr);
     EXPECT_EQ(RaidManager::getManagerCount(), 0u);
     EXPECT_EQ(providerCreations(), 1);
 }
 
-TEST_F(ManagerTest, TheRegistryHoldsThirtyTwoManagers)
-{
-    for (int i = 0; i < 33; ++i)
-        setFixture(fakeController(i), Fixture());
-    for (int i = 0; i < 32; ++i)
-        ASSERT_NE(RaidManager::getInstance(fakeController(i)), nullptr) << i;
+TEST_F(ManagerTest, TheRegistryHoldsThirtyTwoManagers) {
+    for (int i = 0; i < 33; ++i) setFixture(fakeController(i), Fixture());
+    for (int i = 0; i < 32; ++i) ASSERT_NE(RaidManager::getInstance(fakeController(i)), nullptr) << i;
     EXPECT_EQ(RaidManager::getInstance(fakeController(32)), nullptr);
     EXPECT_EQ(RaidManager::getManagerCount(), 32u);
     // The managers already made are still found.
     EXPECT_NE(RaidManager::getInstance(fakeController(31)), nullptr);
 }
 
-TEST_F(ManagerTest, SnapshotListsDrivesUnconfiguredThenSystemThenArrays)
-{
+TEST_F(ManagerTest, SnapshotListsDrivesUnconfiguredThenSystemThenArrays) {
     Fixture f = smallConfig();
     f.drives.push_back(drive(7, 500, 64));
     RaidManager* rm = managerFor(0, f);
@@ -85,8 +76,7 @@ TEST_F(ManagerTest, SnapshotListsDrivesUnconfiguredThenSystemThenArrays)
     EXPECT_EQ(ids(system), (std::vector<U16>{7}));
 }
 
-TEST_F(ManagerTest, RefreshRebuildsEverythingFromTheProvider)
-{
+TEST_F(ManagerTest, RefreshRebuildsEverythingFromTheProvider) {
     RaidManager* rm = managerFor(0, smallConfig());
     Adapter* adapter = nullptr;
     ASSERT_EQ(rm->getAdapter(&adapter), 0);
@@ -95,8 +85,7 @@ TEST_F(ManagerTest, RefreshRebuildsEverythingFromTheProvider)
     ASSERT_EQ(vds->getCount(), 1);
     // Refreshing many times leaves one set of objects, none leaked, and the
     // new lists answer with live drive objects.
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(rm->initialize(), 0);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(rm->initialize(), 0);
     PdList* all = nullptr;
     ASSERT_EQ(rm->getPdList(&all), 0);
     EXPECT_EQ(ids(all), (std::vector<U16>{3, 4, 0, 1, 2}));
@@ -111,8 +100,7 @@ TEST_F(ManagerTest, RefreshRebuildsEverythingFromTheProvider)
     EXPECT_EQ(onArray->get(0), vds->get(0));
 }
 
-TEST_F(ManagerTest, WithoutSnapshotListsComeFromTheProviderAndStayOwned)
-{
+TEST_F(ManagerTest, WithoutSnapshotListsComeFromTheProviderAndStayOwned) {
     RaidManager* rm = managerFor(0, smallConfig(), false);
     VdList* vds = nullptr;
     EXPECT_EQ(rm->getVdList(&vds), -1);
@@ -128,8 +116,7 @@ TEST_F(ManagerTest, WithoutSnapshotListsComeFromTheProviderAndStayOwned)
     EXPECT_EQ(vds->getCount(), 1);
 }
 
-TEST_F(ManagerTest, MirrorSwapKeepsTheOldConfigurationAliveUntilRefresh)
-{
+TEST_F(ManagerTest, MirrorSwapKeepsTheOldConfigurationAliveUntilRefresh) {
     RaidManager* rm = managerFor(0, smallConfig());
     VdList* before = nullptr;
     ASSERT_EQ(rm->getVdList(&before), 0);
@@ -145,8 +132,7 @@ TEST_F(ManagerTest, MirrorSwapKeepsTheOldConfigurationAliveUntilRefresh)
     ASSERT_EQ(rm->initialize(), 0);
 }
 
-TEST_F(ManagerTest, LogicalDriveLookUpByTargetId)
-{
+TEST_F(ManagerTest, LogicalDriveLookUpByTargetId) {
     Fixture f = smallConfig();
     f.vds.push_back({4, 5, 1, 3, 300, 300, {0}});
     RaidManager* rm = managerFor(0, f);
@@ -162,8 +148,7 @@ TEST_F(ManagerTest, LogicalDriveLookUpByTargetId)
     EXPECT_EQ(vd, nullptr);
 }
 
-TEST_F(ManagerTest, BootDeviceLookUps)
-{
+TEST_F(ManagerTest, BootDeviceLookUps) {
     struct Case {
         const char* name;
         U16 bootVd;
@@ -171,10 +156,8 @@ TEST_F(ManagerTest, BootDeviceLookUps)
         int expectedVd;  // index in the logical-drive list, -1: untouched
         int expectedPd;  // device id, -1: untouched
     } cases[] = {
-        {"no boot device", 0xFF, 0xFF, -1, -1},
-        {"boot logical drive not configured", 7, 0xFF, -1, -1},
-        {"boot logical drive 4", 4, 0xFF, 1, -1},
-        {"boot drive 0", 0xFF, 0, -1, 0},
+        {"no boot device", 0xFF, 0xFF, -1, -1},       {"boot logical drive not configured", 7, 0xFF, -1, -1},
+        {"boot logical drive 4", 4, 0xFF, 1, -1},     {"boot drive 0", 0xFF, 0, -1, 0},
         {"boot drive not present", 0xFF, 42, -1, -1},
     };
     for (const Case& c : cases) {
@@ -200,8 +183,7 @@ TEST_F(ManagerTest, BootDeviceLookUps)
     }
 }
 
-TEST_F(ManagerTest, BootLookUpOnAConfigurationWithoutLogicalDrives)
-{
+TEST_F(ManagerTest, BootLookUpOnAConfigurationWithoutLogicalDrives) {
     Fixture f;
     f.drives = {drive(0, 100)};
     f.adapter.bootVdTarget = 0;
@@ -213,8 +195,7 @@ TEST_F(ManagerTest, BootLookUpOnAConfigurationWithoutLogicalDrives)
     EXPECT_EQ(vd, nullptr);
 }
 
-TEST_F(ManagerTest, LoneEnclosure)
-{
+TEST_F(ManagerTest, LoneEnclosure) {
     struct Case {
         const char* name;
         int enclosures;
@@ -232,11 +213,9 @@ TEST_F(ManagerTest, LoneEnclosure)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f = smallConfig();
-        if (c.noDrives)
-            f = Fixture();
+        if (c.noDrives) f = Fixture();
         f.enclosures = c.enclosures;
-        if (c.bareDrive)
-            f.drives[3].encl = 0xFFFF;
+        if (c.bareDrive) f.drives[3].encl = 0xFFFF;
         RaidManager* rm = managerFor(0, f);
         U16 enclId = 0x1234;
         EXPECT_EQ(rm->getLoneEnclId(&enclId), c.rc);
@@ -245,8 +224,7 @@ TEST_F(ManagerTest, LoneEnclosure)
     }
 }
 
-TEST_F(ManagerTest, ConfigurableDrivesSmallestFirst)
-{
+TEST_F(ManagerTest, ConfigurableDrivesSmallestFirst) {
     struct Case {
         const char* name;
         std::vector<DriveDesc> drives;
@@ -255,7 +233,10 @@ TEST_F(ManagerTest, ConfigurableDrivesSmallestFirst)
         std::vector<U16> expected;
     } cases[] = {
         {"by size", {drive(1, 300), drive(2, 100), drive(3, 200)}, false, 0, {2, 3, 1}},
-        {"equal sizes keep their order", {drive(1, 100), drive(2, 100), drive(3, 50), drive(4, 100)}, false, 0,
+        {"equal sizes keep their order",
+         {drive(1, 100), drive(2, 100), drive(3, 50), drive(4, 100)},
+         false,
+         0,
          {3, 1, 2, 4}},
         {"not configurable ones left out", {drive(1, 300), drive(2, 100, 1, 2, 0, false)}, false, 0, {1}},
         {"sata only", {drive(1, 300, 0, 3), drive(2, 100, 0, 2), drive(3, 200, 0, 3)}, true, 0, {3, 1}},
@@ -275,11 +256,9 @@ TEST_F(ManagerTest, ConfigurableDrivesSmallestFirst)
     }
 }
 
-TEST_F(ManagerTest, ListsStayWithinTheirLimit)
-{
+TEST_F(ManagerTest, ListsStayWithinTheirLimit) {
     Fixture f;
-    for (U16 i = 0; i < 300; ++i)
-        f.drives.push_back(drive(i, 1000 - i));
+    for (U16 i = 0; i < 300; ++i) f.drives.push_back(drive(i, 1000 - i));
     RaidManager* rm = managerFor(0, f);
     PdList* all = nullptr;
     ASSERT_EQ(rm->getPdList(&all), 0);
@@ -294,8 +273,7 @@ TEST_F(ManagerTest, ListsStayWithinTheirLimit)
     delete sorted;
 }
 
-TEST_F(ManagerTest, DriveAddressLookUpFallsBackToTheProvider)
-{
+TEST_F(ManagerTest, DriveAddressLookUpFallsBackToTheProvider) {
     Fixture f = smallConfig();
     RaidManager* rm = managerFor(0, f, false);
     EnclSlotId address(8, 3);
@@ -309,8 +287,7 @@ TEST_F(ManagerTest, DriveAddressLookUpFallsBackToTheProvider)
     EXPECT_EQ(rm->getPd(U16(77)), nullptr);
 }
 
-TEST_F(ManagerTest, ForeignConfigurationCountIsReadOnce)
-{
+TEST_F(ManagerTest, ForeignConfigurationCountIsReadOnce) {
     RaidManager* rm = managerFor(0, smallConfig());
     EXPECT_EQ(rm->getFrnCfgCount(), 2);
     EXPECT_EQ(rm->getFrnCfgCount(), 2);
@@ -318,8 +295,7 @@ TEST_F(ManagerTest, ForeignConfigurationCountIsReadOnce)
     EXPECT_EQ(rm->getFrnCfgCount(), 2);
 }
 
-TEST_F(ManagerTest, AllForeignConfigurationsNeedTheEnhancedInterface)
-{
+TEST_F(ManagerTest, AllForeignConfigurationsNeedTheEnhancedInterface) {
     for (bool enhanced : {false, true}) {
         SCOPED_TRACE(enhanced);
         Fixture f = smallConfig();
@@ -335,8 +311,7 @@ TEST_F(ManagerTest, AllForeignConfigurationsNeedTheEnhancedInterface)
     }
 }
 
-TEST_F(ManagerTest, FirmwareErrorWordGivesItsStatus)
-{
+TEST_F(ManagerTest, FirmwareErrorWordGivesItsStatus) {
     RaidManager* rm = managerFor(0, smallConfig());
     const struct {
         unsigned int word;
@@ -348,4 +323,4 @@ TEST_F(ManagerTest, FirmwareErrorWordGivesItsStatus)
     }
 }
 
-} // namespace
+}  // namespace

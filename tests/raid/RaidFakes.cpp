@@ -19,14 +19,12 @@ int FakeVdData::live = 0;
 int FakeArrayData::live = 0;
 int FakeSpareData::live = 0;
 
-Controller* fakeController(int n)
-{
+Controller* fakeController(int n) {
     static char identities[40][16];
     return reinterpret_cast<Controller*>(&identities[n][0]);
 }
 
-DriveDesc drive(U16 devId, U64 size, U16 state, U8 intf, U8 media, bool configurable)
-{
+DriveDesc drive(U16 devId, U64 size, U16 state, U8 intf, U8 media, bool configurable) {
     DriveDesc s;
     s.devId = devId;
     s.encl = 8;
@@ -43,154 +41,118 @@ DriveDesc drive(U16 devId, U64 size, U16 state, U8 intf, U8 media, bool configur
     return s;
 }
 
-FakePdData::~FakePdData()
-{
-    --live;
-}
+FakePdData::~FakePdData() { --live; }
 
-FakeVdData::~FakeVdData()
-{
+FakeVdData::~FakeVdData() {
     if (spans != nullptr) {
-        for (unsigned int i = 0; i < spans->getCount(); ++i)
-            delete spans->get(static_cast<unsigned char>(i));
+        for (unsigned int i = 0; i < spans->getCount(); ++i) delete spans->get(static_cast<unsigned char>(i));
         delete spans;
     }
     --live;
 }
 
-int FakeVdData::assignSpan(Span* span)
-{
-    if (spans == nullptr)
-        spans = new SpanList(4);
+int FakeVdData::assignSpan(Span* span) {
+    if (spans == nullptr) spans = new SpanList(4);
     return spans->add(span);
 }
 
-int FakeVdData::getSpanList(SpanList** out)
-{
-    if (spans == nullptr)
-        return -1;
+int FakeVdData::getSpanList(SpanList** out) {
+    if (spans == nullptr) return -1;
     *out = spans;
     return 0;
 }
 
-int FakeAdapterData::getBootVdId(VdId** out)
-{
-    if (desc.bootVdTarget != 0xFF)
-        *out = new FakeVdId(desc.bootVdTarget, 0xFFFF);
+int FakeAdapterData::getBootVdId(VdId** out) {
+    if (desc.bootVdTarget != 0xFF) *out = new FakeVdId(desc.bootVdTarget, 0xFFFF);
     return 0;
 }
 
-int FakeAdapterData::getSupportedRaidLevels(RaidLevelList** out)
-{
+int FakeAdapterData::getSupportedRaidLevels(RaidLevelList** out) {
     RaidLevelList* list = new RaidLevelList(4);
-    for (size_t i = 0; i < desc.levels.size(); ++i)
-        list->add(desc.levels[i]);
+    for (size_t i = 0; i < desc.levels.size(); ++i) list->add(desc.levels[i]);
     *out = list;
     return 0;
 }
 
-static U8 plainLevel(U8 level)
-{
-    return level == 32 ? 1 : level == 33 ? 5 : level == 34 ? 6 : level;
-}
+static U8 plainLevel(U8 level) { return level == 32 ? 1 : level == 33 ? 5 : level == 34 ? 6 : level; }
 
-int FakeAdapterData::getMinPdPerSpan(U8* v, U8 level)
-{
+int FakeAdapterData::getMinPdPerSpan(U8* v, U8 level) {
     auto it = desc.pdPerSpan.find(plainLevel(level));
-    if (it == desc.pdPerSpan.end())
-        return -1;
+    if (it == desc.pdPerSpan.end()) return -1;
     *v = it->second.first;
     return 0;
 }
 
-int FakeAdapterData::getMaxPdPerSpan(U8* v, U8 level)
-{
+int FakeAdapterData::getMaxPdPerSpan(U8* v, U8 level) {
     auto it = desc.pdPerSpan.find(plainLevel(level));
-    if (it == desc.pdPerSpan.end())
-        return -1;
+    if (it == desc.pdPerSpan.end()) return -1;
     *v = it->second.second;
     return 0;
 }
 
 // ---- provider -------------------------------------------------------------
 
-FakeRmData::FakeRmData(Controller* controller, const Fixture& f) : RmData(nullptr), fixture(f)
-{
+FakeRmData::FakeRmData(Controller* controller, const Fixture& f) : RmData(nullptr), fixture(f) {
     // The controller is only an identity here; it is never dereferenced.
     controllerPtr_ = controller;
     makeDrives();
 }
 
-FakeRmData::~FakeRmData()
-{
-    dropDrives();
-}
+FakeRmData::~FakeRmData() { dropDrives(); }
 
-void FakeRmData::makeDrives()
-{
+void FakeRmData::makeDrives() {
     for (size_t i = 0; i < fixture.drives.size(); ++i) {
-        RaidElement* e = RaidElementFactory::getInstance()->create(1, new FakePdData(fixture.drives[i]), controllerPtr_);
+        RaidElement* e =
+            RaidElementFactory::getInstance()->create(1, new FakePdData(fixture.drives[i]), controllerPtr_);
         drives_.push_back(static_cast<PhysicalDevice*>(e));
     }
 }
 
-void FakeRmData::dropDrives()
-{
-    for (size_t i = 0; i < drives_.size(); ++i)
-        delete drives_[i];
+void FakeRmData::dropDrives() {
+    for (size_t i = 0; i < drives_.size(); ++i) delete drives_[i];
     drives_.clear();
 }
 
-int FakeRmData::initialize()
-{
+int FakeRmData::initialize() {
     ++initializeCalls;
     dropDrives();
     makeDrives();
     return 0;
 }
 
-PhysicalDevice* FakeRmData::drive(U16 devId)
-{
+PhysicalDevice* FakeRmData::drive(U16 devId) {
     for (size_t i = 0; i < drives_.size(); ++i)
-        if (fixture.drives[i].devId == devId)
-            return drives_[i];
+        if (fixture.drives[i].devId == devId) return drives_[i];
     return nullptr;
 }
 
-PhysicalDevice* FakeRmData::getPd(EnclSlotId* address)
-{
+PhysicalDevice* FakeRmData::getPd(EnclSlotId* address) {
     for (size_t i = 0; i < drives_.size(); ++i)
         if (fixture.drives[i].encl == address->getEnclId() && fixture.drives[i].slot == address->getSlotNumber())
             return drives_[i];
     return nullptr;
 }
 
-int FakeRmData::getPdCount(U16* count)
-{
+int FakeRmData::getPdCount(U16* count) {
     *count = static_cast<U16>(drives_.size());
     return 0;
 }
 
-bool FakeRmData::inSomeArray(U16 devId) const
-{
+bool FakeRmData::inSomeArray(U16 devId) const {
     for (size_t a = 0; a < fixture.arrays.size(); ++a)
         for (size_t d = 0; d < fixture.arrays[a].drives.size(); ++d)
-            if (fixture.arrays[a].drives[d] == devId)
-                return true;
+            if (fixture.arrays[a].drives[d] == devId) return true;
     return false;
 }
 
-int FakeRmData::getPdOnlyList(PdList** out)
-{
+int FakeRmData::getPdOnlyList(PdList** out) {
     PdList* list = new PdList(4);
-    for (size_t i = 0; i < drives_.size(); ++i)
-        list->add(drives_[i]);
+    for (size_t i = 0; i < drives_.size(); ++i) list->add(drives_[i]);
     *out = list;
     return 0;
 }
 
-int FakeRmData::getUncfgPdList(PdList** out)
-{
+int FakeRmData::getUncfgPdList(PdList** out) {
     PdList* list = new PdList(4);
     for (size_t i = 0; i < drives_.size(); ++i) {
         const DriveDesc& s = fixture.drives[i];
@@ -201,27 +163,22 @@ int FakeRmData::getUncfgPdList(PdList** out)
     return 0;
 }
 
-int FakeRmData::getSystemPdList(PdList** out)
-{
+int FakeRmData::getSystemPdList(PdList** out) {
     PdList* list = new PdList(4);
     for (size_t i = 0; i < drives_.size(); ++i)
-        if (fixture.drives[i].state == 64)
-            list->add(drives_[i]);
+        if (fixture.drives[i].state == 64) list->add(drives_[i]);
     *out = list;
     return 0;
 }
 
-int FakeRmData::createAdapter(Adapter** out)
-{
+int FakeRmData::createAdapter(Adapter** out) {
     RaidElement* e = RaidElementFactory::getInstance()->create(0, new FakeAdapterData(fixture.adapter), controllerPtr_);
-    if (e == nullptr)
-        return -1;
+    if (e == nullptr) return -1;
     *out = static_cast<Adapter*>(e);
     return 0;
 }
 
-int FakeRmData::getVd(VdId* id, VirtualDisk** out)
-{
+int FakeRmData::getVd(VdId* id, VirtualDisk** out) {
     for (size_t i = 0; i < fixture.vds.size(); ++i) {
         if (fixture.vds[i].target == id->getTargetId()) {
             FakeVdData* data = new FakeVdData();
@@ -233,14 +190,12 @@ int FakeRmData::getVd(VdId* id, VirtualDisk** out)
     return -1;
 }
 
-int FakeRmData::getRmCfg(RmCfg** out)
-{
+int FakeRmData::getRmCfg(RmCfg** out) {
     *out = buildConfig(fixture, this, controllerPtr_);
     return *out != nullptr ? 0 : -1;
 }
 
-RmCfg* buildConfig(const Fixture& f, FakeRmData* provider, Controller* controller)
-{
+RmCfg* buildConfig(const Fixture& f, FakeRmData* provider, Controller* controller) {
     RaidElementFactory* factory = RaidElementFactory::getInstance();
     RmCfg* cfg = new RmCfg();
     std::map<U16, Array*> arrays;
@@ -264,14 +219,12 @@ RmCfg* buildConfig(const Fixture& f, FakeRmData* provider, Controller* controlle
             if (arrays.count(ref) == 0) {
                 const ArrayDesc* as = nullptr;
                 for (size_t a = 0; a < f.arrays.size(); ++a)
-                    if (f.arrays[a].ref == ref)
-                        as = &f.arrays[a];
+                    if (f.arrays[a].ref == ref) as = &f.arrays[a];
                 array = static_cast<Array*>(factory->create(3, new FakeArrayData(ref, as ? as->size : 0), controller));
                 for (size_t d = 0; as != nullptr && d < as->drives.size(); ++d) {
                     PhysicalDevice* pd = provider->drive(as->drives[d]);
                     array->assignPd(pd);
-                    if (pd != nullptr)
-                        pd->assignArray(array);
+                    if (pd != nullptr) pd->assignArray(array);
                 }
                 arrays[ref] = array;
                 cfg->addToArrayList(array);
@@ -294,11 +247,11 @@ RmCfg* buildConfig(const Fixture& f, FakeRmData* provider, Controller* controlle
     SpareList* global = new SpareList(4);
     for (size_t i = 0; i < f.spares.size(); ++i) {
         const SpareDesc& ss = f.spares[i];
-        Spare* spare = static_cast<Spare*>(factory->create(5, new FakeSpareData(ss.affinity, ss.revertible), controller));
+        Spare* spare =
+            static_cast<Spare*>(factory->create(5, new FakeSpareData(ss.affinity, ss.revertible), controller));
         PhysicalDevice* pd = provider != nullptr ? provider->drive(ss.devId) : nullptr;
         spare->assignPd(pd);
-        if (pd != nullptr)
-            pd->assignSpare(spare);
+        if (pd != nullptr) pd->assignSpare(spare);
         if (ss.arrays.empty()) {
             global->add(spare);
         } else {
@@ -318,35 +271,25 @@ RmCfg* buildConfig(const Fixture& f, FakeRmData* provider, Controller* controlle
 
 // ---- provider registry ------------------------------------------------------
 
-static std::map<Controller*, Fixture>& fixtures()
-{
+static std::map<Controller*, Fixture>& fixtures() {
     static std::map<Controller*, Fixture> m;
     return m;
 }
 
 static int gCreations = 0;
 
-void setFixture(Controller* controller, const Fixture& fixture)
-{
-    fixtures()[controller] = fixture;
-}
+void setFixture(Controller* controller, const Fixture& fixture) { fixtures()[controller] = fixture; }
 
-void clearFixtures()
-{
+void clearFixtures() {
     fixtures().clear();
     gCreations = 0;
 }
 
-int providerCreations()
-{
-    return gCreations;
-}
+int providerCreations() { return gCreations; }
 
-RmData* createRmDataTdx(Controller* controller)
-{
+RmData* createRmDataTdx(Controller* controller) {
     ++gCreations;
     auto it = fixtures().find(controller);
-    if (it == fixtures().end())
-        return nullptr;
+    if (it == fixtures().end()) return nullptr;
     return new FakeRmData(controller, it->second);
 }

@@ -28,8 +28,7 @@ struct FakeVdId : public VdId {
     explicit FakeVdId(U16 target, U16 seq = 0) : VdId(static_cast<U8>(target)), target_(target), seq_(seq) {}
     string toString() override { return string(""); }
     U16 getTargetId() override { return target_; }
-    bool operator==(const VdId& other) override
-    {
+    bool operator==(const VdId& other) override {
         const FakeVdId* o = dynamic_cast<const FakeVdId*>(&other);
         return o != nullptr && o->target_ == target_;
     }
@@ -41,12 +40,12 @@ struct DriveDesc {
     U16 devId;
     U16 encl;
     U8 slot;
-    U8 intf;      // 2 SAS, 3 SATA
-    U8 media;     // 0 rotating, 1 solid-state
-    U16 state;    // firmware state
-    U64 size;     // coerced size
+    U8 intf;    // 2 SAS, 3 SATA
+    U8 media;   // 0 rotating, 1 solid-state
+    U16 state;  // firmware state
+    U64 size;   // coerced size
     bool configurable;
-    U8 devType;   // SCSI device type
+    U8 devType;  // SCSI device type
     bool missing;
     bool foreignCfg;
     U16 piEligible;
@@ -60,19 +59,58 @@ struct FakePdData : public StubPdData {
     string toString() override { return string("<pd>"); }
     string toString1() override { return string("<pd1>"); }
     string toString2() override { return string("<pd2>"); }
-    int getDeviceId(U16* v) override { *v = desc.devId; return 0; }
-    int getEnclDeviceId(U16* v) override { *v = desc.encl; return 0; }
-    int getSlotNumber(U8* v) override { *v = desc.slot; return 0; }
-    int getDeviceType(U8* v) override { *v = desc.devType; return 0; }
-    int getDeviceInterface(U8* v) override { *v = desc.intf; return 0; }
-    int getPhyDeviceType(U8* v) override { *v = desc.media; return 0; }
-    int getFwState(U16* v) override { *v = desc.state; return 0; }
-    int getCoercedSize(U64* v) override { *v = desc.size; return 0; }
-    int isConfigurable(bool* v) override { *v = desc.configurable; return 0; }
-    int isPdMissing(bool* v) override { *v = desc.missing; return 0; }
-    int doesPdContainFrnCfg(bool* v) override { *v = desc.foreignCfg; return 0; }
-    int isPDPIEligibile(U16* v) override { *v = desc.piEligible; return 0; }
-    int isCopyBackAllowedToStart(bool* v) override { *v = copyBackAllowed; return 0; }
+    int getDeviceId(U16* v) override {
+        *v = desc.devId;
+        return 0;
+    }
+    int getEnclDeviceId(U16* v) override {
+        *v = desc.encl;
+        return 0;
+    }
+    int getSlotNumber(U8* v) override {
+        *v = desc.slot;
+        return 0;
+    }
+    int getDeviceType(U8* v) override {
+        *v = desc.devType;
+        return 0;
+    }
+    int getDeviceInterface(U8* v) override {
+        *v = desc.intf;
+        return 0;
+    }
+    int getPhyDeviceType(U8* v) override {
+        *v = desc.media;
+        return 0;
+    }
+    int getFwState(U16* v) override {
+        *v = desc.state;
+        return 0;
+    }
+    int getCoercedSize(U64* v) override {
+        *v = desc.size;
+        return 0;
+    }
+    int isConfigurable(bool* v) override {
+        *v = desc.configurable;
+        return 0;
+    }
+    int isPdMissing(bool* v) override {
+        *v = desc.missing;
+        return 0;
+    }
+    int doesPdContainFrnCfg(bool* v) override {
+        *v = desc.foreignCfg;
+        return 0;
+    }
+    int isPDPIEligibile(U16* v) override {
+        *v = desc.piEligible;
+        return 0;
+    }
+    int isCopyBackAllowedToStart(bool* v) override {
+        *v = copyBackAllowed;
+        return 0;
+    }
     DriveDesc desc;
     bool copyBackAllowed = false;
     static int live;
@@ -82,14 +120,38 @@ struct FakeVdData : public StubVdData {
     FakeVdData() { ++live; }
     ~FakeVdData() override;
     string toString() override { return string("<vd>"); }
-    int getPrl(U8* v) override { *v = prl; return 0; }
-    int getSrl(U8* v) override { *v = srl; return 0; }
-    int getSpanDepth(U8* v) override { *v = spanDepth; return 0; }
-    int getNumDrivesPerSpan(U8* v) override { *v = drivesPerSpan; return 0; }
-    int getState(U8* v) override { *v = state; return 0; }
-    int getStartBlock(U64* v) override { *v = startBlock; return 0; }
-    int getSize(U64* v) override { *v = size; return 0; }
-    int getEncryptionType(U8* v) override { *v = encryption; return 0; }
+    int getPrl(U8* v) override {
+        *v = prl;
+        return 0;
+    }
+    int getSrl(U8* v) override {
+        *v = srl;
+        return 0;
+    }
+    int getSpanDepth(U8* v) override {
+        *v = spanDepth;
+        return 0;
+    }
+    int getNumDrivesPerSpan(U8* v) override {
+        *v = drivesPerSpan;
+        return 0;
+    }
+    int getState(U8* v) override {
+        *v = state;
+        return 0;
+    }
+    int getStartBlock(U64* v) override {
+        *v = startBlock;
+        return 0;
+    }
+    int getSize(U64* v) override {
+        *v = size;
+        return 0;
+    }
+    int getEncryptionType(U8* v) override {
+        *v = encryption;
+        return 0;
+    }
     int assignSpan(Span* span) override;
     void idPtrForTest(RaidElementId* id) { idPtr_ = id; }
     int getSpanList(SpanList** out) override;
@@ -103,11 +165,26 @@ struct FakeArrayData : public ArrayData {
     FakeArrayData(U16 r, U64 s) : ArrayData(nullptr, nullptr), ref(r), size(s) { ++live; }
     ~FakeArrayData() override { --live; }
     string toString() override { return string("<array>\n"); }
-    int getSize(U64* v) override { *v = size; return 0; }
-    int getArrRef(U16* v) override { *v = ref; return 0; }
-    int getMaxVdAllowedOnArray(U8* v) override { *v = maxVds; return 0; }
-    int isArrMissing(bool* v) override { *v = missing; return 0; }
-    int reSizeArray(U64* v) override { resizedTo = *v; return 0; }
+    int getSize(U64* v) override {
+        *v = size;
+        return 0;
+    }
+    int getArrRef(U16* v) override {
+        *v = ref;
+        return 0;
+    }
+    int getMaxVdAllowedOnArray(U8* v) override {
+        *v = maxVds;
+        return 0;
+    }
+    int isArrMissing(bool* v) override {
+        *v = missing;
+        return 0;
+    }
+    int reSizeArray(U64* v) override {
+        resizedTo = *v;
+        return 0;
+    }
     U16 ref;
     U64 size;
     U8 maxVds = 16;
@@ -119,8 +196,14 @@ struct FakeArrayData : public ArrayData {
 struct FakeSpanData : public SpanData {
     FakeSpanData(U64 s, U64 n) : SpanData(nullptr, nullptr), start(s), blocks(n) {}
     string toString() override { return string(""); }
-    int getStartBlock(U64* v) override { *v = start; return 0; }
-    int getNumberOfBlocks(U64* v) override { *v = blocks; return 0; }
+    int getStartBlock(U64* v) override {
+        *v = start;
+        return 0;
+    }
+    int getNumberOfBlocks(U64* v) override {
+        *v = blocks;
+        return 0;
+    }
     U64 start, blocks;
 };
 
@@ -128,8 +211,14 @@ struct FakeSpareData : public SpareData {
     FakeSpareData(bool aff, bool rev) : SpareData(nullptr, nullptr), affinity(aff), revertible(rev) { ++live; }
     ~FakeSpareData() override { --live; }
     string toString() override { return string(""); }
-    int isEnclAffinity(bool* v) override { *v = affinity; return 0; }
-    int isRevertible(bool* v) override { *v = revertible; return 0; }
+    int isEnclAffinity(bool* v) override {
+        *v = affinity;
+        return 0;
+    }
+    int isRevertible(bool* v) override {
+        *v = revertible;
+        return 0;
+    }
     bool affinity, revertible;
     static int live;
 };
@@ -148,40 +237,85 @@ struct AdapterDesc {
     U8 maxSpans = 8;
     std::vector<U8> levels = {0, 1, 5, 6, 32, 33, 34};
     // minimum / maximum drives per span per plain level
-    std::map<U8, std::pair<U8, U8>> pdPerSpan = {{0, {1, 32}}, {1, {2, 32}}, {5, {3, 32}}, {6, {3, 32}},
-                                                 {35, {3, 32}}};
+    std::map<U8, std::pair<U8, U8>> pdPerSpan = {{0, {1, 32}}, {1, {2, 32}}, {5, {3, 32}}, {6, {3, 32}}, {35, {3, 32}}};
 };
 
 struct FakeAdapterData : public StubAdapterData {
     explicit FakeAdapterData(const AdapterDesc& s) : desc(s) {}
     string toString() override { return string("<adapter>"); }
-    int getMaxAllowedVd(U8* v) override { *v = desc.maxVds; return 0; }
-    int isAllowHDDSSDMix(bool* v) override { *v = desc.mixHddSsd; return 0; }
-    int isAllowSSDMixInLd(bool* v) override { *v = desc.mixSsd; return 0; }
-    int isAllowMixInLd(bool* v) override { *v = desc.mixHdd; return 0; }
-    int isSRL03Supported(bool* v) override { *v = desc.srl03; return 0; }
-    int isSlicingSupportedWithSpanning(bool* v) override { *v = desc.slicing; return 0; }
-    int getOem(int* v) override { *v = desc.oem; return 0; }
-    int isNewFrnCfgAPISupported(bool* v) override { *v = desc.newFrnApi; return 0; }
-    int getBootVdId(VdId** out) override;
-    int getBootPdDevId(U16* v) override
-    {
-        if (desc.bootPdDevId != 0xFF)
-            *v = desc.bootPdDevId;
+    int getMaxAllowedVd(U8* v) override {
+        *v = desc.maxVds;
         return 0;
     }
-    int getDefaultStrpSz(U8* v) override { *v = desc.defaultStrip; return 0; }
-    int getDefaultCachePolicy(U8* v) override { *v = 1; return 0; }
-    int getDefaultRdPolicy(U8* v) override { *v = 2; return 0; }
-    int getDefaultWrPolicy(U8* v) override { *v = 1; return 0; }
-    int getDefaultWriteCacheBadBBU(U8* v) override { *v = 0; return 0; }
-    int getDefaultDiskCachePolicy(U8* v) override { *v = 3; return 0; }
+    int isAllowHDDSSDMix(bool* v) override {
+        *v = desc.mixHddSsd;
+        return 0;
+    }
+    int isAllowSSDMixInLd(bool* v) override {
+        *v = desc.mixSsd;
+        return 0;
+    }
+    int isAllowMixInLd(bool* v) override {
+        *v = desc.mixHdd;
+        return 0;
+    }
+    int isSRL03Supported(bool* v) override {
+        *v = desc.srl03;
+        return 0;
+    }
+    int isSlicingSupportedWithSpanning(bool* v) override {
+        *v = desc.slicing;
+        return 0;
+    }
+    int getOem(int* v) override {
+        *v = desc.oem;
+        return 0;
+    }
+    int isNewFrnCfgAPISupported(bool* v) override {
+        *v = desc.newFrnApi;
+        return 0;
+    }
+    int getBootVdId(VdId** out) override;
+    int getBootPdDevId(U16* v) override {
+        if (desc.bootPdDevId != 0xFF) *v = desc.bootPdDevId;
+        return 0;
+    }
+    int getDefaultStrpSz(U8* v) override {
+        *v = desc.defaultStrip;
+        return 0;
+    }
+    int getDefaultCachePolicy(U8* v) override {
+        *v = 1;
+        return 0;
+    }
+    int getDefaultRdPolicy(U8* v) override {
+        *v = 2;
+        return 0;
+    }
+    int getDefaultWrPolicy(U8* v) override {
+        *v = 1;
+        return 0;
+    }
+    int getDefaultWriteCacheBadBBU(U8* v) override {
+        *v = 0;
+        return 0;
+    }
+    int getDefaultDiskCachePolicy(U8* v) override {
+        *v = 3;
+        return 0;
+    }
     int getSupportedRaidLevels(RaidLevelList** out) override;
     bool isMultiSpanRaidLevel(U8 level) override { return level >= 32 && level <= 34; }
     int getMinPdPerSpan(U8* v, U8 level) override;
     int getMaxPdPerSpan(U8* v, U8 level) override;
-    int getMinSpanCount(U8* v, U8 level) override { *v = isMultiSpanRaidLevel(level) ? 2 : 1; return 0; }
-    int getMaxSpanCount(U8* v, U8 level) override { *v = isMultiSpanRaidLevel(level) ? desc.maxSpans : 1; return 0; }
+    int getMinSpanCount(U8* v, U8 level) override {
+        *v = isMultiSpanRaidLevel(level) ? 2 : 1;
+        return 0;
+    }
+    int getMaxSpanCount(U8* v, U8 level) override {
+        *v = isMultiSpanRaidLevel(level) ? desc.maxSpans : 1;
+        return 0;
+    }
     AdapterDesc desc;
 };
 
@@ -222,8 +356,7 @@ struct Fixture {
 
 // The data provider over a fixture. It owns its drive objects and makes
 // them again on every initialize(), as the firmware provider does.
-class FakeRmData : public RmData
-{
+class FakeRmData : public RmData {
 public:
     FakeRmData(Controller* controller, const Fixture& fixture);
     ~FakeRmData() override;
@@ -240,8 +373,7 @@ public:
     int getEKMLockedFrgPDCnt(U16*) override { return -1; }
     int getVd(VdId* id, VirtualDisk** out) override;
     int getVd(VdId*, VirtualDisk**, bool) override { return 0; }
-    int getVdCount(U8* count) override
-    {
+    int getVdCount(U8* count) override {
         *count = static_cast<U8>(fixture.vds.size());
         return 0;
     }
@@ -254,15 +386,12 @@ public:
     int getPdList(PdList** out) override { return getPdOnlyList(out); }
     int getPdOnlyList(PdList** out) override;
     int getUncfgPdList(PdList** out) override;
-    int getEnclCount(int* count) override
-    {
+    int getEnclCount(int* count) override {
         *count = fixture.enclosures;
         return 0;
     }
-    int getEnclDevId(int index, U16* id) override
-    {
-        if (index < 0 || static_cast<size_t>(index) >= fixture.enclosureIds.size())
-            return -1;
+    int getEnclDevId(int index, U16* id) override {
+        if (index < 0 || static_cast<size_t>(index) >= fixture.enclosureIds.size()) return -1;
         *id = fixture.enclosureIds[index];
         return 0;
     }
@@ -277,13 +406,11 @@ public:
     int importFrnCfg(U8) override { return 0; }
     int clearFrnCfg(U8) override { return 0; }
     int getOrphanPdList(PdList*) override { return -1; }
-    int configAllowed(bool* allowed) override
-    {
+    int configAllowed(bool* allowed) override {
         *allowed = true;
         return 0;
     }
-    int configAllowedOnDg(DiskGroup*, bool* allowed) override
-    {
+    int configAllowedOnDg(DiskGroup*, bool* allowed) override {
         *allowed = true;
         return 0;
     }

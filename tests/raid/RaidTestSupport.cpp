@@ -3,15 +3,13 @@
 #include "OstError.h"
 #include "RaidManager.h"
 
-void RaidTest::SetUp()
-{
+void RaidTest::SetUp() {
     RaidManager::resetForTest();
     clearFixtures();
     GET_OSTERROR();
 }
 
-void RaidTest::TearDown()
-{
+void RaidTest::TearDown() {
     RaidManager::resetForTest();
     clearFixtures();
     EXPECT_EQ(FakePdData::live, 0);
@@ -20,17 +18,14 @@ void RaidTest::TearDown()
     EXPECT_EQ(FakeSpareData::live, 0);
 }
 
-RaidManager* RaidTest::managerFor(int n, const Fixture& fixture, bool refresh)
-{
+RaidManager* RaidTest::managerFor(int n, const Fixture& fixture, bool refresh) {
     setFixture(fakeController(n), fixture);
     RaidManager* rm = RaidManager::getInstance(fakeController(n));
-    if (rm != nullptr && refresh)
-        rm->initialize();
+    if (rm != nullptr && refresh) rm->initialize();
     return rm;
 }
 
-Fixture smallConfig()
-{
+Fixture smallConfig() {
     Fixture f;
     f.drives = {drive(0, 1000, 24, 2, 0, false), drive(1, 1000, 24, 2, 0, false), drive(2, 1000, 24, 2, 0, false),
                 drive(3, 2000), drive(4, 900)};

@@ -9,8 +9,7 @@ class RaidManager;
 
 // Every test starts from an empty RAID library: no managers, no creators,
 // no mixing table, no fixtures.
-class RaidTest : public ::testing::Test
-{
+class RaidTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -15,25 +15,21 @@
 
 namespace {
 
-class RulesTest : public RaidTest
-{
+class RulesTest : public RaidTest {
 protected:
-    Array* firstArray(RaidManager* rm)
-    {
+    Array* firstArray(RaidManager* rm) {
         ReArrayList* arrays = nullptr;
         rm->getArrayList(&arrays);
         return arrays != nullptr ? arrays->get(0) : nullptr;
     }
-    DiskGroup* firstDg(RaidManager* rm)
-    {
+    DiskGroup* firstDg(RaidManager* rm) {
         DgList* dgs = nullptr;
         rm->getDgList(&dgs);
         return dgs != nullptr ? dgs->get(0) : nullptr;
     }
 };
 
-TEST_F(RulesTest, NewArrayAllowedAnswers)
-{
+TEST_F(RulesTest, NewArrayAllowedAnswers) {
     struct Case {
         const char* name;
         std::function<void(Fixture&)> change;
@@ -74,8 +70,7 @@ TEST_F(RulesTest, NewArrayAllowedAnswers)
     }
 }
 
-TEST_F(RulesTest, NewLogicalDriveOnDiskGroupAnswers)
-{
+TEST_F(RulesTest, NewLogicalDriveOnDiskGroupAnswers) {
     struct Case {
         const char* name;
         std::function<void(Fixture&)> change;
@@ -96,8 +91,7 @@ TEST_F(RulesTest, NewLogicalDriveOnDiskGroupAnswers)
         bool allowed = false;
         bool* out = &allowed;
         std::unique_ptr<bool> sentinel(new bool(true));
-        if (c.allowed < 0)
-            out = sentinel.get();
+        if (c.allowed < 0) out = sentinel.get();
         EXPECT_EQ(rm->configAllowedOnDg(firstDg(rm), out), c.rc);
         if (c.allowed >= 0)
             EXPECT_EQ(allowed, c.allowed == 1);
@@ -108,8 +102,7 @@ TEST_F(RulesTest, NewLogicalDriveOnDiskGroupAnswers)
     }
 }
 
-TEST_F(RulesTest, ArrayLimitOfLogicalDrivesRecordsTheErrorWord)
-{
+TEST_F(RulesTest, ArrayLimitOfLogicalDrivesRecordsTheErrorWord) {
     Fixture f = smallConfig();
     RaidManager* rm = managerFor(0, f);
     static_cast<FakeArrayData*>(firstArray(rm)->getData())->maxVds = 1;
@@ -121,13 +114,10 @@ TEST_F(RulesTest, ArrayLimitOfLogicalDrivesRecordsTheErrorWord)
 
 // Two RAID 1 arrays (0: drives 0,1; 1: drives 2,3) forming one disk group,
 // and free drives 4-7.
-Fixture spannedConfig()
-{
+Fixture spannedConfig() {
     Fixture f;
-    for (U16 i = 0; i < 4; ++i)
-        f.drives.push_back(drive(i, 1000, 24, 2, 0, false));
-    for (U16 i = 4; i < 8; ++i)
-        f.drives.push_back(drive(i, 1000));
+    for (U16 i = 0; i < 4; ++i) f.drives.push_back(drive(i, 1000, 24, 2, 0, false));
+    for (U16 i = 4; i < 8; ++i) f.drives.push_back(drive(i, 1000));
     f.arrays = {{0, 1000, {0, 1}}, {1, 1000, {2, 3}}};
     f.vds = {{0, 1, 2, 2, 800, 0, {0, 1}}};
     return f;
@@ -135,17 +125,14 @@ Fixture spannedConfig()
 
 // A second disk group like the first: arrays 2 (drives 8, 9) and 3
 // (drives 10, 11) under logical drive 1.
-void addSecondGroup(Fixture& f)
-{
-    for (U16 i = 8; i < 12; ++i)
-        f.drives.push_back(drive(i, 1000, 24, 2, 0, false));
+void addSecondGroup(Fixture& f) {
+    for (U16 i = 8; i < 12; ++i) f.drives.push_back(drive(i, 1000, 24, 2, 0, false));
     f.arrays.push_back({2, 1000, {8, 9}});
     f.arrays.push_back({3, 1000, {10, 11}});
     f.vds.push_back({1, 1, 2, 2, 800, 0, {2, 3}});
 }
 
-TEST_F(RulesTest, DiskGroupOfSpanLists)
-{
+TEST_F(RulesTest, DiskGroupOfSpanLists) {
     struct Case {
         const char* name;
         std::vector<std::vector<U16>> spans;  // device ids per span; 999: a null span list
@@ -173,14 +160,12 @@ TEST_F(RulesTest, DiskGroupOfSpanLists)
          true},
         {"a missing member of an optimal array is matched",
          {{0, 1}, {2, 3}},
-         [](Fixture& f) { f.arrays[0].drives = {0, 0xFFFF}; },
+         [](Fixture& f) {
+             f.arrays[0].drives = {0, 0xFFFF};
+         },
          5,
          false},
-        {"free segments differ",
-         {{0, 1}, {2, 3}},
-         [](Fixture& f) { f.arrays[1].size = 1200; },
-         12,
-         false},
+        {"free segments differ", {{0, 1}, {2, 3}}, [](Fixture& f) { f.arrays[1].size = 1200; }, 12, false},
         {"one array named twice", {{2, 3}, {2, 3}}, [](Fixture&) {}, 10, false},
         {"span lists from two disk groups", {{0, 1}, {10, 11}}, addSecondGroup, 10, false},
         {"the second disk group", {{8, 9}, {10, 11}}, addSecondGroup, 0, true},
@@ -198,8 +183,7 @@ TEST_F(RulesTest, DiskGroupOfSpanLists)
                 continue;
             }
             owned.emplace_back(new PdList(4));
-            for (U16 id : ids)
-                owned.back()->add(rm->getPd(id));
+            for (U16 id : ids) owned.back()->add(rm->getPd(id));
             spans.add(owned.back().get());
         }
         DiskGroup* untouched = reinterpret_cast<DiskGroup*>(1);
@@ -219,8 +203,7 @@ TEST_F(RulesTest, DiskGroupOfSpanLists)
     EXPECT_EQ(rm->getDgFromPds(nullptr, nullptr), 6);
 }
 
-TEST_F(RulesTest, CopybackPairs)
-{
+TEST_F(RulesTest, CopybackPairs) {
     struct Case {
         const char* name;
         U16 state1;
@@ -249,8 +232,7 @@ TEST_F(RulesTest, CopybackPairs)
                     drive(2, c.size2, c.state2)};
         f.arrays = {{0, 1000, {0, 1}}};
         f.vds = {{0, 1, 1, 2, 900, 0, {0}}};
-        if (c.state2 == 2)
-            f.spares = {{2, c.spareIsGlobal ? std::vector<U16>{} : std::vector<U16>{0}}};
+        if (c.state2 == 2) f.spares = {{2, c.spareIsGlobal ? std::vector<U16>{} : std::vector<U16>{0}}};
         RaidManager* rm = managerFor(0, f);
         PhysicalDevice* pd1 = rm->getPd(U16(0));
         PhysicalDevice* pd2 = rm->getPd(U16(2));
@@ -262,8 +244,7 @@ TEST_F(RulesTest, CopybackPairs)
     }
 }
 
-TEST_F(RulesTest, HotSpareSuitability)
-{
+TEST_F(RulesTest, HotSpareSuitability) {
     struct Case {
         const char* name;
         U8 prl;
@@ -302,8 +283,7 @@ TEST_F(RulesTest, HotSpareSuitability)
     }
 }
 
-TEST_F(RulesTest, DriveKindsAndPairs)
-{
+TEST_F(RulesTest, DriveKindsAndPairs) {
     struct Case {
         const char* name;
         bool mixHddSsd, mixSsd, mixHdd;
@@ -343,8 +323,7 @@ TEST_F(RulesTest, DriveKindsAndPairs)
     }
 }
 
-TEST_F(RulesTest, EachControllerKeepsItsOwnMixingRules)
-{
+TEST_F(RulesTest, EachControllerKeepsItsOwnMixingRules) {
     Fixture strict;
     strict.drives = {drive(1, 1, 0, 2, 0), drive(2, 1, 0, 3, 0)};
     Fixture relaxed = strict;
@@ -355,4 +334,4 @@ TEST_F(RulesTest, EachControllerKeepsItsOwnMixingRules)
     EXPECT_TRUE(second->IsValidPDPair(second->getPd(U16(1)), second->getPd(U16(2))));
 }
 
-} // namespace
+}  // namespace

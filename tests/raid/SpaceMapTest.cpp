@@ -18,12 +18,10 @@ namespace {
 
 typedef std::tuple<U64, U64, int> Seg;  // start, blocks, index of the logical drive or -1
 
-class SpaceMapTest : public RaidTest
-{
+class SpaceMapTest : public RaidTest {
 protected:
     // The live configuration of controller 0 over the fixture.
-    RmCfg* config(const Fixture& f)
-    {
+    RmCfg* config(const Fixture& f) {
         RaidManager* rm = managerFor(0, f);
         EXPECT_NE(rm, nullptr);
         RmCfg* cfg = nullptr;
@@ -33,23 +31,20 @@ protected:
     Array* array(RmCfg* cfg, unsigned int i) { return cfg->getArrayList()->get(static_cast<unsigned char>(i)); }
     VirtualDisk* vd(RmCfg* cfg, unsigned int i) { return cfg->getVdList()->get(static_cast<unsigned char>(i)); }
 
-    std::vector<Seg> segments(RmCfg* cfg, ArraySpaceInfoList* list)
-    {
+    std::vector<Seg> segments(RmCfg* cfg, ArraySpaceInfoList* list) {
         std::vector<Seg> out;
         for (unsigned int i = 0; i < list->getCount(); ++i) {
             ArraySpaceInfo* s = list->get(static_cast<unsigned char>(i));
             int which = -1;
             for (unsigned int v = 0; s->getVd() != nullptr && v < cfg->getVdList()->getCount(); ++v)
-                if (vd(cfg, v) == s->getVd())
-                    which = static_cast<int>(v);
+                if (vd(cfg, v) == s->getVd()) which = static_cast<int>(v);
             out.push_back(Seg(s->getStartBlock(), s->getNumberOfBlocks(), which));
         }
         return out;
     }
 };
 
-Fixture arrayOf(unsigned int drives, U64 size, std::vector<VdDesc> vds)
-{
+Fixture arrayOf(unsigned int drives, U64 size, std::vector<VdDesc> vds) {
     Fixture f;
     ArrayDesc a{0, size, {}};
     for (U16 i = 0; i < drives; ++i) {
@@ -69,19 +64,33 @@ struct MapCase {
     std::vector<Seg> freeSegs;
 };
 
-TEST_F(SpaceMapTest, MapAndFreeSegmentsFollowTheLogicalDrives)
-{
+TEST_F(SpaceMapTest, MapAndFreeSegmentsFollowTheLogicalDrives) {
     const MapCase cases[] = {
-        {"raid5 at block 0", arrayOf(4, 200, {{0, 5, 1, 4, 300, 0, {0}}}),
-         {Seg(0, 100, 0), Seg(100, 100, -1)}, 0, {Seg(100, 100, -1)}},
-        {"raid5 at block 50", arrayOf(4, 200, {{0, 5, 1, 4, 300, 50, {0}}}),
-         {Seg(0, 50, -1), Seg(50, 100, 0), Seg(150, 50, -1)}, 0, {Seg(0, 50, -1), Seg(150, 50, -1)}},
-        {"two raid1 fill the array", arrayOf(2, 200, {{0, 1, 1, 2, 100, 100, {0}}, {1, 1, 1, 2, 100, 0, {0}}}),
-         {Seg(0, 100, 1), Seg(100, 100, 0)}, 26, {}},
-        {"equal start blocks keep list order", arrayOf(2, 400, {{0, 1, 1, 2, 100, 0, {0}}, {1, 1, 1, 2, 100, 0, {0}}}),
-         {Seg(0, 100, 0), Seg(100, 100, 1), Seg(200, 200, -1)}, 0, {Seg(200, 200, -1)}},
-        {"secondary level 3 covers the whole extent", arrayOf(2, 200, {{0, 1, 1, 2, 5000, 10, {0}, 3}}),
-         {Seg(10, 5000, 0)}, 26, {}},
+        {"raid5 at block 0",
+         arrayOf(4, 200, {{0, 5, 1, 4, 300, 0, {0}}}),
+         {Seg(0, 100, 0), Seg(100, 100, -1)},
+         0,
+         {Seg(100, 100, -1)}},
+        {"raid5 at block 50",
+         arrayOf(4, 200, {{0, 5, 1, 4, 300, 50, {0}}}),
+         {Seg(0, 50, -1), Seg(50, 100, 0), Seg(150, 50, -1)},
+         0,
+         {Seg(0, 50, -1), Seg(150, 50, -1)}},
+        {"two raid1 fill the array",
+         arrayOf(2, 200, {{0, 1, 1, 2, 100, 100, {0}}, {1, 1, 1, 2, 100, 0, {0}}}),
+         {Seg(0, 100, 1), Seg(100, 100, 0)},
+         26,
+         {}},
+        {"equal start blocks keep list order",
+         arrayOf(2, 400, {{0, 1, 1, 2, 100, 0, {0}}, {1, 1, 1, 2, 100, 0, {0}}}),
+         {Seg(0, 100, 0), Seg(100, 100, 1), Seg(200, 200, -1)},
+         0,
+         {Seg(200, 200, -1)}},
+        {"secondary level 3 covers the whole extent",
+         arrayOf(2, 200, {{0, 1, 1, 2, 5000, 10, {0}, 3}}),
+         {Seg(10, 5000, 0)},
+         26,
+         {}},
     };
     for (const MapCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,16 +110,13 @@ TEST_F(SpaceMapTest, MapAndFreeSegmentsFollowTheLogicalDrives)
     }
 }
 
-TEST_F(SpaceMapTest, LayoutsThatWouldDivideByZeroAreRefused)
-{
+TEST_F(SpaceMapTest, LayoutsThatWouldDivideByZeroAreRefused) {
     const struct {
         const char* name;
         VdDesc vd;
     } cases[] = {
-        {"span depth 0", {0, 0, 0, 2, 100, 0, {0}}},
-        {"raid0 without drives per span", {0, 0, 1, 0, 100, 0, {0}}},
-        {"raid5 of one drive", {0, 5, 1, 1, 100, 0, {0}}},
-        {"raid6 of two drives", {0, 6, 1, 2, 100, 0, {0}}},
+        {"span depth 0", {0, 0, 0, 2, 100, 0, {0}}},       {"raid0 without drives per span", {0, 0, 1, 0, 100, 0, {0}}},
+        {"raid5 of one drive", {0, 5, 1, 1, 100, 0, {0}}}, {"raid6 of two drives", {0, 6, 1, 2, 100, 0, {0}}},
         {"unknown level", {0, 9, 1, 2, 100, 0, {0}}},
     };
     for (const auto& c : cases) {
@@ -123,8 +129,7 @@ TEST_F(SpaceMapTest, LayoutsThatWouldDivideByZeroAreRefused)
     }
 }
 
-TEST_F(SpaceMapTest, FullSpaceOfASegmentByRaidLevel)
-{
+TEST_F(SpaceMapTest, FullSpaceOfASegmentByRaidLevel) {
     const struct {
         U8 prl;
         unsigned int drives;
@@ -147,8 +152,7 @@ TEST_F(SpaceMapTest, FullSpaceOfASegmentByRaidLevel)
     }
 }
 
-TEST_F(SpaceMapTest, SmallestDriveSkipsMissingOnes)
-{
+TEST_F(SpaceMapTest, SmallestDriveSkipsMissingOnes) {
     Fixture f = arrayOf(3, 500, {{0, 5, 1, 3, 100, 0, {0}}});
     f.drives[0].size = 300;
     f.drives[0].missing = true;
@@ -159,15 +163,13 @@ TEST_F(SpaceMapTest, SmallestDriveSkipsMissingOnes)
     EXPECT_EQ(minimum, 400u);
     RaidManager::resetForTest();
 
-    for (DriveDesc& d : f.drives)
-        d.missing = true;
+    for (DriveDesc& d : f.drives) d.missing = true;
     cfg = config(f);
     EXPECT_EQ(array(cfg, 0)->getMinPdSzInArr(&minimum), 0);
     EXPECT_EQ(minimum, 0u);
 }
 
-TEST_F(SpaceMapTest, ForeignMarksComeFromPresentDrives)
-{
+TEST_F(SpaceMapTest, ForeignMarksComeFromPresentDrives) {
     const struct {
         const char* name;
         bool foreignDrive;
@@ -198,8 +200,7 @@ TEST_F(SpaceMapTest, ForeignMarksComeFromPresentDrives)
     }
 }
 
-TEST_F(SpaceMapTest, LogicalDriveOnMissingArraysIsNotForeign)
-{
+TEST_F(SpaceMapTest, LogicalDriveOnMissingArraysIsNotForeign) {
     Fixture f;
     f.drives = {drive(0, 100, 24, 2, 0, false)};
     f.drives[0].foreignCfg = true;
@@ -212,8 +213,7 @@ TEST_F(SpaceMapTest, LogicalDriveOnMissingArraysIsNotForeign)
     EXPECT_FALSE(foreign);
 }
 
-TEST_F(SpaceMapTest, DiskGroupOnMissingArraysIsNotForeign)
-{
+TEST_F(SpaceMapTest, DiskGroupOnMissingArraysIsNotForeign) {
     Fixture f;
     f.drives = {drive(0, 100, 24, 2, 0, false), drive(1, 100, 24, 2, 0, false)};
     f.drives[0].foreignCfg = true;
@@ -230,8 +230,7 @@ TEST_F(SpaceMapTest, DiskGroupOnMissingArraysIsNotForeign)
     EXPECT_EQ(array(cfg, 0)->isArrForeign(&foreign), -1);
 }
 
-TEST_F(SpaceMapTest, BlockArithmeticByPrimaryLevel)
-{
+TEST_F(SpaceMapTest, BlockArithmeticByPrimaryLevel) {
     const struct {
         U8 prl;
         U64 drives;
@@ -241,10 +240,10 @@ TEST_F(SpaceMapTest, BlockArithmeticByPrimaryLevel)
         int shareRc;
         U64 share;  // per-drive blocks for 1200 data blocks
     } cases[] = {
-        {0, 3, 100, 0, 300, 0, 400},  {1, 2, 100, 0, 100, 0, 1200}, {1, 0, 100, 0, 0, -1, 0},
-        {5, 3, 100, 0, 200, 0, 600},  {5, 1, 100, 0, 0, -1, 0},     {5, 0, 100, -1, 0, -1, 0},
-        {6, 4, 100, 0, 200, 0, 600},  {6, 2, 100, 0, 0, -1, 0},     {6, 1, 100, -1, 0, -1, 0},
-        {0, 0, 100, 0, 0, -1, 0},     {9, 3, 100, -1, 0, -1, 0},    {32, 4, 100, -1, 0, -1, 0},
+        {0, 3, 100, 0, 300, 0, 400},      {1, 2, 100, 0, 100, 0, 1200}, {1, 0, 100, 0, 0, -1, 0},
+        {5, 3, 100, 0, 200, 0, 600},      {5, 1, 100, 0, 0, -1, 0},     {5, 0, 100, -1, 0, -1, 0},
+        {6, 4, 100, 0, 200, 0, 600},      {6, 2, 100, 0, 0, -1, 0},     {6, 1, 100, -1, 0, -1, 0},
+        {0, 0, 100, 0, 0, -1, 0},         {9, 3, 100, -1, 0, -1, 0},    {32, 4, 100, -1, 0, -1, 0},
         {0, 3, ~0ULL / 2, -1, 0, 0, 400},
     };
     for (const auto& c : cases) {
@@ -262,8 +261,7 @@ TEST_F(SpaceMapTest, BlockArithmeticByPrimaryLevel)
     EXPECT_EQ(share, 5u);
 }
 
-TEST_F(SpaceMapTest, DedicatedSparesAreListedOncePerDrive)
-{
+TEST_F(SpaceMapTest, DedicatedSparesAreListedOncePerDrive) {
     struct Case {
         const char* name;
         std::vector<SpareDesc> spares;
@@ -276,9 +274,14 @@ TEST_F(SpaceMapTest, DedicatedSparesAreListedOncePerDrive)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
-        f.drives = {drive(0, 100, 24, 2, 0, false), drive(1, 100, 24, 2, 0, false), drive(2, 100, 24, 2, 0, false),
-                    drive(3, 100, 24, 2, 0, false), drive(4, 100, 24, 2, 0, false), drive(5, 100, 24, 2, 0, false),
-                    drive(10, 100, 2), drive(11, 100, 2)};
+        f.drives = {drive(0, 100, 24, 2, 0, false),
+                    drive(1, 100, 24, 2, 0, false),
+                    drive(2, 100, 24, 2, 0, false),
+                    drive(3, 100, 24, 2, 0, false),
+                    drive(4, 100, 24, 2, 0, false),
+                    drive(5, 100, 24, 2, 0, false),
+                    drive(10, 100, 2),
+                    drive(11, 100, 2)};
         f.arrays = {{0, 100, {0, 1, 2}}, {1, 100, {3, 4, 5}}};
         f.vds = {{0, 5, 2, 3, 400, 0, {0, 1}}};
         f.spares = c.spares;
@@ -306,8 +309,7 @@ TEST_F(SpaceMapTest, DedicatedSparesAreListedOncePerDrive)
     }
 }
 
-TEST_F(SpaceMapTest, ResizeUsesTheSmallestPresentDrive)
-{
+TEST_F(SpaceMapTest, ResizeUsesTheSmallestPresentDrive) {
     Fixture f = arrayOf(2, 500, {{0, 1, 1, 2, 100, 0, {0}}});
     f.drives[0].size = 700;
     f.drives[1].size = 650;
@@ -316,4 +318,4 @@ TEST_F(SpaceMapTest, ResizeUsesTheSmallestPresentDrive)
     EXPECT_EQ(static_cast<FakeArrayData*>(array(cfg, 0)->getData())->resizedTo, 650u);
 }
 
-} // namespace
+}  // namespace

@@ -6,8 +6,7 @@
 
 #include "AdapterData.h"
 
-class StubAdapterData : public AdapterData
-{
+class StubAdapterData : public AdapterData {
 public:
     StubAdapterData() : AdapterData(nullptr, nullptr) {}
     string toString() override { return string(""); }

@@ -6,8 +6,7 @@
 
 #include "PdData.h"
 
-class StubPdData : public PdData
-{
+class StubPdData : public PdData {
 public:
     StubPdData() : PdData(nullptr, nullptr) {}
     string toString() override { return string(""); }

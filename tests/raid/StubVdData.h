@@ -15,8 +15,7 @@ struct _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS {
 };
 #endif
 
-class StubVdData : public VdData
-{
+class StubVdData : public VdData {
 public:
     StubVdData() : VdData(nullptr, nullptr) {}
     string toString() override { return string(""); }

@@ -130,7 +130,7 @@ TEST(SimConfig, HotSparesAndClearing) {
     std::memcpy(&spare[2], &seq, 2);
     spare[4] = 0x01;  // dedicated
     spare[7] = 1;
-    spare[8] = 1;     // to array 1
+    spare[8] = 1;  // to array 1
     ASSERT_EQ(dcmd(0, 0x04040000, 1, 40, {}, spare).status, 0u);
     tarnsim::SimStateStore::forgetCache();
     EXPECT_EQ(stateOf(14), 0x02u);

@@ -62,7 +62,8 @@ TEST(SimLibrary, DcmdFramesAreCheckedAgainstTheOpcodeTable) {
         const char* message;  // expected on standard error, "" for none
     } cases[] = {
         {"right frame", 0x01010000, 2, 2048, 0, ""},
-        {"write instead of read", 0x01010000, 1, 2048, 3, "direction 1 (to the firmware); the opcode moves data from the firmware"},
+        {"write instead of read", 0x01010000, 1, 2048, 3,
+         "direction 1 (to the firmware); the opcode moves data from the firmware"},
         {"no direction", 0x01010000, 0, 2048, 3, "direction 0"},
         {"short fixed length", 0x01010000, 2, 100, 3, "data length 100; the opcode moves 2048 bytes"},
         {"caller length used", 0x02010000, 2, 4096, 0, ""},

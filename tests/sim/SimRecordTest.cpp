@@ -58,13 +58,13 @@ TEST(SimRecords, DriveListIsRenderedByteForByte) {
     c.drives.push_back(d);
 
     const Bytes expected = {
-        56, 0, 0, 0, 2, 0, 0, 0,                          // size, count
-        8, 0, 252, 0, 0, 3, 0, 0x04,                      // drive: id, enclosure, index, slot, disk, port 2
-        0x08, 0xAB, 0x00, 0x00, 0x00, 0x00, 0x5C, 0x3A,   // SAS address (locally assigned)
-        0, 0, 0, 0, 0, 0, 0, 0,                           // second address
-        252, 0, 252, 0, 1, 0, 0x0D, 0x01,                 // enclosure: itself, position 1, connector 0
-        0x80, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11,   // controller address + 0x80
-        0, 0, 0, 0, 0, 0, 0, 0,
+        56,   0,    0,    0,    2,    0,    0,    0,     // size, count
+        8,    0,    252,  0,    0,    3,    0,    0x04,  // drive: id, enclosure, index, slot, disk, port 2
+        0x08, 0xAB, 0x00, 0x00, 0x00, 0x00, 0x5C, 0x3A,  // SAS address (locally assigned)
+        0,    0,    0,    0,    0,    0,    0,    0,     // second address
+        252,  0,    252,  0,    1,    0,    0x0D, 0x01,  // enclosure: itself, position 1, connector 0
+        0x80, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11,  // controller address + 0x80
+        0,    0,    0,    0,    0,    0,    0,    0,
     };
     EXPECT_EQ(SimRenderer::pdList(c, false), expected);
 
@@ -192,9 +192,9 @@ TEST(SimRecords, DriveInformationFollowsTheDrive) {
         std::uint8_t media;
         const char* vendor;
     } cases[] = {
-        {8, kPdOnline, 0x0002, 2, 0, "TOLVARA "},      // in an array, SAS disk
-        {11, kPdOnline, 0x0002, 3, 1, "ATA     "},     // SATA SSD
-        {13, kPdHotSpare, 0x000C, 2, 0, "TOLVARA "},   // global spare
+        {8, kPdOnline, 0x0002, 2, 0, "TOLVARA "},     // in an array, SAS disk
+        {11, kPdOnline, 0x0002, 3, 1, "ATA     "},    // SATA SSD
+        {13, kPdHotSpare, 0x000C, 2, 0, "TOLVARA "},  // global spare
         {14, kPdUnconfiguredGood, 0x0000, 3, 0, "ATA     "},
     };
     for (const auto& k : cases) {

@@ -104,8 +104,8 @@ TEST(SimState, ManufacturingDefaultsWriteSurvivesIntoTheNextRun) {
     SimDir dir;
     Reply d = read(0, 0x010E0201);
     ASSERT_EQ(d.status, 0u);
-    d.data[9] = 55;   // backgroundRate
-    d.data[17] = 1;   // alarmDisable
+    d.data[9] = 55;  // backgroundRate
+    d.data[17] = 1;  // alarmDisable
     ASSERT_EQ(dcmd(0, 0x010E0202, 1, 72, {}, d.data).status, 0u);
     tarnsim::SimStateStore::forgetCache();
     const nlohmann::json s = nlohmann::json::parse(dir.read(dir.state()));
@@ -152,7 +152,8 @@ TEST(SimState, DamagedStateFileIsRefusedAndKept) {
          "controllers[0].mfcDefaults.warpSpeed names no manufacturing default"},
         // Records that contradict each other are damage too: a logical drive
         // without spans would read back as optimal with no blocks.
-        {"logical drive without span", "{\"controllers\": [{\"logicalDrives\": [{\"targetId\": 0, \"raidLevel\": 5}]}]}",
+        {"logical drive without span",
+         "{\"controllers\": [{\"logicalDrives\": [{\"targetId\": 0, \"raidLevel\": 5}]}]}",
          "controllers[0].logicalDrives[0].spans holds no span"},
         {"span on no array",
          "{\"controllers\": [{\"logicalDrives\": [{\"targetId\": 0, \"spans\": [{\"array\": 9}]}]}]}",

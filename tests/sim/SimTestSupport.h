@@ -26,7 +26,7 @@ private:
 
 class SimDir {
 public:
-    SimDir();   // makes the directory and points TARNSIM_STATE at state.json in it
+    SimDir();  // makes the directory and points TARNSIM_STATE at state.json in it
     ~SimDir();
     std::string state() const { return dir_ + "/state.json"; }
     std::string read(const std::string& path) const;

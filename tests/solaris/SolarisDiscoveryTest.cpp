@@ -109,12 +109,12 @@ TEST_F(Machine, ControllersInFileOrderAmongOtherLines) {
           "\"/pci@0,0/scsi@3\" 0 \"cv_sas\"\n"
           "\"/pci@0,0/net@2\" 0 \"e1000g\"\n"
           "\"/pci@0,0/usb@4\" 0 \"cv_sas_usb\"\n"  // names the driver only as part of a longer one
-          "\"/pci@0,0/gone@9\" 0 \"cv_sas\"\n"      // no node
-          + longLine +
-          "\"/pci@0,0/scsi@1\" 1 \"icv_sas\"\n"
-          "\"/pci@0,0/raid@5\" 2 \"corv_sas\"\n"
-          "\"/\" 3 \"cv_sas\"\n"
-          "broken line\n");
+          "\"/pci@0,0/gone@9\" 0 \"cv_sas\"\n"     // no node
+              + longLine +
+              "\"/pci@0,0/scsi@1\" 1 \"icv_sas\"\n"
+              "\"/pci@0,0/raid@5\" 2 \"corv_sas\"\n"
+              "\"/\" 3 \"cv_sas\"\n"
+              "broken line\n");
     Found f = discover();
     ASSERT_TRUE(f.listed);
     EXPECT_EQ(f.detected, (std::vector<unsigned>{0x0303, 0x0101, 0x0202}));
@@ -203,9 +203,9 @@ TEST(SolarisExplorer, DriverFieldMatchesWhole) {
     struct {
         const char* field;
         bool matches;
-    } rows[] = {{"\"cv_sas\"", true},      {"cv_sas", true},        {"\"icv_sas\"", true},
-                {"\"icvraid_sas\"", true}, {"\"corv_sas\"", true},   {"\"cv_sas2\"", false},
-                {"\"xcv_sas\"", false},    {"\"\"", false},          {"\"cv_sa\"", false}};
+    } rows[] = {{"\"cv_sas\"", true},      {"cv_sas", true},       {"\"icv_sas\"", true},
+                {"\"icvraid_sas\"", true}, {"\"corv_sas\"", true}, {"\"cv_sas2\"", false},
+                {"\"xcv_sas\"", false},    {"\"\"", false},        {"\"cv_sa\"", false}};
     for (auto& r : rows) EXPECT_EQ(SolarisControllerExplorer::isControllerDriver(r.field), r.matches) << r.field;
 }
 

@@ -22,8 +22,8 @@ ProgramRun program(const std::vector<std::string>& args, const std::string& cwd)
     ProgramRun r;
     int fds[2];
     if (::pipe(fds) != 0) return r;
-    std::string bin = std::string(std::getenv("BREVANT_TEST_BINARY_DIR") ? std::getenv("BREVANT_TEST_BINARY_DIR") : ".") +
-                      "/brevant";
+    std::string bin =
+        std::string(std::getenv("BREVANT_TEST_BINARY_DIR") ? std::getenv("BREVANT_TEST_BINARY_DIR") : ".") + "/brevant";
     pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);

@@ -103,9 +103,8 @@ TEST_F(SolarisTransport, StatusDecidesWhatComesBack) {
         std::uint8_t status;
         bool copiedBack;
     } rows[] = {
-        {0x01020100, 0, true},  {0x01020100, 0x55, true},  {0x01020100, 0x59, true},
-        {0x01020100, 3, false}, {0x01020200, 0, false},    {0x01020200, 0x55, true},
-        {0x01020200, 0x59, false},
+        {0x01020100, 0, true},  {0x01020100, 0x55, true}, {0x01020100, 0x59, true},  {0x01020100, 3, false},
+        {0x01020200, 0, false}, {0x01020200, 0x55, true}, {0x01020200, 0x59, false},
     };
     for (auto& r : rows) {
         std::uint8_t buf[64];

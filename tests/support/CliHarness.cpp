@@ -30,8 +30,10 @@ void removeTree(const std::string& path) {
             if (name == "." || name == "..") continue;
             const std::string p = path + "/" + name;
             struct stat st;
-            if (::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) removeTree(p);
-            else ::unlink(p.c_str());
+            if (::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                removeTree(p);
+            else
+                ::unlink(p.c_str());
         }
         ::closedir(d);
     }
@@ -226,9 +228,8 @@ StateBuilder& StateBuilder::enclosure(std::uint16_t deviceId, std::uint8_t slots
 StateBuilder& StateBuilder::drive(std::uint16_t deviceId, std::uint16_t enclosure, std::uint8_t slot,
                                   const std::string& interface, const std::string& media, std::uint64_t rawBlocks,
                                   const std::string& state, nlohmann::json extra) {
-    nlohmann::json d = {{"deviceId", deviceId}, {"enclosure", enclosure}, {"slot", slot},
-                        {"interface", interface}, {"media", media},     {"rawBlocks", rawBlocks},
-                        {"state", state}};
+    nlohmann::json d = {{"deviceId", deviceId}, {"enclosure", enclosure}, {"slot", slot},  {"interface", interface},
+                        {"media", media},       {"rawBlocks", rawBlocks}, {"state", state}};
     d.update(extra);
     list("drives").push_back(d);
     return *this;

@@ -24,8 +24,8 @@ const std::uint16_t kEncl = 10;
 clitest::StateBuilder machine() {
     clitest::StateBuilder b;
     b.controller(0).enclosure(kEncl, 10);
-    const char* states[] = {"online", "online", "online", "online", "hotspare",
-                            "unconfigured-good", "unconfigured-bad", "jbod", "jbod"};
+    const char* states[] = {"online",           "online", "online", "online", "hotspare", "unconfigured-good",
+                            "unconfigured-bad", "jbod",   "jbod"};
     for (std::uint16_t d = 20; d <= 28; ++d) {
         b.drive(d, kEncl, static_cast<std::uint8_t>(d - 20), "SAS", "HDD", 585937500, states[d - 20]);
     }
@@ -60,12 +60,18 @@ struct ListCase {
 };
 
 const ListCase kLists[] = {
-    {"every listed device, the enclosure too", [](RmDataTdx& d, PdList** l) { return d.getPdList(l); }, true,
+    {"every listed device, the enclosure too",
+     [](RmDataTdx& d, PdList** l) { return d.getPdList(l); },
+     true,
      {20, 21, 22, 23, 24, 25, 26, 27, 28, kEncl}},
-    {"disks only", [](RmDataTdx& d, PdList** l) { return d.getPdOnlyList(l); }, true,
+    {"disks only",
+     [](RmDataTdx& d, PdList** l) { return d.getPdOnlyList(l); },
+     true,
      {20, 21, 22, 23, 24, 25, 26, 27, 28}},
     {"in no array and not exposed to the host; spares included",
-     [](RmDataTdx& d, PdList** l) { return d.getUncfgPdList(l); }, false, {24, 25, 26}},
+     [](RmDataTdx& d, PdList** l) { return d.getUncfgPdList(l); },
+     false,
+     {24, 25, 26}},
     {"exposed to the host", [](RmDataTdx& d, PdList** l) { return d.getSystemPdList(l); }, false, {27, 28}},
 };
 
@@ -126,8 +132,8 @@ TEST(TdxDriveLists, DriveByEnclosureAndSlot) {
         U16 id = 0;
         EXPECT_EQ(pd->getDeviceId(&id), 0);
         EXPECT_EQ(id, c.expected);
-        EXPECT_EQ(data.getPd(&address), pd);          // found again, not made again
-        EXPECT_EQ(data.getPd(c.expected), pd);        // one object per drive
+        EXPECT_EQ(data.getPd(&address), pd);    // found again, not made again
+        EXPECT_EQ(data.getPd(c.expected), pd);  // one object per drive
     }
 }
 

@@ -103,8 +103,7 @@ const Case kCases[] = {
      [](Context& c) {
          _CV_CONFIG_DATA* cfg = nullptr;
          EXPECT_EQ(c.store->getCvCfgData(&cfg, false), 0);
-         return std::vector<Frame>{{"0x04010000", kZero, 616},
-                                   {"0x04010000", kZero, 2 * 288 + 2 * 256 + 40 + 32}};
+         return std::vector<Frame>{{"0x04010000", kZero, 616}, {"0x04010000", kZero, 2 * 288 + 2 * 256 + 40 + 32}};
      }},
     {"pinned ids of the store ask with word 0 = 1",
      [](Context& c) {
@@ -160,9 +159,8 @@ const Case kCases[] = {
          U8 count = 0xFF;
          EXPECT_EQ(c.data.getQuicktierVdCount(&count), 0);
          EXPECT_EQ(count, 0);
-         return std::vector<Frame>{{"0x03010000", kZero, 1032},
-                                   {"0x03020000", mbox({0}), 384},
-                                   {"0x03020000", mbox({1}), 384}};
+         return std::vector<Frame>{
+             {"0x03010000", kZero, 1032}, {"0x03020000", mbox({0}), 384}, {"0x03020000", mbox({1}), 384}};
      }},
     {"view information of one target id",
      [](Context& c) {
@@ -248,20 +246,19 @@ TEST_P(TdxFrame, OpcodeMailboxAndLength) {
         if (!entry.contains("opcode")) {
             continue;
         }
-        sent.push_back({entry.value("opcode", std::string()), entry.value("mbox", std::string()),
-                        entry.value("length", 0u)});
+        sent.push_back(
+            {entry.value("opcode", std::string()), entry.value("mbox", std::string()), entry.value("length", 0u)});
     }
     EXPECT_EQ(sent, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reads, TdxFrame, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p != '\0' && *p != ':'; ++p) {
-                                 char ch = *p;
-                                 name += (std::isalnum(static_cast<unsigned char>(ch)) != 0) ? ch : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Reads, TdxFrame, ::testing::ValuesIn(kCases), [](const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p != '\0' && *p != ':'; ++p) {
+        char ch = *p;
+        name += (std::isalnum(static_cast<unsigned char>(ch)) != 0) ? ch : '_';
+    }
+    return name;
+});
 
 }  // namespace

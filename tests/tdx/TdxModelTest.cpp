@@ -223,8 +223,7 @@ TEST(TdxModel, LogicalDrivesOnOneArrayShareItsDiskGroup) {
     }
     b.array(0, {20, 21, 22});
     b.logicalDrive(0, 5, 0, "First", {{"spans", {{{"array", 0}, {"startBlock", 0}, {"numBlocks", 100000}}}}});
-    b.logicalDrive(1, 5, 0, "Second",
-                   {{"spans", {{{"array", 0}, {"startBlock", 100000}, {"numBlocks", 200000}}}}});
+    b.logicalDrive(1, 5, 0, "Second", {{"spans", {{{"array", 0}, {"startBlock", 100000}, {"numBlocks", 200000}}}}});
     clitest::CliRun run;
     run.writeState(b.json());
     TdxSimAttach sim(run);
@@ -373,8 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedReply{"logical-drive list beyond its 64 entries once", "0x03010000", 65, 1}),
     [](const ::testing::TestParamInfo<DamagedReply>& info) {
         std::string name = info.param.what;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                        '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
 

@@ -49,8 +49,8 @@ TEST(TdxConfigLength, SecondReadLengthFollowsTheHeaderCounts) {
 }
 
 // A configuration buffer of `length` bytes with the given counts.
-std::vector<std::uint8_t> cfgBuffer(std::uint32_t length, std::uint16_t arrays, std::uint16_t lds,
-                                    std::uint16_t spares, std::uint32_t sizeField) {
+std::vector<std::uint8_t> cfgBuffer(std::uint32_t length, std::uint16_t arrays, std::uint16_t lds, std::uint16_t spares,
+                                    std::uint32_t sizeField) {
     std::vector<std::uint8_t> b(length < 616 ? 616 : length, 0);
     _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(b.data());
     cfg->size = sizeField;
@@ -93,8 +93,8 @@ TEST(TdxListLength, DriveListCountMustFitTheData) {
     } cases[] = {
         {0, 8, 8, true},
         {3, 80, 80, true},
-        {4, 80, 80, false},    // one entry more than the buffer holds
-        {3, 56, 80, false},    // more entries than the firmware's own length
+        {4, 80, 80, false},  // one entry more than the buffer holds
+        {3, 56, 80, false},  // more entries than the firmware's own length
         {0xFFFFFFFFu, 0xFFFFFFFFu, 80, false},
     };
     for (const Case& c : cases) {

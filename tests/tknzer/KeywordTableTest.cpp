@@ -15,7 +15,7 @@ struct Lookup {
     int context;
     const char* word;
     int id;
-    int next; // expected next context; -1: not written
+    int next;  // expected next context; -1: not written
 };
 
 // Names the case after its line in test listings.
@@ -69,8 +69,7 @@ const Lookup kLookups[] = {
 
 class KeywordLookupTest : public testing::TestWithParam<Lookup> {};
 
-TEST_P(KeywordLookupTest, FindsTheRowOfTheContext)
-{
+TEST_P(KeywordLookupTest, FindsTheRowOfTheContext) {
     const Lookup& c = GetParam();
     int id = 1234;
     int next = -1;
@@ -83,15 +82,13 @@ TEST_P(KeywordLookupTest, FindsTheRowOfTheContext)
 
 INSTANTIATE_TEST_SUITE_P(Words, KeywordLookupTest, testing::ValuesIn(kLookups));
 
-TEST(KeywordLookup, OptionalOutputs)
-{
+TEST(KeywordLookup, OptionalOutputs) {
     int id = 0;
     validate_reserve_word(kCommandContext, "AdpCount", &id, nullptr, nullptr);
     EXPECT_EQ(TOKEN_ADPCOUNT, id);
 }
 
-TEST(KeywordLookup, SkipsOneDashOnly)
-{
+TEST(KeywordLookup, SkipsOneDashOnly) {
     EXPECT_STREQ("a0", skip_command_option_prefix("-a0"));
     EXPECT_STREQ("-a0", skip_command_option_prefix("--a0"));
     EXPECT_STREQ("a0", skip_command_option_prefix("a0"));
@@ -101,8 +98,7 @@ TEST(KeywordLookup, SkipsOneDashOnly)
 // can put the scanner into a state that does not exist; and no row uses the
 // command words' own context, so after a command word only any-context rows
 // match.
-TEST(KeywordTableRows, ContextsAreConsistent)
-{
+TEST(KeywordTableRows, ContextsAreConsistent) {
     std::set<std::string> commandWords;
     for (unsigned int i = 0; i < reserve_word_list_size; ++i) {
         const reserve_word_list_tag& row = reserve_word_list[i];
@@ -117,4 +113,4 @@ TEST(KeywordTableRows, ContextsAreConsistent)
     }
 }
 
-} // namespace
+}  // namespace

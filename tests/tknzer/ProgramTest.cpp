@@ -21,8 +21,7 @@ struct ProgramRun {
 
 // Runs the program in an empty working directory (it may write log files
 // there), with the words as its arguments.
-ProgramRun runProgram(const std::string& program, const std::string& arguments)
-{
+ProgramRun runProgram(const std::string& program, const std::string& arguments) {
     char dirTemplate[] = "/tmp/brevant-tknzer-XXXXXX";
     const char* dir = mkdtemp(dirTemplate);
     ProgramRun run{"", -1};
@@ -30,8 +29,7 @@ ProgramRun runProgram(const std::string& program, const std::string& arguments)
         return run;
     }
     // Leak reports of other modules would change the exit status.
-    std::string command =
-        "cd '" + std::string(dir) + "' && ASAN_OPTIONS=detect_leaks=0 '" + program + "' " + arguments;
+    std::string command = "cd '" + std::string(dir) + "' && ASAN_OPTIONS=detect_leaks=0 '" + program + "' " + arguments;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe != nullptr) {
         char buf[512];
@@ -47,8 +45,7 @@ ProgramRun runProgram(const std::string& program, const std::string& arguments)
     return run;
 }
 
-std::string programPath()
-{
+std::string programPath() {
     const char* dir = std::getenv("BREVANT_TEST_BINARY_DIR");
     if (dir == nullptr) {
         return "";
@@ -57,8 +54,7 @@ std::string programPath()
     return access(path.c_str(), X_OK) == 0 ? path : "";
 }
 
-TEST(Program, RefusedLinesEndWithExitCodeOne)
-{
+TEST(Program, RefusedLinesEndWithExitCodeOne) {
     std::string program = programPath();
     if (program.empty()) {
         GTEST_SKIP() << "the program is not built";
@@ -81,4 +77,4 @@ TEST(Program, RefusedLinesEndWithExitCodeOne)
     }
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,8 @@ namespace {
 
 struct ScanCase {
     const char* line;
-    const char* ids;    // ids returned, in order
-    const char* tokens; // tokens stored
+    const char* ids;     // ids returned, in order
+    const char* tokens;  // tokens stored
     const char* echoed = "";
 };
 
@@ -26,8 +26,7 @@ const ScanCase kScanCases[] = {
     // Option words are letters only: numbers split off, commas are echoed.
     {"-AdpAllInfo -a0,1,2 ", "5 532 534 534 534", "5:AdpAllInfo 532:a 534#0 534#1 534#2", ",,"},
     {"-LDInfo -L1 -LAll -r5 ", "27 513 534 514 583 534", "27:LDInfo 513:L 534#1 514:LAll 583:r 534#5"},
-    {"-PDInfo -PhysDrv[252:0,252:1] -a0 ", "37 351 535 532 534",
-     "37:PDInfo 351:PhysDrv 535:252:0,252:1 532:a 534#0"},
+    {"-PDInfo -PhysDrv[252:0,252:1] -a0 ", "37 351 535 532 534", "37:PDInfo 351:PhysDrv 535:252:0,252:1 532:a 534#0"},
     // Blanks inside brackets, an unknown enclosure and items without commas.
     {"-PDInfo -PhysDrv[ 252 : 0 , ?:1 :2 ] ", "37 351 535", "37:PDInfo 351:PhysDrv 535:252 : 0 , ?:1 :2"},
     {"-PdFwDownload -EncDevId [1, 2 3] ", "73 587 589", "73:PdFwDownload 587:EncDevId 589:1, 2 3"},
@@ -80,8 +79,7 @@ const ScanCase kScanCases[] = {
 
 class ScanTest : public testing::TestWithParam<ScanCase> {};
 
-TEST_P(ScanTest, GivesTheTokensAndEchoes)
-{
+TEST_P(ScanTest, GivesTheTokensAndEchoes) {
     const ScanCase& c = GetParam();
     ScanOutcome r = scanLine(c.line);
     EXPECT_EQ(c.ids, r.ids) << c.line;
@@ -92,18 +90,13 @@ TEST_P(ScanTest, GivesTheTokensAndEchoes)
 INSTANTIATE_TEST_SUITE_P(WordForms, ScanTest, testing::ValuesIn(kScanCases));
 
 // The last word scanned, as the invalid-input message names it.
-TEST(ScannerLastWord, KeepsTheDashAndDropsBlanks)
-{
+TEST(ScannerLastWord, KeepsTheDashAndDropsBlanks) {
     struct {
         const char* line;
         const char* word;
     } cases[] = {
-        {"-AdpAllInfo   ", "-AdpAllInfo"},
-        {"-  AdpAllInfo ", "-AdpAllInfo"},
-        {"-AdpAllInfo -  aALL ", "-aALL"},
-        {"-PDInfo [ 252:0 ]  ", "[252:0"},
-        {"-AdpAllInfo \"a b\" ", "\"a b"},
-        {"-h  x.log  ", "x.log"},
+        {"-AdpAllInfo   ", "-AdpAllInfo"}, {"-  AdpAllInfo ", "-AdpAllInfo"}, {"-AdpAllInfo -  aALL ", "-aALL"},
+        {"-PDInfo [ 252:0 ]  ", "[252:0"}, {"-AdpAllInfo \"a b\" ", "\"a b"}, {"-h  x.log  ", "x.log"},
         {"-AdpDiag 30  ", "30"},
     };
     for (const auto& c : cases) {
@@ -115,8 +108,7 @@ TEST(ScannerLastWord, KeepsTheDashAndDropsBlanks)
 }
 
 // A single match of 8192 characters or more ends the run with status 2.
-TEST(ScannerLimitsDeathTest, OverlongWordEndsTheRun)
-{
+TEST(ScannerLimitsDeathTest, OverlongWordEndsTheRun) {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     std::string fits = "-CfgSave -f " + std::string(8190, 'x') + " -a0 ";
     ScanOutcome r = scanLine(fits);
@@ -134,8 +126,7 @@ TEST(ScannerLimitsDeathTest, OverlongWordEndsTheRun)
 }
 
 // A long line of ordinary words is no problem.
-TEST(ScannerLimits, LongLinesOfShortWords)
-{
+TEST(ScannerLimits, LongLinesOfShortWords) {
     std::string line = "-AdpAllInfo";
     for (int i = 0; i < 3000; ++i) {
         line += " -a0";
@@ -144,4 +135,4 @@ TEST(ScannerLimits, LongLinesOfShortWords)
     EXPECT_EQ(0u, r.output.size());
 }
 
-} // namespace
+}  // namespace

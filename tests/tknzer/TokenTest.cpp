@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(TokenValues, FormatAndCopy)
-{
+TEST(TokenValues, FormatAndCopy) {
     TokenValueInt negative(-42);
     EXPECT_EQ(-42, negative.getValue());
     EXPECT_STREQ("-42", negative.toString().c_str());
@@ -26,8 +25,7 @@ TEST(TokenValues, FormatAndCopy)
 }
 
 // The token deletes its value (the sanitizer reports a leak otherwise).
-TEST(Tokens, OwnValueAndProcessedFlag)
-{
+TEST(Tokens, OwnValueAndProcessedFlag) {
     Token* token = new Token(TOKEN_NUMBER, new TokenValueInt(7));
     EXPECT_EQ(TOKEN_NUMBER, token->getTokenId());
     EXPECT_FALSE(token->isProcessed());
@@ -40,8 +38,7 @@ TEST(Tokens, OwnValueAndProcessedFlag)
     EXPECT_EQ(nullptr, bare.getTokenValue());
 }
 
-TEST(TokenizerObject, OwnsTheListOfTheLastLine)
-{
+TEST(TokenizerObject, OwnsTheListOfTheLastLine) {
     Tokenizer tokenizer;
     testing::internal::CaptureStdout();
     TokenList* first = tokenizer.tokenize(string("-AdpAllInfo -aALL "));
@@ -55,4 +52,4 @@ TEST(TokenizerObject, OwnsTheListOfTheLastLine)
     EXPECT_EQ(kAcceptedTail + kAcceptedTail + invalidInput("-Foo"), out);
 }
 
-} // namespace
+}  // namespace

@@ -21,8 +21,7 @@ public:
 
 testing::Environment* const gNoPrintFile = testing::AddGlobalTestEnvironment(new NoPrintFile);
 
-std::string renderToken(const Token* token)
-{
+std::string renderToken(const Token* token) {
     std::ostringstream out;
     out << token->getTokenId();
     if (const TokenValueInt* i = dynamic_cast<const TokenValueInt*>(token->getTokenValue())) {
@@ -33,17 +32,15 @@ std::string renderToken(const Token* token)
     return out.str();
 }
 
-} // namespace
+}  // namespace
 
 const std::string kAcceptedTail = "\r" + std::string(37, ' ') + "\n";
 
-std::string invalidInput(const std::string& word)
-{
+std::string invalidInput(const std::string& word) {
     return "\rInvalid input at or near token " + word + std::string(43, ' ') + "\n";
 }
 
-std::string printableLine(const std::string& line)
-{
+std::string printableLine(const std::string& line) {
     std::string out = line.empty() ? "(empty)" : line;
     for (char& c : out) {
         bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
@@ -54,8 +51,7 @@ std::string printableLine(const std::string& line)
     return out;
 }
 
-std::string joinedLine(const std::string& words)
-{
+std::string joinedLine(const std::string& words) {
     std::istringstream in(words);
     std::string word;
     std::string line;
@@ -65,8 +61,7 @@ std::string joinedLine(const std::string& words)
     return line;
 }
 
-std::string renderTokens(TokenList* list)
-{
+std::string renderTokens(TokenList* list) {
     std::string out;
     if (list == nullptr) {
         return out;
@@ -80,8 +75,7 @@ std::string renderTokens(TokenList* list)
     return out;
 }
 
-void deleteTokens(TokenList* list)
-{
+void deleteTokens(TokenList* list) {
     if (list == nullptr) {
         return;
     }
@@ -93,8 +87,7 @@ void deleteTokens(TokenList* list)
 
 TokenizeOutcome tokenizeWords(const std::string& words) { return tokenizeLine(joinedLine(words)); }
 
-TokenizeOutcome tokenizeLine(const std::string& line)
-{
+TokenizeOutcome tokenizeLine(const std::string& line) {
     std::fflush(stdout);
     testing::internal::CaptureStdout();
     TokenList* list = tokenizer(line.c_str());
@@ -107,8 +100,7 @@ TokenizeOutcome tokenizeLine(const std::string& line)
     return outcome;
 }
 
-ScanOutcome scanLine(const std::string& line)
-{
+ScanOutcome scanLine(const std::string& line) {
     ScanOutcome outcome;
     std::fflush(stdout);
     testing::internal::CaptureStdout();

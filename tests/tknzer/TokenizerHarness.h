@@ -10,8 +10,8 @@
 
 struct TokenizeOutcome {
     bool accepted;
-    std::string tokens; // rendered token list (empty when refused)
-    std::string output; // everything written to standard output
+    std::string tokens;  // rendered token list (empty when refused)
+    std::string output;  // everything written to standard output
 };
 
 // The line as the program joins its arguments: each word followed by one

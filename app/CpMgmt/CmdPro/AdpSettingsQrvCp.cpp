@@ -29,13 +29,13 @@ const unsigned char kSettingsOem = 8;
 
 // How a key's value is read and where it goes.
 enum Kind {
-    kByte,       // a one-byte field; value within [min, max]
-    kFlagBit,    // one bit of the flag word (only in records longer than 64 bytes unless noted)
-    kFlagBits2,  // the two-bit field of the flag word: any one-byte number, low two bits kept
-    kHexIgnored, // read as a hexadecimal number and ignored
-    kOem,        // printed back, nothing stored
+    kByte,        // a one-byte field; value within [min, max]
+    kFlagBit,     // one bit of the flag word (only in records longer than 64 bytes unless noted)
+    kFlagBits2,   // the two-bit field of the flag word: any one-byte number, low two bits kept
+    kHexIgnored,  // read as a hexadecimal number and ignored
+    kOem,         // printed back, nothing stored
     kSasAddress,
-    kStripeSize, // within the controller's stripe-size options
+    kStripeSize,  // within the controller's stripe-size options
     kBiosContinue,
     kZcrConfig,
     kSpinDownTime,
@@ -50,8 +50,10 @@ struct KeyRule {
     bool longRecordOnly;  // only when the record reports more than 64 bytes
 };
 
-#define BYTE_KEY(name, field, lo, hi) {name, kByte, offsetof(_CV_MFC_DEFAULTS, field), lo, hi, false}
-#define FLAG_KEY(name, bit, longOnly) {name, kFlagBit, bit, 0, 1, longOnly}
+#define BYTE_KEY(name, field, lo, hi) \
+    { name, kByte, offsetof(_CV_MFC_DEFAULTS, field), lo, hi, false }
+#define FLAG_KEY(name, bit, longOnly) \
+    { name, kFlagBit, bit, 0, 1, longOnly }
 
 // "Any number" keys take every value a byte can hold.
 const KeyRule kRules[] = {
@@ -143,9 +145,7 @@ const KeyRule* findRule(const std::string& upperKey) {
 
 bool inRange(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
 
-void logEntry(const char* text) {
-    VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, string(text));
-}
+void logEntry(const char* text) { VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, string(text)); }
 
 }  // namespace
 
@@ -239,8 +239,8 @@ int AdpSettingsQrvCp::applyFile(FileHandle* file, _CV_MFC_DEFAULTS* record, unsi
     SettingsFileReader::Result r;
     while ((r = reader.next(&key, &value)) != SettingsFileReader::kEnd) {
         std::string upper = SettingsFileReader::upperKey(key);
-        int outcome = r == SettingsFileReader::kTooLong ? 1
-                                                        : applySetting(upper, value, record, recordLength, ctrlInfo);
+        int outcome =
+            r == SettingsFileReader::kTooLong ? 1 : applySetting(upper, value, record, recordLength, ctrlInfo);
         if (outcome == 1) {
             PRINT_MESSAGE(0x31E01, upper.c_str());
             logEntry("AdpSettings: invalid key");
@@ -273,9 +273,9 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
     DcmdTdxDpParams getInfo(kGetCtrlInfo, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&ctrlInfo), sizeof ctrlInfo);
     status = controller->execute(&getInfo);
     if (status != 0) {
-        VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,
-                 string(vxFormat("AdpSettings: reading the controller information failed with status %d", status)
-                            .c_str()));
+        VXAPPLOG(
+            __FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,
+            string(vxFormat("AdpSettings: reading the controller information failed with status %d", status).c_str()));
         return status;
     }
 

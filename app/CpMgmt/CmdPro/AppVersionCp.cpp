@@ -29,31 +29,20 @@ AppVersionCp::AppVersionCp(unsigned char oem) : CommandProcessor(), oem_(oem) {}
 
 AppVersionCp::~AppVersionCp() {}
 
-CommandProcessor* AppVersionCp::create(unsigned short /*controllerType*/)
-{
+CommandProcessor* AppVersionCp::create(unsigned short /*controllerType*/) {
     // Unlike the other processors, serves every controller type (it also
     // runs without any controller).
     return new AppVersionCp();
 }
 
 // Serves exactly the tokens its parser accepts.
-ArrayList<unsigned short>* AppVersionCp::getSupportedTokenId()
-{
-    return AppVersionParser::getSupportedTokenId();
-}
+ArrayList<unsigned short>* AppVersionCp::getSupportedTokenId() { return AppVersionParser::getSupportedTokenId(); }
 
-void AppVersionCp::getVersion(char* dst)
-{
-    std::memcpy(dst, kReleaseString, sizeof kReleaseString);
-}
+void AppVersionCp::getVersion(char* dst) { std::memcpy(dst, kReleaseString, sizeof kReleaseString); }
 
-const char* AppVersionCp::programName(unsigned char oem)
-{
-    return oem == kOemVerbix2 ? "Verbix2" : "Brevant";
-}
+const char* AppVersionCp::programName(unsigned char oem) { return oem == kOemVerbix2 ? "Verbix2" : "Brevant"; }
 
-unsigned char AppVersionCp::readOem(CpController* cpController)
-{
+unsigned char AppVersionCp::readOem(CpController* cpController) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     if (controller == nullptr) {
         return kDefaultOem;
@@ -67,8 +56,7 @@ unsigned char AppVersionCp::readOem(CpController* cpController)
     return status == 0 ? reply[0] : kDefaultOem;
 }
 
-int AppVersionCp::process(CpController* cpController, ParsedObject* parsedObject)
-{
+int AppVersionCp::process(CpController* cpController, ParsedObject* parsedObject) {
     AppVersionParsedObject* po = dynamic_cast<AppVersionParsedObject*>(parsedObject);
     if (po == nullptr) {
         return -1;

@@ -22,10 +22,9 @@ bool CommandProcessor::servesControllerType(unsigned short controllerType, const
 int CommandProcessor::validateEnclId(CpController* cpController, unsigned short* enclId) {
     if (cpController == nullptr || enclId == nullptr) return -1;
     Controller* controller = cpController->getController();
-    const int displayId =
-        (controller != nullptr && controller->getControllerId() != nullptr)
-            ? controller->getControllerId()->getDisplayId()
-            : 0xFF;
+    const int displayId = (controller != nullptr && controller->getControllerId() != nullptr)
+                              ? controller->getControllerId()->getDisplayId()
+                              : 0xFF;
     RaidManager* rm = controller != nullptr ? RaidManager::getInstance(controller) : nullptr;
     if (rm == nullptr) {
         PRINT_MESSAGE(0x30021, displayId);

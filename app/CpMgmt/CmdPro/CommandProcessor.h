@@ -31,8 +31,7 @@ protected:
 
     // For a processor's create(): true when controllerType is one of the
     // `count` types in `supported`.
-    static bool servesControllerType(unsigned short controllerType, const unsigned short* supported,
-                                     unsigned count);
+    static bool servesControllerType(unsigned short controllerType, const unsigned short* supported, unsigned count);
 };
 
 #endif

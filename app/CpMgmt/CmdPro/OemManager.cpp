@@ -28,10 +28,9 @@ constexpr std::uint32_t nameSum(const char* name) {
 }
 
 const OEMCode OEMs[10] = {
-    {1, nameSum("Zev")},      {2, nameSum("Harbel")},   {3, nameSum("Nimbrel")},
-    {4, nameSum("Castrow")},  {5, nameSum("Veldane")},  {6, nameSum("Pellowen")},
-    {7, nameSum("Ardith")},   {8, nameSum("Quorvel")},  {9, nameSum("Fennick")},
-    {10, nameSum("Brandal")},
+    {1, nameSum("Zev")},     {2, nameSum("Harbel")},   {3, nameSum("Nimbrel")}, {4, nameSum("Castrow")},
+    {5, nameSum("Veldane")}, {6, nameSum("Pellowen")}, {7, nameSum("Ardith")},  {8, nameSum("Quorvel")},
+    {9, nameSum("Fennick")}, {10, nameSum("Brandal")},
 };
 
 constexpr bool sumsDistinct() {
@@ -50,9 +49,7 @@ OemManager::OemManager() : oemCode_{0, 0} {}
 
 OemManager::~OemManager() = default;
 
-std::uint32_t OemManager::getSecCode(const char* name) {
-    return name == nullptr ? 0u : nameSum(name);
-}
+std::uint32_t OemManager::getSecCode(const char* name) { return name == nullptr ? 0u : nameSum(name); }
 
 std::uint32_t OemManager::getOemCode(const char* name) {
     if (name == nullptr) return 10;

@@ -16,8 +16,7 @@ const std::size_t kLineBufferSize = 2048;
 
 }  // namespace
 
-void AppVersionCp::printLines(const HelpData::Line* lines, std::size_t count, const char* name, bool harbel)
-{
+void AppVersionCp::printLines(const HelpData::Line* lines, std::size_t count, const char* name, bool harbel) {
     char buffer[kLineBufferSize];
     for (std::size_t i = 0; i < count; ++i) {
         if (!HelpData::isShown(lines[i].when, harbel, HelpData::kSolarisBuild)) {
@@ -30,13 +29,11 @@ void AppVersionCp::printLines(const HelpData::Line* lines, std::size_t count, co
     }
 }
 
-void AppVersionCp::printEntry(const HelpData::Entry& entry, const char* name)
-{
+void AppVersionCp::printEntry(const HelpData::Entry& entry, const char* name) {
     printLines(entry.lines, entry.count, name, oem_ == kOemHarbel);
 }
 
-void AppVersionCp::printHelp(unsigned char oem)
-{
+void AppVersionCp::printHelp(unsigned char oem) {
     printLines(HelpData::kGeneral, HelpData::kGeneralCount, programName(oem), oem == kOemHarbel);
 }
 
@@ -45,8 +42,7 @@ void AppVersionCp::printHelp(unsigned char oem)
 BREVANT_HELP_ENTRIES(BREVANT_HELP_PRINTER)
 #undef BREVANT_HELP_PRINTER
 
-void AppVersionCp::printHelp_QTOH(char* name, char* word)
-{
+void AppVersionCp::printHelp_QTOH(char* name, char* word) {
     for (std::size_t i = 0; i < kHostCacheWordCount; ++i) {
         if (std::strcmp(word, kHostCacheWords[i].word) == 0) {
             (this->*kHostCacheWords[i].printer)(name);
@@ -55,8 +51,7 @@ void AppVersionCp::printHelp_QTOH(char* name, char* word)
     }
 }
 
-int AppVersionCp::printHelpWord(const char* word, char* name)
-{
+int AppVersionCp::printHelpWord(const char* word, char* name) {
     // One leading '-' is dropped, the rest compared in upper case. The word
     // may be of any length; one longer than every table word matches none.
     if (*word == '-') {
@@ -72,17 +67,17 @@ int AppVersionCp::printHelpWord(const char* word, char* name)
             continue;
         }
         switch (row.kind) {
-        case HelpWordEntry:
-            (this->*row.printer)(name);
-            break;
-        case HelpWordHostCache: {
-            std::string copy(converted);
-            printHelp_QTOH(name, &copy[0]);
-            break;
-        }
-        case HelpWordGeneral:
-            printHelp(oem_);
-            break;
+            case HelpWordEntry:
+                (this->*row.printer)(name);
+                break;
+            case HelpWordHostCache: {
+                std::string copy(converted);
+                printHelp_QTOH(name, &copy[0]);
+                break;
+            }
+            case HelpWordGeneral:
+                printHelp(oem_);
+                break;
         }
         return 0;
     }

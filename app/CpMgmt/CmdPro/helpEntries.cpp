@@ -46,7 +46,8 @@ const Line kAdpSetProp[] = {
     {All, "    | {MaintainPdFailHistoryEnbl -val} | {RstrHotSpareOnInsert -val} \n"},
     {All, "    | {EnblSpinDownUnConfigDrvs -val} |{DefaultSnapshotSpace -Val%%}|{AutoSnapshotSpace -Val%%} \n"},
     {All, "    | {DisableOCR -val} | {BootWithPinnedCache -val} | {enblPI -val} | {PreventPIImport -val} \n"},
-    {All, "    | AutoEnhancedImportEnbl | AutoEnhancedImportDsbl | {ExposeEnclDevicesEnbl -val} | {CopyBackDsbl -val} \n"},
+    {All,
+     "    | AutoEnhancedImportEnbl | AutoEnhancedImportDsbl | {ExposeEnclDevicesEnbl -val} | {CopyBackDsbl -val} \n"},
     {All, "    | {AutoDetectBackPlaneDsbl -val} | {LoadBalanceMode -val}| {DefaultViewSpace -Val%%} \n"},
     {All, "    | {UseFDEOnlyEncrypt -val} | {DsblSpinDownHsp -val} | {SpinDownTime -val}| {Perfmode -val}\n"},
     {Std, "    | {PerfMode -val \x96MaxFlushLines -val \x96NumIOsToOrder -val} -aN|-a0,1,2|-aALL \n"},
@@ -154,7 +155,9 @@ const Line kAdpSetProp[] = {
     {All, "        DsblSpinDownHsp: Disable spin down Hot spares option. \n"},
     {All, "        \tValues: 0 - Disabled i.e. spin down hot spares\n"},
     {All, "                    1 - Enabled i.e. do not spin down hot spares.\n"},
-    {All, "        SpinDownTime: Spin down time in minutes. i.e After SpinDownTime, firmware will start spinning down unconfigured good drives and hotspare depending on the DsblSpinDownHsp option.\n"},
+    {All,
+     "        SpinDownTime: Spin down time in minutes. i.e After SpinDownTime, firmware will start spinning down "
+     "unconfigured good drives and hotspare depending on the DsblSpinDownHsp option.\n"},
     {All, "        \tValues: 30 to 65535\n"},
     {All, "       Perfmode: Performance Tuning.\n"},
     {All, "            Values: 0 - BestIOPS \n"},
@@ -212,7 +215,8 @@ const Line kAdpGetProp[] = {
     {All, "    | AbortCCOnError | AlarmDsply | SMARTCpyBkEnbl | SSDSMARTCpyBkEnbl \n"},
     {All, "    | NCQDsply | MaintainPdFailHistoryEnbl | RstrHotSpareOnInsert \n"},
     {All, "    | DisableOCR | EnableJBOD | DsblCacheBypass\n"},
-    {All, "    | BootWithPinnedCache | enblPI | PreventPIImport | AutoEnhancedImportDsply | AutoDetectBackPlaneDsbl \n"},
+    {All,
+     "    | BootWithPinnedCache | enblPI | PreventPIImport | AutoEnhancedImportDsply | AutoDetectBackPlaneDsbl \n"},
     {All, "    | ExposeEnclDevicesEnbl | EnblSpinDownUnConfigDrvs | SpinDownTime \n"},
     {All, "    | DefaultSnapshotSpace | DefaultViewSpace | AutoSnapshotSpace \n"},
     {All, "    | CopyBackDsbl | LoadBalanceMode | UseFDEOnlyEncrypt | UseDiskActivityForLocate \n"},
@@ -323,7 +327,9 @@ const Line kAdpGetProp[] = {
     {All, "        DsblSpinDownHsp: Disable spin down Hot spares option. \n"},
     {All, "            Values: 0 - Disabled i.e. spin down hot spares\n"},
     {All, "                    1 - Enabled i.e. do not spin down hot spares.\n"},
-    {All, "        SpinDownTime: Spin down time in minutes. i.e After SpinDownTime, firmware will start spinning down unconfigured good drives and hotspare depending on the DsblSpinDownHsp option.\n"},
+    {All,
+     "        SpinDownTime: Spin down time in minutes. i.e After SpinDownTime, firmware will start spinning down "
+     "unconfigured good drives and hotspare depending on the DsblSpinDownHsp option.\n"},
     {All, "            Values: 30 to 65535\n"},
     {All, "        DefaultSnapshotSpace: Default Snapshot Space in percentage.\n"},
     {All, "        DefaultViewSpace: Default View Space in percentage.\n"},
@@ -403,7 +409,9 @@ const Line kAdpSetVerify[] = {
     {All, "        \t------------\n\n"},
     {All, "Syntax: %s -AdpSetVerify -f fileName -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Validates adapter configuration using given input(ini) file, input(ini) file contains all the adapter settings information. \n"},
+    {All,
+     "        Validates adapter configuration using given input(ini) file, input(ini) file contains all the adapter "
+     "settings information. \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
     {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. You can \n"},
@@ -415,11 +423,18 @@ const Line kAdpSetVerify[] = {
 const Line kAdpBIOS[] = {
     {All, "\n        \tAdpBIOS\n"},
     {All, "        \t-------\n\n"},
-    {All, "Syntax: %s -AdpBIOS -Enbl |-Dsbl | -SOE | -BE | -HCOE | -HSM |  EnblAutoSelectBootLd | DsblAutoSelectBootLd | -Dsply -aN|-a0,1,2|-aALL \n"},
+    {All,
+     "Syntax: %s -AdpBIOS -Enbl |-Dsbl | -SOE | -BE | -HCOE | -HSM |  EnblAutoSelectBootLd | DsblAutoSelectBootLd | "
+     "-Dsply -aN|-a0,1,2|-aALL \n"},
     {All, "\nDescription: \n"},
-    {All, "\tSets BIOS options, the following are the settings which can be selected on a single adapter, multiple adapters, or all adapters:-Enbl, -Dsbl, -Dsply:Enables, disables or displays BIOS status.\n"},
+    {All,
+     "\tSets BIOS options, the following are the settings which can be selected on a single adapter, multiple "
+     "adapters, or all adapters:-Enbl, -Dsbl, -Dsply:Enables, disables or displays BIOS status.\n"},
     {All, "\tThe possible parameters are:\n"},
-    {All, "\tSOE: Stops on BIOS errors during POST for selected adapter(s). When set to -SOE, BIOS stops in case of a problem with the configuration. This gives the option to enter the configuration utility to resolve the problem. This is available only when BIOS is enabled.\n"},
+    {All,
+     "\tSOE: Stops on BIOS errors during POST for selected adapter(s). When set to -SOE, BIOS stops in case of a "
+     "problem with the configuration. This gives the option to enter the configuration utility to resolve the problem. "
+     "This is available only when BIOS is enabled.\n"},
     {All, "\t\n"},
     {All, "\tBE: Bypasses BIOS errors during POST. This is available only when BIOS is enabled.\n"},
     {All, "\tHCOE: Headless Continue on Error. \n"},
@@ -439,7 +454,9 @@ const Line kAdpBootDrive[] = {
     {All, "\nDescription: \n"},
     {All, "        Sets or displays the bootable virtual disk ID\n"},
     {All, "        The possible parameters are:\n"},
-    {All, "        Set: Sets the virtual disk as bootable so that during the next reboot, the BIOS will look for a boot sector in the specified virtual disk.\n"},
+    {All,
+     "        Set: Sets the virtual disk as bootable so that during the next reboot, the BIOS will look for a boot "
+     "sector in the specified virtual disk.\n"},
     {All, "        Get: Displays the bootable virtual disk ID.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
@@ -492,7 +509,9 @@ const Line kAdpM0Flash[] = {
     {All, "        \t----------\n\n"},
     {All, "Syntax: %s -AdpM0Flash -f filename\n"},
     {All, "\nDescription: \n"},
-    {All, "        Flashes the firmware in Mode 0 with the ROM file listed on the command line. This option supports the Mode 0 flash functionality. For Mode 0 flash, the adapter number is not valid. \n"},
+    {All,
+     "        Flashes the firmware in Mode 0 with the ROM file listed on the command line. This option supports the "
+     "Mode 0 flash functionality. For Mode 0 flash, the adapter number is not valid. \n"},
 };
 
 const Line kAdpGetConnectorMode[] = {
@@ -503,14 +522,18 @@ const Line kAdpGetConnectorMode[] = {
     {All, "        Command display connector mode(Internal/External) on selected controllers.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kAdpSetConnectorMode[] = {
     {All, "\n        \tAdpSetConnectorMode\n"},
     {All, "        \t-------------------\n\n"},
-    {All, "Syntax: %s -AdpSetConnectorMode -Internal|-External|-Auto -ConnectorN|-Connector0,1|-ConnectorAll -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -AdpSetConnectorMode -Internal|-External|-Auto -ConnectorN|-Connector0,1|-ConnectorAll "
+     "-aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
     {All, "        Command sets connector mode on selected controllers.\n"},
     {All, "        The possible parameters are:\n"},
@@ -518,19 +541,27 @@ const Line kAdpSetConnectorMode[] = {
     {All, "        Internal: Set Multiplexer to select Internal port. e.g. scan SAS bus for connected devices.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kAdpInfoCompare[] = {
     {All, "\n        \tAdpInfoCompare\n"},
     {All, "        \t--------------\n\n"},
-    {All, "Syntax: %s -AdpInfoCompare {-checkFw <string> | -checkID -hex | -checkBatt -val | -checkDimm -val} -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -AdpInfoCompare {-checkFw <string> | -checkID -hex | -checkBatt -val | -checkDimm -val} "
+     "-aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command compares firmware package Version, adapter sub-vendor device ID, battery status and memory check.\n"},
+    {All,
+     "        Command compares firmware package Version, adapter sub-vendor device ID, battery status and memory "
+     "check.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "        Note: Sub-Vendor Id shall be hex value.\n"},
 };
@@ -576,7 +607,9 @@ const Line kAdpGetPciInfo[] = {
     {All, "        Command retrieve bus number, Device number and Functional number of the adapter \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -592,7 +625,9 @@ const Line kDirectPdMapping[] = {
     {All, "        Dsply: Displays current state of direct physical drive mapping. \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -608,18 +643,26 @@ const Line kpreventpiimport[] = {
     {All, "Syntax: %s -CfgLdAdd rX[E0:S0,E1:S1,...] -enblPI -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
     {All, "         Allows to create PIenabled configuration \n"},
-    {All, "Syntax: %s -CfgEachDskRaid0 \x96" "enblPI -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -CfgEachDskRaid0 \x96"
+     "enblPI -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command configures each physical disk in unconfigured-good state as RAID 0 on the selected adapter.\n"},
-    {All, "Syntax: %s -CfgSpanadd rX array0[E0:S0,E1:S1,...] array1[E0:S0,E1:S1,...] -enblPI szxxxx -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "        Command configures each physical disk in unconfigured-good state as RAID 0 on the selected adapter.\n"},
+    {All,
+     "Syntax: %s -CfgSpanadd rX array0[E0:S0,E1:S1,...] array1[E0:S0,E1:S1,...] -enblPI szxxxx -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
     {All, "         Allows to add PIenabled span arrays \n"},
-    {All, "Syntax: %s -AdpSetVerify \x96" "f Filename -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -AdpSetVerify \x96"
+     "f Filename -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
     {All, "         Displays if enablePI and PreventPIImport is set or not\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -szxxxx specifies size of the configuration.\n"},
     {All, "          -E0,E1... specifies the enclosure number.\n"},
@@ -631,8 +674,13 @@ const Line kPDList[] = {
     {All, "        \t------\n\n"},
     {All, "Syntax: %s -PDList -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Displays information about all physical disk drives and other devices connected to the selected adapter(s). This includes information such as the drive type, size (if a physical disk drive), serial number, and firmware version of the device."},
-    {All, " For SAS devices, this includes additional information such as the SAS address of the device. For SAS expanders, this includes additional information such as the number of drives connected to the expander.\n"},
+    {All,
+     "        Displays information about all physical disk drives and other devices connected to the selected "
+     "adapter(s). This includes information such as the drive type, size (if a physical disk drive), serial number, "
+     "and firmware version of the device."},
+    {All,
+     " For SAS devices, this includes additional information such as the SAS address of the device. For SAS expanders, "
+     "this includes additional information such as the number of drives connected to the expander.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
     {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. You can \n"},
@@ -645,7 +693,9 @@ const Line kPDGetNum[] = {
     {All, "        \t--------\n\n"},
     {All, "Syntax: %s -PDGetNum -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Displays the total number of physical disk drives attached to an adapter. Drives can be attached directly or through enclosures. The return value is the number of physical disk drives.\n"},
+    {All,
+     "        Displays the total number of physical disk drives attached to an adapter. Drives can be attached "
+     "directly or through enclosures. The return value is the number of physical disk drives.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
     {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. You can \n"},
@@ -658,8 +708,13 @@ const Line kpdInfo[] = {
     {All, "        \t------\n\n"},
     {All, "Syntax: %s -pdInfo -PhysDrv[E0:S0,E1:S1,...] -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Provides information of physical disk drives connected to the enclosure and adapter slot. This includes information such as the enclosure number, slot number, device ID, sequence number, drive type, size (if a physical drive), foreign state, firmware state, and inquiry data. "},
-    {All, " For SAS devices, this includes additional information such as the SAS address of the drive. For SAS expanders, this includes additional information such as the number of devices connected to the expander.\n"},
+    {All,
+     "        Provides information of physical disk drives connected to the enclosure and adapter slot. This includes "
+     "information such as the enclosure number, slot number, device ID, sequence number, drive type, size (if a "
+     "physical drive), foreign state, firmware state, and inquiry data. "},
+    {All,
+     " For SAS devices, this includes additional information such as the SAS address of the drive. For SAS expanders, "
+     "this includes additional information such as the number of devices connected to the expander.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
     {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. You can \n"},
@@ -707,11 +762,15 @@ const Line kPDMakeGood[] = {
     {All, "        Command changes the physical disk drive state to Ready.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
-    {All, "        Force:  This option will force PD state to be Unconfigured Good and is applicable only if the previous state is SYSTEM.\n"},
+    {All,
+     "        Force:  This option will force PD state to be Unconfigured Good and is applicable only if the previous "
+     "state is SYSTEM.\n"},
 };
 
 const Line kPDMakeSystem[] = {
@@ -722,7 +781,9 @@ const Line kPDMakeSystem[] = {
     {All, "        Command changes the physical disk drive state to JBOD.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
@@ -734,7 +795,9 @@ const Line kPDHSP[] = {
     {All, "Syntax: %s -PDHSP {-Set [-Dedicated [-ArrayN|-Array0,1,2...]] [-EnclAffinity] \n"},
     {All, "        [-nonRevertible]} |-Rmv -PhysDrv[E0:S0,E1:S1,...] -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Changes the physical disk drive state (as it relates to hot spares) and associates the drive to an enclosure and virtual disk on a single adapter, multiple adapters, or all adapters.\n"},
+    {All,
+     "        Changes the physical disk drive state (as it relates to hot spares) and associates the drive to an "
+     "enclosure and virtual disk on a single adapter, multiple adapters, or all adapters.\n"},
     {All, "        The possible parameters are:\n"},
     {All, "        Set: Changes the physical disk drive state to dedicated hot spare for the enclosure. \n"},
     {All, "        Rmv: Changes the physical drive state to ready (removes the hot spare).\n"},
@@ -742,7 +805,9 @@ const Line kPDHSP[] = {
     {All, "        Array0: Dedicates the hot spare to a specific virtual disk.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
@@ -751,23 +816,37 @@ const Line kPDHSP[] = {
 const Line kPDRbld[] = {
     {All, "\n        \tPDRbld\n"},
     {All, "        \t------\n\n"},
-    {All, "Syntax: %s -PDRbld -Start|-Stop|-Suspend|-Resume|-ShowProg |-ProgDsply -PhysDrv [E0:S0,E1:S1,...] -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -PDRbld -Start|-Stop|-Suspend|-Resume|-ShowProg |-ProgDsply -PhysDrv [E0:S0,E1:S1,...] "
+     "-aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Manages a physical disk rebuild or displays the rebuild progress on a single adapter, multiple adapters, or all adapters. \n"},
+    {All,
+     "        Manages a physical disk rebuild or displays the rebuild progress on a single adapter, multiple adapters, "
+     "or all adapters. \n"},
     {All, "        The possible parameters are:\n"},
-    {All, "        Start: Starts a rebuild on the selected physical drive(s) and displays the rebuild progress (optional).\n"},
+    {All,
+     "        Start: Starts a rebuild on the selected physical drive(s) and displays the rebuild progress "
+     "(optional).\n"},
     {All, "        Suspend: Suspend a rebuild on the selected physical drive(s).\n"},
     {All, "        Resume: Resume a rebuild on the selected physical drive(s).\n"},
     {All, "        Stop: Stops an ongoing rebuild on the selected physical drive(s). \n"},
-    {All, "        ShowProg: Displays the current progress percentage and time remaining for the rebuild. This option is useful for running the application through scripts. \n"},
-    {All, "        ProgDsply: Displays the ongoing rebuild progress. This routine displays the rebuild progress until at least one initialization is completed or a key is pressed.\n"},
+    {All,
+     "        ShowProg: Displays the current progress percentage and time remaining for the rebuild. This option is "
+     "useful for running the application through scripts. \n"},
+    {All,
+     "        ProgDsply: Displays the ongoing rebuild progress. This routine displays the rebuild progress until at "
+     "least one initialization is completed or a key is pressed.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
-    {All, "        Note: Physical disk must meet the size requirements before it can be rebuilt, and it must be part of an array:\n"},
+    {All,
+     "        Note: Physical disk must meet the size requirements before it can be rebuilt, and it must be part of an "
+     "array:\n"},
 };
 
 const Line kPDClear[] = {
@@ -775,14 +854,22 @@ const Line kPDClear[] = {
     {All, "        \t-------\n\n"},
     {All, "Syntax: %s -PDClear -Start|-Stop|-ShowProg |-ProgDsply -PhysDrv [E0:S0,E1:S1,...] -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Manages physical disk initialization or displays initialization progress on a single adapter, multiple adapters, or all adapters:\n"},
+    {All,
+     "        Manages physical disk initialization or displays initialization progress on a single adapter, multiple "
+     "adapters, or all adapters:\n"},
     {All, "        The possible parameters are:\n"},
     {All, "        Start: Starts initialization on the selected physical disk drive(s).\n"},
     {All, "        Stop: Stops an ongoing initialization on the selected physical disk drive(s). \n"},
-    {All, "        ShowProg: Displays the current progress percentage and time remaining for the initialization. This option is useful for running the application through scripts. ProgDsply: Displays the ongoing clear progress. The routine continues to display the initialization progress until at least one initialization is completed or a key is pressed.\n"},
+    {All,
+     "        ShowProg: Displays the current progress percentage and time remaining for the initialization. This "
+     "option is useful for running the application through scripts. ProgDsply: Displays the ongoing clear progress. "
+     "The routine continues to display the initialization progress until at least one initialization is completed or a "
+     "key is pressed.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "         \n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
@@ -794,13 +881,17 @@ const Line kPdLocate[] = {
     {All, "        \t--------\n\n"},
     {All, "Syntax: %s -PdLocate {[-Start] | -stop } -physdrv[E0:S0,E1:S1,...] -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Locates the physical disk drive(s) for the selected adapter(s) and activates the physical disk activity LED.\n"},
+    {All,
+     "        Locates the physical disk drive(s) for the selected adapter(s) and activates the physical disk activity "
+     "LED.\n"},
     {All, "        The possible parameters are:\n"},
     {All, "        Start:  Activates LED on the selected physical disk drive(s).\n"},
     {All, "        Stop: Stops active LED on the selected physical disk drive(s). \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
@@ -814,7 +905,9 @@ const Line kPdMarkMissing[] = {
     {All, "        Command Marks the configured physical disk drive as missing for the selected adapter.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
@@ -828,7 +921,9 @@ const Line kPdGetMissing[] = {
     {All, "        Command displays all the physical disk drive(s) in missing status. \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -837,10 +932,14 @@ const Line kPdReplaceMissing[] = {
     {All, "        \t----------------\n\n"},
     {All, "Syntax: %s -PdReplaceMissing -physdrv[E0:S0] -arrayA, -rowB -aN\n"},
     {All, "\nDescription: \n"},
-    {All, "        Replaces the configured physical disk drives that are identified as missing and then starts an automatic rebuild.\n"},
+    {All,
+     "        Replaces the configured physical disk drives that are identified as missing and then starts an automatic "
+     "rebuild.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "        Note: Specified array Index/row must be a missing drive. Automatic rebuild will start.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
@@ -852,12 +951,18 @@ const Line kPdPrpRmv[] = {
     {All, "        \t--------\n\n"},
     {All, "Syntax: %s -PdPrpRmv [-UnDo] -physdrv[E0:S0] -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command prepares unconfigured physical drive(s) for removal. The firmware will spin down this drive. The drive state is set to unaffiliated, which marks it as offline even though it is not a part of configuration. \n"},
+    {All,
+     "        Command prepares unconfigured physical drive(s) for removal. The firmware will spin down this drive. The "
+     "drive state is set to unaffiliated, which marks it as offline even though it is not a part of configuration. \n"},
     {All, "        The possible parameters is:\n"},
-    {All, "        Undo: undoes this operation. If you select undo, the firmware marks this physical disk as unconfigured good.\n"},
+    {All,
+     "        Undo: undoes this operation. If you select undo, the firmware marks this physical disk as unconfigured "
+     "good.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
@@ -871,7 +976,9 @@ const Line kEncInfo[] = {
     {All, "        Command displays information of enclosure's connected to the selected adapter(s).\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -883,7 +990,9 @@ const Line kEncStatus[] = {
     {All, "        Command displays status of the enclosure connected to the selected adapter(s).\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -895,7 +1004,9 @@ const Line kPhyInfo[] = {
     {All, "        Command displays PHY connection information for physical PHY M on the adapter(s).\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -908,7 +1019,9 @@ const Line kPhySetLinkSpeed[] = {
     {All, "        Where speed can be 0-(No Limit), 1-(1.5GB/s), 2-(3GB/s), 4-(6GB/s).\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -920,7 +1033,9 @@ const Line kPhyErrorCounters[] = {
     {All, "        Command gets information about PHY's error logs for the PHYs.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -932,7 +1047,9 @@ const Line kShowEnclList[] = {
     {All, "        Command lists all the enclosure\x92s connected to the selected adapter(s).\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -947,23 +1064,35 @@ const Line kEnclLocate[] = {
     {All, "        Stop: Stops active LED on the selected enclosure. \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kPdFwDownload[] = {
     {All, "\n        \tPdFwDownload\n"},
     {All, "        \t------------\n\n"},
-    {All, "Syntax: %s -PdFwDownload [offline] [ForceActivate] {[-SataBridge] -PhysDrv[0:1] }|{-EncdevId[devId1]} -f <filename> -aN|-a0,1,2|-aALL \n"},
+    {All,
+     "Syntax: %s -PdFwDownload [offline] [ForceActivate] {[-SataBridge] -PhysDrv[0:1] }|{-EncdevId[devId1]} -f "
+     "<filename> -aN|-a0,1,2|-aALL \n"},
     {All, "\nDescription: \n"},
-    {All, "        Flashes the firmware from the file specified at command line. Firmware files used to flash the physical drive or Enclosure can be of any format. Command assumes that user is providing valid firmware image and flashes the same. Its up to the physical drive or Enclosure to do error checking. \n"},
+    {All,
+     "        Flashes the firmware from the file specified at command line. Firmware files used to flash the physical "
+     "drive or Enclosure can be of any format. Command assumes that user is providing valid firmware image and flashes "
+     "the same. Its up to the physical drive or Enclosure to do error checking. \n"},
     {All, "        -forceactivate option should be used only if target device is an enclosure.\n"},
-    {All, "        -offline option should be used only if target device is an enclosure firmware and if the enclosure type is Dessa or Tarrock. The firmware file extension should be .esm if this option is used. This option forces the application to flash enclosure firmware using offline method \n"},
+    {All,
+     "        -offline option should be used only if target device is an enclosure firmware and if the enclosure type "
+     "is Dessa or Tarrock. The firmware file extension should be .esm if this option is used. This option forces the "
+     "application to flash enclosure firmware using offline method \n"},
     {All, "         and is supported only in DOS version of the verbix. \n"},
     {All, "        -SataBridge option must be used if target device is Kestrin. \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0]  Physical drive, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
@@ -984,7 +1113,9 @@ const Line kPDCpyBk[] = {
     {All, "        Stop: Stops the copy back operation on physical drive.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "           E0:S0 - Specifies the source Physical drive \n"},
@@ -1000,7 +1131,9 @@ const Line kDPMStat[] = {
     {All, "\nDescription: \n"},
     {All, "          These commands display or clear the drive performance statistics on the controller.\n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1009,10 +1142,16 @@ const Line kLDInfo[] = {
     {All, "        \t------\n\n"},
     {All, "Syntax: %s -LDInfo -Lx|-L0,1,2|-Lall -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command displays information about the virtual disk(s) on the selected adapter(s). This information includes the name, RAID level, RAID level qualifier, size in megabytes, state, strip size, number of drives, span depth, cache policy, access policy, and ongoing activity progress, if any, including initialization, background initialization, consistency check, and reconstruction.\n"},
+    {All,
+     "        Command displays information about the virtual disk(s) on the selected adapter(s). This information "
+     "includes the name, RAID level, RAID level qualifier, size in megabytes, state, strip size, number of drives, "
+     "span depth, cache policy, access policy, and ongoing activity progress, if any, including initialization, "
+     "background initialization, consistency check, and reconstruction.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1021,13 +1160,19 @@ const Line kgetLDExpansionInfo[] = {
     {All, "        \t------\n\n"},
     {All, "Syntax: %s -getLdExpansionInfo -Lx|-L0,1,2|-Lall -aN|-a0,1,2|-aALL \n"},
     {All, "\nDescription: \n"},
-    {All, "        Command displays information on how much this particular VD can grow in size. The output displays Size available to grow within Array and Size available to grow within Disks that belong to the Array.\n"},
+    {All,
+     "        Command displays information on how much this particular VD can grow in size. The output displays Size "
+     "available to grow within Array and Size available to grow within Disks that belong to the Array.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -lN         N specifies the virtual/logical drive number for the command.\n"},
-    {All, "          -l0,1,2     Specifies the command is for virtual/logical drive number 0, 1, and 2. More than one virtual/logical driver number can be selected.\n"},
+    {All,
+     "          -l0,1,2     Specifies the command is for virtual/logical drive number 0, 1, and 2. More than one "
+     "virtual/logical driver number can be selected.\n"},
     {All, "          -lALL       Specifies the command is for all virtual/logical drive.\n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1036,21 +1181,31 @@ const Line kLDExpansion[] = {
     {All, "        \t------\n\n"},
     {All, "Syntax: %s -LdExpansion -pN [-dontExpandArray] -Lx|-L0,1,2|-Lall -aN|-a0,1,2|-aALL \n"},
     {All, "\nDescription: \n"},
-    {All, "        This command will expands the VD by N percentage if space is available. The space available for expansion for the VD is given by command  -getLdExpansionInfo.\n"},
-    {All, "        Option -dontExpandArray needs to be given if increase in Array size is not required (i.e. VD will not grow using Size available to grow within Disks that belong to the Array)\n"},
+    {All,
+     "        This command will expands the VD by N percentage if space is available. The space available for "
+     "expansion for the VD is given by command  -getLdExpansionInfo.\n"},
+    {All,
+     "        Option -dontExpandArray needs to be given if increase in Array size is not required (i.e. VD will not "
+     "grow using Size available to grow within Disks that belong to the Array)\n"},
     {All, "\nConvention:   \n"},
     {All, "          -lN         N specifies the virtual/logical drive number for the command.\n"},
-    {All, "          -l0,1,2     Specifies the command is for virtual/logical drive number 0, 1, and 2. More than one virtual/logical driver number can be selected.\n"},
+    {All,
+     "          -l0,1,2     Specifies the command is for virtual/logical drive number 0, 1, and 2. More than one "
+     "virtual/logical driver number can be selected.\n"},
     {All, "          -lALL       Specifies the command is for all virtual/logical drive.\n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kLDSetProp[] = {
     {All, "\n        \tLDSetProp \n"},
     {All, "        \t---------\n\n"},
-    {All, "Syntax: %s -LDSetProp  {-Name LdNamestring} | -RW|RO|Blocked|RemoveBlocked | WT|WB|RA|NORA|ADRA | DsblPI | Cached|Direct | -EnDskCache|DisDskCache | CachedBadBBU|NoCachedBadBBU -Lx|-L0,1,2|-Lall -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -LDSetProp  {-Name LdNamestring} | -RW|RO|Blocked|RemoveBlocked | WT|WB|RA|NORA|ADRA | DsblPI | "
+     "Cached|Direct | -EnDskCache|DisDskCache | CachedBadBBU|NoCachedBadBBU -Lx|-L0,1,2|-Lall -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
     {All, "        Command to change virtual disk properties on specified controller.\n"},
     {All, "        The possible parameters are:\n"},
@@ -1063,14 +1218,17 @@ const Line kLDSetProp[] = {
     {All, "        DisDskCache: Disables disk cache.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kLDGetProp[] = {
     {All, "\n        \tLDGetProp \n"},
     {All, "        \t---------\n\n"},
-    {All, "Syntax: %s -LDGetProp  -Cache | -Access | -Name | -DskCache | -PSPolicy | Consistency  -Lx|-L0,1,2|-LALL  \n"},
+    {All,
+     "Syntax: %s -LDGetProp  -Cache | -Access | -Name | -DskCache | -PSPolicy | Consistency  -Lx|-L0,1,2|-LALL  \n"},
     {All, "                -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
     {All, "        Displays the cache and access policies of the virtual disk(s)\n"},
@@ -1084,7 +1242,9 @@ const Line kLDGetProp[] = {
     {All, "\nConvention:   \n"},
     {All, "        Consistency: Displays LD Consistency State .\n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1095,51 +1255,72 @@ const Line kLDInit[] = {
     {All, "\nDescription: \n"},
     {All, "        Command performs initialization operation on given virtual disk.\n"},
     {All, "        The possible parameters are:\n"},
-    {All, "        Start: Starts the initialization (writing 0s) on the virtual disk(s) and displays the progress (this is optional). The fast initialization option initializes the first and last 8 Mbyte areas on the virtual disk. The full option allows you to initialize the entire virtual disk. \n"},
+    {All,
+     "        Start: Starts the initialization (writing 0s) on the virtual disk(s) and displays the progress (this is "
+     "optional). The fast initialization option initializes the first and last 8 Mbyte areas on the virtual disk. The "
+     "full option allows you to initialize the entire virtual disk. \n"},
     {All, "        Abort: Aborts the ongoing initialization on the LD(s).\n"},
     {All, "        ShowProg: Displays the snapshot of the ongoing initialization, if any.\n"},
-    {All, "        ProgDsply: Displays the progress of the ongoing initialization. The routine continues to display the progress until at least one initialization is completed or a key is pressed.\n"},
+    {All,
+     "        ProgDsply: Displays the progress of the ongoing initialization. The routine continues to display the "
+     "progress until at least one initialization is completed or a key is pressed.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kLDCC[] = {
     {All, "\n        \tLDCC\n"},
     {All, "        \t----\n\n"},
-    {All, "Syntax: %s -LDCC {-Start [-force]}|-Abort|-Suspend|-Resume|-ShowProg|-ProgDsply -Lx|-L0,1,2|-LALL -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -LDCC {-Start [-force]}|-Abort|-Suspend|-Resume|-ShowProg|-ProgDsply -Lx|-L0,1,2|-LALL "
+     "-aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
     {All, "        Command performs Check consistence operation on given virtual disk.\n"},
     {All, "        The possible parameters are:\n"},
-    {All, "        Start: Starts a CC on the virtual disk(s), then displays the progress (optional) and time remaining.\n"},
+    {All,
+     "        Start: Starts a CC on the virtual disk(s), then displays the progress (optional) and time remaining.\n"},
     {All, "        Suspend: Suspend an ongoing CC on the virtual disk(s). \n"},
     {All, "        Resume: Resume a Suspend CC on the virtual disk(s). \n"},
     {All, "        Abort: Aborts an ongoing CC on the virtual disk(s). \n"},
     {All, "        ShowProg: Displays a snapshot of an ongoing CC. \n"},
-    {All, "        ProgDsply: Displays ongoing CC progress. The progress displays until at least one CC is completed or a key is pressed.\n"},
+    {All,
+     "        ProgDsply: Displays ongoing CC progress. The progress displays until at least one CC is completed or a "
+     "key is pressed.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kLDBI[] = {
     {All, "\n        \tLDBI\n"},
     {All, "        \t----\n\n"},
-    {All, "Syntax: %s -LDBI -Enbl|-Dsbl|-getSetting|-Abort|-Suspend|-Resume|-ShowProg|-ProgDsply -Lx|-L0,1,2|-LALL -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -LDBI -Enbl|-Dsbl|-getSetting|-Abort|-Suspend|-Resume|-ShowProg|-ProgDsply -Lx|-L0,1,2|-LALL "
+     "-aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command manages background initialization options. Single, multiple or all adapters can be selected.\n"},
+    {All,
+     "        Command manages background initialization options. Single, multiple or all adapters can be selected.\n"},
     {All, "        The possible parameters are:\n"},
     {All, "        Enbl, Dsbl: Enables or disables the background initialization on the selected adapter(s).\n"},
     {All, "        Suspend: Suspend an ongoing background initialization. \n"},
     {All, "        Resume: Resume a Suspend background initialization.\n"},
-    {All, "        ProgDsply: Displays an ongoing background initialization in a loop. This function completes only when all background initialization processes complete or you press a key to exit. \n"},
+    {All,
+     "        ProgDsply: Displays an ongoing background initialization in a loop. This function completes only when "
+     "all background initialization processes complete or you press a key to exit. \n"},
     {All, "        ShowProg: Displays the current progress value.\n"},
     {All, "        GetSetting: Displays current background initialization setting (Enabled or Disabled).\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1148,17 +1329,27 @@ const Line kLDRecon[] = {
     {All, "        \t-------\n\n"},
     {All, "Syntax: %s -LDRecon {-Start -rX [{-Add | -Rmv} -Physdrv[E0:S0,...]]}|-ShowProg|-ProgDsply -Lx -aN\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command controls and manages virtual disk reconstruction. The following are the virtual disk reconstruction settings you can select on a single adapter:\n"},
+    {All,
+     "        Command controls and manages virtual disk reconstruction. The following are the virtual disk "
+     "reconstruction settings you can select on a single adapter:\n"},
     {All, "        The possible parameters are:\n"},
     {All, "        Start: Starts a reconstruction of the selected virtual disk to a new RAID level.\n"},
-    {All, "        -\tAdd: Adds listed physical disks to the virtual disk and starts reconstruction on the selected virtual disk.\n"},
+    {All,
+     "        -\tAdd: Adds listed physical disks to the virtual disk and starts reconstruction on the selected virtual "
+     "disk.\n"},
     {All, "        -\tRmv: Removes one physical disk from the existing virtual disks and starts a reconstruction.\n"},
     {All, "        ShowProg: Displays a snapshot of the ongoing reconstruction process. \n"},
-    {All, "        R0|-R1|-R5: Changes the RAID level of the virtual disk when you start reconstruction. You may need to add or remove a physical drive to make this possible. \n"},
-    {All, "        ProgDsply: Allows you to view the ongoing reconstruction. The routine continues to display progress until at least one reconstruction is completed or a key is pressed.\n"},
+    {All,
+     "        R0|-R1|-R5: Changes the RAID level of the virtual disk when you start reconstruction. You may need to "
+     "add or remove a physical drive to make this possible. \n"},
+    {All,
+     "        ProgDsply: Allows you to view the ongoing reconstruction. The routine continues to display progress "
+     "until at least one reconstruction is completed or a key is pressed.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
@@ -1169,10 +1360,15 @@ const Line kLdPdInfo[] = {
     {All, "        \t--------\n\n"},
     {All, "Syntax: %s -LdPdInfo -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command displays information about the present virtual disk(s) and physical disk drive(s) on the selected adapter(s). Information including the number of virtual disks, the RAID level of the virtual disks, and physical drive size information, which includes raw size, coerced size, uncoerced size, and the SAS address.\n"},
+    {All,
+     "        Command displays information about the present virtual disk(s) and physical disk drive(s) on the "
+     "selected adapter(s). Information including the number of virtual disks, the RAID level of the virtual disks, and "
+     "physical drive size information, which includes raw size, coerced size, uncoerced size, and the SAS address.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1181,10 +1377,14 @@ const Line kLDGetNum[] = {
     {All, "        \t--------\n\n"},
     {All, "Syntax: %s -LDGetNum -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Displays the number of virtual disks attached to the adapter. The return value is the number of virtual disks.\n"},
+    {All,
+     "        Displays the number of virtual disks attached to the adapter. The return value is the number of virtual "
+     "disks.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1196,7 +1396,9 @@ const Line kLDBBMClr[] = {
     {All, "        Command clears the LDBBM table entries for the logical drive(s) on the given adapter(s).\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1208,7 +1410,9 @@ const Line kLdViewMirror[] = {
     {All, "        command displays the information about the mirror assocaited with the VD.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1219,10 +1423,16 @@ const Line kLdJoinMirror[] = {
     {All, "\nDescription: \n"},
     {All, "        command joins the VD with its mirror.\n"},
     {All, "\nConvention:   \n"},
-    {All, "          -DataSrc <val>        if the val is 0, then data will be copied from existing VD to drives.if the val is 1 then data will be copied from drives to VD\n"},
-    {All, "          -force        This option will force the copying of data from drives to VD otherwise the CLI will give a warning that copying data from drives to VD will result in data corruption and quit.\n"},
+    {All,
+     "          -DataSrc <val>        if the val is 0, then data will be copied from existing VD to drives.if the val "
+     "is 1 then data will be copied from drives to VD\n"},
+    {All,
+     "          -force        This option will force the copying of data from drives to VD otherwise the CLI will give "
+     "a warning that copying data from drives to VD will result in data corruption and quit.\n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1236,7 +1446,9 @@ const Line kLdSetPowerPolicy[] = {
     {All, "\nConvention:   \n"},
     {All, "          -Lx         x specifies the LD number for the command and the LD has to be a repository.\n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1245,76 +1457,125 @@ const Line kLdGetBbtEntries[] = {
     {All, "        \t------\n\n"},
     {All, "Syntax: %s -GetBbtEntries -Lx|-L0,1,2|-Lall -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command displays information about the Bad Block Entries of virtual disk(s) on the selected adapter(s).\n"},
+    {All,
+     "        Command displays information about the Bad Block Entries of virtual disk(s) on the selected "
+     "adapter(s).\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kCfgLdAdd[] = {
     {All, "\n        \tCfgLdAdd\n"},
     {All, "        \t--------\n\n"},
-    {All, "Syntax: %s -CfgLdAdd -rX[E0:S0,E1:S1,...] [WT|WB] [NORA|RA|ADRA] [Direct|Cached] [CachedBadBBU|NoCachedBadBBU] [-szXXX [-szYYY ...]] [-strpszM] [-Hsp[E0:S0,...]] [-AfterLdX] "},
-    {Std, "| [FDE|CtrlBased] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-Cache] [-enblPI] [-Force] -aN\n"},
-    {Harbel, "| Secure  [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-Cache] [-enblPI] [-Force]  -aN\n"},
+    {All,
+     "Syntax: %s -CfgLdAdd -rX[E0:S0,E1:S1,...] [WT|WB] [NORA|RA|ADRA] [Direct|Cached] [CachedBadBBU|NoCachedBadBBU] "
+     "[-szXXX [-szYYY ...]] [-strpszM] [-Hsp[E0:S0,...]] [-AfterLdX] "},
+    {Std,
+     "| [FDE|CtrlBased] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-Cache] [-enblPI] [-Force] "
+     "-aN\n"},
+    {Harbel,
+     "| Secure  [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-Cache] [-enblPI] [-Force]  -aN\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command adds a RAID level 0, 1, 5, or 6 to a specified adapter. Even if no configuration is present, you have the option to write the configuration to the adapter.\n"},
+    {All,
+     "        Command adds a RAID level 0, 1, 5, or 6 to a specified adapter. Even if no configuration is present, you "
+     "have the option to write the configuration to the adapter.\n"},
     {All, "        The possible parameters are:\n"},
-    {All, "        Rx[E0:S0,...]: Specifies the RAID level and the physical drive enclosure/slot numbers to construct a disk array.\n"},
+    {All,
+     "        Rx[E0:S0,...]: Specifies the RAID level and the physical drive enclosure/slot numbers to construct a "
+     "disk array.\n"},
     {All, "        WT (Write through), WB (Write back): Selects write policy.\n"},
     {All, "        NORA (No read ahead), RA (Read ahead), ADRA (Adaptive read ahead): Selects read\n"},
     {All, "        policy.\n"},
     {All, "        Cached, -Direct: Selects cache policy.\n"},
     {All, "        [{CachedBadBBU|NoCachedBadBBU }]: Specifies whether to use write cache when the BBU is bad.\n"},
-    {All, "        szXXXXXXXX: Specifies the size for the virtual disk, where XXXX is a decimal number of Mbytes. However, the actual size of the virtual disk may be smaller, because the driver requires the number of blocks from the physical drives in each virtual disk to be aligned to the stripe size."},
-    {All, " If multiple size options are specified, VX will configure the virtual disks in the order of the options entered in the command line. The configuration of a particular virtual disk will fail if the remaining size of the array is too small to configure the virtual disk with the specified size."},
+    {All,
+     "        szXXXXXXXX: Specifies the size for the virtual disk, where XXXX is a decimal number of Mbytes. However, "
+     "the actual size of the virtual disk may be smaller, because the driver requires the number of blocks from the "
+     "physical drives in each virtual disk to be aligned to the stripe size."},
+    {All,
+     " If multiple size options are specified, VX will configure the virtual disks in the order of the options entered "
+     "in the command line. The configuration of a particular virtual disk will fail if the remaining size of the array "
+     "is too small to configure the virtual disk with the specified size."},
     {All, " This option can also be used to create a configuration on the free space available in the array.\n"},
-    {All, "        strpszM: Specifies the strip size, where the strip size values are 8, 16, 32, 64, 128, 256, 512, or 1024 Mega Bytes.\n"},
-    {All, "        Hsp[E5:S5,...]: Creates hot spares when you create the configuration. The new hot spares will be dedicated to the virtual disk used in creating the configuration. This option does not allow you to create global hot spares. To create global hot spares, you must use the -PdHsp command with proper subcommands."},
-    {All, " User can also use this option to create a configuration on the free space available in the virtual disk. \n"},
-    {All, "        AfterLdX: This command is optional. By default, the application uses the first free slot available in the virtual disk. This option is valid only if the virtual disk is already used for configuration.\n"},
-    {All, "        Force: This option will force the creation of virtual disk in situations where the application finds that it is convenient to create the virtual disk only with user's consent.\n"},
+    {All,
+     "        strpszM: Specifies the strip size, where the strip size values are 8, 16, 32, 64, 128, 256, 512, or 1024 "
+     "Mega Bytes.\n"},
+    {All,
+     "        Hsp[E5:S5,...]: Creates hot spares when you create the configuration. The new hot spares will be "
+     "dedicated to the virtual disk used in creating the configuration. This option does not allow you to create "
+     "global hot spares. To create global hot spares, you must use the -PdHsp command with proper subcommands."},
+    {All,
+     " User can also use this option to create a configuration on the free space available in the virtual disk. \n"},
+    {All,
+     "        AfterLdX: This command is optional. By default, the application uses the first free slot available in "
+     "the virtual disk. This option is valid only if the virtual disk is already used for configuration.\n"},
+    {All,
+     "        Force: This option will force the creation of virtual disk in situations where the application finds "
+     "that it is convenient to create the virtual disk only with user's consent.\n"},
     {All, "        [-Cache]: If Specified the virtual disk will be cached by using the Cachepool.\n"},
     {All, "        [-enblPI]: Allows to create PIenabled configuration.\n"},
-    {Std, "        FDE|CtrlBased: If controller support security feature, this option enables FDE/Ctrl based encryption on virtual disk.  \n"},
-    {Harbel, "        Secure: If controller support security feature, this option enables FDE based encryption on virtual disk.  \n"},
-    {All, "        [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] : If the controller supports power savings on virtual disk, these options specify the possible levels of power savings that can be applied on a virtual disk. \n"},
+    {Std,
+     "        FDE|CtrlBased: If controller support security feature, this option enables FDE/Ctrl based encryption on "
+     "virtual disk.  \n"},
+    {Harbel,
+     "        Secure: If controller support security feature, this option enables FDE based encryption on virtual "
+     "disk.  \n"},
+    {All,
+     "        [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] : If the controller supports power "
+     "savings on virtual disk, these options specify the possible levels of power savings that can be applied on a "
+     "virtual disk. \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kCfgSscdAdd[] = {
     {All, "\n\t\t\tCfgQuicktierAdd\n"},
     {All, "\t\t\t-----------\n\n"},
-    {All, "Syntax: %s -CfgQuicktierAdd [-rX] -Physdrv[E0:S0,...] {-Name LdNamestring} [WT|WB|ForcedWB] [-assign -LX|L0,2,5..|LALL] -aN|-a0,1,2|-aALL \n"},
+    {All,
+     "Syntax: %s -CfgQuicktierAdd [-rX] -Physdrv[E0:S0,...] {-Name LdNamestring} [WT|WB|ForcedWB] [-assign "
+     "-LX|L0,2,5..|LALL] -aN|-a0,1,2|-aALL \n"},
     {All, "\nDescription: This command is used to create Quicktier which can be used as secondary cache \n"},
     {All, "        The possible parameters are:\n"},
     {All, "        Rx: Specifies the RAID level.\n"},
-    {All, "        Physdrv[E0:S0,...]: Specifies the physical drive enclosure/slot numbers to construct a disk array.\n"},
+    {All,
+     "        Physdrv[E0:S0,...]: Specifies the physical drive enclosure/slot numbers to construct a disk array.\n"},
     {All, "        WT (Write through), WB (Write back), ForcedWB (Forced Write back): Selects write policy.\n"},
     {All, "        [-assign -LX|L0,2,5..|LALL]: Specifies the Virtual disk that is to be cached.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kCfgEachDskRaid0[] = {
     {All, "\n        \tCfgEachDskRaid0\n"},
     {All, "        \t---------------\n\n"},
-    {All, "Syntax: %s -CfgEachDskRaid0 [WT|WB] [NORA|RA|ADRA] [Direct|Cached] [CachedBadBBU|NoCachedBadBBU] [-strpszM] "},
-    {Std, "[FDE|CtrlBased] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-Cache] [-enblPI] -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -CfgEachDskRaid0 [WT|WB] [NORA|RA|ADRA] [Direct|Cached] [CachedBadBBU|NoCachedBadBBU] [-strpszM] "},
+    {Std,
+     "[FDE|CtrlBased] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-Cache] [-enblPI] "
+     "-aN|-a0,1,2|-aALL\n"},
     {Harbel, "Secure [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-Cache] [-enblPI] -aN\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command configures each physical disk in unconfigured-good state as RAID 0 on the selected adapter.\n"},
+    {All,
+     "        Command configures each physical disk in unconfigured-good state as RAID 0 on the selected adapter.\n"},
     {All, "        [-Cache]: If Specified the virtual disk will be cached by using the Cachepool.\n"},
     {All, "        [-enblPI]: Allows to create PIenabled configuration.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1324,10 +1585,13 @@ const Line kCfgClr[] = {
     {All, "Syntax: %s -CfgClr [-Force] -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
     {All, "        Command clears the existing configuration on selected adapter.\n"},
-    {All, "        [-Force]: If Specified the Configuration will be cleared even if there are some dirty Cache Lines.\n"},
+    {All,
+     "        [-Force]: If Specified the Configuration will be cleared even if there are some dirty Cache Lines.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1339,7 +1603,9 @@ const Line kCfgDsply[] = {
     {All, "        Command displays the existing configuration on the selected adapter.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1351,7 +1617,9 @@ const Line kCfgQuicktierDsply[] = {
     {All, "        Command displays the existing Quicktier configuration on the selected adapter.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1362,10 +1630,13 @@ const Line kCfgLdDel[] = {
     {All, "\nDescription: \n"},
     {All, "        Command deletes the specified virtual disk(s) on the selected adapter(s).\n"},
     {All, "        Multiple or all virtual disks can be deleted.\n"},
-    {All, "        [-Force]: If Specified the Configuration will be cleared even if there are some dirty Cache Lines.\n"},
+    {All,
+     "        [-Force]: If Specified the Configuration will be cleared even if there are some dirty Cache Lines.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1378,7 +1649,9 @@ const Line kCfgSscdDel[] = {
     {All, "        Multiple or all Quicktiers can be deleted.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1387,85 +1660,155 @@ const Line kCfgFreeSpaceinfo[] = {
     {All, "        \t----------------\n\n"},
     {All, "Syntax: %s -CfgFreeSpaceinfo -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command displays all the free space available for configuration on the selected adapter(s). The information displayed includes the number of disk groups, the number of spans in each disk group, the number of free space slots in each disk group, the start block, and the size (in both blocks and megabytes) of each free space slot.\n"},
+    {All,
+     "        Command displays all the free space available for configuration on the selected adapter(s). The "
+     "information displayed includes the number of disk groups, the number of spans in each disk group, the number of "
+     "free space slots in each disk group, the start block, and the size (in both blocks and megabytes) of each free "
+     "space slot.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kCfgSpanAdd[] = {
     {All, "\n        \tCfgSpanAdd\n"},
     {All, "        \t----------\n\n"},
-    {All, "Syntax: %s -CfgSpanAdd -r10 -Array0[E0:S0,E1:S1] -Array1[E0:S0,E1:S1] [-ArrayX[E0:S0,E1:S1] ...] [WT|WB] [NORA|RA|ADRA] [Direct|Cached] [CachedBadBBU|NoCachedBadBBU][-strpszM][-szXXX[-szYYY ...]][-AfterLdX]| "},
+    {All,
+     "Syntax: %s -CfgSpanAdd -r10 -Array0[E0:S0,E1:S1] -Array1[E0:S0,E1:S1] [-ArrayX[E0:S0,E1:S1] ...] [WT|WB] "
+     "[NORA|RA|ADRA] [Direct|Cached] [CachedBadBBU|NoCachedBadBBU][-strpszM][-szXXX[-szYYY ...]][-AfterLdX]| "},
     {Std, "[FDE|CtrlBased] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-enblPI] [-Force]  -aN\n"},
     {Harbel, "[Secure] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-enblPI] [-Force]  -aN\n"},
-    {All, "Syntax: %s -CfgSpanAdd -r50 -Array0[E0:S0,E1:S1,E2:S2,...] -Array1[E0:S0,E1:S1,E2:S2,...] [-ArrayX[E0:S0,E1:S1,E2:S2,...] ...] [WT|WB] [NORA|RA|ADRA] [Direct|Cached] [CachedBadBBU|NoCachedBadBBU][-strpszM][-szXXX[-szYYY ...]][-AfterLdX] "},
+    {All,
+     "Syntax: %s -CfgSpanAdd -r50 -Array0[E0:S0,E1:S1,E2:S2,...] -Array1[E0:S0,E1:S1,E2:S2,...] "
+     "[-ArrayX[E0:S0,E1:S1,E2:S2,...] ...] [WT|WB] [NORA|RA|ADRA] [Direct|Cached] "
+     "[CachedBadBBU|NoCachedBadBBU][-strpszM][-szXXX[-szYYY ...]][-AfterLdX] "},
     {Std, "[FDE|CtrlBased] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-enblPI] [-Force]  -aN\n"},
     {Harbel, "[Secure] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [enblPI] [-Force]  -aN\n"},
-    {All, "Syntax: %s -CfgSpanAdd -r60 -Array0[E0:S0,E1:S1,E2:S2,E3,S3...] -Array1[E0:S0,E1:S1,E2:S2,E3,S3...] [-ArrayX[E0:S0,E1:S1,E2:S2,...] ...] [WT|WB] [NORA|RA|ADRA] [Direct|Cached] [CachedBadBBU|NoCachedBadBBU][-strpszM][-szXXX[-szYYY ...]][-AfterLdX] "},
+    {All,
+     "Syntax: %s -CfgSpanAdd -r60 -Array0[E0:S0,E1:S1,E2:S2,E3,S3...] -Array1[E0:S0,E1:S1,E2:S2,E3,S3...] "
+     "[-ArrayX[E0:S0,E1:S1,E2:S2,...] ...] [WT|WB] [NORA|RA|ADRA] [Direct|Cached] "
+     "[CachedBadBBU|NoCachedBadBBU][-strpszM][-szXXX[-szYYY ...]][-AfterLdX] "},
     {Std, "[FDE|CtrlBased] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-enblPI] [-Force]  -aN\n"},
     {Harbel, "[Secure] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [enblPI] [-Force]  -aN\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command creates a RAID level 10, 50, or 60 (spanned) configuration from the specified arrays. Even if no configuration is present, you must use this option to write the configuration to the adapter.\n"},
+    {All,
+     "        Command creates a RAID level 10, 50, or 60 (spanned) configuration from the specified arrays. Even if no "
+     "configuration is present, you must use this option to write the configuration to the adapter.\n"},
     {All, "        The possible parameters are:\n"},
     {All, "        Rx: Spcecifies the RAID Level.\n"},
-    {All, "        ArrayX[E0:S0,...]: Specifies the Array and the physical drive enclosure/slot numbers to construct a disk array.\n"},
+    {All,
+     "        ArrayX[E0:S0,...]: Specifies the Array and the physical drive enclosure/slot numbers to construct a disk "
+     "array.\n"},
     {All, "        WT (Write through), WB (Write back): Selects write policy.\n"},
     {All, "        NORA (No read ahead), RA (Read ahead), ADRA (Adaptive read ahead): Selects read\n"},
     {All, "        policy.\n"},
     {All, "        Cached, -Direct: Selects cache policy.\n"},
     {All, "        [{CachedBadBBU|NoCachedBadBBU }]: Specifies whether to use write cache when the BBU is bad.\n"},
-    {All, "        szXXXXXXXX: Specifies the size for the virtual disk, where XXXX is a decimal number of Mbytes. However, the actual size of the virtual disk may be smaller, because the driver requires the number of blocks from the physical drives in each virtual disk to be aligned to the stripe size."},
-    {All, " If multiple size options are specified, VX will configure the virtual disks in the order of the options entered in the command line. The configuration of a particular virtual disk will fail if the remaining size of the array is too small to configure the virtual disk with the specified size."},
+    {All,
+     "        szXXXXXXXX: Specifies the size for the virtual disk, where XXXX is a decimal number of Mbytes. However, "
+     "the actual size of the virtual disk may be smaller, because the driver requires the number of blocks from the "
+     "physical drives in each virtual disk to be aligned to the stripe size."},
+    {All,
+     " If multiple size options are specified, VX will configure the virtual disks in the order of the options entered "
+     "in the command line. The configuration of a particular virtual disk will fail if the remaining size of the array "
+     "is too small to configure the virtual disk with the specified size."},
     {All, " This option can also be used to create a configuration on the free space available in the array.\n"},
-    {All, "        strpszM: Specifies the strip size, where the strip size values are 8, 16, 32, 64, 128, 256, 512, or 1024 Mega Bytes.\n"},
-    {All, "        AfterLdX: This command is optional. By default, the application uses the first free slot available in the virtual disk. This option is valid only if the virtual disk is already used for configuration.\n"},
-    {All, "        Force: This option will force the creation of virtual disk in situations where the application finds that it is convenient to create the virtual disk only with user's consent.\n"},
-    {Std, "        FDE|CtrlBased: If controller support security feature, this option enables FDE/Ctrl based encryption on virtual disk.  \n"},
-    {Harbel, "        Secure: If controller support security feature, this option enables FDE based encryption on virtual disk.  \n"},
-    {All, "        [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] : If the controller supports power savings on virtual disk, these options specify the possible levels of power savings that can be applied on a virtual disk. \n"},
+    {All,
+     "        strpszM: Specifies the strip size, where the strip size values are 8, 16, 32, 64, 128, 256, 512, or 1024 "
+     "Mega Bytes.\n"},
+    {All,
+     "        AfterLdX: This command is optional. By default, the application uses the first free slot available in "
+     "the virtual disk. This option is valid only if the virtual disk is already used for configuration.\n"},
+    {All,
+     "        Force: This option will force the creation of virtual disk in situations where the application finds "
+     "that it is convenient to create the virtual disk only with user's consent.\n"},
+    {Std,
+     "        FDE|CtrlBased: If controller support security feature, this option enables FDE/Ctrl based encryption on "
+     "virtual disk.  \n"},
+    {Harbel,
+     "        Secure: If controller support security feature, this option enables FDE based encryption on virtual "
+     "disk.  \n"},
+    {All,
+     "        [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] : If the controller supports power "
+     "savings on virtual disk, these options specify the possible levels of power savings that can be applied on a "
+     "virtual disk. \n"},
     {All, "        [-enblPI]: Allows to create PIenabled configuration.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "        Note: \n"},
     {All, "        -\tMultiple arrays are specified using the -ArrayX[E0:S0,...] option, Where X starts from 0.\n"},
     {All, "        -\tAll of the arrays must have the same number of physical drives.\n"},
-    {All, "        -\tAt least two arrays must be provided. The order of options {WT |WB} {NORA | RA | ADRA} {Direct | Cached} is flexible.\n"},
-    {All, "        -\tCommand exits and does not create a configuration if the size(-szXXXXXXXX) or the AfterLd option is specified but the controller does not support slicing in the spanned arrays.\n"},
+    {All,
+     "        -\tAt least two arrays must be provided. The order of options {WT |WB} {NORA | RA | ADRA} {Direct | "
+     "Cached} is flexible.\n"},
+    {All,
+     "        -\tCommand exits and does not create a configuration if the size(-szXXXXXXXX) or the AfterLd option is "
+     "specified but the controller does not support slicing in the spanned arrays.\n"},
 };
 
 const Line kCfgAllFreeDrv[] = {
     {All, "\n        \tCfgAllFreeDrv\n"},
     {All, "        \t-------------\n\n"},
-    {All, "Syntax: %s -CfgAllFreeDrv -rX [-SATAOnly] [-SpanCount XXX] [WT|WB] [NORA|RA|ADRA] [Direct|Cached] [CachedBadBBU|NoCachedBadBBU] [-strpszM] [-HspCount XX [-HspType -Dedicated|-EnclAffinity|-nonRevertible]] | "},
+    {All,
+     "Syntax: %s -CfgAllFreeDrv -rX [-SATAOnly] [-SpanCount XXX] [WT|WB] [NORA|RA|ADRA] [Direct|Cached] "
+     "[CachedBadBBU|NoCachedBadBBU] [-strpszM] [-HspCount XX [-HspType -Dedicated|-EnclAffinity|-nonRevertible]] | "},
     {Std, "[FDE|CtrlBased] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-enblPI] -aN\n"},
     {Harbel, "[Secure] [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] [-enblPI] -aN\n"},
     {All, "\nDescription: \n"},
-    {All, "        Adds all the unconfigured physical drives to RAID level 0, 1, 5, or 6 configuration to a specified adapter. Even if no configuration is present, you have the option to write the configuration to the adapter.\n"},
+    {All,
+     "        Adds all the unconfigured physical drives to RAID level 0, 1, 5, or 6 configuration to a specified "
+     "adapter. Even if no configuration is present, you have the option to write the configuration to the adapter.\n"},
     {All, "        The possible parameters are:\n"},
-    {All, "        Rx[E0:S0,...]: Specifies the RAID level and the physical drive enclosure/slot numbers to construct a disk array.\n"},
+    {All,
+     "        Rx[E0:S0,...]: Specifies the RAID level and the physical drive enclosure/slot numbers to construct a "
+     "disk array.\n"},
     {All, "        WT (Write through), WB (Write back): Selects write policy.\n"},
     {All, "        NORA (No read ahead), RA (Read ahead), ADRA (Adaptive read ahead): Selects read policy.\n"},
     {All, "        Cached, -Direct: Selects cache policy.\n"},
     {All, "        [{CachedBadBBU|NoCachedBadBBU }]: Specifies whether to use write cache when the BBU is bad.\n"},
-    {All, "        szXXXXXXXX: Specifies the size for the virtual disk, where XXXX is a decimal number of Mbytes. However, the actual size of the virtual disk may be smaller, because the driver requires the number of blocks from the physical drives in each virtual disk to be aligned to the strip size."},
-    {All, " If multiple size options are specified, VX will configure the virtual disks in the order of the options entered in the command line. The configuration of a particular virtual disk will fail if the remaining size of the array is too small to configure the virtual disk with the specified size."},
+    {All,
+     "        szXXXXXXXX: Specifies the size for the virtual disk, where XXXX is a decimal number of Mbytes. However, "
+     "the actual size of the virtual disk may be smaller, because the driver requires the number of blocks from the "
+     "physical drives in each virtual disk to be aligned to the strip size."},
+    {All,
+     " If multiple size options are specified, VX will configure the virtual disks in the order of the options entered "
+     "in the command line. The configuration of a particular virtual disk will fail if the remaining size of the array "
+     "is too small to configure the virtual disk with the specified size."},
     {All, " This option can also be used to create a configuration on the free space available in the array.\n"},
-    {All, "        strpszM: Specifies the strip size, where the strip size values are 8, 16, 32, 64, 128, 256, 512, or 1024 Mega Bytes.\n"},
+    {All,
+     "        strpszM: Specifies the strip size, where the strip size values are 8, 16, 32, 64, 128, 256, 512, or 1024 "
+     "Mega Bytes.\n"},
     {All, "        HspType: If HspType is not mentioned it will be a global Hot Spare.\n"},
-    {All, "        \tDedicated: The new hot spares will be dedicated to the virtual disk used in creating the configuration.\n"},
+    {All,
+     "        \tDedicated: The new hot spares will be dedicated to the virtual disk used in creating the "
+     "configuration.\n"},
     {All, "        \tEnclAffinity: Associates the hot spare to a selected enclosure.\n"},
-    {All, "        AfterLdX: This command is optional. By default, the application uses the first free slot available in the virtual disk. This option is valid only if the virtual disk is already used for configuration.\n"},
-    {Std, "        FDE|CtrlBased: If controller support security feature, this option enables FDE/Ctrl based encryption on virtual disk.  \n"},
-    {Harbel, "        Secure: If controller support security feature, this option enables FDE based encryption on virtual disk.  \n"},
-    {All, "        [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] : If the controller supports power savings on virtual disk, these options specify the possible levels of power savings that can be applied on a virtual disk. \n"},
+    {All,
+     "        AfterLdX: This command is optional. By default, the application uses the first free slot available in "
+     "the virtual disk. This option is valid only if the virtual disk is already used for configuration.\n"},
+    {Std,
+     "        FDE|CtrlBased: If controller support security feature, this option enables FDE/Ctrl based encryption on "
+     "virtual disk.  \n"},
+    {Harbel,
+     "        Secure: If controller support security feature, this option enables FDE based encryption on virtual "
+     "disk.  \n"},
+    {All,
+     "        [-Default| -Automatic| -None| -Maximum| -MaximumWithoutCaching] : If the controller supports power "
+     "savings on virtual disk, these options specify the possible levels of power savings that can be applied on a "
+     "virtual disk. \n"},
     {All, "        [-enblPI]: Allows to create PIenabled configuration.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1484,14 +1827,22 @@ const Line kCfgRestore[] = {
     {All, "        \t----------\n\n"},
     {All, "Syntax: %s -CfgRestore -f filename -aN\n"},
     {All, "\nDescription: \n"},
-    {All, "        Reads the configuration from the file and loads it on the adapter. Brevant can store or restore all read and write adapter properties, all read and write properties for virtual disks, and the RAID configuration including hot spares. \n"},
+    {All,
+     "        Reads the configuration from the file and loads it on the adapter. Brevant can store or restore all read "
+     "and write adapter properties, all read and write properties for virtual disks, and the RAID configuration "
+     "including hot spares. \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "        Note:\n"},
     {All, "        - Brevant does not validate the setup when restoring the RAID configuration.\n"},
-    {All, "        - CfgSave option stores the configuration data and adapter properties in the file. Configuration data has only the device ID and sequence number information of the physical drives used in the configuration. The CfgRestore option will fail if the same device IDs of the physical drives are not present.\n"},
+    {All,
+     "        - CfgSave option stores the configuration data and adapter properties in the file. Configuration data "
+     "has only the device ID and sequence number information of the physical drives used in the configuration. The "
+     "CfgRestore option will fail if the same device IDs of the physical drives are not present.\n"},
 };
 
 const Line kCfgForeign[] = {
@@ -1511,7 +1862,9 @@ const Line kCfgForeign[] = {
     {All, "        Command manages foreign configurations. \n"},
     {All, "        The possible parameters are:\n"},
     {All, "        Scan: Scans and displays available foreign configurations.\n"},
-    {All, "        Preview: Provides a preview of the imported foreign configuration. The foreign configuration ID (FID) is optional.\n"},
+    {All,
+     "        Preview: Provides a preview of the imported foreign configuration. The foreign configuration ID (FID) is "
+     "optional.\n"},
     {All, "        Dsply: Displays the foreign configuration.\n"},
     {All, "        Import: Imports the foreign configuration. The FID is optional.\n"},
     {All, "        Clear [FID]: Clears the foreign configuration. The FID is optional.\n"},
@@ -1523,7 +1876,9 @@ const Line kCfgForeign[] = {
     {All, "        executed multiple times passing different security keys.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1545,7 +1900,9 @@ const Line kGetPreservedCacheList[] = {
     {All, "        Command displays list of vd that have pinned cache.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1556,10 +1913,14 @@ const Line kDiscardPreservedCache[] = {
     {All, "\nDescription: \n"},
     {All, "        Command discards pinned cache of Vd\n"},
     {All, "\nConvention:   \n"},
-    {All, "          -force         force option must be specified in the command when preserved cache associated with Offline virtual drives must be discarded."},
+    {All,
+     "          -force         force option must be specified in the command when preserved cache associated with "
+     "Offline virtual drives must be discarded."},
     {All, "          Offline virtual drives will be deleted on discarding the preserved cache associated with them.\n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1571,20 +1932,30 @@ const Line kQuicktier[] = {
     {All, "        This command assigns or removes the association of VDs with the Quicktier pool.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
 const Line kAdpPR[] = {
     {All, "\n        \tAdpPR\n"},
     {All, "        \t-----\n\n"},
-    {All, "Syntax: %s -AdpPR -Dsbl|EnblAuto|EnblMan|Start|Stop|-Suspend|-Resume|Info|SSDPatrolReadEnbl |SSDPatrolReadDsbl |{SetDelay Val}| -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -AdpPR -Dsbl|EnblAuto|EnblMan|Start|Stop|-Suspend|-Resume|Info|SSDPatrolReadEnbl |SSDPatrolReadDsbl "
+     "|{SetDelay Val}| -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Sets Patrol Read option on a single, multiple, or all adapter\x92s. Patrol Read will not start on degraded or undergoing Initialization/Consistency Check.\n"},
+    {All,
+     "        Sets Patrol Read option on a single, multiple, or all adapter\x92s. Patrol Read will not start on "
+     "degraded or undergoing Initialization/Consistency Check.\n"},
     {All, "        The possible parameters are:\n"},
     {All, "        Dsbl: Disables Patrol Read for the selected adapter(s).\n"},
-    {All, "        EnblAuto: Enables Patrol Read automatically for the selected adapter(s). This means Patrol Read will start automatically on the scheduled intervals.\n"},
-    {All, "        EnblMan: Enables Patrol Read manually for the selected adapter(s). This means that Patrol Read does not start automatically; it has to be started manually by selecting the Start command. \n"},
+    {All,
+     "        EnblAuto: Enables Patrol Read automatically for the selected adapter(s). This means Patrol Read will "
+     "start automatically on the scheduled intervals.\n"},
+    {All,
+     "        EnblMan: Enables Patrol Read manually for the selected adapter(s). This means that Patrol Read does not "
+     "start automatically; it has to be started manually by selecting the Start command. \n"},
     {All, "        Start: Starts Patrol Read for the selected adapter(s). \n"},
     {All, "        Suspend: Suspend Patrol Read for the selected adapter(s). \n"},
     {All, "        Resume: Resume Patrol Read for the selected adapter(s). \n"},
@@ -1614,8 +1985,12 @@ const Line kAdpCcSched[] = {
     {All, "        Info: Get Scheduled CC Information for the given adapter(s). \n"},
     {All, "        ModeConc: Scheduled CC on all LDs concurrently for the given adapter(s)..\n"},
     {All, "        ModeSeq: Scheduled CC on LDs sequentially for the given adapter(s).\n"},
-    {All, "        ExcludeLd: Specify the LD numbers not included in scheduled CC. The new list will overwrite the existing list stored on the controller. This is optional.\n"},
-    {All, "        StartTime: Set the next start time. The date is in the format of yyyymmdd in decimal digits and followed by a decimal number for the hour between 0 ~ 23 inclusively. This is optional.\n"},
+    {All,
+     "        ExcludeLd: Specify the LD numbers not included in scheduled CC. The new list will overwrite the existing "
+     "list stored on the controller. This is optional.\n"},
+    {All,
+     "        StartTime: Set the next start time. The date is in the format of yyyymmdd in decimal digits and followed "
+     "by a decimal number for the hour between 0 ~ 23 inclusively. This is optional.\n"},
     {All, "        SetDelay: Set the execution delay between executions for the given adapter(s). This is optional.\n"},
     {All, "        \tValues: Value is the length of delay in hours. Value of 0 means continuous execution.\n"},
     {All, "\nConvention:   \n"},
@@ -1630,13 +2005,21 @@ const Line kFwTermLog[] = {
     {All, "        \t---------\n\n"},
     {All, "Syntax: %s -FwTermLog -BBUoff|BBUoffTemp|BBUon|BBUGet|Dsply|Clear -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Sets BBU terminal logging options, following are the settings to select on a single adapter, multiple adapters, or all adapters: \n"},
+    {All,
+     "        Sets BBU terminal logging options, following are the settings to select on a single adapter, multiple "
+     "adapters, or all adapters: \n"},
     {All, "        The possible parameters are:\n"},
-    {All, "        Bbuoff: Turns off the BBU for firmware terminal logging. To turn off the BBU for logging, shut down system or turn off power to the system after running the command. \n"},
-    {All, "        BbuoffTemp: Temporarily turns off the BBU for TTY (firmware terminal) logging. The battery will be turned on at the next reboot. \n"},
+    {All,
+     "        Bbuoff: Turns off the BBU for firmware terminal logging. To turn off the BBU for logging, shut down "
+     "system or turn off power to the system after running the command. \n"},
+    {All,
+     "        BbuoffTemp: Temporarily turns off the BBU for TTY (firmware terminal) logging. The battery will be "
+     "turned on at the next reboot. \n"},
     {All, "        Bbuon: Turns on the BBU for TTY (firmware terminal) logging.\n"},
     {All, "        BbuGet: Displays the current BBU settings for TTY logging.\n"},
-    {All, "        Dsply: Displays the TTY log (firmware terminal log) entries with details on the given adapters. The information shown consists of the total number of entries available at a firmware side. \n"},
+    {All,
+     "        Dsply: Displays the TTY log (firmware terminal log) entries with details on the given adapters. The "
+     "information shown consists of the total number of entries available at a firmware side. \n"},
     {All, "        Clear: Clears the TTY log.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
@@ -1709,25 +2092,37 @@ const Line kAdpEventLog[] = {
     {All, "        \t-----------\n\n"},
     {All, "Syntax: %s -AdpEventLog -GetEventLogInfo -aN|-a0,1,2|-aALL\n"},
     {All, "Syntax: %s -AdpEventLog -GetEvents {-info -warning -critical -fatal} {-f <fileName>} -aN|-a0,1,2|-aALL\n"},
-    {All, "Syntax: %s -AdpEventLog -GetSinceShutdown {-info -warning -critical -fatal} {-f <fileName>} -aN|-a0,1,2|-aALL\n"},
-    {All, "Syntax: %s -AdpEventLog -GetSinceReboot {-info -warning -critical -fatal} {-f <fileName>} -aN|-a0,1,2|-aALL\n"},
-    {All, "Syntax: %s -AdpEventLog -IncludeDeleted {-info -warning -critical -fatal} {-f <fileName>} -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -AdpEventLog -GetSinceShutdown {-info -warning -critical -fatal} {-f <fileName>} -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -AdpEventLog -GetSinceReboot {-info -warning -critical -fatal} {-f <fileName>} -aN|-a0,1,2|-aALL\n"},
+    {All,
+     "Syntax: %s -AdpEventLog -IncludeDeleted {-info -warning -critical -fatal} {-f <fileName>} -aN|-a0,1,2|-aALL\n"},
     {All, "Syntax: %s -AdpEventLog -GetLatest n {-info -warning -critical -fatal} {-f <fileName>} -aN|-a0,1,2|-aALL\n"},
     {All, "Syntax: %s -AdpEventLog -GetCCIncon -f <fileName> -LX|-L0,2,5...|-LALL -aN|-a0,1,2|-aALL\n"},
     {All, "Syntax: %s -AdpEventLog -Clear -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
     {All, "        Command manages event log entries. \n"},
     {All, "        The possible parameters are:\n"},
-    {All, "        GetEventlogInfo: Displays overall event information such as total number of events, newest sequence number, oldest sequence number, shutdown sequence number, reboot sequence number, and clear sequence number. \n"},
-    {All, "        GetEvents: Gets event log entry details. The information shown consists of total number of entries available at firmware side since the last clear and details of each entries of the error log. Start_entry specifies the initial event log entry when displaying the log.\n"},
+    {All,
+     "        GetEventlogInfo: Displays overall event information such as total number of events, newest sequence "
+     "number, oldest sequence number, shutdown sequence number, reboot sequence number, and clear sequence number. \n"},
+    {All,
+     "        GetEvents: Gets event log entry details. The information shown consists of total number of entries "
+     "available at firmware side since the last clear and details of each entries of the error log. Start_entry "
+     "specifies the initial event log entry when displaying the log.\n"},
     {All, "        GetSinceShutdown: Displays all the events since last controller shutdown.\n"},
     {All, "        GetSinceReboot: Displays all the events since last adapter reboot.\n"},
     {All, "        IncludeDeleted: Displays all events, including deleted events.\n"},
-    {All, "        GetLatest: Displays the latest number of events, if any exist. The event data will be writtent to the file in reverse order.\n"},
+    {All,
+     "        GetLatest: Displays the latest number of events, if any exist. The event data will be writtent to the "
+     "file in reverse order.\n"},
     {All, "        Clear: Clears the event log for the selected adapter(s).\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN          :N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     :Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     :Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL      :Specifies the command is for all adapters.\n"},
     {All, "          -info          :Informational message. No user action is necessary.\n"},
     {All, "          -warning   :Some component may be close to a failure point.\n"},
@@ -1796,17 +2191,26 @@ const Line kAdpFwFlash[] = {
     {All, "        Flashes the firmware with the ROM file specified at the command line.\n"},
     {All, "        The possible parameters are:\n"},
     {All, "        ResetNow: Firmware will not initiate Online Firmware flash"},
-    {All, "        NoSigChk: option forces the application to flash the firmware even if the check word on the file does not match the required check word for the adapter. This option flashes the firmware only if the existing firmware version on the adapter is lower than the version on the ROM image.\n"},
-    {All, "        NoVerChk: also, the application flashes the adapter firmware without checking the version of the firmware image. The version check applies only to the firmware (APP.ROM) version.\n"},
+    {All,
+     "        NoSigChk: option forces the application to flash the firmware even if the check word on the file does "
+     "not match the required check word for the adapter. This option flashes the firmware only if the existing "
+     "firmware version on the adapter is lower than the version on the ROM image.\n"},
+    {All,
+     "        NoVerChk: also, the application flashes the adapter firmware without checking the version of the "
+     "firmware image. The version check applies only to the firmware (APP.ROM) version.\n"},
     {All, "        FwType: adapter firmware type. Give the value of Fw-type in number.  \n"},
     {All, "        n: 0:- App or defaut, 1:- QVMC\n"},
-    {All, "        This command also supports the Mode 0 flash functionality. For Mode 0 flash, the adapter number is not valid. There are two possible methods:\n"},
+    {All,
+     "        This command also supports the Mode 0 flash functionality. For Mode 0 flash, the adapter number is not "
+     "valid. There are two possible methods:\n"},
     {All, "        - Select which adapter to flash after the adapters are detected.\n"},
     {All, "        - Flash the firmware on all present adapters.\n"},
     {All, "        XML output data is generated by this option.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1815,10 +2219,14 @@ const Line kAdpAlILog[] = {
     {All, "        \t---------\n\n"},
     {All, "Syntax: %s -AdpAlILog -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command retrieve all RAID subsystem log for troubleshooting use. Combines all the INFO commands (adp, vd, pd, encl, bbu) and adds OS information, Memory size, driver version and so on..\n"},
+    {All,
+     "        Command retrieve all RAID subsystem log for troubleshooting use. Combines all the INFO commands (adp, "
+     "vd, pd, encl, bbu) and adds OS information, Memory size, driver version and so on..\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1827,9 +2235,13 @@ const Line kAdpDowngrade[] = {
     {All, "        \t---------------------------\n\n"},
     {All, "Syntax: %s -AdpDowngrade -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "          This command downgrades CV controller to iCv mode on next reboot if controller has iCv firmware in flash and no memory is found on next reboot.\n"},
+    {All,
+     "          This command downgrades CV controller to iCv mode on next reboot if controller has iCv firmware in "
+     "flash and no memory is found on next reboot.\n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1846,7 +2258,8 @@ const Line kPerfmon[] = {
 const Line kCreateSecurityKey[] = {
     {All, "\n        \tCreateSecurityKey\n"},
     {All, "        \t-----------------\n\n"},
-    {Std, "Syntax: %s -CreateSecurityKey -SecurityKey sssssssssss | [-Passphrase sssssssssss] |[-KeyID kkkkkkkkkkk] -aN \n"},
+    {Std,
+     "Syntax: %s -CreateSecurityKey -SecurityKey sssssssssss | [-Passphrase sssssssssss] |[-KeyID kkkkkkkkkkk] -aN \n"},
     {Harbel, "Syntax: %s -CreateSecurityKey -Passphrase sssssssssss [-KeyID kkkkkkkkkkk] -aN \n"},
     {All, "\nDescription: \n"},
     {All, "        Command enables security feature on specified controller.\n"},
@@ -1860,25 +2273,38 @@ const Line kCreateSecurityKey[] = {
     {All, "        Note: \n"},
     {Std, "        -\tSecurity key is mandatory and pass phrase is optional.\n"},
     {Std, "        -\tSecurity key and pass phrase have special requirements.\n"},
-    {Std, "        Security key & pass phrase should have 8 - 32 chars, case-sensitive; 1 number, 1 lowercase letter, 1 uppercase letter, 1 non-alphanumeric character (no spaces).\n"},
-    {Std, "       - In case of Unix based systems, if the character '!' is used as one of the input characters in the value of Security key or pass phrase, it must be preceded by a back slash character('\\'). \n"},
+    {Std,
+     "        Security key & pass phrase should have 8 - 32 chars, case-sensitive; 1 number, 1 lowercase letter, 1 "
+     "uppercase letter, 1 non-alphanumeric character (no spaces).\n"},
+    {Std,
+     "       - In case of Unix based systems, if the character '!' is used as one of the input characters in the value "
+     "of Security key or pass phrase, it must be preceded by a back slash character('\\'). \n"},
     {Harbel, "        -\tPassphrase is mandatory and KeyID is optional.\n"},
-    {Harbel, "        Security key should have 8 - 32 chars, case-sensitive; 1 number, 1 lowercase letter, 1 uppercase letter, 1 non-alphanumeric character (no spaces).\n"},
-    {Harbel, "       - In case of Unix based systems, if the character '!' is used as one of the input characters in the value of  Passphrase , it must be preceded by a back slash character('\\'). \n"},
+    {Harbel,
+     "        Security key should have 8 - 32 chars, case-sensitive; 1 number, 1 lowercase letter, 1 uppercase letter, "
+     "1 non-alphanumeric character (no spaces).\n"},
+    {Harbel,
+     "       - In case of Unix based systems, if the character '!' is used as one of the input characters in the value "
+     "of  Passphrase , it must be preceded by a back slash character('\\'). \n"},
 };
 
 const Line kChangeSecurityKey[] = {
     {All, "\n        \tChangeSecurityKey\n"},
     {All, "        \t-----------------\n\n"},
-    {Std, "Syntax: %s -ChangeSecurityKey -OldSecurityKey sssssssssss | -SecurityKey sssssssssss| [-Passphrase sssssssssss] | [-KeyID kkkkkkkkkkk] -aN\n"},
-    {Harbel, "Syntax: %s -ChangeSecurityKey -OldPassphrase sssssssssss | -Passphrase sssssssssss | [-KeyID kkkkkkkkkkk] -aN\n"},
+    {Std,
+     "Syntax: %s -ChangeSecurityKey -OldSecurityKey sssssssssss | -SecurityKey sssssssssss| [-Passphrase sssssssssss] "
+     "| [-KeyID kkkkkkkkkkk] -aN\n"},
+    {Harbel,
+     "Syntax: %s -ChangeSecurityKey -OldPassphrase sssssssssss | -Passphrase sssssssssss | [-KeyID kkkkkkkkkkk] -aN\n"},
     {All, "\nDescription: \n"},
     {All, "        Command changes security key on specified controller.\n"},
     {All, "        The possible parameters are:\n"},
-    {Std, "        OldSecurityKey: It is the old security key used to create security feature on specified controller. \n"},
+    {Std,
+     "        OldSecurityKey: It is the old security key used to create security feature on specified controller. \n"},
     {Std, "        SecurityKey: This security key will replace the old security.\n"},
     {Std, "        Passphrase: This pass phrase will replace the old pass phrase.\n"},
-    {Harbel, "        OldPassphrase: It is the old Passphrase key used to create security feature on specified controller. \n"},
+    {Harbel,
+     "        OldPassphrase: It is the old Passphrase key used to create security feature on specified controller. \n"},
     {Harbel, "        Passphrase: This Passphrase will replace the old Passphrase.\n"},
     {All, "        KeyID: Security key Id of given controller.\n"},
     {All, "\nConvention:   \n"},
@@ -1886,10 +2312,18 @@ const Line kChangeSecurityKey[] = {
     {All, "        Note: \n"},
     {Std, "        -\tSecurity key is mandatory and pass phrase is optional.\n"},
     {Std, "        -\tSecurity key and pass phrase have special requirements.\n"},
-    {Std, "        Security key & pass phrase should have 8 - 32 chars, case-sensitive; 1 number, 1 lowercase letter, 1 uppercase letter, 1 non-alphanumeric character (no spaces).\n"},
-    {Std, "       - In case of Unix based systems, if the character '!' is used as one of the input characters in the value of Security key or pass phrase, it must be preceded by a back slash character('\\'). \n"},
-    {Harbel, "\t\tPassphrase should have 8 - 32 chars, case-sensitive; 1 number, 1 lowercase letter, 1 uppercase letter, 1 non-alphanumeric character (no spaces).\n"},
-    {Harbel, "       - In case of Unix based systems, if the character '!' is used as one of the input characters in the value of  Passphrase , it must be preceded by a back slash character('\\'). \n"},
+    {Std,
+     "        Security key & pass phrase should have 8 - 32 chars, case-sensitive; 1 number, 1 lowercase letter, 1 "
+     "uppercase letter, 1 non-alphanumeric character (no spaces).\n"},
+    {Std,
+     "       - In case of Unix based systems, if the character '!' is used as one of the input characters in the value "
+     "of Security key or pass phrase, it must be preceded by a back slash character('\\'). \n"},
+    {Harbel,
+     "\t\tPassphrase should have 8 - 32 chars, case-sensitive; 1 number, 1 lowercase letter, 1 uppercase letter, 1 "
+     "non-alphanumeric character (no spaces).\n"},
+    {Harbel,
+     "       - In case of Unix based systems, if the character '!' is used as one of the input characters in the value "
+     "of  Passphrase , it must be preceded by a back slash character('\\'). \n"},
 };
 
 const Line kDestroySecurityKey[] = {
@@ -1903,7 +2337,9 @@ const Line kDestroySecurityKey[] = {
     {All, "        Command destroys the key completely on specified controller.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "        Force:  This option will force the destroying of the security key otherwise the CLI will give a warning that destroying key will result in data corruption and quit.\n"},
+    {All,
+     "        Force:  This option will force the destroying of the security key otherwise the CLI will give a warning "
+     "that destroying key will result in data corruption and quit.\n"},
 };
 
 const Line kGetKeyID[] = {
@@ -1953,7 +2389,9 @@ const Line kLDMakeSecure[] = {
     {All, "        This operation will secure all the virtual drives that are a part of drive group.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -1962,10 +2400,14 @@ const Line kPDSecureErase[] = {
     {All, "        \t-------------\n\n"},
     {All, "Syntax: %s - PDInstantSecureErase -PhysDrv[E0:S0,E1:S1,...] | [-Force] -aN|-a0,1,2|-aALL\n"},
     {All, "\nDescription: \n"},
-    {All, "        Command erases specified drives security configuration, so that it can be used on given controller. This operation removes current data available on drive.   \n"},
+    {All,
+     "        Command erases specified drives security configuration, so that it can be used on given controller. This "
+     "operation removes current data available on drive.   \n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
@@ -1988,16 +2430,22 @@ const Line kSecureErase[] = {
     {All, "        ErasePatternA|ErasePatternB:This is an 8-Bit binary pattern for erasing(Example:01001101)\n"},
     {All, "        Stop: Stops the ongoing Secure Erase on the selected physical drive(s) or virtual drive(s). \n"},
     {All, "        ShowProg: Displays the snapshot of ongoing SecureErase.\n"},
-    {All, "        ProgDsply: Displays the ongoing SecureErase progress. This routine displays the SecureErase progress until at least one SecureErase is completed or a key is pressed.\n"},
+    {All,
+     "        ProgDsply: Displays the ongoing SecureErase progress. This routine displays the SecureErase progress "
+     "until at least one SecureErase is completed or a key is pressed.\n"},
     {All, "\nConvention:   \n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
     {All, "          -PhysDrv[E0:S0,E1:S1....]  List of physical drives, E specifies enclosure \n"},
     {All, "                     id and S specifies Slot number of physical drive.  \n"},
     {All, "          -Lx         x specifies the LD number.\n"},
     {All, "          -aN         N specifies the adapter number for the command.\n"},
-    {All, "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be selected.\n"},
+    {All,
+     "          -a0,1,2     Specifies the command is for adapters 0, 1, and 2. More than one adapter can be "
+     "selected.\n"},
     {All, "          -aALL       Specifies the command is for all adapters.\n"},
 };
 
@@ -2043,7 +2491,10 @@ const Line kQTOH_VdList[] = {
     {All, "        \t--------------\n\n"},
     {All, "Syntax: %s Lumo -VdList | -configured | -unconfigured\n"},
     {All, "\nDescription: \n"},
-    {All, "          This command lists configured and unconfigured virtual drives,\n          without any option this will list both configured and unconfigured devices.\n          The information displayed are: Device Node, WWN, Capacity.\n          The capacity of the device is displayed in terms of blocks.\n"},
+    {All,
+     "          This command lists configured and unconfigured virtual drives,\n          without any option this will "
+     "list both configured and unconfigured devices.\n          The information displayed are: Device Node, WWN, "
+     "Capacity.\n          The capacity of the device is displayed in terms of blocks.\n"},
     {All, "              -configured    Lists only configured virtual drives.\n"},
     {All, "              -unconfigured  Lists only unconfigured virtual drives.\n"},
 };
@@ -2053,7 +2504,10 @@ const Line kQTOH_CdevList[] = {
     {All, "        \t----------------\n\n"},
     {All, "Syntax: %s Lumo -CdevList | -configured | -unconfigured\n"},
     {All, "\nDescription: \n"},
-    {All, "          This command lists configured and unconfigured cache devices.\n          without any option this will list both configured and unconfigured devices.\n          The information displayed are: Device Node, WWN, Capacity.\n          The capacity of the device is displayed in terms of blocks.\n"},
+    {All,
+     "          This command lists configured and unconfigured cache devices.\n          without any option this will "
+     "list both configured and unconfigured devices.\n          The information displayed are: Device Node, WWN, "
+     "Capacity.\n          The capacity of the device is displayed in terms of blocks.\n"},
     {All, "              -configured    Lists only configured cache devices.\n"},
     {All, "              -unconfigured  Lists only unconfigured cache devices.\n"},
 };
@@ -2087,8 +2541,12 @@ const Line kQTOH_ZipcardInfo[] = {
     {All, "        \t----------------------\n\n"},
     {All, "Syntax: %s Lumo -ZipcardInfo -iN|-iALL \n"},
     {All, "\nDescription: \n"},
-    {All, "          This command displays the list of Zipcards connected to the system. \n\t  The information displayed includes controller ID and other information \n\t  about the Zipcard controller. \n"},
-    {All, "              -iN\tLists info about only Nth Zipcard. N is an index of a ZC from \n                        the ZC list(listed by iALL).\n"},
+    {All,
+     "          This command displays the list of Zipcards connected to the system. \n\t  The information displayed "
+     "includes controller ID and other information \n\t  about the Zipcard controller. \n"},
+    {All,
+     "              -iN\tLists info about only Nth Zipcard. N is an index of a ZC from \n                        the "
+     "ZC list(listed by iALL).\n"},
     {All, "              -iALL\tLists info about all Zipcards in the system.\n"},
 };
 

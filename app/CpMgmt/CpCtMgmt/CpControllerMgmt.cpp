@@ -75,10 +75,9 @@ Controller* CpControllerMgmt::matchCtrlForDisplayId(unsigned char displayId, Arr
 }
 
 unsigned char CpControllerMgmt::nextDisplayId(Controller* controller, bool* havePrevious, unsigned char* previous) {
-    const unsigned char id = *havePrevious
-                                 ? static_cast<unsigned char>(*previous + 1)
-                                 : static_cast<unsigned char>(controller->getStartDisplayId() +
-                                                              Controller::getdisplayIdOffset());
+    const unsigned char id =
+        *havePrevious ? static_cast<unsigned char>(*previous + 1)
+                      : static_cast<unsigned char>(controller->getStartDisplayId() + Controller::getdisplayIdOffset());
     *havePrevious = true;
     *previous = id;
     return id;

@@ -10,9 +10,8 @@ public:
     CpControllerRegistration() {
         CpControllerFactory* factory = CpControllerFactory::getInstance();
         if (factory == nullptr) return;
-        factory->registerCreateMethod(
-            T::cpControllerType_,
-            makeFunctor(static_cast<CpControllerCreateMethod*>(nullptr), &createWrapper));
+        factory->registerCreateMethod(T::cpControllerType_,
+                                      makeFunctor(static_cast<CpControllerCreateMethod*>(nullptr), &createWrapper));
     }
     virtual ~CpControllerRegistration() {}
 

@@ -8,8 +8,7 @@
 
 class AdpSettingsPo : public ParsedObject {
 public:
-    AdpSettingsPo(unsigned short tokenId, const string& fileName, unsigned char readWrite,
-                  unsigned char displayCtrlId);
+    AdpSettingsPo(unsigned short tokenId, const string& fileName, unsigned char readWrite, unsigned char displayCtrlId);
     ~AdpSettingsPo() override;
     ParsedObject* clone() const override;
 

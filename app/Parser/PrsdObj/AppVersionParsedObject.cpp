@@ -1,18 +1,10 @@
 #include "AppVersionParsedObject.h"
 
 AppVersionParsedObject::AppVersionParsedObject(unsigned short tokenId, string helpCmd, unsigned char displayCtrlId)
-    : ParsedObject(tokenId, displayCtrlId), helpCmd_(helpCmd)
-{
-}
+    : ParsedObject(tokenId, displayCtrlId), helpCmd_(helpCmd) {}
 
 AppVersionParsedObject::~AppVersionParsedObject() {}
 
-ParsedObject* AppVersionParsedObject::clone() const
-{
-    return new AppVersionParsedObject(*this);
-}
+ParsedObject* AppVersionParsedObject::clone() const { return new AppVersionParsedObject(*this); }
 
-string AppVersionParsedObject::getHelpCmd() const
-{
-    return helpCmd_;
-}
+string AppVersionParsedObject::getHelpCmd() const { return helpCmd_; }

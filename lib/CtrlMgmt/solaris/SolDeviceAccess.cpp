@@ -6,8 +6,6 @@ SolDeviceAccess* SolDeviceAccess::installed_ = nullptr;
 
 SolDeviceAccess::~SolDeviceAccess() {}
 
-SolDeviceAccess* SolDeviceAccess::get() {
-    return installed_ ? installed_ : SolDeviceAccessSystem::getInstance();
-}
+SolDeviceAccess* SolDeviceAccess::get() { return installed_ ? installed_ : SolDeviceAccessSystem::getInstance(); }
 
 void SolDeviceAccess::install(SolDeviceAccess* access) { installed_ = access; }

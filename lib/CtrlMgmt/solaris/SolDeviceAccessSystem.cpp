@@ -17,6 +17,4 @@ const char* SolDeviceAccessSystem::deviceRoot() { return "/devices"; }
 
 int SolDeviceAccessSystem::openNode(const char* path) { return ::open(path, O_RDONLY); }
 
-int SolDeviceAccessSystem::ioctl(int fd, unsigned long request, void* packet) {
-    return ::ioctl(fd, request, packet);
-}
+int SolDeviceAccessSystem::ioctl(int fd, unsigned long request, void* packet) { return ::ioctl(fd, request, packet); }

@@ -15,9 +15,7 @@ SolarisCddp* SolarisCddp::getInstance() {
     return &instance;
 }
 
-ControllerDetectorDataProvider* ControllerDetectorDataProvider::getInstance() {
-    return SolarisCddp::getInstance();
-}
+ControllerDetectorDataProvider* ControllerDetectorDataProvider::getInstance() { return SolarisCddp::getInstance(); }
 
 SolarisCddp::~SolarisCddp() {}
 

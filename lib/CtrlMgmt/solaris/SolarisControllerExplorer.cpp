@@ -40,16 +40,15 @@ bool SolarisControllerExplorer::isControllerDriver(const char* field) {
     return false;
 }
 
-void SolarisControllerExplorer::setupDCMDPkt(std::uint8_t* frame, std::uint32_t opcode,
-                                             std::uint8_t direction, std::uint32_t length) {
+void SolarisControllerExplorer::setupDCMDPkt(std::uint8_t* frame, std::uint32_t opcode, std::uint8_t direction,
+                                             std::uint32_t length) {
     put32(frame + 24, opcode);
     frame[7] = 1;
     frame[16] = static_cast<std::uint8_t>((frame[16] & ~0x18) | ((direction % 4) << 3));
     put32(frame + 20, length);
 }
 
-void SolarisControllerExplorer::setupDataXferfield(std::uint8_t* entry, std::uint32_t address,
-                                                   std::uint32_t length) {
+void SolarisControllerExplorer::setupDataXferfield(std::uint8_t* entry, std::uint32_t address, std::uint32_t length) {
     put32(entry, address);
     put32(entry + 4, length);
 }
@@ -103,8 +102,7 @@ int SolarisControllerExplorer::getControllerCount() {
         if (plen < 2) continue;
         path[plen - 1] = '\0';  // strip the quotes
         char node[kLineBuffer];
-        int n = std::snprintf(node, sizeof node, "%s%s:%d:zevrdctl", access->deviceRoot(), path + 1,
-                              instance);
+        int n = std::snprintf(node, sizeof node, "%s%s:%d:zevrdctl", access->deviceRoot(), path + 1, instance);
         if (n < 0 || static_cast<std::size_t>(n) >= sizeof node) continue;  // does not fit
         int fd = access->openNode(node);
         if (fd < 0) continue;

@@ -24,8 +24,7 @@ public:
     int getControllerCount();
 
     // Fills a zeroed 64-byte frame for a driver or firmware command.
-    static void setupDCMDPkt(std::uint8_t* frame, std::uint32_t opcode, std::uint8_t direction,
-                             std::uint32_t length);
+    static void setupDCMDPkt(std::uint8_t* frame, std::uint32_t opcode, std::uint8_t direction, std::uint32_t length);
     // One 32-bit scatter-gather entry.
     static void setupDataXferfield(std::uint8_t* entry, std::uint32_t address, std::uint32_t length);
     // The ioctl result; a negative one ends the run.

@@ -28,9 +28,7 @@ SolarisTdxDataProvider* SolarisTdxDataProvider::getInstance() {
 }
 
 // Solaris build: the ioctl transport for every type.
-TdxDataProvider* TdxDataProvider::getInstance(std::uint8_t) {
-    return SolarisTdxDataProvider::getInstance();
-}
+TdxDataProvider* TdxDataProvider::getInstance(std::uint8_t) { return SolarisTdxDataProvider::getInstance(); }
 
 SolarisTdxDataProvider::~SolarisTdxDataProvider() {}
 
@@ -65,8 +63,7 @@ int SolarisTdxDataProvider::fireIoctl(TdxDpParams* params) {
     std::size_t sgeOffset = 0;
     switch (cmd) {
         case 5:
-            if ((get32(frame + 24) & 0xF0000000u) == 0xF0000000u)
-                controlCode = TdxIoctl::kDriverControlCode;
+            if ((get32(frame + 24) & 0xF0000000u) == 0xF0000000u) controlCode = TdxIoctl::kDriverControlCode;
             sgeOffset = 40;
             break;
         case 3:

@@ -35,7 +35,7 @@ static_assert(offsetof(TDX_IOCTL, data) == 188, "data at 188");
 namespace TdxIoctl {
 constexpr unsigned long kRequest = 0x12345678;
 constexpr std::uint32_t kDriverControlCode = 0xF0010000;
-constexpr std::size_t kPacketSize = sizeof(TDX_IOCTL);   // 192
+constexpr std::size_t kPacketSize = sizeof(TDX_IOCTL);          // 192
 constexpr std::size_t kDataOffset = offsetof(TDX_IOCTL, data);  // 188
 constexpr std::size_t kFrameOffset = offsetof(TDX_IOCTL, tdxFrames);
 constexpr std::size_t kStatusOffset = kFrameOffset + 2;  // the frame's cmdStatus

@@ -2,24 +2,16 @@
 
 #include <curses.h>
 
-void KeyScreen::start()
-{
+void KeyScreen::start() {
     initscr();
     noecho();
 }
 
-int KeyScreen::readKey()
-{
-    return wgetch(stdscr);
-}
+int KeyScreen::readKey() { return wgetch(stdscr); }
 
-void KeyScreen::refresh()
-{
-    wrefresh(stdscr);
-}
+void KeyScreen::refresh() { wrefresh(stdscr); }
 
-void KeyScreen::stop()
-{
+void KeyScreen::stop() {
     echo();
     endwin();
 }

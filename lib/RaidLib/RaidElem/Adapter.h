@@ -12,8 +12,7 @@ class PhysicalDevice;
 // The RAID-model element of one controller. Apart from creation and the two
 // boot-device look-ups every operation forwards to the AdapterData operation
 // of the same name.
-class Adapter : public RaidElement
-{
+class Adapter : public RaidElement {
 public:
     static RaidElement* create(RaidElementData* data, Controller* controller);
     Adapter(AdapterData* data, Controller* controller);

@@ -2,7 +2,4 @@
 
 AdapterData::~AdapterData() {}
 
-int AdapterData::isSSDQuicktierEnabled(bool*)
-{
-    return -1;
-}
+int AdapterData::isSSDQuicktierEnabled(bool*) { return -1; }

@@ -22,8 +22,7 @@ struct _EVT_LOG_INFO;
 // defaults and direct firmware commands; the firmware data interface
 // implements it. Results are int status (0, -1 local failure, else the
 // firmware status) unless a result type says otherwise.
-class AdapterData : public RaidElementData
-{
+class AdapterData : public RaidElementData {
 public:
     AdapterData(Controller* controller, RaidElementId* id) : RaidElementData(controller, id) {}
     virtual string toString() = 0;

@@ -9,8 +9,7 @@
 // One array: a group of drives striped as a unit. It links its drives,
 // logical drives, disk group and dedicated spares (lists owned, elements
 // not) and computes its space map. Deleted by the configuration (RmCfg).
-class Array : public RaidElement
-{
+class Array : public RaidElement {
 public:
     Array(ArrayData* data, Controller* controller);
     virtual string toString();

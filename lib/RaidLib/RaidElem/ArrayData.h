@@ -5,8 +5,7 @@
 #include "RaidTypes.h"
 
 // Abstract data interface of one array (one firmware array record).
-class ArrayData : public RaidElementData
-{
+class ArrayData : public RaidElementData {
 public:
     ArrayData(Controller* controller, RaidElementId* id) : RaidElementData(controller, id) {}
     virtual string toString() = 0;

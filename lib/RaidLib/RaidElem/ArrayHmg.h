@@ -7,8 +7,7 @@ class ArraySpaceInfo;
 
 // A homogeneous array: every drive contributes the same stretch to each
 // logical drive.
-class ArrayHmg : public Array
-{
+class ArrayHmg : public Array {
 public:
     static RaidElement* create(RaidElementData* data, Controller* controller);
     ArrayHmg(ArrayData* data, Controller* controller) : Array(data, controller) {}

@@ -4,8 +4,7 @@
 #include "RaidElementId.h"
 
 // Abstract identifier of an array.
-class ArrayId : public RaidElementId
-{
+class ArrayId : public RaidElementId {
 public:
     ArrayId() {}
     virtual ~ArrayId();

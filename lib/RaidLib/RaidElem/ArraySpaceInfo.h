@@ -7,8 +7,7 @@
 class VirtualDisk;
 
 // One segment of an array's space map: used by a logical drive or free.
-class ArraySpaceInfo
-{
+class ArraySpaceInfo {
 public:
     ArraySpaceInfo(U64 startBlock, U64 noOfBlocks, VirtualDisk* vd)
         : startBlock_(startBlock), noOfBlocks_(noOfBlocks), vdPtr_(vd) {}
@@ -19,8 +18,7 @@ public:
     // The logical drive using the segment; null for free space.
     VirtualDisk* getVd() const { return vdPtr_; }
     // Equal start and length; the logical drive is not compared.
-    bool operator==(const ArraySpaceInfo& other) const
-    {
+    bool operator==(const ArraySpaceInfo& other) const {
         return startBlock_ == other.startBlock_ && noOfBlocks_ == other.noOfBlocks_;
     }
     string toString() const;

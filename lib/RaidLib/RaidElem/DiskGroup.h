@@ -5,8 +5,7 @@
 #include "RaidLists.h"
 
 // The set of arrays one logical drive spans (list owned, arrays not).
-class DiskGroup : public RaidElement
-{
+class DiskGroup : public RaidElement {
 public:
     static RaidElement* create(RaidElementData* data, Controller* controller);
     DiskGroup(RaidElementData* data, Controller* controller);

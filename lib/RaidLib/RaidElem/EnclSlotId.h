@@ -6,8 +6,7 @@
 // A drive address as the user writes it: enclosure device id and slot.
 // Enclosure id 0xFFFF addresses a drive that is in no enclosure; 0xCCCC
 // stands for "?" and is replaced by the controller's only enclosure.
-class EnclSlotId
-{
+class EnclSlotId {
 public:
     static constexpr U16 NO_ENCLOSURE = 0xFFFF;
     static constexpr U16 ANY_ENCLOSURE = 0xCCCC;

@@ -15,8 +15,7 @@ struct _PD_PERFMON_SUMMARY_;
 // Abstract data interface of one drive (or other device of the drive list).
 // The firmware data interface implements it over the drive-information
 // record. Results are int status unless a result type says otherwise.
-class PdData : public RaidElementData
-{
+class PdData : public RaidElementData {
 public:
     PdData(Controller* controller, RaidElementId* id) : RaidElementData(controller, id) {}
     virtual string toString() = 0;

@@ -12,8 +12,7 @@ class Spare;
 // The RAID-model element of one device of the controller's drive list. It
 // records the array and the hot-spare object it belongs to (neither owned)
 // and forwards every drive operation to its PdData.
-class PhysicalDevice : public RaidElement
-{
+class PhysicalDevice : public RaidElement {
 public:
     static RaidElement* create(RaidElementData* data, Controller* controller);
     PhysicalDevice(PdData* data, Controller* controller);

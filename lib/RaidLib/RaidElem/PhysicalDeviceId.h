@@ -4,8 +4,7 @@
 #include "RaidElementId.h"
 
 // Abstract identifier of a physical drive.
-class PhysicalDeviceId : public RaidElementId
-{
+class PhysicalDeviceId : public RaidElementId {
 public:
     PhysicalDeviceId() {}
     virtual ~PhysicalDeviceId();

@@ -9,11 +9,9 @@ class RaidElementId;
 
 // Base of every element facade (adapter, drive, logical drive, array, disk
 // group, spare, span). The facade owns its data object.
-class RaidElement
-{
+class RaidElement {
 public:
-    RaidElement(RaidElementData* data, Controller* controller)
-        : controllerPtr_(controller), dataPtr_(data) {}
+    RaidElement(RaidElementData* data, Controller* controller) : controllerPtr_(controller), dataPtr_(data) {}
     virtual string toString() = 0;
     virtual ~RaidElement();
 

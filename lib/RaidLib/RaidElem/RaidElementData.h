@@ -9,8 +9,7 @@ class RaidElementId;
 
 // Base of every element data object: it knows how to read and change one
 // element on the controller. It owns the element's identifier.
-class RaidElementData
-{
+class RaidElementData {
 public:
     RaidElementData(Controller* controller, RaidElementId* id);
     virtual string toString() = 0;

@@ -14,8 +14,7 @@ typedef CBFunctor2wRet<RaidElementData*, Controller*, RaidElement*> ReCreateMeth
 // Turns a data object into the facade of its element type:
 // 0 adapter, 1 physical drive, 2 logical drive, 3 array, 4 disk group,
 // 5 hot spare, 6 span; 7-15 have no creator.
-class RaidElementFactory
-{
+class RaidElementFactory {
 public:
     static const unsigned int TYPE_COUNT = 16;
 

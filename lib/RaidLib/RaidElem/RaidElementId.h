@@ -4,8 +4,7 @@
 #include "OstString.h"
 
 // Abstract identifier of a RAID element (logical drive, drive, array).
-class RaidElementId
-{
+class RaidElementId {
 public:
     RaidElementId() {}
     virtual string toString() = 0;

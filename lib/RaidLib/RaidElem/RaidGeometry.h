@@ -6,8 +6,7 @@
 // Block arithmetic of one array (or span) of drives at a primary RAID level
 // (0, 1, 5 or 6): how many data blocks its drives hold, and how many blocks
 // each drive gives to a share of data.
-class RaidGeometry
-{
+class RaidGeometry {
 public:
     // Data blocks of `drives` drives that each give `perDrive` blocks. -1 for
     // a level without a rule, too few drives or an overflowing size.

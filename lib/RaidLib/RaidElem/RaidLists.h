@@ -38,10 +38,8 @@ const unsigned int RAID_LIST_MAX = 255;
 // Appends to a list unless it is full; returns 0, or -1 when the list is
 // null or already holds RAID_LIST_MAX elements.
 template <class T>
-inline int raidListAdd(ArrayList<T>* list, T item)
-{
-    if (list == nullptr || list->getCount() >= RAID_LIST_MAX)
-        return -1;
+inline int raidListAdd(ArrayList<T>* list, T item) {
+    if (list == nullptr || list->getCount() >= RAID_LIST_MAX) return -1;
     list->add(item);
     return 0;
 }
@@ -49,12 +47,10 @@ inline int raidListAdd(ArrayList<T>* list, T item)
 // Appends to a list, making the list first when there is none; 0, or -1
 // when the list cannot be made or does not take the element.
 template <class T>
-inline int raidListAppend(ArrayList<T>*& list, T item)
-{
+inline int raidListAppend(ArrayList<T>*& list, T item) {
     if (list == nullptr) {
         list = new ArrayList<T>(4);
-        if (list == nullptr)
-            return -1;
+        if (list == nullptr) return -1;
     }
     return list->add(item) == 0 ? 0 : -1;
 }
@@ -62,12 +58,9 @@ inline int raidListAppend(ArrayList<T>*& list, T item)
 // Deletes every element of a list (which may be null), then the list; the
 // pointer is left null.
 template <class T>
-inline void raidListDeleteAll(ArrayList<T*>*& list)
-{
-    if (list == nullptr)
-        return;
-    for (unsigned int i = 0; i < list->getCount(); ++i)
-        delete list->get(static_cast<unsigned char>(i));
+inline void raidListDeleteAll(ArrayList<T*>*& list) {
+    if (list == nullptr) return;
+    for (unsigned int i = 0; i < list->getCount(); ++i) delete list->get(static_cast<unsigned char>(i));
     delete list;
     list = nullptr;
 }

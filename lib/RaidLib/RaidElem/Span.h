@@ -8,8 +8,7 @@
 class Array;
 
 // One span of a logical drive: the stretch of one array it occupies.
-class Span : public RaidElement
-{
+class Span : public RaidElement {
 public:
     static RaidElement* create(RaidElementData* data, Controller* controller);
     Span(SpanData* data, Controller* controller);

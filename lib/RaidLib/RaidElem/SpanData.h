@@ -6,8 +6,7 @@
 
 // Abstract data interface of one span (start block and block count of the
 // stretch of an array that a logical drive occupies).
-class SpanData : public RaidElementData
-{
+class SpanData : public RaidElementData {
 public:
     SpanData(Controller* controller, RaidElementId* id) : RaidElementData(controller, id) {}
     virtual string toString() = 0;

@@ -10,8 +10,7 @@ class PhysicalDevice;
 // One hot spare: its drive (not owned) and, for a dedicated spare, the
 // arrays it protects (list owned, arrays not). The configuration that lists
 // the spare owns it (RmCfg).
-class Spare : public RaidElement
-{
+class Spare : public RaidElement {
 public:
     static RaidElement* create(RaidElementData* data, Controller* controller);
     Spare(SpareData* data, Controller* controller);

@@ -4,8 +4,7 @@
 #include "RaidElementData.h"
 
 // Abstract data interface of one hot spare.
-class SpareData : public RaidElementData
-{
+class SpareData : public RaidElementData {
 public:
     SpareData(Controller* controller, RaidElementId* id) : RaidElementData(controller, id) {}
     virtual string toString() = 0;

@@ -18,8 +18,7 @@ struct _CV_LD_TARGETID_LIST;
 // implements it over the logical-drive information record; the span list
 // belongs to the data object. Results are int status unless a result type
 // says otherwise.
-class VdData : public RaidElementData
-{
+class VdData : public RaidElementData {
 public:
     VdData(Controller* controller, RaidElementId* id) : RaidElementData(controller, id) {}
     virtual string toString() = 0;

@@ -7,8 +7,7 @@
 // Abstract identifier of a logical drive: the number it is shown under. The
 // concrete identifier adds the firmware target id and sequence number and
 // decides equality.
-class VdId : public RaidElementId
-{
+class VdId : public RaidElementId {
 public:
     explicit VdId(U8 displayId) : displayId_(displayId) {}
     virtual ~VdId();

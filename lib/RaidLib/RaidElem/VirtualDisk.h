@@ -9,8 +9,7 @@
 // The RAID-model element of one logical drive. Besides forwarding to its
 // VdData it answers from the configuration graph whether it is foreign and
 // which hot spares are dedicated to it.
-class VirtualDisk : public RaidElement
-{
+class VirtualDisk : public RaidElement {
 public:
     static RaidElement* create(RaidElementData* data, Controller* controller);
     VirtualDisk(VdData* data, Controller* controller);

@@ -4,8 +4,7 @@
 // Which kinds of drives may share a logical drive, as a 4 x 4 table over
 // the drive kinds 0 SAS rotating, 1 SATA rotating, 2 SAS solid-state,
 // 3 SATA solid-state. The table is built once, by the first Init.
-class DisksetLogic
-{
+class DisksetLogic {
 public:
     static DisksetLogic* Getinstance();
     // The table's kind of a drive from its interface (2 SAS; any other

@@ -10,13 +10,9 @@
 #include "VirtualDisk.h"
 
 // Stand-in used until the firmware data interface links its own creator.
-__attribute__((weak)) RmData* createRmDataTdx(Controller*)
-{
-    return nullptr;
-}
+__attribute__((weak)) RmData* createRmDataTdx(Controller*) { return nullptr; }
 
-void initRaidLib()
-{
+void initRaidLib() {
     RaidElementFactory* factory = RaidElementFactory::getInstance();
     factory->registerCreateMethod(0, makeFunctor((ReCreateMethod*)0, &Adapter::create));
     factory->registerCreateMethod(1, makeFunctor((ReCreateMethod*)0, &PhysicalDevice::create));

@@ -26,8 +26,7 @@ struct _CV_LD_TARGETID_LIST;
 // getInstance and deleted by freeRmList. Results are int status (0, -1
 // local failure, else a firmware status) unless a result type says
 // otherwise; out-parameters are written only on success.
-class RaidManager
-{
+class RaidManager {
 public:
     static const unsigned int MAX_MANAGERS = 32;
 

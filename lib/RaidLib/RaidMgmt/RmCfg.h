@@ -12,8 +12,7 @@ struct _CV_CONFIG_DATA;
 // It owns its disk groups, arrays, logical drives and hot spares (global
 // ones and the ones dedicated to its arrays) and, for a foreign
 // configuration, the firmware data it was built from.
-class RmCfg
-{
+class RmCfg {
 public:
     RmCfg();
     virtual ~RmCfg();

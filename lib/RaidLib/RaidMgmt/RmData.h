@@ -24,8 +24,7 @@ struct _CV_LD_TARGETID_LIST;
 // The provider owns every PhysicalDevice it makes; they live until its next
 // initialize() or its destruction. Results are int status (0, -1 local
 // failure, else the firmware status) unless a result type says otherwise.
-class RmData
-{
+class RmData {
 public:
     explicit RmData(Controller* controller);
 

@@ -10,8 +10,7 @@ class RmData;
 typedef CBFunctor1wRet<Controller*, RmData*> RmDataCreateMethod;
 
 // Registry of the creators of per-controller data providers.
-class RmDataFactory
-{
+class RmDataFactory {
 public:
     static RmDataFactory* getInstance();
 

@@ -9,8 +9,7 @@
 // initialize(), answers from it where it can and passes the rest to the
 // data provider. It implements the rules for drives, hot spares and new
 // logical drives.
-class SnapShotRaidManager : public RaidManager
-{
+class SnapShotRaidManager : public RaidManager {
 public:
     SnapShotRaidManager(RmData* rmData, Controller* controller);
     virtual ~SnapShotRaidManager();

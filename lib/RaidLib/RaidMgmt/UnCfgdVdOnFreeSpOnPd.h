@@ -7,8 +7,7 @@ class ArraySpaceInfo;
 
 // A new logical drive in a free segment of an existing disk group: the same
 // arrays, RAID level and span layout as the logical drives already there.
-class UnCfgdVdOnFreeSpOnPd : public UnConfiguredVd
-{
+class UnCfgdVdOnFreeSpOnPd : public UnConfiguredVd {
 public:
     static UnCfgdVdOnFreeSpOnPd* create(Controller* controller, DiskGroup* dg);
     UnCfgdVdOnFreeSpOnPd(Controller* controller, U8 strpSz, U8 cachePolicy, U8 wrPolicy, U8 rdPolicy, U8 badBBU,

@@ -6,8 +6,7 @@
 // A new logical drive on new arrays built from unconfigured drives, one
 // list of drives per span. The caller owns the span lists it installs
 // through getPdListList().
-class UnCfgdVdOnFreshPd : public UnConfiguredVd
-{
+class UnCfgdVdOnFreshPd : public UnConfiguredVd {
 public:
     static UnCfgdVdOnFreshPd* create(Controller* controller);
     UnCfgdVdOnFreshPd(Controller* controller, U8 strpSz, U8 cachePolicy, U8 wrPolicy, U8 rdPolicy, U8 badBBU);

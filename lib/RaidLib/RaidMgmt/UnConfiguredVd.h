@@ -13,8 +13,7 @@ class VdId;
 // size, and the answers which levels, drives and sizes are possible. Sizes
 // are blocks; RAID level codes 0, 1, 5, 6, 32 (10), 33 (50), 34 (60),
 // 35 (1E), 255 not set.
-class UnConfiguredVd
-{
+class UnConfiguredVd {
 public:
     static constexpr U8 RAID_LEVEL_UNSET = 255;
     // The smallest logical drive the model sizes (100 MiB).

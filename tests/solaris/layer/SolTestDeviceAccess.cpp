@@ -12,8 +12,8 @@
 
 namespace {
 const unsigned long kRequest = 0x12345678;
-const std::size_t kFrame = 28;   // frame offset in the ioctl packet
-const std::size_t kData = 188;   // data offset in the ioctl packet
+const std::size_t kFrame = 28;  // frame offset in the ioctl packet
+const std::size_t kData = 188;  // data offset in the ioctl packet
 const std::uint32_t kBlockToken = 0x1000;
 const std::uint32_t kDataToken = 0x2000;
 
@@ -56,9 +56,8 @@ SolTestDeviceAccess* SolTestDeviceAccess::getInstance() {
 
 SolTestDeviceAccess::~SolTestDeviceAccess() {}
 
-std::uint32_t SolTestDeviceAccess::toModel(std::uint8_t* libPacket, std::uint8_t* block,
-                                           std::uint32_t blockSize, std::uint8_t* data,
-                                           std::uint32_t dataSize) {
+std::uint32_t SolTestDeviceAccess::toModel(std::uint8_t* libPacket, std::uint8_t* block, std::uint32_t blockSize,
+                                           std::uint8_t* data, std::uint32_t dataSize) {
     wr32(libPacket + 28, blockSize);
     wr32(libPacket + 32, kBlockToken);
     TokenAddresses addresses(block, blockSize, data, dataSize);
@@ -95,7 +94,8 @@ int SolTestDeviceAccess::openNode(const char* path) {
     std::string::size_type last = p.rfind(':');
     std::string::size_type prev = last == std::string::npos || last == 0 ? std::string::npos : p.rfind(':', last - 1);
     if (prev == std::string::npos) return -1;
-    std::uint32_t id = static_cast<std::uint32_t>(std::strtoul(p.substr(prev + 1, last - prev - 1).c_str(), nullptr, 10));
+    std::uint32_t id =
+        static_cast<std::uint32_t>(std::strtoul(p.substr(prev + 1, last - prev - 1).c_str(), nullptr, 10));
     const char* root = std::getenv("BREVANT_TEST_DEVICE_ROOT");
     int fd;
     if (root && *root) {
@@ -131,8 +131,10 @@ int SolTestDeviceAccess::ioctl(int fd, unsigned long request, void* arg) {
     std::uint32_t controlCode = rd32(packet + 16);
     switch (frame[0]) {
         case 3:
-        case 4: return scsi(it->second, packet);
-        case 8: return stp(it->second, packet);
+        case 4:
+            return scsi(it->second, packet);
+        case 8:
+            return stp(it->second, packet);
         default:
             if (frame[0] == 5 || controlCode == 0xF0010000u) {
                 if (rd32(frame + 24) == 0xF0010200u) return pciInfo(it->second, packet);

@@ -28,11 +28,21 @@ bool bitOf(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0;
 }  // namespace
 
 AdapterDataTdx::AdapterDataTdx(Controller* controller, RaidElementId* id)
-    : AdapterData(controller, id), cvCtrlPropPtr_(nullptr), cvEventLogInfoPtr_(nullptr), cvBiosDataPtr_(nullptr),
-      cvCtrlInfoPtr_(nullptr), cvMFCDefPtr_(nullptr), cvPrProp_(nullptr), cvCfgAllowedOps_(0),
-      cvMuxListPtr_(nullptr), cvConnectorsPtr_(nullptr), cvCcScProp_(nullptr), cvPhy_(nullptr),
+    : AdapterData(controller, id),
+      cvCtrlPropPtr_(nullptr),
+      cvEventLogInfoPtr_(nullptr),
+      cvBiosDataPtr_(nullptr),
+      cvCtrlInfoPtr_(nullptr),
+      cvMFCDefPtr_(nullptr),
+      cvPrProp_(nullptr),
+      cvCfgAllowedOps_(0),
+      cvMuxListPtr_(nullptr),
+      cvConnectorsPtr_(nullptr),
+      cvCcScProp_(nullptr),
+      cvPhy_(nullptr),
       cvAdpPropertiesChanged_(false),
-      cvMuxPropertiesChanged_(false), cvBIOSDataChanged_(false) {}
+      cvMuxPropertiesChanged_(false),
+      cvBIOSDataChanged_(false) {}
 
 AdapterDataTdx::~AdapterDataTdx() {
     delete cvCtrlPropPtr_;
@@ -62,8 +72,7 @@ int AdapterDataTdx::getMFCdata() { return TdxRecord::loadOnce(controllerPtr_, cv
 namespace {
 
 // The same first-use read for a block kept as raw bytes.
-int loadRaw(Controller* controller, std::uint8_t*& block, std::uint32_t opcode, std::uint32_t length,
-            bool zeroFirst) {
+int loadRaw(Controller* controller, std::uint8_t*& block, std::uint32_t opcode, std::uint32_t length, bool zeroFirst) {
     if (block != nullptr) {
         return 0;
     }
@@ -178,8 +187,7 @@ ADP_PROP_FIELD(getExposeEnclDevicesState, U8, r.exposeEnclosureDevices)
 // Controller information.
 ADP_INFO_FIELD(getEccBucketCount, U16, r.eccBucketCount)
 ADP_INFO_FIELD(getddfSize, U16, r.ddfSize)
-ADP_INFO_FIELD(getRevertibleHotSparesState, U16,
-               bitOf(r.adapterOperations, _CV_CTRL_INFO::revertibleHotSpares))
+ADP_INFO_FIELD(getRevertibleHotSparesState, U16, bitOf(r.adapterOperations, _CV_CTRL_INFO::revertibleHotSpares))
 ADP_INFO_FIELD(isAllowHDDSSDMix, bool, bitOf(r.pdMixSupport, _CV_CTRL_INFO::allowMixSSDHDDInLD))
 ADP_INFO_FIELD(isAllowSSDMixInLd, bool, bitOf(r.pdMixSupport, _CV_CTRL_INFO::allowSSDMixInLD))
 ADP_INFO_FIELD(isGen2Card, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportConfigPageModel))
@@ -218,8 +226,7 @@ ADP_INFO_FIELD(isBreakMirrorSupported, U8, bitOf(r.ldOperations, _CV_CTRL_INFO::
 ADP_INFO_FIELD(isPDTempSupported, U8, bitOf(r.pdOperations, _CV_CTRL_INFO::supportTemperature) ? 1 : 0)
 ADP_INFO_FIELD(getSupportPSMaxWithCache, U8, bitOf(r.ldOperations, _CV_CTRL_INFO::supportPSMaxWithCache) ? 1 : 0)
 ADP_INFO_FIELD(isPsSupportedOnVDs, U8, bitOf(r.ldOperations, _CV_CTRL_INFO::supportPowerSavings) ? 1 : 0)
-ADP_INFO_FIELD(isBlockSSDWriteCacheChange, bool,
-               bitOf(r.adapterOperations2, _CV_CTRL_INFO::blockSSDWriteCacheChange))
+ADP_INFO_FIELD(isBlockSSDWriteCacheChange, bool, bitOf(r.adapterOperations2, _CV_CTRL_INFO::blockSSDWriteCacheChange))
 ADP_INFO_FIELD(isSupportEmergencySpares, bool, bitOf(r.adapterOperations2, _CV_CTRL_INFO::supportEmergencySpares))
 ADP_INFO_FIELD(isSupportEmulatedDrives, bool, bitOf(r.adapterOperations2, _CV_CTRL_INFO::supportEmulatedDrives))
 ADP_INFO_FIELD(getMaxConfigurableSSCSize, U16, r.maxConfigurableSSCSize)
@@ -472,22 +479,22 @@ int AdapterDataTdx::isConfigOpAllowed(unsigned bit, bool* allowed) {
 // Setters over the controller properties: load the block, change the cached
 // copy and mark it changed; endCtlrPropUpdate() writes it. One-bit fields
 // take bit 0 of the argument and keep the word's other bits.
-#define ADP_PROP_STORE(Field, Value)                                 \
-    int status = getCvCtlrProp();                                    \
-    if (status != 0) {                                               \
-        return status;                                               \
-    }                                                                \
+#define ADP_PROP_STORE(Field, Value)                                             \
+    int status = getCvCtlrProp();                                                \
+    if (status != 0) {                                                           \
+        return status;                                                           \
+    }                                                                            \
     cvCtrlPropPtr_->Field = static_cast<decltype(cvCtrlPropPtr_->Field)>(Value); \
-    cvAdpPropertiesChanged_ = true;                                  \
+    cvAdpPropertiesChanged_ = true;                                              \
     return 0;
-#define ADP_PROP_STORE_BIT(Bit, Value)                               \
-    int status = getCvCtlrProp();                                    \
-    if (status != 0) {                                               \
-        return status;                                               \
-    }                                                                \
-    cvCtrlPropPtr_->OnOffProperties = (cvCtrlPropPtr_->OnOffProperties & ~(1u << (Bit))) | \
-                                      ((static_cast<std::uint32_t>(Value) & 1u) << (Bit)); \
-    cvAdpPropertiesChanged_ = true;                                  \
+#define ADP_PROP_STORE_BIT(Bit, Value)                                                                            \
+    int status = getCvCtlrProp();                                                                                 \
+    if (status != 0) {                                                                                            \
+        return status;                                                                                            \
+    }                                                                                                             \
+    cvCtrlPropPtr_->OnOffProperties =                                                                             \
+        (cvCtrlPropPtr_->OnOffProperties & ~(1u << (Bit))) | ((static_cast<std::uint32_t>(Value) & 1u) << (Bit)); \
+    cvAdpPropertiesChanged_ = true;                                                                               \
     return 0;
 #define ADP_SETP_FIELD(Name, Type, Field)   \
     int AdapterDataTdx::Name(Type* value) { \

@@ -10,7 +10,11 @@ constexpr int kStatusDeviceNotFound = 12;
 }  // namespace
 
 PdDataTdx::PdDataTdx(Controller* controller, PdIdTdx* id)
-    : PdData(controller, id), pdIdTdxPtr_(id), cvPdInfoPtr_(nullptr), pdAllowedOps_(0), frnFwState_(0xFFFF),
+    : PdData(controller, id),
+      pdIdTdxPtr_(id),
+      cvPdInfoPtr_(nullptr),
+      pdAllowedOps_(0),
+      frnFwState_(0xFFFF),
       isStale_(false) {}
 
 PdDataTdx::~PdDataTdx() { delete cvPdInfoPtr_; }
@@ -23,12 +27,12 @@ int PdDataTdx::getCvPdInfo() {
 }
 
 // Record getters: load the record, then copy one field (widened).
-#define PD_RECORD_GETTER(Name, Type, Expr)                  \
-    int PdDataTdx::Name(Type* out) {                        \
+#define PD_RECORD_GETTER(Name, Type, Expr)                   \
+    int PdDataTdx::Name(Type* out) {                         \
         return TdxRecord::store(getCvPdInfo(), out, [this] { \
-            const _CV_PD_INFO& r = *cvPdInfoPtr_;           \
-            return Expr;                                    \
-        });                                                 \
+            const _CV_PD_INFO& r = *cvPdInfoPtr_;            \
+            return Expr;                                     \
+        });                                                  \
     }
 
 PD_RECORD_GETTER(getEnclIndex, U8, r.enclIndex)
@@ -83,17 +87,11 @@ bool PdDataTdx::isPdWidePortCapable() {
     return getCvPdInfo() == 0 && (cvPdInfoPtr_->pathFlags & _CV_PD_INFO::kWidePortCapable) != 0;
 }
 
-bool PdDataTdx::isForeign() {
-    return getCvPdInfo() == 0 && (cvPdInfoPtr_->pdType & _CV_PD_INFO::kIsForeign) != 0;
-}
+bool PdDataTdx::isForeign() { return getCvPdInfo() == 0 && (cvPdInfoPtr_->pdType & _CV_PD_INFO::kIsForeign) != 0; }
 
-bool PdDataTdx::isCommissionedSpare() {
-    return getCvPdInfo() == 0 && ((cvPdInfoPtr_->properties >> 7) & 1u) != 0;
-}
+bool PdDataTdx::isCommissionedSpare() { return getCvPdInfo() == 0 && ((cvPdInfoPtr_->properties >> 7) & 1u) != 0; }
 
-bool PdDataTdx::isEmergencySpare() {
-    return getCvPdInfo() == 0 && ((cvPdInfoPtr_->properties >> 8) & 1u) != 0;
-}
+bool PdDataTdx::isEmergencySpare() { return getCvPdInfo() == 0 && ((cvPdInfoPtr_->properties >> 8) & 1u) != 0; }
 
 int PdDataTdx::securityBit(std::uint16_t mask, bool* out) {
     if (getCvPdInfo() != 0) {

@@ -279,8 +279,8 @@ int RmDataTdx::buildPdList(PdList** out, bool disksOnly) {
         if (disksOnly && !isDiskType(entry->scsiDevType)) {
             continue;
         }
-        PdIdTdx* id = new (std::nothrow) PdIdTdx(entry->enclIndex, entry->slotNumber, entry->deviceId,
-                                                 entry->enclDeviceId);
+        PdIdTdx* id =
+            new (std::nothrow) PdIdTdx(entry->enclIndex, entry->slotNumber, entry->deviceId, entry->enclDeviceId);
         PhysicalDevice* pd = createPd(id);
         if (pd == nullptr || raidListAdd(result, pd) != 0) {
             delete pd;
@@ -399,8 +399,8 @@ PhysicalDevice* RmDataTdx::getPd(EnclSlotId* address) {
                 return nullptr;
             }
         }
-        pd = createPd(new (std::nothrow) PdIdTdx(entry->enclIndex, address->getSlotNumber(), entry->deviceId,
-                                                 address->getEnclId()));
+        pd = createPd(new (std::nothrow)
+                          PdIdTdx(entry->enclIndex, address->getSlotNumber(), entry->deviceId, address->getEnclId()));
         if (pd == nullptr || raidListAdd(pdListPtr_, pd) != 0) {
             delete pd;
             return nullptr;
@@ -796,8 +796,8 @@ int RmDataTdx::createRmCfgInto(_CV_CONFIG_DATA* cfg, RmCfg* model, bool isForeig
         _CV_LD_CONFIG* record = cfg->ldAt(i);
         DiskGroup* currentDg = nullptr;
         VirtualDisk* vd = nullptr;
-        VdIdTdx* id = new (std::nothrow) VdIdTdx(static_cast<U8>(i), record->properties.ldRef.targetId,
-                                                 record->properties.ldRef.seqNum);
+        VdIdTdx* id = new (std::nothrow)
+            VdIdTdx(static_cast<U8>(i), record->properties.ldRef.targetId, record->properties.ldRef.seqNum);
         if (createVd(id, &vd, record) != 0) {
             return -1;
         }
@@ -1072,8 +1072,7 @@ int RmDataTdx::SpinUpPds(PdListList* spans, U32* spunUp, U32* total) {
 // Snapshots and target-id lists
 
 int RmDataTdx::takeSnapshot(int mbox, _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS* params, U32 length) {
-    return TdxDcmd::send(controllerPtr_, kSnapshotTakeOpcode, static_cast<std::uint32_t>(mbox), 0, 0, params,
-                         length);
+    return TdxDcmd::send(controllerPtr_, kSnapshotTakeOpcode, static_cast<std::uint32_t>(mbox), 0, 0, params, length);
 }
 
 int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
@@ -1097,8 +1096,8 @@ int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
         return -1;
     }
     std::memset(buffer, 0, length);
-    status = TdxDcmd::send(controllerPtr_, kSnapshotInfoOpcode, targetId, 0, 0, buffer,
-                           static_cast<std::uint32_t>(length));
+    status =
+        TdxDcmd::send(controllerPtr_, kSnapshotInfoOpcode, targetId, 0, 0, buffer, static_cast<std::uint32_t>(length));
     _CV_LD_SNAPSHOT_ALL_INFO* info = reinterpret_cast<_CV_LD_SNAPSHOT_ALL_INFO*>(buffer);
     if (status == 0 && lengthOf(*info) > length) {
         status = -1;
@@ -1125,8 +1124,8 @@ int RmDataTdx::getViewList(_CV_LD_VIEW_LIST** out) {
     if (status != 0) {
         return status;
     }
-    std::uint64_t length = static_cast<std::uint64_t>(header.count) * _CV_LD_VIEW_LIST::kHeaderLength +
-                           _CV_LD_VIEW_LIST::kHeaderLength;
+    std::uint64_t length =
+        static_cast<std::uint64_t>(header.count) * _CV_LD_VIEW_LIST::kHeaderLength + _CV_LD_VIEW_LIST::kHeaderLength;
     if (length > kMaxSnapshotLength) {
         return -1;
     }

@@ -237,8 +237,7 @@ std::int64_t TdxData::cfgFullLength(const _CV_CONFIG_DATA* header) {
         (header->sparesCount != 0 && header->sparesSize != _CV_CONFIG_DATA::kSpareSize)) {
         return -1;
     }
-    std::uint64_t packed = _CV_CONFIG_DATA::packedLength(header->arrayCount, header->logDrvCount,
-                                                         header->sparesCount);
+    std::uint64_t packed = _CV_CONFIG_DATA::packedLength(header->arrayCount, header->logDrvCount, header->sparesCount);
     if (header->logDrvCount > 0) {
         return static_cast<std::int64_t>(packed);
     }

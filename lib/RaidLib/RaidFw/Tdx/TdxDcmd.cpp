@@ -4,8 +4,8 @@
 #include "DcmdTdxDpParams.h"
 #include "DcmdTdxDpPrvParams.h"
 
-int TdxDcmd::send(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
-                  std::uint32_t w2, void* data, std::uint32_t length) {
+int TdxDcmd::send(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1, std::uint32_t w2,
+                  void* data, std::uint32_t length) {
     return sendReply(controller, opcode, w0, w1, w2, data, length, nullptr, nullptr);
 }
 

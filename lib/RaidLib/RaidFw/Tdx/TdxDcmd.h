@@ -12,8 +12,8 @@ class TdxDcmd {
 public:
     // Mailbox given as three little-endian words. `data` may be null when the
     // opcode moves no data; `length` 0 asks for the opcode's default length.
-    static int send(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
-                    std::uint32_t w2, void* data, std::uint32_t length);
+    static int send(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1, std::uint32_t w2,
+                    void* data, std::uint32_t length);
     // The same, handing back mailbox words 1 and 2 as the firmware left them
     // (either pointer may be null).
     static int sendReply(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,

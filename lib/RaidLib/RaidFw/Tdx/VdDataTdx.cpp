@@ -8,12 +8,20 @@
 #include "TdxRecord.h"
 
 VdDataTdx::VdDataTdx(Controller* controller, VdIdTdx* id)
-    : VdData(controller, id), vdForeign(false), cvLdPropertiesChanged_(false), cvLdPropertiesPtr_(nullptr),
-      cvLdParametersPtr_(nullptr), cvLdInfoPtr_(nullptr), ldAllowedOps_(0), spanListPtr_(nullptr),
-      vdIdTdxPtr_(id), ownsProperties_(false), ownsParameters_(false) {}
+    : VdData(controller, id),
+      vdForeign(false),
+      cvLdPropertiesChanged_(false),
+      cvLdPropertiesPtr_(nullptr),
+      cvLdParametersPtr_(nullptr),
+      cvLdInfoPtr_(nullptr),
+      ldAllowedOps_(0),
+      spanListPtr_(nullptr),
+      vdIdTdxPtr_(id),
+      ownsProperties_(false),
+      ownsParameters_(false) {}
 
-VdDataTdx::VdDataTdx(Controller* controller, VdIdTdx* id, U8 prl, U8 strpSz, U8 currCachePolicy,
-                     U8 defCachePolicy, U8 encryptionType, U8 powerSavingPolicy)
+VdDataTdx::VdDataTdx(Controller* controller, VdIdTdx* id, U8 prl, U8 strpSz, U8 currCachePolicy, U8 defCachePolicy,
+                     U8 encryptionType, U8 powerSavingPolicy)
     : VdDataTdx(controller, id) {
     cvLdParametersPtr_ = new (std::nothrow) _CV_LD_PARAMETERS;
     cvLdPropertiesPtr_ = new (std::nothrow) _CV_LD_PROPERTIES;
@@ -77,8 +85,7 @@ int VdDataTdx::getCvLdInfo() {
         return -1;
     }
     std::memset(record, 0, sizeof *record);
-    int status = TdxDcmd::send(controllerPtr_, kLdInfoOpcode, vdIdTdxPtr_->getTargetId() & 0xFFu, 0, 0, record,
-                               0);
+    int status = TdxDcmd::send(controllerPtr_, kLdInfoOpcode, vdIdTdxPtr_->getTargetId() & 0xFFu, 0, 0, record, 0);
     if (status != 0) {
         if (!vdForeign) {
             delete record;
@@ -117,13 +124,13 @@ int VdDataTdx::getCvLdParameters() {
 
 // Getters over the properties or parameters: load them, then store one
 // field (widened).
-#define VD_PROPS_FIELD(Name, Type, Field)                                                          \
-    int VdDataTdx::Name(Type* out) {                                                               \
+#define VD_PROPS_FIELD(Name, Type, Field)                                                                \
+    int VdDataTdx::Name(Type* out) {                                                                     \
         return TdxRecord::store(getCvLdProperties(), out, [this] { return cvLdPropertiesPtr_->Field; }); \
     }
 
-#define VD_PARAMS_FIELD(Name, Type, Field)                                                          \
-    int VdDataTdx::Name(Type* out) {                                                                \
+#define VD_PARAMS_FIELD(Name, Type, Field)                                                               \
+    int VdDataTdx::Name(Type* out) {                                                                     \
         return TdxRecord::store(getCvLdParameters(), out, [this] { return cvLdParametersPtr_->Field; }); \
     }
 
@@ -155,9 +162,8 @@ int VdDataTdx::getName(char** namePtrP) {
 }
 
 int VdDataTdx::getPrl(U8* prl) {
-    return TdxRecord::store(getCvLdParameters(), prl, [this] {
-        return cvLdParametersPtr_->PRL == 17 ? 1 : cvLdParametersPtr_->PRL;
-    });
+    return TdxRecord::store(getCvLdParameters(), prl,
+                            [this] { return cvLdParametersPtr_->PRL == 17 ? 1 : cvLdParametersPtr_->PRL; });
 }
 
 int VdDataTdx::getSscVdSize(U64* size) {

@@ -4,13 +4,13 @@
 #include <cstdint>
 
 struct _CV_BBU_CAPACITY_INFO {
-    std::uint16_t relativeStateOfCharge;   // %
-    std::uint16_t absoluteStateOfCharge;   // %
-    std::uint16_t remainingCapacity;       // mAh
-    std::uint16_t fullChargeCapacity;      // mAh
-    std::uint16_t runTimeToEmpty;          // minutes, 0xFFFF not discharging
-    std::uint16_t averageTimeToEmpty;      // minutes, 0xFFFF not discharging
-    std::uint16_t averageTimeToFull;       // minutes, 0xFFFF not charging
+    std::uint16_t relativeStateOfCharge;  // %
+    std::uint16_t absoluteStateOfCharge;  // %
+    std::uint16_t remainingCapacity;      // mAh
+    std::uint16_t fullChargeCapacity;     // mAh
+    std::uint16_t runTimeToEmpty;         // minutes, 0xFFFF not discharging
+    std::uint16_t averageTimeToEmpty;     // minutes, 0xFFFF not discharging
+    std::uint16_t averageTimeToFull;      // minutes, 0xFFFF not charging
     std::uint16_t cycleCount;
     std::uint16_t maxError;                // %
     std::uint16_t remainingCapacityAlarm;  // mAh

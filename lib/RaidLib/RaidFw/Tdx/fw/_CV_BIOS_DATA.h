@@ -4,9 +4,9 @@
 #include <cstdint>
 
 struct _CV_BIOS_DATA {
-    std::uint16_t bootTargetId;     // 0x00FF: no boot device
+    std::uint16_t bootTargetId;  // 0x00FF: no boot device
     std::uint8_t doNotExpose;
-    std::uint8_t continueOnError;   // 0 stop, 1 bypass, 2 ignore, 3 safe mode
+    std::uint8_t continueOnError;  // 0 stop, 1 bypass, 2 ignore, 3 safe mode
     std::uint8_t verbose;
     std::uint8_t geometry;
     std::uint8_t exposeAllDrives;

@@ -11,13 +11,13 @@
 #include "_CV_SPARE.h"
 
 struct alignas(8) _CV_CONFIG_DATA {
-    std::uint32_t size;         // total bytes (header and all records)
+    std::uint32_t size;  // total bytes (header and all records)
     std::uint16_t arrayCount;
-    std::uint16_t arraySize;    // 288
+    std::uint16_t arraySize;  // 288
     std::uint16_t logDrvCount;
-    std::uint16_t logDrvSize;   // 256
+    std::uint16_t logDrvSize;  // 256
     std::uint16_t sparesCount;
-    std::uint16_t sparesSize;   // 40
+    std::uint16_t sparesSize;  // 40
     std::uint8_t reserved[16];
     std::uint8_t records[584];
 
@@ -39,9 +39,15 @@ struct alignas(8) _CV_CONFIG_DATA {
     _CV_ARRAY* arrayAt(std::uint32_t i) { return reinterpret_cast<_CV_ARRAY*>(bytes() + arrayOffset(i)); }
     _CV_LD_CONFIG* ldAt(std::uint32_t i) { return reinterpret_cast<_CV_LD_CONFIG*>(bytes() + ldOffset(i)); }
     _CV_SPARE* spareAt(std::uint32_t i) { return reinterpret_cast<_CV_SPARE*>(bytes() + spareOffset(i)); }
-    const _CV_ARRAY* arrayAt(std::uint32_t i) const { return reinterpret_cast<const _CV_ARRAY*>(bytes() + arrayOffset(i)); }
-    const _CV_LD_CONFIG* ldAt(std::uint32_t i) const { return reinterpret_cast<const _CV_LD_CONFIG*>(bytes() + ldOffset(i)); }
-    const _CV_SPARE* spareAt(std::uint32_t i) const { return reinterpret_cast<const _CV_SPARE*>(bytes() + spareOffset(i)); }
+    const _CV_ARRAY* arrayAt(std::uint32_t i) const {
+        return reinterpret_cast<const _CV_ARRAY*>(bytes() + arrayOffset(i));
+    }
+    const _CV_LD_CONFIG* ldAt(std::uint32_t i) const {
+        return reinterpret_cast<const _CV_LD_CONFIG*>(bytes() + ldOffset(i));
+    }
+    const _CV_SPARE* spareAt(std::uint32_t i) const {
+        return reinterpret_cast<const _CV_SPARE*>(bytes() + spareOffset(i));
+    }
 
 private:
     std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(this); }

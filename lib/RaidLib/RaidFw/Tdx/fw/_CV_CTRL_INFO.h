@@ -15,14 +15,14 @@ struct _CV_CTRL_INFO {
     std::uint8_t chipRevision[2];
     std::uint8_t pciReserved[20];
     // hostInterface (72 bytes)
-    std::uint8_t hostInterface;          // bits 0 PCIX, 1 PCIE, 2 iSCSI, 3 SAS_3G
+    std::uint8_t hostInterface;  // bits 0 PCIX, 1 PCIE, 2 iSCSI, 3 SAS_3G
     std::uint8_t maxPciLinkSpeed;
     std::uint8_t pciLinkSpeed;
     std::uint8_t hostReserved1[4];
     std::uint8_t hostPortCount;
     std::uint64_t hostPortAddr[8];
     // deviceInterface (72 bytes)
-    std::uint8_t deviceInterface;        // bits 0 SPI, 1 SAS_3G, 2 SATA_1_5G, 3 SATA_3G, 4 SAS_6G, 5 SAS_12G
+    std::uint8_t deviceInterface;  // bits 0 SPI, 1 SAS_3G, 2 SATA_1_5G, 3 SATA_3G, 4 SAS_6G, 5 SAS_12G
     std::uint8_t deviceInterfaceType;
     std::uint8_t deviceReserved1[5];
     std::uint8_t devicePortCount;
@@ -55,8 +55,8 @@ struct _CV_CTRL_INFO {
     std::uint16_t flashSize;
     std::uint16_t memCorrectableErrorCount;
     std::uint16_t memUnCorrectableErrorCount;
-    std::uint8_t maxHANodes;             // also clusterPermitted
-    std::uint8_t reserved6;              // also clusterActive
+    std::uint8_t maxHANodes;  // also clusterPermitted
+    std::uint8_t reserved6;   // also clusterActive
     std::uint16_t maxStripsPerIo;
     std::uint32_t raidLevels;
     std::uint32_t adapterOperations;
@@ -76,7 +76,8 @@ struct _CV_CTRL_INFO {
     char packageVersion[96];
     std::uint64_t deviceInterfacePortAddr2[8];
     std::uint8_t reserved3[128];
-    std::uint16_t pdsForRaidLevels[10];  // bits 0-3 minimum, bits 4-15 maximum; RAID 0,1,5,1E,6,10,50,60,1E_RLQ0,1E0_RLQ0
+    std::uint16_t
+        pdsForRaidLevels[10];  // bits 0-3 minimum, bits 4-15 maximum; RAID 0,1,5,1E,6,10,50,60,1E_RLQ0,1E0_RLQ0
     std::uint8_t pdsForRaidLevelsReserved[12];
     std::uint16_t maxPds;
     std::uint16_t maxDedHSPs;
@@ -109,60 +110,165 @@ struct _CV_CTRL_INFO {
     enum HostInterfaceBit : unsigned { PCIX = 0, PCIE = 1, iSCSI = 2, HOST_SAS_3G = 3 };
     enum DeviceInterfaceBit : unsigned { SPI = 0, SAS_3G = 1, SATA_1_5G = 2, SATA_3G = 3, SAS_6G = 4, SAS_12G = 5 };
     enum HwPresentBit : unsigned {
-        hwBbu = 0, hwAlarm = 1, hwNvram = 2, hwUart = 3, hwMemory = 4, hwFlash = 5, hwTPM = 6, hwExpander = 7,
-        hwTempSensorROC = 10, hwTempSensorCtrl = 11, hwSsmSupport = 12
+        hwBbu = 0,
+        hwAlarm = 1,
+        hwNvram = 2,
+        hwUart = 3,
+        hwMemory = 4,
+        hwFlash = 5,
+        hwTPM = 6,
+        hwExpander = 7,
+        hwTempSensorROC = 10,
+        hwTempSensorCtrl = 11,
+        hwSsmSupport = 12
     };
     enum RaidLevelBit : unsigned {
-        raidLevel_0 = 0, raidLevel_1 = 1, raidLevel_5 = 2, raidLevel_1E = 3, raidLevel_6 = 4, raidLevel_10 = 5,
-        raidLevel_50 = 6, raidLevel_60 = 7, SRL_03 = 8, raidLevel_00_unsupported = 9, raidLevel_1E_RLQ0 = 10,
-        raidLevel_1E0_RLQ0 = 11, SSCraidLevel_0_unsupported = 12, SSCraidLevel_1 = 13, SSCraidLevel_5 = 14,
-        SSCraidLevel_1E = 15, SSCraidLevel_1E_EC = 16
+        raidLevel_0 = 0,
+        raidLevel_1 = 1,
+        raidLevel_5 = 2,
+        raidLevel_1E = 3,
+        raidLevel_6 = 4,
+        raidLevel_10 = 5,
+        raidLevel_50 = 6,
+        raidLevel_60 = 7,
+        SRL_03 = 8,
+        raidLevel_00_unsupported = 9,
+        raidLevel_1E_RLQ0 = 10,
+        raidLevel_1E0_RLQ0 = 11,
+        SSCraidLevel_0_unsupported = 12,
+        SSCraidLevel_1 = 13,
+        SSCraidLevel_5 = 14,
+        SSCraidLevel_1E = 15,
+        SSCraidLevel_1E_EC = 16
     };
     enum AdapterOperationsBit : unsigned {
-        rbldRate = 0, ccRate = 1, bgiRate = 2, reconRate = 3, patrolRate = 4, alarmControl = 5,
-        clusterSupported = 6, bbu = 7, spanningAllowed = 8, dedicatedHotSpares = 9, revertibleHotSpares = 10,
-        foreignConfigImport = 11, selfDiagnostic = 12, allowMixedRedundancyOnArray = 13, globalHotSpares = 14,
-        denySCSIPassthrough = 15, denySMPPassthrough = 16, denySTPPassthrough = 17, supportMoreThan8Phys = 18,
-        fwAndEventTimeInGMT = 19, supportEnhForeignImport = 20, supportEnclEnumeration = 21,
-        supportAllowedOps = 22, abortCCOnError = 23, supportMultipath = 24, supportOddEveninRAID1E = 25,
-        supportSecurity = 26, supportConfigPageModel = 27, supportOCEwithNoDriveAddition = 28, supportEKM = 29,
+        rbldRate = 0,
+        ccRate = 1,
+        bgiRate = 2,
+        reconRate = 3,
+        patrolRate = 4,
+        alarmControl = 5,
+        clusterSupported = 6,
+        bbu = 7,
+        spanningAllowed = 8,
+        dedicatedHotSpares = 9,
+        revertibleHotSpares = 10,
+        foreignConfigImport = 11,
+        selfDiagnostic = 12,
+        allowMixedRedundancyOnArray = 13,
+        globalHotSpares = 14,
+        denySCSIPassthrough = 15,
+        denySMPPassthrough = 16,
+        denySTPPassthrough = 17,
+        supportMoreThan8Phys = 18,
+        fwAndEventTimeInGMT = 19,
+        supportEnhForeignImport = 20,
+        supportEnclEnumeration = 21,
+        supportAllowedOps = 22,
+        abortCCOnError = 23,
+        supportMultipath = 24,
+        supportOddEveninRAID1E = 25,
+        supportSecurity = 26,
+        supportConfigPageModel = 27,
+        supportOCEwithNoDriveAddition = 28,
+        supportEKM = 29,
         supportSnapshot = 30
     };
     enum LdOperationsBit : unsigned {
-        readPolicy = 0, writePolicy = 1, ioPolicy = 2, accessPolicy = 3, diskCachePolicy = 4, reconstruction = 5,
-        denyLocate = 6, denyCC = 7, allowCtrlEncryption = 8, ldbbm = 9, supportSwiftlane = 10,
-        performanceMetrics = 11, supportPowerSavings = 12, supportPSMaxWithCache = 13, supportBreakMirror = 14,
-        supportSSCWriteBack = 15, supportSSCAssociation = 16, supportSSCBoost = 17
+        readPolicy = 0,
+        writePolicy = 1,
+        ioPolicy = 2,
+        accessPolicy = 3,
+        diskCachePolicy = 4,
+        reconstruction = 5,
+        denyLocate = 6,
+        denyCC = 7,
+        allowCtrlEncryption = 8,
+        ldbbm = 9,
+        supportSwiftlane = 10,
+        performanceMetrics = 11,
+        supportPowerSavings = 12,
+        supportPSMaxWithCache = 13,
+        supportBreakMirror = 14,
+        supportSSCWriteBack = 15,
+        supportSSCAssociation = 16,
+        supportSSCBoost = 17
     };
     enum PdOperationsBit : unsigned {
-        forceOnline = 0, forceOffline = 1, forceRebuild = 2, denyForceFailed = 3, denyForceGoodBad = 4,
-        denyMissingReplace = 5, denyClear = 6, pdDenyLocate = 7, supportPowerState = 8, setPowerStateForCfg = 9,
-        supportT10PowerState = 10, supportTemperature = 11
+        forceOnline = 0,
+        forceOffline = 1,
+        forceRebuild = 2,
+        denyForceFailed = 3,
+        denyForceGoodBad = 4,
+        denyMissingReplace = 5,
+        denyClear = 6,
+        pdDenyLocate = 7,
+        supportPowerState = 8,
+        setPowerStateForCfg = 9,
+        supportT10PowerState = 10,
+        supportTemperature = 11
     };
     enum PdMixSupportBit : unsigned {
-        ctrlSupportsSAS = 0, ctrlSupportsSATA = 1, allowMixInEnclosure = 2, allowMixInLD = 3,
-        allowSataInCluster = 4, allowSSDMixInLD = 5, allowMixSSDHDDInLD = 6
+        ctrlSupportsSAS = 0,
+        ctrlSupportsSATA = 1,
+        allowMixInEnclosure = 2,
+        allowMixInLD = 3,
+        allowSataInCluster = 4,
+        allowSSDMixInLD = 5,
+        allowMixSSDHDDInLD = 6
     };
     enum AdapterStatusBit : unsigned {
-        supportPdFwDownload = 0, lockKeyAssigned = 1, lockKeyFailed = 2, lockKeyNotBackedup = 3,
-        biosNotDetected = 4, cacheIsPinned = 5, lockKeyRebootRequired = 6, rollbackInProgress = 7,
-        SSCPolicyWB = 9, safeModeBoot = 10
+        supportPdFwDownload = 0,
+        lockKeyAssigned = 1,
+        lockKeyFailed = 2,
+        lockKeyNotBackedup = 3,
+        biosNotDetected = 4,
+        cacheIsPinned = 5,
+        lockKeyRebootRequired = 6,
+        rollbackInProgress = 7,
+        SSCPolicyWB = 9,
+        safeModeBoot = 10
     };
     enum AdapterOperations2Bit : unsigned {
-        supportPIcontroller = 0, supportLdPIType1 = 1, supportLdPIType2 = 2, supportLdPIType3 = 3,
-        supportLdBBMInfo = 4, supportShieldState = 5, blockSSDWriteCacheChange = 6,
-        supportSuspendResumeBGops = 7, supportEmergencySpares = 8, supportSetLinkSpeed = 9, supportJBOD = 11,
-        supportPerfTuning = 13, supportSSDPatrolRead = 14, realTimeScheduler = 15, supportResetNow = 16,
-        supportEmulatedDrives = 17, headlessMode = 18, dedicatedHotSparesLimited = 19, supportUnevenSpans = 20
+        supportPIcontroller = 0,
+        supportLdPIType1 = 1,
+        supportLdPIType2 = 2,
+        supportLdPIType3 = 3,
+        supportLdBBMInfo = 4,
+        supportShieldState = 5,
+        blockSSDWriteCacheChange = 6,
+        supportSuspendResumeBGops = 7,
+        supportEmergencySpares = 8,
+        supportSetLinkSpeed = 9,
+        supportJBOD = 11,
+        supportPerfTuning = 13,
+        supportSSDPatrolRead = 14,
+        realTimeScheduler = 15,
+        supportResetNow = 16,
+        supportEmulatedDrives = 17,
+        headlessMode = 18,
+        dedicatedHotSparesLimited = 19,
+        supportUnevenSpans = 20
     };
     enum ClusterBit : unsigned {
-        peerIsPresent = 0, peerIsIncompatible = 1, hwIncompatible = 2, fwVersionMismatch = 3,
+        peerIsPresent = 0,
+        peerIsIncompatible = 1,
+        hwIncompatible = 2,
+        fwVersionMismatch = 3,
         ctrlPropIncompatible = 4
     };
     // Index into pdsForRaidLevels.
     enum PdsForRaidLevelIndex : unsigned {
-        pdsRaid0 = 0, pdsRaid1 = 1, pdsRaid5 = 2, pdsRaid1E = 3, pdsRaid6 = 4, pdsRaid10 = 5, pdsRaid50 = 6,
-        pdsRaid60 = 7, pdsRaid1E_RLQ0 = 8, pdsRaid1E0_RLQ0 = 9
+        pdsRaid0 = 0,
+        pdsRaid1 = 1,
+        pdsRaid5 = 2,
+        pdsRaid1E = 3,
+        pdsRaid6 = 4,
+        pdsRaid10 = 5,
+        pdsRaid50 = 6,
+        pdsRaid60 = 7,
+        pdsRaid1E_RLQ0 = 8,
+        pdsRaid1E0_RLQ0 = 9
     };
     std::uint8_t minPdRaidLevel(unsigned i) const { return static_cast<std::uint8_t>(pdsForRaidLevels[i] & 0x0Fu); }
     std::uint16_t maxPdRaidLevel(unsigned i) const { return static_cast<std::uint16_t>(pdsForRaidLevels[i] >> 4); }

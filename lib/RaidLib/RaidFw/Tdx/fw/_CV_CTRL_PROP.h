@@ -42,17 +42,33 @@ struct _CV_CTRL_PROP {
     std::uint8_t spinupEnclDriveCount;
     std::uint8_t spinupEnclDelay;
     std::uint8_t pad;
-    std::uint8_t perfTuners;             // bits 0-1 mode
-    std::uint8_t perfTunerValues[8];     // four entries: maxFlushLines, numOrderIOs
+    std::uint8_t perfTuners;          // bits 0-1 mode
+    std::uint8_t perfTunerValues[8];  // four entries: maxFlushLines, numOrderIOs
     std::uint8_t reserved[8];
 
     // OnOffProperties bits
     enum OnOffBit : unsigned {
-        copyBackDisabled = 0, SMARTerEnabled = 1, prCorrectUnconfiguredAreas = 2, useFdeOnly = 3, disableNCQ = 4,
-        SSDSMARTerEnabled = 5, SSDPatrolReadEnabled = 6, enableSpinDownUnconfigured = 7, autoEnhancedImport = 8,
-        enableSecretKeyControl = 9, disableOnlineCtrlReset = 10, allowBootWithPinnedCache = 11, disableSpinDownHS = 12,
-        enableJBOD = 13, disableCacheBypass = 14, useDiskActivityForLocate = 15, enablePI = 16, preventPIImport = 17,
-        useGlobalSparesForEmergency = 18, useUnconfGoodForEmergency = 19, useEmergencySparesforSMARTer = 20,
+        copyBackDisabled = 0,
+        SMARTerEnabled = 1,
+        prCorrectUnconfiguredAreas = 2,
+        useFdeOnly = 3,
+        disableNCQ = 4,
+        SSDSMARTerEnabled = 5,
+        SSDPatrolReadEnabled = 6,
+        enableSpinDownUnconfigured = 7,
+        autoEnhancedImport = 8,
+        enableSecretKeyControl = 9,
+        disableOnlineCtrlReset = 10,
+        allowBootWithPinnedCache = 11,
+        disableSpinDownHS = 12,
+        enableJBOD = 13,
+        disableCacheBypass = 14,
+        useDiskActivityForLocate = 15,
+        enablePI = 16,
+        preventPIImport = 17,
+        useGlobalSparesForEmergency = 18,
+        useUnconfGoodForEmergency = 19,
+        useEmergencySparesforSMARTer = 20,
         forceSGPIOForQuadOnly = 21
     };
 };

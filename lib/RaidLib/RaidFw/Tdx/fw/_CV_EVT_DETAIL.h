@@ -6,14 +6,14 @@
 
 struct _CV_EVT_DETAIL {
     std::uint32_t seqNum;
-    std::uint32_t timeStamp;     // firmware time word
+    std::uint32_t timeStamp;  // firmware time word
     std::uint32_t code;
-    std::uint16_t locale;        // cl: _CV_EVT_CLASS_LOCALE
+    std::uint16_t locale;  // cl: _CV_EVT_CLASS_LOCALE
     std::uint8_t oobLocale;
     std::int8_t eventClass;
     std::uint8_t argType;
     std::uint8_t reserved1[15];
-    std::uint8_t args[96];       // selected by argType
+    std::uint8_t args[96];  // selected by argType
     char description[128];
 
     static constexpr std::uint32_t kListHeaderLength = 8;

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 struct _CV_FLASH_COMP_INFO {
-    char name[8];       // component code such as "APP", "BIOS", "BTBL"
+    char name[8];  // component code such as "APP", "BIOS", "BTBL"
     char version[32];
     char buildDate[16];
     char buildTime[16];

@@ -7,13 +7,13 @@
 
 struct _CV_LD_INFO {
     _CV_LD_CONFIG ldConfig;
-    std::uint64_t size;                   // blocks
+    std::uint64_t size;  // blocks
     _CV_LD_PROGRESS progInfo;
     std::uint16_t clusterOwnerDeviceId;
     std::uint8_t reconstructActive;
-    std::uint8_t snapshotFlags;           // bit 0 snapshotRepository, 1 autoSnapshotEnabled, 2 peerHasExclusiveAccess
+    std::uint8_t snapshotFlags;  // bit 0 snapshotRepository, 1 autoSnapshotEnabled, 2 peerHasExclusiveAccess
     std::uint8_t logicalVPDPage83[64];
-    std::uint32_t allowedOps;             // _CV_LD_ALLOWED_OPS
+    std::uint32_t allowedOps;  // _CV_LD_ALLOWED_OPS
     std::uint8_t reserved2[12];
 
     static constexpr std::uint8_t kSnapshotRepository = 0x01;

@@ -4,13 +4,13 @@
 #include <cstdint>
 
 struct _CV_LD_PARAMETERS {
-    std::uint8_t PRL;             // primary RAID level 0, 1, 5, 6 (17 counts as 1)
-    std::uint8_t RLQ;             // RAID level qualifier
-    std::uint8_t SRL;             // secondary RAID level
-    std::uint8_t stripeSize;      // code n: a strip of 2^n blocks
-    std::uint8_t numDrives;       // drives per span
-    std::uint8_t spanDepth;       // number of spans
-    std::uint8_t state;           // 0 offline, 1 partially degraded, 2 degraded, 3 optimal
+    std::uint8_t PRL;         // primary RAID level 0, 1, 5, 6 (17 counts as 1)
+    std::uint8_t RLQ;         // RAID level qualifier
+    std::uint8_t SRL;         // secondary RAID level
+    std::uint8_t stripeSize;  // code n: a strip of 2^n blocks
+    std::uint8_t numDrives;   // drives per span
+    std::uint8_t spanDepth;   // number of spans
+    std::uint8_t state;       // 0 offline, 1 partially degraded, 2 degraded, 3 optimal
     std::uint8_t initState;
     std::uint8_t isConsistent;
     std::uint8_t isMorphing;
@@ -19,7 +19,7 @@ struct _CV_LD_PARAMETERS {
     std::uint8_t badBlocksExist;
     std::uint8_t snapshotEnabled;
     std::uint8_t notReady;
-    std::uint8_t isSSCD;          // also SSCDType: 1 = SSD-cache logical drive
+    std::uint8_t isSSCD;  // also SSCDType: 1 = SSD-cache logical drive
     std::uint8_t powerSavingOptions;
     std::uint8_t piType;
     std::uint8_t accessPolicyStatus;

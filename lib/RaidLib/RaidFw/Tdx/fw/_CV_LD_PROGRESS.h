@@ -6,13 +6,13 @@
 #include "_CV_PROGRESS.h"
 
 struct _CV_LD_PROGRESS {
-    std::uint32_t active;        // bits: 0 cc, 1 bgi, 2 fgi, 3 recon, 4 erase, 5 disassociate, 6 locate
-    _CV_PROGRESS cc;             // also erase
+    std::uint32_t active;  // bits: 0 cc, 1 bgi, 2 fgi, 3 recon, 4 erase, 5 disassociate, 6 locate
+    _CV_PROGRESS cc;       // also erase
     _CV_PROGRESS bgi;
     _CV_PROGRESS fgi;
     _CV_PROGRESS recon;
     _CV_PROGRESS disassociate;
-    std::uint32_t pause;         // bits in the order of active
+    std::uint32_t pause;  // bits in the order of active
     _CV_PROGRESS reserved[2];
 
     static constexpr std::uint32_t kCc = 1u << 0;

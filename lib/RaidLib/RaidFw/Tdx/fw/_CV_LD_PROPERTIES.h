@@ -12,8 +12,9 @@ struct _CV_LD_PROPERTIES {
     std::uint8_t diskCachePolicy;     // 0 drives' default, 1 enabled, other disabled
     std::uint8_t currentCachePolicy;  // cache-policy byte
     std::uint8_t noBGI;
-    std::uint8_t flags;               // bit 0 autoSnapshot, 1 disableAutoDeleteOldestPIT, 2 exclusiveAccess, 3 emulationType
-    std::uint8_t defaultPSPolicy;     // 0 controller defined, 1/5 automatic, 2 maximum, 6 maximum without caching, 254 none
+    std::uint8_t flags;  // bit 0 autoSnapshot, 1 disableAutoDeleteOldestPIT, 2 exclusiveAccess, 3 emulationType
+    std::uint8_t
+        defaultPSPolicy;  // 0 controller defined, 1/5 automatic, 2 maximum, 6 maximum without caching, 254 none
     std::uint8_t currentPSPolicy;
     std::uint8_t reserved1[4];
 

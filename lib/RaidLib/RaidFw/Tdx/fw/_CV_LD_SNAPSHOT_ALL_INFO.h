@@ -10,9 +10,9 @@ struct _CV_LD_SNAPSHOT_ALL_INFO {
     std::uint32_t size;
     std::uint8_t numVDs;
     std::uint8_t reserved[3];
-    std::uint8_t ldInfoHead[24];   // first bytes of the logical-drive block
-    std::uint8_t numPITs;          // absolute offset 32
-    std::uint8_t numViews;         // absolute offset 33
+    std::uint8_t ldInfoHead[24];  // first bytes of the logical-drive block
+    std::uint8_t numPITs;         // absolute offset 32
+    std::uint8_t numViews;        // absolute offset 33
     std::uint8_t ldInfoTail[254];
 
     static constexpr std::uint32_t kHeaderLength = 288;

@@ -60,16 +60,28 @@ struct _CV_MFC_DEFAULTS {
     std::uint8_t disableCacheBypass;
     std::uint8_t length;
     std::uint8_t enableJBOD;
-    std::uint32_t flags;           // bit field, see Bit
+    std::uint32_t flags;  // bit field, see Bit
     std::uint8_t detectCMETimer;
     std::uint8_t reserved[3];
 
     enum Bit : unsigned {
-        ttyLogInFlash = 0, autoEnhancedImport = 1, breakMirrorRAIDSupport = 2 /* bits 2-3 */, disableJoinMirror = 4,
-        enablePI = 5, preventPIImport = 6, enableShieldState = 7, enableDriveWCEforRebuild = 8,
-        enableEmergencySpare = 9, useGlobalSparesForEmergency = 10, useUnconfGoodForEmergency = 11,
-        blockSSDWriteCacheChange = 12, disableHII = 13, SMARTerEnabled = 14, SSDSMARTerEnabled = 15,
-        perfTunerMode = 16 /* bits 16-17 */, enable512eSupport = 18
+        ttyLogInFlash = 0,
+        autoEnhancedImport = 1,
+        breakMirrorRAIDSupport = 2 /* bits 2-3 */,
+        disableJoinMirror = 4,
+        enablePI = 5,
+        preventPIImport = 6,
+        enableShieldState = 7,
+        enableDriveWCEforRebuild = 8,
+        enableEmergencySpare = 9,
+        useGlobalSparesForEmergency = 10,
+        useUnconfGoodForEmergency = 11,
+        blockSSDWriteCacheChange = 12,
+        disableHII = 13,
+        SMARTerEnabled = 14,
+        SSDSMARTerEnabled = 15,
+        perfTunerMode = 16 /* bits 16-17 */,
+        enable512eSupport = 18
     };
 };
 static_assert(sizeof(_CV_MFC_DEFAULTS) == 72, "_CV_MFC_DEFAULTS is 72 bytes");

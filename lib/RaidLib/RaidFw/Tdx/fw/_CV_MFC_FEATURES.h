@@ -13,7 +13,7 @@ struct _CV_MFC_FEATURES {
     std::uint8_t wideCacheDisable;
     std::uint8_t raid5Disable;
     std::uint8_t reserved1[4];
-    std::uint8_t sscSupported;     // non-zero: SSD caching supported
+    std::uint8_t sscSupported;  // non-zero: SSD caching supported
     std::uint8_t reserved2[12];
 };
 static_assert(sizeof(_CV_MFC_FEATURES) == 24, "_CV_MFC_FEATURES is 24 bytes");

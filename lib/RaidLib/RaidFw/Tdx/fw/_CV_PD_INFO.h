@@ -8,12 +8,12 @@
 
 struct _CV_PD_INFO {
     _CV_PD_REF ref;
-    std::uint8_t inquiryData[96];        // standard INQUIRY data: vendor 8-15, product 16-31, revision 32-35
+    std::uint8_t inquiryData[96];  // standard INQUIRY data: vendor 8-15, product 16-31, revision 32-35
     std::uint8_t vpdPage83[64];
     std::uint8_t notSupported;
-    std::uint8_t scsiDevType;            // 0 disk, 1 tape, other values other devices
-    std::uint8_t connectedPortBitmap;    // also connectedPortNumbers
-    std::uint8_t deviceSpeed;            // speed code: 1 1.5G, 2 3G, 3 6G, 4 12G
+    std::uint8_t scsiDevType;          // 0 disk, 1 tape, other values other devices
+    std::uint8_t connectedPortBitmap;  // also connectedPortNumbers
+    std::uint8_t deviceSpeed;          // speed code: 1 1.5G, 2 3G, 3 6G, 4 12G
     std::uint32_t mediaErrCount;
     std::uint32_t otherErrCount;
     std::uint32_t predFailCount;
@@ -21,43 +21,45 @@ struct _CV_PD_INFO {
     std::uint16_t fwState;
     std::uint8_t disabledForRemoval;
     std::uint8_t linkSpeed;
-    std::uint16_t pdType;                // state.pdType: bit 0 forcedPDGUID, 1 inVD, 2 isGlobalSpare, 3 isSpare, 4 isForeign, 12-15 intf
+    std::uint16_t
+        pdType;  // state.pdType: bit 0 forcedPDGUID, 1 inVD, 2 isGlobalSpare, 3 isSpare, 4 isForeign, 12-15 intf
     std::uint8_t stateReserved[2];
     // pathInfo (40 bytes)
     std::uint8_t pathCount;
-    std::uint8_t pathFlags;              // bits 0-3 isPathBroken, bit 7 widePortCapable
-    std::uint8_t connectorIndex[2];      // 255 = none
+    std::uint8_t pathFlags;          // bits 0-3 isPathBroken, bit 7 widePortCapable
+    std::uint8_t connectorIndex[2];  // 255 = none
     std::uint8_t pathReserved1[4];
     std::uint64_t sasAddr[2];
     std::uint8_t pathReserved2[16];
     std::uint64_t rawSize;
     std::uint64_t nonCoercedSize;
     std::uint64_t coercedSize;
-    std::uint16_t enclDeviceId;          // 0xFFFF not in an enclosure
+    std::uint16_t enclDeviceId;  // 0xFFFF not in an enclosure
     std::uint8_t enclIndex;
-    std::uint8_t slotNumber;             // also enclConnectorIndex
+    std::uint8_t slotNumber;  // also enclConnectorIndex
     _CV_PD_PROGRESS progInfo;
     std::uint8_t badBlockTableFull;
     std::uint8_t unusableInCurrentConfig;
     std::uint8_t vpdPage83Ext[64];
-    std::uint8_t powerState;             // 0 spun up, 255 in transition, other spun down
+    std::uint8_t powerState;  // 0 spun up, 255 in transition, other spun down
     std::uint8_t enclPosition;
-    std::uint32_t allowedOps;            // _CV_PD_ALLOWED_OPS
-    std::uint16_t copyBackPartnerId;     // 0xFFFF none
+    std::uint32_t allowedOps;         // _CV_PD_ALLOWED_OPS
+    std::uint16_t copyBackPartnerId;  // 0xFFFF none
     std::uint16_t enclPartnerDeviceId;
-    std::uint16_t security;              // bit 0 fdeCapable, 1 fdeEnabled, 2 secured, 3 locked, 4 foreign, 5 needsEKM
-    std::uint8_t mediaType;              // 0 hard disk, non-zero solid-state
+    std::uint16_t security;  // bit 0 fdeCapable, 1 fdeEnabled, 2 secured, 3 locked, 4 foreign, 5 needsEKM
+    std::uint8_t mediaType;  // 0 hard disk, non-zero solid-state
     std::uint8_t notCertified;
     char bridgeVendor[8];
     char bridgeProductIdentification[16];
     char bridgeProductRevisionLevel[4];
     std::uint8_t satBridgeExists;
-    std::uint8_t interfaceType;          // 1 parallel SCSI, 2 SAS, 3 SATA, 4 FC
-    std::uint8_t temperature;            // Celsius; 0 and 255: no reading
-    std::uint8_t emulatedBlockSize;      // exponent
+    std::uint8_t interfaceType;      // 1 parallel SCSI, 2 SAS, 3 SATA, 4 FC
+    std::uint8_t temperature;        // Celsius; 0 and 255: no reading
+    std::uint8_t emulatedBlockSize;  // exponent
     std::uint16_t userDataBlockSize;
     std::uint16_t reserved2;
-    std::uint32_t properties;            // bits 0-2 piType, 3 piFormatted, 4 piEligible, 5 NCQ, 6 WCE, 7 commissionedSpare, 8 emergencySpare, 9 ineligibleForSSCD, 10 ineligibleForLd, 11 useSSEraseType
+    std::uint32_t properties;  // bits 0-2 piType, 3 piFormatted, 4 piEligible, 5 NCQ, 6 WCE, 7 commissionedSpare, 8
+                               // emergencySpare, 9 ineligibleForSSCD, 10 ineligibleForLd, 11 useSSEraseType
     _CV_TIME_STAMP shieldDiagCompletionTime;
     std::uint8_t shieldCounter;
     std::uint8_t linkSpeedOther;

@@ -14,8 +14,12 @@ struct _CV_PD_LIST {
     static constexpr std::uint32_t kHeaderLength = 32;
     static constexpr std::uint32_t fullLength(std::uint32_t n) { return n * 24u + 8u; }
     // Entry i of a buffer of fullLength(count) bytes.
-    _CV_PD_ADDRESS* entry(std::uint32_t i) { return reinterpret_cast<_CV_PD_ADDRESS*>(reinterpret_cast<std::uint8_t*>(this) + 8 + i * 24u); }
-    const _CV_PD_ADDRESS* entry(std::uint32_t i) const { return reinterpret_cast<const _CV_PD_ADDRESS*>(reinterpret_cast<const std::uint8_t*>(this) + 8 + i * 24u); }
+    _CV_PD_ADDRESS* entry(std::uint32_t i) {
+        return reinterpret_cast<_CV_PD_ADDRESS*>(reinterpret_cast<std::uint8_t*>(this) + 8 + i * 24u);
+    }
+    const _CV_PD_ADDRESS* entry(std::uint32_t i) const {
+        return reinterpret_cast<const _CV_PD_ADDRESS*>(reinterpret_cast<const std::uint8_t*>(this) + 8 + i * 24u);
+    }
 };
 static_assert(sizeof(_CV_PD_LIST) == 32, "_CV_PD_LIST header form is 32 bytes");
 static_assert(offsetof(_CV_PD_LIST, count) == 4, "count at 4");

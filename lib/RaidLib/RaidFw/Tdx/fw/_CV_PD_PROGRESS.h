@@ -6,11 +6,11 @@
 #include "_CV_PROGRESS.h"
 
 struct _CV_PD_PROGRESS {
-    std::uint32_t active;   // bits: 0 rbld, 1 patrol, 2 clear, 3 copyBack, 4 erase, 5 locate
+    std::uint32_t active;  // bits: 0 rbld, 1 patrol, 2 clear, 3 copyBack, 4 erase, 5 locate
     _CV_PROGRESS rbld;
     _CV_PROGRESS patrol;
-    _CV_PROGRESS clear;     // also erase
-    std::uint32_t pause;    // bits in the order of active
+    _CV_PROGRESS clear;   // also erase
+    std::uint32_t pause;  // bits in the order of active
     _CV_PROGRESS reserved[3];
 
     static constexpr std::uint32_t kRbld = 1u << 0;

@@ -7,7 +7,7 @@
 
 struct _CV_RECON {
     _CV_LD_REF ldRef;
-    std::uint8_t operation;         // 0 no drive change, 1 add drives, 2 remove drives
+    std::uint8_t operation;  // 0 no drive change, 1 add drives, 2 remove drives
     std::uint8_t newRaidLevel;
     std::uint8_t newPdCount;
     std::uint8_t percentExpansion;  // with operation 0

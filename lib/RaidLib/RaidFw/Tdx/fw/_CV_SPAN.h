@@ -5,9 +5,9 @@
 
 struct _CV_SPAN {
     std::uint64_t startBlock;
-    std::uint64_t numBlocks;   // blocks used on each drive of the span
-    std::uint16_t arrayRef;    // the array the span lies on
-    std::uint8_t stateBits;    // bit 0 stateValid, bits 1-7 state
+    std::uint64_t numBlocks;  // blocks used on each drive of the span
+    std::uint16_t arrayRef;   // the array the span lies on
+    std::uint8_t stateBits;   // bit 0 stateValid, bits 1-7 state
     std::uint8_t reserved[5];
 
     static constexpr std::uint8_t kStateValid = 0x01;

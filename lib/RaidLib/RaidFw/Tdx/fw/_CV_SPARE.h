@@ -6,7 +6,7 @@
 
 struct _CV_SPARE {
     _CV_PD_REF ref;
-    std::uint8_t spareType;   // _CV_SPARE_TYPE: bit 0 isDedicated, bit 1 isRevertible, bit 2 isEnclAffinity
+    std::uint8_t spareType;  // _CV_SPARE_TYPE: bit 0 isDedicated, bit 1 isRevertible, bit 2 isEnclAffinity
     std::uint8_t reserved[2];
     std::uint8_t arrayCount;  // number of arrays a dedicated spare serves
     std::uint16_t arrayRef[16];
