@@ -262,9 +262,12 @@ constexpr const Command* find(std::uint32_t opcode) {
 }
 
 // The length the list gives the command (0 for an opcode it does not name).
+// Searches by index: a constant expression even in a sanitized build, which
+// does not fold comparisons of pointers into the list.
 constexpr std::uint32_t lengthOf(std::uint32_t opcode) {
-    const Command* c = find(opcode);
-    return c ? c->length : 0;
+    for (std::size_t i = 0; i < kCommandCount; ++i)
+        if (kCommands[i].opcode == opcode) return kCommands[i].length;
+    return 0;
 }
 
 }  // namespace FwCmd
