@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "ControllerMgmt.h"
 #include "DcmdTdxDpParams.h"
@@ -236,6 +238,33 @@ TEST(LoaderProgram, LibraryBesideTheProgramInAWritableDirectoryIsRefused) {
                                  ": its directory is writable by other users\n"
                                  "./libtarnlib.so: cannot open shared object file: No such file or directory\n";
     EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
+}
+
+// Links planted at the default log and print names in the working
+// directory are not written through; a name the administrator gives is.
+TEST(LoaderProgram, DefaultLogNamesFollowNoLinks) {
+    lt::TempDir cwd;
+    const char* const names[] = {"Verbix.log", "VxDbg.log", "Tolvant.log"};
+    for (const char* name : names) {
+        cwd.write(std::string("target-") + name, "keep");
+        ASSERT_EQ(::symlink(cwd.file(std::string("target-") + name).c_str(), cwd.file(name).c_str()), 0);
+    }
+    cwd.write("chosen-target", "");
+    ASSERT_EQ(::symlink(cwd.file("chosen-target").c_str(), cwd.file("chosen.log").c_str()), 0);
+    ::setenv("TARNSIM_STATE", cwd.file("state.json").c_str(), 1);
+    lt::ChildResult plain = lt::runProgram(lt::binaryDir() + "/brevant", {"-AdpCount"}, cwd.path());
+    lt::ChildResult chosen =
+        lt::runProgram(lt::binaryDir() + "/brevant", {"-AdpCount", "-AppLogFile", "chosen.log"}, cwd.path());
+    ::unsetenv("TARNSIM_STATE");
+    EXPECT_NE(plain.out.find("Controller Count: 1."), std::string::npos) << plain.out;
+    for (const char* name : names) {
+        std::ifstream in(cwd.file(std::string("target-") + name));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "keep") << name;
+    }
+    std::ifstream in(cwd.file("chosen-target"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Controller Count: 1."), std::string::npos) << chosen.out;
 }
 
 // A library that only the loader's cache knows (its directory named in the
