@@ -85,8 +85,7 @@ void FileLogger::writeLog(char const* fileName, int lineNumber, unsigned char mo
     bool rewrite = mode_ == kModeRewrite && rewrittenFiles().count(path) == 0;
     char const* mode = rewrite ? "w" : "a";
     FileIO* io = FileIO::getInstance();
-    FileHandle* fh = privateFile_ ? io->fopenPrivate(path.c_str(), mode)
-                                  : (noFollow_ ? io->fopenNoFollow(path.c_str(), mode) : io->fopen(path.c_str(), mode));
+    FileHandle* fh = io->fopenByRules(path.c_str(), mode, privateFile_, noFollow_);
     if (fh == nullptr) {
         return;
     }

@@ -32,6 +32,9 @@ public:
     // links are not followed and anything but a regular file is refused
     // (null); a new file gets the usual permissions. Modes as fopenPrivate.
     virtual FileHandle* fopenNoFollow(char const* fName, char const* mode) = 0;
+    // fopenPrivate when `privateFile`, else fopenNoFollow when `noFollow`,
+    // else fopen: how a log or print file is opened by its rules.
+    FileHandle* fopenByRules(char const* fName, char const* mode, bool privateFile, bool noFollow);
     virtual int fclose(FileHandle* fHandle) = 0;
     virtual std::size_t fread(void* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;
     virtual std::size_t fwrite(void const* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;
