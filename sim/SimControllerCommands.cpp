@@ -6,7 +6,9 @@
 
 #include "SimDcmdTable.h"
 #include "SimFieldTable.h"
+#include "_CV_BIOS_DATA.h"
 #include "_CV_CTRL_PROP.h"
+#include "_CV_MFC_PCI.h"
 #include "_CV_TIME_STAMP.h"
 
 namespace tarnsim {
@@ -33,7 +35,7 @@ std::uint32_t mfcDefaultsWrite(SimDcmdCall& c) {
 
 std::uint32_t timeRead(SimDcmdCall& c) {
     // Controller time: seconds since 2000-01-01 as a calendar date.
-    std::time_t t = static_cast<std::time_t>(c.ctrl.fwTime) + 946684800;
+    std::time_t t = static_cast<std::time_t>(c.ctrl.clockNow()) + 946684800;
     struct tm tmv;
     gmtime_r(&t, &tmv);
     _CV_TIME_STAMP ts;
@@ -65,7 +67,42 @@ std::uint32_t timeWrite(SimDcmdCall& c) {
     tmv.tm_sec = ts.second;
     const std::time_t t = timegm(&tmv);
     c.ctrl.fwTime = static_cast<std::uint32_t>(t - 946684800);
+    // From now on the clock runs with the host's.
+    c.ctrl.fwTimeSetAt = static_cast<std::uint64_t>(std::time(nullptr));
     return c.done();
+}
+
+std::uint32_t biosWrite(SimDcmdCall& c) {
+    // The firmware takes only a block whose 64 bytes sum to 0 modulo 256.
+    std::uint8_t sum = 0;
+    for (std::size_t k = 0; k < sizeof(_CV_BIOS_DATA); ++k) sum = static_cast<std::uint8_t>(sum + c.req.data[k]);
+    if (sum != 0) return kStatInvalidParameter;
+    c.ctrl.bios = SimFieldTable::biosData().read(c.req.data);
+    return c.done();
+}
+
+std::uint32_t mfcPci(SimDcmdCall& c) {
+    _CV_MFC_PCI p;
+    std::memset(&p, 0, sizeof p);
+    p.subVendorId = c.ctrl.subVendorId;
+    p.subDeviceId = c.ctrl.subDeviceId;
+    p.vendorId = c.ctrl.vendorId;
+    p.deviceId = c.ctrl.deviceId;
+    Bytes b(sizeof p);
+    std::memcpy(b.data(), &p, sizeof p);
+    return c.answer(b);
+}
+
+std::uint32_t setPciLinkSpeed(SimDcmdCall& c) {
+    // Mailbox byte 0: the PCI Express link speed code.
+    const std::uint8_t speed = static_cast<std::uint8_t>(c.word(0) & 0xFFu);
+    if (c.ctrl.maxPciLinkSpeed == 0 || speed > c.ctrl.maxPciLinkSpeed) return kStatInvalidParameter;
+    if (speed == c.ctrl.pciLinkSpeed) return kStatOk;
+    // The setting is kept; the link runs at it once the controller is reset,
+    // which the firmware asks for.
+    c.ctrl.pciLinkSpeed = speed;
+    c.done();
+    return kStatCtrlResetRequired;
 }
 
 const SimDcmdTable::Rows kRows{
@@ -76,6 +113,9 @@ const SimDcmdTable::Rows kRows{
     {0x01080102, &timeWrite},
     {0x010B0100, &SimDcmdCall::record<&SimRenderer::envData>},
     {0x010C0100, &SimDcmdCall::record<&SimRenderer::biosData>},
+    {0x010C0200, &biosWrite},
+    {0x010E0100, &mfcPci},
+    {0x010E0103, &setPciLinkSpeed},
     {0x010E0201, &SimDcmdCall::record<&SimRenderer::mfcDefaults>},
     {0x010E0202, &mfcDefaultsWrite},
     {0x010E0301, &SimDcmdCall::record<&SimRenderer::mfcMfg>},

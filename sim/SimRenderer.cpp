@@ -76,8 +76,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.chipRevision[0] = 'B';
     i.chipRevision[1] = '1';
     i.hostInterface = static_cast<std::uint8_t>(bit(_CV_CTRL_INFO::PCIE));
-    i.maxPciLinkSpeed = 3;
-    i.pciLinkSpeed = 3;
+    i.maxPciLinkSpeed = c.maxPciLinkSpeed;
+    i.pciLinkSpeed = c.pciLinkSpeed;
     i.hostPortCount = 0;
     i.deviceInterface = static_cast<std::uint8_t>(bit(_CV_CTRL_INFO::SAS_3G) | bit(_CV_CTRL_INFO::SATA_1_5G) |
                                                   bit(_CV_CTRL_INFO::SATA_3G) | bit(_CV_CTRL_INFO::SAS_6G));
@@ -105,7 +105,7 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.hwPresent = bit(_CV_CTRL_INFO::hwAlarm) | bit(_CV_CTRL_INFO::hwNvram) | bit(_CV_CTRL_INFO::hwMemory) |
                   bit(_CV_CTRL_INFO::hwFlash) | bit(_CV_CTRL_INFO::hwTempSensorROC);
     if (c.battery.present) i.hwPresent |= bit(_CV_CTRL_INFO::hwBbu);
-    i.currentFwTime = c.fwTime;
+    i.currentFwTime = c.clockNow();
     i.maxConcurrentCmds = 1008;
     i.maxSGECount = 60;
     i.maxRequestSize = 2048;
@@ -182,6 +182,7 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.maxTargetId = 63;
     i.cacheMemorySize = c.memoryMb;
     i.adapterOperations2 = bit(_CV_CTRL_INFO::supportSuspendResumeBGops);
+    if (c.headlessMode) i.adapterOperations2 |= bit(_CV_CTRL_INFO::headlessMode);
     i.temperatureROC = c.temperature;
     i.temperatureCtrl = 0;
     i.maxConfigurablePds = 240;
@@ -232,6 +233,7 @@ Bytes SimRenderer::biosData(const SimController& c) {
     b.bootTargetId = c.logicalDrives.empty() ? 0x00FF : c.logicalDrives.front().targetId;
     b.continueOnError = 1;
     b.autoSelectBootLd = 0;
+    SimFieldTable::biosData().apply(c.bios, reinterpret_cast<std::uint8_t*>(&b));
     const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(&b);
     unsigned sum = 0;
     for (std::size_t k = 0; k < 63; ++k) sum += p[k];

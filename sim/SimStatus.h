@@ -17,6 +17,7 @@ enum : std::uint32_t {
     kStatDeviceNotFound = 12,
     kStatNoHwPresent = 34,
     kStatNotFound = 35,
+    kStatCtrlResetRequired = 89,  // the change takes effect after a controller reset
 };
 
 }  // namespace tarnsim

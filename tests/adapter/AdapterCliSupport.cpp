@@ -1,0 +1,63 @@
+#include "AdapterCliSupport.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace adptest {
+
+std::string golden(const std::string& name) {
+    const std::string path = std::string(BREVANT_ADAPTER_GOLDEN_DIR) + "/" + name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string fwErrorText(std::uint32_t status) {
+    switch (status) {
+        case 1:
+            return "\n The requested command is not supported at this time.  \n";
+        case 3:
+            return "\n The requested command has invalid arguments.  \n";
+        case 12:
+            return "\n The requested command cannot be completed, as the specified device does not exist.  \n";
+        case 89:
+            return "\n To complete the requested operation, please reboot the system.  \n";
+        default:
+            throw std::runtime_error("no description for status " + std::to_string(status) + " in the tests");
+    }
+}
+
+std::string failedEnd(std::uint32_t status, int result) {
+#ifdef BREVANT_LINUX
+    (void)result;
+    return "\nFW error description: " + fwErrorText(status) + clitest::exitLine(static_cast<int>(status));
+#else
+    (void)status;
+    return clitest::exitLine(result == -1 ? 1 : result);
+#endif
+}
+
+int failedExitCode(std::uint32_t status, int result) {
+#ifdef BREVANT_LINUX
+    (void)result;
+    return static_cast<int>(status);
+#else
+    (void)status;
+    return result == -1 ? 1 : result;
+#endif
+}
+
+std::string pageOf(const std::string& out, int adapter) {
+    const std::string start = "Adapter #" + std::to_string(adapter) + "\n\n";
+    std::size_t from = out.find(start);
+    if (from == std::string::npos) return "";
+    std::size_t to = out.find("Adapter #", from + start.size());
+    std::size_t exit = out.find("\nExit Code: ", from);
+    if (to == std::string::npos || (exit != std::string::npos && exit < to)) to = exit;
+    return out.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+}  // namespace adptest

@@ -1,0 +1,33 @@
+// Helpers of the adapter command tests: golden pages and the closing lines a
+// failed firmware command leaves in each build.
+#ifndef ADAPTERCLISUPPORT_H
+#define ADAPTERCLISUPPORT_H
+
+#include <cstdint>
+#include <string>
+
+#include "CliHarness.h"
+
+namespace adptest {
+
+// Whole content of tests/adapter/golden/<name>.
+std::string golden(const std::string& name);
+
+// The firmware's description of a status, as the exit path prints it.
+std::string fwErrorText(std::uint32_t status);
+
+// The closing lines of a run whose command result is `result` after the
+// firmware answered `status` to one of its commands: the Linux transport
+// keeps the status for the exit code (with its description), the Solaris
+// build ends with the command's own result.
+std::string failedEnd(std::uint32_t status, int result);
+// The exit code such a run ends with.
+int failedExitCode(std::uint32_t status, int result);
+
+// The adapter page of one controller (from the "Adapter #" line on), for
+// comparing one controller's page of a longer output.
+std::string pageOf(const std::string& out, int adapter);
+
+}  // namespace adptest
+
+#endif
