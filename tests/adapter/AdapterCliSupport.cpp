@@ -31,24 +31,27 @@ std::string fwErrorText(std::uint32_t status) {
 }
 
 std::string failedEnd(std::uint32_t status, int result) {
+    const int code = failedExitCode(status, result);
+    if (result == 0 || result == -1) return clitest::exitLine(code);
 #ifdef BREVANT_LINUX
-    (void)result;
-    return "\nFW error description: " + fwErrorText(status) + clitest::exitLine(static_cast<int>(status));
+    return "\nFW error description: " + fwErrorText(static_cast<std::uint32_t>(result)) + clitest::exitLine(code);
 #else
-    (void)status;
-    return clitest::exitLine(result == -1 ? 1 : result);
+    return clitest::exitLine(code);
 #endif
 }
 
 int failedExitCode(std::uint32_t status, int result) {
+    if (result == 0) return 0;
+    if (result == -1) return 1;
 #ifdef BREVANT_LINUX
-    (void)result;
     return static_cast<int>(status);
 #else
     (void)status;
-    return result == -1 ? 1 : result;
+    return result;
 #endif
 }
+
+nlohmann::json controllers(const clitest::CliRun& run) { return run.state()["controllers"]; }
 
 std::string pageOf(const std::string& out, int adapter) {
     const std::string start = "Adapter #" + std::to_string(adapter) + "\n\n";

@@ -17,12 +17,16 @@ std::string golden(const std::string& name);
 std::string fwErrorText(std::uint32_t status);
 
 // The closing lines of a run whose command result is `result` after the
-// firmware answered `status` to one of its commands: the Linux transport
-// keeps the status for the exit code (with its description), the Solaris
-// build ends with the command's own result.
+// firmware answered `status` to one of its commands: a result of 0 or -1
+// ends with 0 or 1; any other result ends, in the Linux build, with the
+// status the transport kept (and the description of the result), in the
+// Solaris build with the result itself.
 std::string failedEnd(std::uint32_t status, int result);
 // The exit code such a run ends with.
 int failedExitCode(std::uint32_t status, int result);
+
+// The controller part of a state (fault bookkeeping left out).
+nlohmann::json controllers(const clitest::CliRun& run);
 
 // The adapter page of one controller (from the "Adapter #" line on), for
 // comparing one controller's page of a longer output.

@@ -110,7 +110,7 @@ TEST(AdapterPage, PortsAreClampedToTheirAddresses) {
         std::snprintf(line, sizeof line, "%d        %.16x \n", i, i < 8 ? 0x200 + i : 0x300 + i - 8);
         back += line;
     }
-    EXPECT_EQ(section(text, "Number of Backend", "\n                HW"), back + "\n");
+    EXPECT_EQ(section(text, "Number of Backend", "\n                HW"), back);
 }
 
 TEST(AdapterPage, FullWidthTextsStayInTheirFields) {

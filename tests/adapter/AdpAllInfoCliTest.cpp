@@ -36,8 +36,7 @@ nlohmann::json twoControllers() {
                                                 {"detectCMETimer", 45},
                                                 {"allowUnCertifiedHDDs", 2},
                                                 {"maxLdsPerArray", 1}})
-                           .set("clusterDisable", 0)
-                           .set("sasDisable", 1)
+                           .set("features", {{"clusterDisable", 0}, {"sasDisable", 1}})
                            .json();
     return s;
 }
@@ -89,11 +88,11 @@ TEST(AdpAllInfo, FailedReads) {
         {"0x010E0301", failed + zeroedMfg, 0},
         {"0x010E0201", failed, 12},
         {"0x010C0100", "", 12},
-        {"0x01010000", failed, 12},
+        {"0x01010000", failed, 12},  // the second read: the first is the common opening's
     };
     for (const Case& c : cases) {
         clitest::CliRun run;
-        run.injectStatus(c.opcode, 12);
+        run.injectStatus(c.opcode, 12, std::string(c.opcode) == "0x01010000" ? 2 : 0);
         clitest::Result r = run.run({"-AdpAllInfo", "-a0"});
         EXPECT_EQ(r.out, acceptedLine() + c.out + adptest::failedEnd(12, c.result)) << c.opcode;
         EXPECT_EQ(r.exitCode, adptest::failedExitCode(12, c.result)) << c.opcode;
@@ -140,11 +139,12 @@ TEST(AdpAllInfo, OptionalReadsThatFailKeepThePage) {
 
 TEST(AdpAllInfo, WithoutTheOemReplyTheClusterShowsDisabled) {
     clitest::CliRun run;
-    run.writeState(clitest::StateBuilder().controller(0).set("clusterDisable", 0).set("sasDisable", 1).json());
+    run.writeState(
+        clitest::StateBuilder().controller(0).set("features", {{"clusterDisable", 0}, {"sasDisable", 1}}).json());
     clitest::Result r = run.run({"-AdpAllInfo", "-a0"});
     EXPECT_NE(r.out.find("Cluster Disable                  : No\nSAS Disable                      : Yes\n"),
               std::string::npos);
-    run.injectStatus("0x010E8481", 12);
+    run.injectStatus("0x010E8481", 12, 2);  // the second read: the first is the common opening's
     r = run.run({"-AdpAllInfo", "-a0"});
     EXPECT_NE(r.out.find("Cluster Disable                  : Yes\nSAS Disable                      : No\n"),
               std::string::npos);

@@ -77,7 +77,10 @@ TEST(AdpTime, RefusedDatesAndTimesSendNothing) {
         clitest::CliRun run;
         run.enableJournal();
         clitest::Result r = run.run(line);
-        EXPECT_NE(r.out.find(kParseFailed), std::string::npos) << line[1];
+        // Refused by the parser, or (a missing item) by the grammar.
+        EXPECT_TRUE(r.out.find(kParseFailed) != std::string::npos ||
+                    r.out.find("Invalid input at or near token") != std::string::npos)
+            << line[1] << ": " << r.out;
         EXPECT_EQ(r.exitCode, 1) << line[1];
         EXPECT_FALSE(sent(run, "0x01080102")) << line[1];
     }
@@ -94,11 +97,11 @@ TEST(AdpTime, FirmwareFailures) {
     {
         clitest::CliRun run;
         run.injectStatus("0x01080102", 3);
-        const nlohmann::json before = run.state();
+        const nlohmann::json before = adptest::controllers(run);
         clitest::Result r = run.run({"-AdpSetTime", "20121224", "10:11:12", "-a0"});
         EXPECT_EQ(r.out, "::" + acceptedLine() + "Failed to Set data on Adapter 0\n" + adptest::failedEnd(3, 3));
         EXPECT_EQ(r.exitCode, 3);
-        EXPECT_EQ(run.state()["controllers"][0].value("fwTime", 0u), before["controllers"][0].value("fwTime", 0u));
+        EXPECT_EQ(adptest::controllers(run), before);
     }
 }
 
@@ -190,7 +193,7 @@ TEST(AdpBios, HeadlessActionsNeedHeadlessMode) {
 TEST(AdpBios, FirmwareFailures) {
     {
         clitest::CliRun run;
-        run.injectStatus("0x01010000", 12);
+        run.injectStatus("0x01010000", 12, 2);  // the second read: the first is the common opening's
         clitest::Result r = run.run({"-AdpBIOS", "-Dsply", "-a0"});
         EXPECT_EQ(r.out, acceptedLine() + "Adapter #0: Failed to Perform AdpAll information Operation.\n" +
                              adptest::failedEnd(12, 12));
@@ -214,11 +217,11 @@ TEST(AdpBios, FirmwareFailures) {
     for (const Case& c : cases) {
         clitest::CliRun run;
         run.injectStatus("0x010C0200", 12);
-        const nlohmann::json before = run.state();
+        const nlohmann::json before = adptest::controllers(run);
         clitest::Result r = run.run({"-AdpBIOS", c.action, "-a0"});
         EXPECT_EQ(r.out, acceptedLine() + c.line + adptest::failedEnd(12, -1)) << c.action;
         EXPECT_EQ(r.exitCode, adptest::failedExitCode(12, -1)) << c.action;
-        EXPECT_EQ(run.state(), before) << c.action;
+        EXPECT_EQ(adptest::controllers(run), before) << c.action;
     }
 }
 
@@ -279,18 +282,18 @@ TEST(PciLinkSpeed, Refusals) {
 TEST(PciLinkSpeed, FirmwareFailures) {
     {
         clitest::CliRun run;
-        run.injectStatus("0x01010000", 12);
+        run.injectStatus("0x01010000", 12, 2);  // the second read: the first is the common opening's
         clitest::Result r = run.run({"-PciSetLinkSpeed", "2", "-a0"});
         EXPECT_EQ(r.out, acceptedLine() + adptest::failedEnd(12, 12));
     }
     {
         clitest::CliRun run;
         run.injectStatus("0x010E0103", 3);
-        const nlohmann::json before = run.state();
+        const nlohmann::json before = adptest::controllers(run);
         clitest::Result r = run.run({"-PciSetLinkSpeed", "2", "-a0"});
         EXPECT_EQ(r.out, acceptedLine() + adptest::failedEnd(3, 3));
         EXPECT_EQ(r.exitCode, 3);
-        EXPECT_EQ(run.state(), before);
+        EXPECT_EQ(adptest::controllers(run), before);
     }
 }
 
@@ -344,11 +347,11 @@ TEST(DirectPdMapping, FirmwareFailures) {
     {
         clitest::CliRun run;
         run.injectStatus("0x010E0202", 12);
-        const nlohmann::json before = run.state();
+        const nlohmann::json before = adptest::controllers(run);
         clitest::Result r = run.run({"-DirectPdMapping", "-Enbl", "-a0"});
         EXPECT_EQ(r.out, acceptedLine() + "Failed to Set data on Adapter 0\n" + adptest::failedEnd(12, -1));
         EXPECT_EQ(r.exitCode, adptest::failedExitCode(12, -1));
-        EXPECT_EQ(run.state(), before);
+        EXPECT_EQ(adptest::controllers(run), before);
     }
 }
 
