@@ -19,6 +19,11 @@ std::string upper(std::string s) {
     return s;
 }
 
+// A number of the state file: a JSON number or a "0x..." text.
+unsigned long long number(const nlohmann::json& v) {
+    return v.is_string() ? std::stoull(v.get<std::string>(), nullptr, 16) : v.get<unsigned long long>();
+}
+
 // A settings file holding the controller's own value of every compared
 // key, in the lower/upper mix an administrator might write.
 std::string ownSettings(const nlohmann::json& ctrl) {
@@ -26,18 +31,18 @@ std::string ownSettings(const nlohmann::json& ctrl) {
     for (auto it = ctrl["mfcDefaults"].begin(); it != ctrl["mfcDefaults"].end(); ++it) {
         const std::string key = upper(it.key());
         if (key == "SASADDR" || key == "LENGTH" || key == "FLAGS" || key == "DISABLECACHEBYPASS") continue;
-        file += it.key() + " = " + std::to_string(it.value().get<unsigned long long>()) + "\n";
+        file += it.key() + " = " + std::to_string(number(it.value())) + "\n";
     }
     const nlohmann::json& pci = ctrl["pci"];
     char hex[64];
-    std::snprintf(hex, sizeof hex, "VENDORID = 0x%x\n", pci["vendorId"].get<unsigned>());
+    std::snprintf(hex, sizeof hex, "VENDORID = 0x%x\n", static_cast<unsigned>(number(pci["vendorId"])));
     file += hex;
-    std::snprintf(hex, sizeof hex, "DeviceId=%x   # without 0x\n", pci["deviceId"].get<unsigned>());
+    std::snprintf(hex, sizeof hex, "DeviceId=%x   # without 0x\n", static_cast<unsigned>(number(pci["deviceId"])));
     file += hex;
-    std::snprintf(hex, sizeof hex, "SUBVENDORID = %x\nSUBDEVICEID = %x\n", pci["subVendorId"].get<unsigned>(),
-                  pci["subDeviceId"].get<unsigned>());
+    std::snprintf(hex, sizeof hex, "SUBVENDORID = %x\nSUBDEVICEID = %x\n",
+                  static_cast<unsigned>(number(pci["subVendorId"])), static_cast<unsigned>(number(pci["subDeviceId"])));
     file += hex;
-    file += "OEM = " + std::to_string(ctrl["oem"].get<unsigned>()) + "\n";
+    file += "OEM = " + std::to_string(number(ctrl["oem"])) + "\n";
     file += "SERIALNUMBER = 0000\nSASADDRESS = 11:22:33:44:55:66:77:88\nMFGDATE = 01/01/01\n";
     return file;
 }
@@ -60,8 +65,8 @@ TEST(AdpSetVerify, EachDifferingKeyIsListed) {
     clitest::CliRun run;
     run.run({"-DirectPdMapping", "-Dsbl", "-a0"});
     const nlohmann::json ctrl = run.state()["controllers"][0];
-    const unsigned rate = ctrl["mfcDefaults"]["backgroundRate"].get<unsigned>();
-    const unsigned spinDown = ctrl["mfcDefaults"]["spinDownTime"].get<unsigned>();
+    const unsigned rate = static_cast<unsigned>(number(ctrl["mfcDefaults"]["backgroundRate"]));
+    const unsigned spinDown = static_cast<unsigned>(number(ctrl["mfcDefaults"]["spinDownTime"]));
     const std::string file = ownSettings(ctrl) + "BACKGROUNDRATE = " + std::to_string(rate + 1) +
                              "\nfoo = 1\nspindowntime = " + std::to_string(spinDown + 65536) +
                              "\nSTRIPESIZE = 0x40\nWRITEBACK =\n= 1\nOEM = 99\n";
