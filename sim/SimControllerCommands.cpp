@@ -74,9 +74,7 @@ std::uint32_t timeWrite(SimDcmdCall& c) {
 
 std::uint32_t biosWrite(SimDcmdCall& c) {
     // The firmware takes only a block whose 64 bytes sum to 0 modulo 256.
-    std::uint8_t sum = 0;
-    for (std::size_t k = 0; k < sizeof(_CV_BIOS_DATA); ++k) sum = static_cast<std::uint8_t>(sum + c.req.data[k]);
-    if (sum != 0) return kStatInvalidParameter;
+    if (_CV_BIOS_DATA::byteSum(c.req.data, sizeof(_CV_BIOS_DATA)) != 0) return kStatInvalidParameter;
     c.ctrl.bios = SimFieldTable::biosData().read(c.req.data);
     return c.done();
 }

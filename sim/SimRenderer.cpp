@@ -234,10 +234,7 @@ Bytes SimRenderer::biosData(const SimController& c) {
     b.continueOnError = 1;
     b.autoSelectBootLd = 0;
     SimFieldTable::biosData().apply(c.bios, reinterpret_cast<std::uint8_t*>(&b));
-    const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(&b);
-    unsigned sum = 0;
-    for (std::size_t k = 0; k < 63; ++k) sum += p[k];
-    b.checkSum = static_cast<std::uint8_t>(0x100u - (sum & 0xFFu));
+    b.checkSum = b.expectedCheckSum();
     return toBytes(b);
 }
 

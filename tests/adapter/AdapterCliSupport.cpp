@@ -51,6 +51,14 @@ int failedExitCode(std::uint32_t status, int result) {
 #endif
 }
 
+std::uint32_t ownCtrlInfoRead() {
+#ifdef BREVANT_SOLARIS
+    return 3;
+#else
+    return 2;
+#endif
+}
+
 nlohmann::json controllers(const clitest::CliRun& run) { return run.state()["controllers"]; }
 
 std::string pageOf(const std::string& out, int adapter) {

@@ -25,6 +25,11 @@ std::string failedEnd(std::uint32_t status, int result);
 // The exit code such a run ends with.
 int failedExitCode(std::uint32_t status, int result);
 
+// Which read of the controller information is the command's own: before
+// it the common opening reads it once, and the Solaris build's discovery
+// once more.
+std::uint32_t ownCtrlInfoRead();
+
 // The controller part of a state (fault bookkeeping left out).
 nlohmann::json controllers(const clitest::CliRun& run);
 

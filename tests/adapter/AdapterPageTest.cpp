@@ -8,7 +8,7 @@
 #include <string>
 
 #include "AdpAllInfoCp.h"
-#include "AdpBiosCp.h"
+#include "_CV_BIOS_DATA.h"
 #include "ScreenCapture.h"
 
 namespace {
@@ -217,20 +217,18 @@ TEST(AdapterPage, PostDelayFromTheEnvironmentTexts) {
     EXPECT_EQ(AdpAllInfoCp::findDelaySOD(env), 42);
 }
 
-TEST(AdpBiosChecksum, MakesTheBlockSumToZero) {
+TEST(BiosDataChecksum, MakesTheBlockSumToZero) {
     _CV_BIOS_DATA b;
     std::memset(&b, 0, sizeof b);
     b.checkSum = 0x77;  // whatever it held before
-    EXPECT_EQ(AdpBiosCp::checkSum(b), 0);
+    EXPECT_EQ(b.expectedCheckSum(), 0);
     // Bytes 0 to 62 summing to 0x1FE need 0x02.
     std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(&b);
     bytes[0] = 0xFF;
     bytes[1] = 0xFF;
-    EXPECT_EQ(AdpBiosCp::checkSum(b), 0x02);
-    b.checkSum = AdpBiosCp::checkSum(b);
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < sizeof b; ++i) sum += bytes[i];
-    EXPECT_EQ(sum % 256, 0u);
+    EXPECT_EQ(b.expectedCheckSum(), 0x02);
+    b.checkSum = b.expectedCheckSum();
+    EXPECT_EQ(_CV_BIOS_DATA::byteSum(bytes, sizeof b), 0);
 }
 
 }  // namespace

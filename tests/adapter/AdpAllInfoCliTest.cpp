@@ -89,11 +89,11 @@ TEST(AdpAllInfo, FailedReads) {
         {"0x010E0301", failed + zeroedMfg, 0},
         {"0x010E0201", failed, 12},
         {"0x010C0100", "", 12},
-        {"0x01010000", failed, 12},  // the second read: the first is the common opening's
+        {"0x01010000", failed, 12},
     };
     for (const Case& c : cases) {
         clitest::CliRun run;
-        run.injectStatus(c.opcode, 12, std::string(c.opcode) == "0x01010000" ? 2 : 0);
+        run.injectStatus(c.opcode, 12, std::string(c.opcode) == "0x01010000" ? adptest::ownCtrlInfoRead() : 0);
         clitest::Result r = run.run({"-AdpAllInfo", "-a0"});
         EXPECT_EQ(r.out, acceptedLine() + c.out + adptest::failedEnd(12, c.result)) << c.opcode;
         EXPECT_EQ(r.exitCode, adptest::failedExitCode(12, c.result)) << c.opcode;

@@ -193,7 +193,7 @@ TEST(AdpBios, HeadlessActionsNeedHeadlessMode) {
 TEST(AdpBios, FirmwareFailures) {
     {
         clitest::CliRun run;
-        run.injectStatus("0x01010000", 12, 2);  // the second read: the first is the common opening's
+        run.injectStatus("0x01010000", 12, adptest::ownCtrlInfoRead());
         clitest::Result r = run.run({"-AdpBIOS", "-Dsply", "-a0"});
         EXPECT_EQ(r.out, acceptedLine() + "Adapter #0: Failed to Perform AdpAll information Operation.\n" +
                              adptest::failedEnd(12, 12));
@@ -282,7 +282,7 @@ TEST(PciLinkSpeed, Refusals) {
 TEST(PciLinkSpeed, FirmwareFailures) {
     {
         clitest::CliRun run;
-        run.injectStatus("0x01010000", 12, 2);  // the second read: the first is the common opening's
+        run.injectStatus("0x01010000", 12, adptest::ownCtrlInfoRead());
         clitest::Result r = run.run({"-PciSetLinkSpeed", "2", "-a0"});
         EXPECT_EQ(r.out, acceptedLine() + adptest::failedEnd(12, 12));
     }

@@ -16,19 +16,12 @@ static CpRegistration<AdpBiosCp> gAdpBiosCpReg;
 
 AdpBiosCp::AdpBiosCp() { std::memset(&cvBiosData_, 0, sizeof cvBiosData_); }
 
-std::uint8_t AdpBiosCp::checkSum(const _CV_BIOS_DATA& block) {
-    const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(&block);
-    std::uint8_t sum = 0;
-    for (std::size_t i = 0; i < offsetof(_CV_BIOS_DATA, checkSum); ++i) sum = static_cast<std::uint8_t>(sum + bytes[i]);
-    return static_cast<std::uint8_t>(0x100 - sum);
-}
-
 int AdpBiosCp::biosData(std::uint32_t opcode, std::uint8_t* block, CpController* cpController) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     if (controller == nullptr || block == nullptr) return -1;
     if (opcode == FwCmd::kCtrlSetBios) {
         _CV_BIOS_DATA* data = reinterpret_cast<_CV_BIOS_DATA*>(block);
-        data->checkSum = checkSum(*data);
+        data->checkSum = data->expectedCheckSum();
     }
     return TdxDcmd::send(controller, opcode, 0, 0, 0, block, 0);
 }

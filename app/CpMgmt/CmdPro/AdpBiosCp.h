@@ -23,9 +23,6 @@ public:
     // is set so that the 64 bytes sum to 0 modulo 256. The firmware status.
     int biosData(std::uint32_t opcode, std::uint8_t* block, CpController* cpController);
 
-    // The checksum that makes the block's 64 bytes sum to 0 modulo 256.
-    static std::uint8_t checkSum(const _CV_BIOS_DATA& block);
-
 private:
     // Sets one byte of the block to `wanted` and writes the block, unless it
     // already holds that value. Messages take the text first and the adapter
