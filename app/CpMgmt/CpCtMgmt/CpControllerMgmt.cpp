@@ -10,6 +10,7 @@
 #include "CpInGen.h"
 #include "OemCpCtMgmtInit.h"
 #include "RaidManager.h"
+#include "TokenIds.h"
 #include "VxUtil.h"
 
 namespace {
@@ -214,9 +215,9 @@ int CpControllerMgmt::process(ParsedObjectList* objects) {
     for (; next < objectCount; ++next) {
         ParsedObject* parsedObject = objects->get(static_cast<unsigned char>(next));
         const unsigned short tokenId = parsedObject->getTokenId();
-        const bool counting = tokenId == kTokenLdGetNum || tokenId == kTokenPdGetNum;
+        const bool counting = tokenId == TOKEN_LDGETNUM || tokenId == TOKEN_PDGETNUM;
 
-        if (tokenId == kTokenAdpCount) {
+        if (tokenId == TOKEN_ADPCOUNT) {
             int count = 0;
             ArrayList<CpController*>* wrappers = getAllCpControllers(parsedObject);
             if (wrappers != nullptr) {
