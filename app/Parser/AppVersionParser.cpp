@@ -7,14 +7,6 @@
 #include "TokenValidator.h"
 #include "TokenValueStr.h"
 
-namespace {
-
-bool isVersionOrHelp(unsigned short id) {
-    return id == TOKEN_V || id == TOKEN_HELP || id == TOKEN_H || id == TOKEN_QUESTION_MARK;
-}
-
-}  // namespace
-
 AppVersionParser::AppVersionParser(unsigned short tokenId) : Parser(tokenId), helpCmd_() {
     addMasterToken(TOKEN_V, "v");  // the master list, capacity 4
     registerHandler(TOKEN_V, &AppVersionParser::handleAppVersionToken);
@@ -23,9 +15,16 @@ AppVersionParser::AppVersionParser(unsigned short tokenId) : Parser(tokenId), he
     registerHandler(TOKEN_QUESTION_MARK, &AppVersionParser::handleAppVersionToken);
 }
 
+bool AppVersionParser::servesToken(unsigned short tokenId) {
+    for (unsigned short id : kTokenIds) {
+        if (id == tokenId) return true;
+    }
+    return false;
+}
+
 int AppVersionParser::handleAppVersionToken(ArrayList<Token*>* tokens, unsigned char index) {
     Token* token = tokens->get(index);
-    if (token == nullptr || !isVersionOrHelp(token->getTokenId())) {
+    if (token == nullptr || !servesToken(token->getTokenId())) {
         return -1;
     }
     token->setProcessedFlag(true);

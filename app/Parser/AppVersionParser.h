@@ -13,6 +13,10 @@ public:
 
     explicit AppVersionParser(unsigned short tokenId);
 
+    // True for the version and help keywords (the commands that also run
+    // without a controller).
+    static bool servesToken(unsigned short tokenId);
+
     // A new list of parsed objects: for -v one per adapter given with -a
     // (display number 0 when none is given), for the help forms exactly one
     // for display number 0. Null when the token validator refuses the list.
