@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "ArrayListIterator.h"
-#include "TokenValidator.h"
 #include "OstString.h"
 #include "Token.h"
+#include "TokenValidator.h"
 #include "TokenValueInt.h"
 #include "TokenValueStr.h"
 #include "VxUtil.h"

@@ -6,8 +6,8 @@
 #include "ArrayListIterator.h"
 #include "EnclSlotId.h"
 #include "Token.h"
-#include "TokenValueInt.h"
 #include "TokenIds.h"
+#include "TokenValueInt.h"
 #include "TokenValueStr.h"
 
 string ParserUtil::fileName_;

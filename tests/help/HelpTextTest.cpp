@@ -3,18 +3,17 @@
 // invalid-word lines and the help words against the keyword table.
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <vector>
-
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AppVersionCp.h"
-#include "CpRegistration.h"
 #include "AppVersionParsedObject.h"
+#include "CpRegistration.h"
 #include "HelpGolden.h"
 #include "KeywordTable.h"
 #include "TokenIds.h"
