@@ -8,7 +8,6 @@
 #include "SimFieldTable.h"
 #include "_CV_BIOS_DATA.h"
 #include "_CV_CTRL_PROP.h"
-#include "_CV_MFC_PCI.h"
 #include "_CV_TIME_STAMP.h"
 
 namespace tarnsim {
@@ -79,18 +78,6 @@ std::uint32_t biosWrite(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t mfcPci(SimDcmdCall& c) {
-    _CV_MFC_PCI p;
-    std::memset(&p, 0, sizeof p);
-    p.subVendorId = c.ctrl.subVendorId;
-    p.subDeviceId = c.ctrl.subDeviceId;
-    p.vendorId = c.ctrl.vendorId;
-    p.deviceId = c.ctrl.deviceId;
-    Bytes b(sizeof p);
-    std::memcpy(b.data(), &p, sizeof p);
-    return c.answer(b);
-}
-
 std::uint32_t setPciLinkSpeed(SimDcmdCall& c) {
     // Mailbox byte 0: the PCI Express link speed code.
     const std::uint8_t speed = static_cast<std::uint8_t>(c.word(0) & 0xFFu);
@@ -112,7 +99,7 @@ const SimDcmdTable::Rows kRows{
     {0x010B0100, &SimDcmdCall::record<&SimRenderer::envData>},
     {0x010C0100, &SimDcmdCall::record<&SimRenderer::biosData>},
     {0x010C0200, &biosWrite},
-    {0x010E0100, &mfcPci},
+    {0x010E0100, &SimDcmdCall::record<&SimRenderer::mfcPci>},
     {0x010E0103, &setPciLinkSpeed},
     {0x010E0201, &SimDcmdCall::record<&SimRenderer::mfcDefaults>},
     {0x010E0202, &mfcDefaultsWrite},

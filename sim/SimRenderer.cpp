@@ -20,6 +20,7 @@
 #include "_CV_MFC_DEFAULTS.h"
 #include "_CV_MFC_FEATURES.h"
 #include "_CV_MFC_MFG.h"
+#include "_CV_MFC_PCI.h"
 #include "_CV_MFC_MFG_2.h"
 #include "_CV_PD_INFO.h"
 #include "_CV_PD_LIST.h"
@@ -255,6 +256,16 @@ Bytes SimRenderer::mfcMfg(const SimController& c) {
     m.reworkDate = mfcDate(c.reworkDate);
     text(m.rev, c.boardRevision);
     return toBytes(m);
+}
+
+Bytes SimRenderer::mfcPci(const SimController& c) {
+    _CV_MFC_PCI p;
+    std::memset(&p, 0, sizeof p);
+    p.subVendorId = c.subVendorId;
+    p.subDeviceId = c.subDeviceId;
+    p.vendorId = c.vendorId;
+    p.deviceId = c.deviceId;
+    return toBytes(p);
 }
 
 Bytes SimRenderer::mfcMfg2(const SimController& c) {

@@ -103,6 +103,24 @@ TEST(AdpSetVerify, FilesThatCannotBeReadPrintNothingMore) {
     }
 }
 
+#ifdef BREVANT_LINUX
+// -AdpSettings reads its file the same way: what is not a regular file of
+// at most 1 MiB is refused like a file that cannot be opened, and the
+// defaults are not written back.
+TEST(AdpSettingsFile, FilesThatAreNoSettingsFilesAreRefused) {
+    clitest::CliRun run;
+    run.writeState(clitest::StateBuilder().controller(0).set("oem", 8).json());
+    run.writeFile("big.txt", std::string(1024 * 1024, '#') + "\nWRITEBACK = 2\n");
+    run.enableJournal();
+    for (const std::string& name : {run.dir(), std::string("/dev/null"), run.path("big.txt")}) {
+        clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", name, "-a0"});
+        EXPECT_EQ(r.out, acceptedLine() + exitLine(1)) << name;
+        EXPECT_EQ(r.exitCode, 1) << name;
+        for (const std::string& op : run.journalOpcodes()) EXPECT_NE(op, "0x010E0202") << name;
+    }
+}
+#endif
+
 TEST(AdpSetVerify, FirmwareFailures) {
     struct Case {
         const char* opcode;

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "AdpAllInfoParsedObject.h"
 #include "Controller.h"
-#include "ControllerId.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "ParsedObject.h"
@@ -62,9 +63,11 @@ void line(const char* label, const char* value) {
 
 void line(const char* label, const std::string& value) { line(label, value.c_str()); }
 
-void number(const char* label, long long value) {
+// A number line: the label, the number and one blank, the unit, the line end.
+void number(const char* label, long long value, const char* unit = "") {
     out(label);
     PRINT_MESSAGE(0x3, static_cast<int>(value));
+    out(unit);
     newline();
 }
 
@@ -259,13 +262,10 @@ int AdpAllInfoCp::findDelaySOD(const _CV_ENV_DATA& env) {
 
 int AdpAllInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
     VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, static_cast<unsigned short>(0x300));
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    int displayId = controller->getControllerId()->getDisplayId();
-    if (parsedObject == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "AdpAllInfoParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController);
+    if (opening.parsedObject<AdpAllInfoParsedObject>(parsedObject, "AdpAllInfoParsedObject *") == nullptr) return -1;
+    Controller* controller = opening.controller();
+    const int displayId = opening.displayId();
 
     if (TdxDcmd::send(controller, FwCmd::kCtrlGetMfcMfg, 0, 0, 0, &cvMfcMfg_, 0) != 0) {
         PRINT_MESSAGE(0x36017, displayId, kOperation);
@@ -390,16 +390,10 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
                   presence(bit(hw, 7)), presence(bit(hw, 10)), presence(bit(hw, 11)));
     if (bit(hw, 7)) line("On board Expander FW version : ", text(ci.expanderFwVersion, sizeof ci.expanderFwVersion));
     if (bit(hw, 10)) {
-        out("ROC temperature : ");
-        PRINT_MESSAGE(0x3, static_cast<int>(ci.temperatureROC));
-        out(" degree Celsius");
-        newline();
+        number("ROC temperature : ", ci.temperatureROC, " degree Celsius");
     }
     if (bit(hw, 11)) {
-        out("Controller temperature : ");
-        PRINT_MESSAGE(0x3, static_cast<int>(ci.temperatureCtrl));
-        out(" degree Celcius");
-        newline();
+        number("Controller temperature : ", ci.temperatureCtrl, " degree Celcius");
     }
     newline();
 
@@ -431,10 +425,7 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     PRINT_MESSAGE(0x3607A, yesNo(bit(onOff, 11)));
     PRINT_MESSAGE(0x3607B, yesNo(bit(onOff, 10)));
     PRINT_MESSAGE(0x37206, yesNo(bit(onOff, 15)));
-    out("POST delay\t\t\t : ");
-    PRINT_MESSAGE(0x3, delaySOD_);
-    out("seconds");
-    newline();
+    number("POST delay\t\t\t : ", delaySOD_, "seconds");
     line("BIOS Error Handling          \t : ", biosErrorText(cvBiosData_.continueOnError));
     line("Current Boot Mode \t\t  :", bit(ci.adapterStatus, 10) ? "Safe Mode" : "Normal");
 
@@ -455,27 +446,15 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     number("Max Number of VDs        : ", ci.maxLDs);
     number("Max Parallel Commands    : ", ci.maxConcurrentCmds);
     number("Max SGE Count            : ", ci.maxSGECount);
-    out("Max Data Transfer Size   : ");
-    PRINT_MESSAGE(0x3, static_cast<int>(ci.maxRequestSize));
-    out("sectors ");
-    newline();
+    number("Max Data Transfer Size   : ", ci.maxRequestSize, "sectors ");
     number("Max Strips PerIO         : ", ci.maxStripsPerIo);
     number("Max LD per array         : ", ci.maxLdsPerArray);
     line("Min Strip Size           : ", stripText(ci.stripeSizeOptionsMin));
     line("Max Strip Size           : ", stripText(ci.stripeSizeOptionsMax));
-    out("Max Configurable Quicktier Size: ");
-    PRINT_MESSAGE(0x3, static_cast<int>(ci.maxConfigurableSSCSize));
-    out("GB");
-    newline();
-    out("Current Size of Quicktier      : ");
-    PRINT_MESSAGE(0x3, static_cast<int>(ci.currentSSCsize < ci.maxConfigurableSSCSize ? ci.currentSSCsize
-                                                                                      : ci.maxConfigurableSSCSize));
-    out("GB");
-    newline();
-    out("Current Size of FW Cache       : ");
-    PRINT_MESSAGE(0x3, static_cast<int>(ci.cacheMemorySize));
-    out("MB");
-    newline();
+    number("Max Configurable Quicktier Size: ", ci.maxConfigurableSSCSize, "GB");
+    number("Current Size of Quicktier      : ",
+           ci.currentSSCsize < ci.maxConfigurableSSCSize ? ci.currentSSCsize : ci.maxConfigurableSSCSize, "GB");
+    number("Current Size of FW Cache       : ", ci.cacheMemorySize, "MB");
     newline();
 
     heading("Device Present\n");
@@ -570,9 +549,7 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     line("Strip Size                       : ",
          mfc.stripeSize == 0 ? std::string("512Bytes")
                              : vxFormat("%dkB", mfc.stripeSize <= 32 ? 1 << (mfc.stripeSize - 1) : 0));
-    out("Flush Time                       : ");
-    PRINT_MESSAGE(0x3, static_cast<int>(mfc.flushTime));
-    out("seconds\n");
+    number("Flush Time                       : ", mfc.flushTime, "seconds");
     line("Write Policy                     : ", mfc.writeBack == 2 ? "Adaptive" : (mfc.writeBack != 0 ? "WB" : "WT"));
     line("Read Policy                      : ", mfc.readAhead == 2 ? "Adaptive" : (mfc.readAhead != 0 ? "RA" : "None"));
     line("Cache When BBU Bad               : ", enabled(mfc.cacheWhenBBUBad != 0));

@@ -4,8 +4,8 @@
 
 #include "AdpBiosParsedObject.h"
 #include "Controller.h"
-#include "ControllerId.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "TdxDcmd.h"
@@ -42,14 +42,11 @@ int AdpBiosCp::change(CpController* cpController, int displayId, std::uint8_t* f
 }
 
 int AdpBiosCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    int displayId = controller->getControllerId()->getDisplayId();
-    AdpBiosParsedObject* po = dynamic_cast<AdpBiosParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "AdpBiosCp::process(): PoPtr...");
-        return -1;
-    }
+    CpOpening opening(cpController);
+    AdpBiosParsedObject* po = opening.parsedObject<AdpBiosParsedObject>(parsedObject, "AdpBiosCp::process(): PoPtr...");
+    if (po == nullptr) return -1;
+    Controller* controller = opening.controller();
+    const int displayId = opening.displayId();
     unsigned short action = po->getActionId();
 
     _CV_CTRL_INFO info;

@@ -4,8 +4,8 @@
 
 #include "AdpTimeParsedObject.h"
 #include "Controller.h"
-#include "ControllerId.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "TdxDcmd.h"
@@ -21,14 +21,10 @@ int AdpSetGetTimeCp::sendTdxCmd(std::uint32_t opcode, std::uint8_t* data, CpCont
 }
 
 int AdpSetGetTimeCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    int displayId = controller->getControllerId()->getDisplayId();
-    AdpTimeParsedObject* po = dynamic_cast<AdpTimeParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "AdpTimeParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController);
+    AdpTimeParsedObject* po = opening.parsedObject<AdpTimeParsedObject>(parsedObject, "AdpTimeParsedObject *");
+    if (po == nullptr) return -1;
+    const int displayId = opening.displayId();
 
     _CV_TIME_STAMP stamp;
     std::memset(&stamp, 0, sizeof stamp);

@@ -5,8 +5,8 @@
 
 #include "AdpSetVerifyPo.h"
 #include "Controller.h"
-#include "ControllerId.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "FileIO.h"
@@ -169,13 +169,6 @@ AdpSetVerifyCp::AdpSetVerifyCp() {
     std::memset(&cvMfcFtres_, 0, sizeof cvMfcFtres_);
 }
 
-void AdpSetVerifyCp::setBlocks(const _CV_MFC_DEFAULTS& defaults, const _CV_MFC_PCI& pci,
-                               const _CV_MFC_FEATURES& features) {
-    cvMfcDefaults_ = defaults;
-    cvMfcPci_ = pci;
-    cvMfcFtres_ = features;
-}
-
 int AdpSetVerifyCp::compare(const std::string& upperKey, const std::string& value, int length,
                             const char** label) const {
     const VerifyKey* key = findKey(upperKey);
@@ -252,14 +245,11 @@ int AdpSetVerifyCp::readFile(AdpSetVerifyPo* po, int length) {
 
 int AdpSetVerifyCp::process(CpController* cpController, ParsedObject* parsedObject) {
     VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, static_cast<unsigned short>(0x300));
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    int displayId = controller->getControllerId()->getDisplayId();
-    AdpSetVerifyPo* po = dynamic_cast<AdpSetVerifyPo*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "AdpSetVerifyPo *");
-        return -1;
-    }
+    CpOpening opening(cpController);
+    AdpSetVerifyPo* po = opening.parsedObject<AdpSetVerifyPo>(parsedObject, "AdpSetVerifyPo *");
+    if (po == nullptr) return -1;
+    Controller* controller = opening.controller();
+    const int displayId = opening.displayId();
     int status = TdxDcmd::sendPrivate(controller, FwCmd::kCtrlGetOemInfo, 0, 0, 0, &cvMfcFtres_, 0);
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read MFC feature data from adapter\n");

@@ -37,9 +37,6 @@ public:
     // differing key and reports unknown keys; true when one differed.
     bool compareFile(FileHandle* file, int length);
 
-    // For tests: the blocks the comparison uses.
-    void setBlocks(const _CV_MFC_DEFAULTS& defaults, const _CV_MFC_PCI& pci, const _CV_MFC_FEATURES& features);
-
 private:
     // 1 when the value differs from the setting, 0 when it matches, -1 when
     // the key is not one this command compares on a record of that length,

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Controller.h"
-#include "ControllerId.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "PciLinkSpeedParsedObject.h"
@@ -15,14 +15,11 @@
 static CpRegistration<PciLinkSpeedCp> gPciLinkSpeedCpReg;
 
 int PciLinkSpeedCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    int displayId = controller->getControllerId()->getDisplayId();
-    PciLinkSpeedParsedObject* po = dynamic_cast<PciLinkSpeedParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PciLinkSpeedParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController);
+    PciLinkSpeedParsedObject* po =
+        opening.parsedObject<PciLinkSpeedParsedObject>(parsedObject, "PciLinkSpeedParsedObject *");
+    if (po == nullptr) return -1;
+    Controller* controller = opening.controller();
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
     int status = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, 0);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Controller.h"
-#include "ControllerId.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "PdMappingParsedObject.h"
@@ -15,16 +15,13 @@
 static CpRegistration<PdMappingCp> gPdMappingCpReg;
 
 int PdMappingCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    int displayId = controller->getControllerId()->getDisplayId();
     _CV_MFC_DEFAULTS defaults;
     std::memset(&defaults, 0, sizeof defaults);
-    PdMappingParsedObject* po = dynamic_cast<PdMappingParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdMappingParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController);
+    PdMappingParsedObject* po = opening.parsedObject<PdMappingParsedObject>(parsedObject, "PdMappingParsedObject *");
+    if (po == nullptr) return -1;
+    Controller* controller = opening.controller();
+    const int displayId = opening.displayId();
     const unsigned short subOption = po->getSubOpt();
     if (subOption != TOKEN_DSPLY && subOption != TOKEN_ENBL && subOption != TOKEN_DSBL) return -1;
 
