@@ -1,11 +1,16 @@
-// The drive spin-up request of the firmware list store against the
-// simulated controller: the listed drives spin up and the firmware's count
-// comes back. (Each request waits the drives' five seconds.)
+// Firmware commands of the adapter against the simulated controller, sent
+// in-process: the firmware list store's drive spin-up (each request waits
+// the drives' five seconds) and BIOS data written with a wrong checksum.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "CliHarness.h"
+#include "FwCommands.h"
 #include "TdxData.h"
+#include "TdxDcmd.h"
 #include "TdxSimAttach.h"
+#include "_CV_BIOS_DATA.h"
 
 namespace {
 
@@ -43,6 +48,25 @@ TEST(TdxSpinUp, ListedDrivesSpinUpAndTheFirmwareCountsThem) {
         EXPECT_EQ(e["length"], 16);
     }
     EXPECT_EQ(requests, 1u);
+}
+
+TEST(SimBiosData, ABlockThatDoesNotSumToZeroIsRefused) {
+    clitest::CliRun run;
+    TdxSimAttach sim(run);
+    ASSERT_EQ(sim.count(), 1u);
+    _CV_BIOS_DATA bios;
+    std::memset(&bios, 0, sizeof bios);
+    ASSERT_EQ(TdxDcmd::send(sim.controller(0), FwCmd::kCtrlGetBios, 0, 0, 0, &bios, 0), 0);
+    EXPECT_EQ(bios.checkSum, bios.expectedCheckSum()) << "the firmware's own block sums to zero";
+    const nlohmann::json before = run.state()["controllers"];
+
+    bios.doNotExpose = 1;  // changed without a new checksum
+    EXPECT_EQ(TdxDcmd::send(sim.controller(0), FwCmd::kCtrlSetBios, 0, 0, 0, &bios, 0), 3);
+    EXPECT_EQ(run.state()["controllers"], before);
+
+    bios.checkSum = bios.expectedCheckSum();
+    EXPECT_EQ(TdxDcmd::send(sim.controller(0), FwCmd::kCtrlSetBios, 0, 0, 0, &bios, 0), 0);
+    EXPECT_EQ(run.state()["controllers"][0]["bios"].value("doNotExpose", 0u), 1u);
 }
 
 }  // namespace
