@@ -71,6 +71,17 @@ void number(const char* label, long long value, const char* unit = "") {
     newline();
 }
 
+// Yes/No lines, one per bit of a word.
+struct BitLine {
+    const char* label;
+    unsigned bit;
+};
+
+template <std::size_t N>
+void bitLines(const BitLine (&rows)[N], std::uint32_t word) {
+    for (const BitLine& r : rows) line(r.label, yesNo(bit(word, r.bit)));
+}
+
 // Ports and their addresses, "Port  :  Address" and one line per port.
 void portLine(unsigned port, std::uint64_t address) {
     PRINT_MESSAGE(0x3, static_cast<int>(port));
@@ -468,10 +479,7 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     newline();
 
     heading("Supported Adapter Operations\n");
-    static const struct {
-        const char* label;
-        unsigned bit;
-    } kAdapterOps[] = {
+    static const BitLine kAdapterOps[] = {
         {"Rebuild Rate                    : ", 0},        {"CC Rate                         : ", 1},
         {"BGI Rate                        : ", 2},        {"Reconstruct Rate                : ", 3},
         {"Patrol Read Rate                : ", 4},        {"Alarm Control                   : ", 5},
@@ -484,7 +492,7 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
         {"Support Security                : ", 26},       {"Snapshot Enabled                : ", 30},
         {"Support the OCE without adding drives : ", 28},
     };
-    for (const auto& o : kAdapterOps) line(o.label, yesNo(bit(ci.adapterOperations, o.bit)));
+    bitLines(kAdapterOps, ci.adapterOperations);
     const std::uint32_t ops2 = ci.adapterOperations2;
     line("Support PI                      : ", yesNo(bit(ops2, 0)));
     if (bit(ops2, 0)) {
@@ -498,16 +506,13 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     newline();
 
     heading("Supported VD Operations\n");
-    static const struct {
-        const char* label;
-        unsigned bit;
-    } kLdOps[] = {
+    static const BitLine kLdOps[] = {
         {"Read Policy          : ", 0}, {"Write Policy         : ", 1},  {"IO Policy            : ", 2},
         {"Access Policy        : ", 3}, {"Disk Cache Policy    : ", 4},  {"Reconstruction       : ", 5},
         {"Deny Locate          : ", 6}, {"Deny CC              : ", 7},  {"Allow Ctrl Encryption: ", 8},
         {"Enable LDBBM         : ", 9}, {"Support Breakmirror  : ", 14}, {"Power Savings        : ", 12},
     };
-    for (const auto& o : kLdOps) line(o.label, yesNo(bit(ci.ldOperations, o.bit)));
+    bitLines(kLdOps, ci.ldOperations);
     newline();
 
     heading("Supported PD Operations\n");
