@@ -10,7 +10,7 @@
 #include "SimDcmdRequest.h"
 #include "SimModel.h"
 #include "SimRenderer.h"
-#include "SimStatus.h"
+#include "TdxStat.h"
 
 namespace tarnsim {
 
@@ -26,7 +26,7 @@ public:
     // Answers a read with `record`.
     std::uint32_t answer(Bytes record) {
         reply = std::move(record);
-        return kStatOk;
+        return TDX_STAT_OK;
     }
     // Answers a read with a record rendered from the controller.
     template <Bytes (*Render)(const SimController&)>
@@ -36,7 +36,7 @@ public:
     // Marks the machine changed.
     std::uint32_t done() {
         changed = true;
-        return kStatOk;
+        return TDX_STAT_OK;
     }
 
     // The drive or logical drive the mailbox's reference word names; the
