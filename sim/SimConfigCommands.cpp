@@ -159,11 +159,9 @@ std::uint32_t spareMake(SimDcmdCall& c) {
 }
 
 std::uint32_t spareRemove(SimDcmdCall& c) {
-    const std::uint32_t ref = c.word(0);
-    const std::uint16_t id = static_cast<std::uint16_t>(ref & 0xFFFFu);
-    SimDrive* d = c.ctrl.findDrive(id);
-    if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
-    if (d->seqNum != static_cast<std::uint16_t>(ref >> 16)) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = c.driveByRef(d)) return st;
+    const std::uint16_t id = d->deviceId;
     auto it =
         std::find_if(c.ctrl.spares.begin(), c.ctrl.spares.end(), [&](const SimSpare& s) { return s.deviceId == id; });
     if (it == c.ctrl.spares.end()) return TDX_STAT_INVALID_PARAMETER;

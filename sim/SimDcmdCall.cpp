@@ -38,6 +38,18 @@ std::uint32_t SimDcmdCall::endOperation(std::map<std::string, std::uint16_t>& op
     return done();
 }
 
+std::uint32_t SimDcmdCall::endDriveOperation(const char* name) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = driveByRef(d)) return st;
+    return endOperation(d->operations, name);
+}
+
+std::uint32_t SimDcmdCall::endLdOperation(const char* name) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = ldByRef(l)) return st;
+    return endOperation(l->operations, name);
+}
+
 bool SimDcmdCall::storableName(const char (&field)[16], std::string& out) {
     char name[16];
     std::memcpy(name, field, 16);

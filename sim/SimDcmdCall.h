@@ -46,6 +46,9 @@ public:
 
     // Ends the named running operation; status 5 when it is not running.
     std::uint32_t endOperation(std::map<std::string, std::uint16_t>& operations, const char* name);
+    // The same on the drive or logical drive the reference word names.
+    std::uint32_t endDriveOperation(const char* name);
+    std::uint32_t endLdOperation(const char* name);
 
     // A logical drive's name from its 16-byte field. The state file keeps
     // text as UTF-8, so a name that is not UTF-8 text cannot be kept: false.

@@ -40,13 +40,10 @@ std::uint32_t pdProgress(SimDcmdCall& c) {
 }
 
 std::uint32_t pdSetState(SimDcmdCall& c) {
-    const std::uint32_t ref = c.word(0);
-    const std::uint16_t id = static_cast<std::uint16_t>(ref & 0xFFFFu);
-    const std::uint16_t seq = static_cast<std::uint16_t>(ref >> 16);
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = c.driveByRef(d)) return st;
+    const std::uint16_t id = d->deviceId;
     const std::uint32_t target = c.word(1);
-    SimDrive* d = c.ctrl.findDrive(id);
-    if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
-    if (d->seqNum != seq) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
     const bool member = c.ctrl.driveInArray(id);
     const bool spare = c.ctrl.findSpare(id) != nullptr;
     bool allowed = false;
@@ -104,11 +101,7 @@ std::uint32_t clearStart(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t clearAbort(SimDcmdCall& c) {
-    SimDrive* d = nullptr;
-    if (std::uint32_t st = c.driveByRef(d)) return st;
-    return c.endOperation(d->operations, "clear");
-}
+std::uint32_t clearAbort(SimDcmdCall& c) { return c.endDriveOperation("clear"); }
 
 std::uint32_t locateStart(SimDcmdCall& c) {
     SimDrive* d = c.ctrl.findDrive(c.half(0));

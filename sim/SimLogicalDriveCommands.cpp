@@ -47,11 +47,7 @@ std::uint32_t ccStart(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t ccAbort(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    return c.endOperation(l->operations, "cc");
-}
+std::uint32_t ccAbort(SimDcmdCall& c) { return c.endLdOperation("cc"); }
 
 std::uint32_t initStart(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
@@ -63,20 +59,11 @@ std::uint32_t initStart(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t initAbort(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    return c.endOperation(l->operations, "fgi");
-}
+std::uint32_t initAbort(SimDcmdCall& c) { return c.endLdOperation("fgi"); }
 
 std::uint32_t ldPropertiesWrite(SimDcmdCall& c) {
-    const std::uint8_t target = c.req.mbox[0];
-    const std::uint16_t seq = c.half(1);
     SimLogicalDrive* l = nullptr;
-    for (auto& ld : c.ctrl.logicalDrives)
-        if (ld.targetId == target) l = &ld;
-    if (!l) return TDX_STAT_DEVICE_NOT_FOUND;
-    if (l->seqNum != seq) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
     _CV_LD_PROPERTIES p;
     std::memcpy(&p, c.req.data, sizeof p);
     if (p.accessPolicy != 0 && p.accessPolicy != 2 && p.accessPolicy != 3) return TDX_STAT_INVALID_PARAMETER;
@@ -90,13 +77,9 @@ std::uint32_t ldPropertiesWrite(SimDcmdCall& c) {
 }
 
 std::uint32_t ldDelete(SimDcmdCall& c) {
-    const std::uint8_t target = c.req.mbox[0];
-    const std::uint16_t seq = c.half(1);
-    auto it = std::find_if(c.ctrl.logicalDrives.begin(), c.ctrl.logicalDrives.end(),
-                           [&](const SimLogicalDrive& l) { return l.targetId == target; });
-    if (it == c.ctrl.logicalDrives.end()) return TDX_STAT_DEVICE_NOT_FOUND;
-    if (it->seqNum != seq) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
-    c.ctrl.logicalDrives.erase(it);
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    c.ctrl.logicalDrives.erase(c.ctrl.logicalDrives.begin() + (l - c.ctrl.logicalDrives.data()));
     c.ctrl.dropUnusedArrays();
     return c.done();
 }
