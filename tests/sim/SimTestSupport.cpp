@@ -89,7 +89,7 @@ Reply dcmd(std::uint32_t ctrl, std::uint32_t opcode, std::uint8_t direction, std
     d.dataLength = length;
     d.opcode = opcode;
     d.direction = direction;
-    std::memcpy(d.mbox, mbox.data(), std::min(mbox.size(), sizeof d.mbox));
+    if (!mbox.empty()) std::memcpy(d.mbox, mbox.data(), std::min(mbox.size(), sizeof d.mbox));
     d.dataAddress = length ? bufs.add(r.data) : 0;
     std::vector<std::uint8_t> desc(sizeof d);
     std::memcpy(desc.data(), &d, sizeof d);
