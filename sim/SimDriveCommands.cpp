@@ -10,15 +10,10 @@ namespace tarnsim {
 
 namespace {
 
-std::uint32_t pdList(SimDcmdCall& c) {
-    c.reply = SimRenderer::pdList(c.ctrl, false);
-    return TDX_STAT_OK;
-}
+std::uint32_t pdList(SimDcmdCall& c) { return c.answer(SimRenderer::pdList(c.ctrl, false)); }
 
-std::uint32_t systemPdList(SimDcmdCall& c) {
-    c.reply = SimRenderer::pdList(c.ctrl, true);
-    return TDX_STAT_OK;
-}
+// Only the system (JBOD) drives.
+std::uint32_t systemPdList(SimDcmdCall& c) { return c.answer(SimRenderer::pdList(c.ctrl, true)); }
 
 std::uint32_t pdInfo(SimDcmdCall& c) {
     c.reply = SimRenderer::pdInfo(c.ctrl, c.half(0));
@@ -28,15 +23,13 @@ std::uint32_t pdInfo(SimDcmdCall& c) {
 std::uint32_t pdAllowedOps(SimDcmdCall& c) {
     const std::uint16_t id = c.half(0);
     if (!c.ctrl.findDrive(id) && !c.ctrl.findEnclosure(id)) return TDX_STAT_DEVICE_NOT_FOUND;
-    c.reply = SimRenderer::pdAllowedOps(c.ctrl, id);
-    return TDX_STAT_OK;
+    return c.answer(SimRenderer::pdAllowedOps(c.ctrl, id));
 }
 
 std::uint32_t pdProgress(SimDcmdCall& c) {
     const SimDrive* d = c.ctrl.findDrive(c.half(0));
     if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
-    c.reply = SimRenderer::pdProgress(*d);
-    return TDX_STAT_OK;
+    return c.answer(SimRenderer::pdProgress(*d));
 }
 
 std::uint32_t pdSetState(SimDcmdCall& c) {

@@ -19,15 +19,13 @@ std::uint32_t ldInfo(SimDcmdCall& c) {
 
 std::uint32_t ldAllowedOps(SimDcmdCall& c) {
     if (!c.ctrl.findLd(c.req.mbox[0])) return TDX_STAT_DEVICE_NOT_FOUND;
-    c.reply = SimRenderer::ldAllowedOps(c.ctrl, c.req.mbox[0]);
-    return TDX_STAT_OK;
+    return c.answer(SimRenderer::ldAllowedOps(c.ctrl, c.req.mbox[0]));
 }
 
 std::uint32_t ldProgress(SimDcmdCall& c) {
     const SimLogicalDrive* l = c.ctrl.findLd(c.req.mbox[0]);
     if (!l) return TDX_STAT_DEVICE_NOT_FOUND;
-    c.reply = SimRenderer::ldProgress(*l);
-    return TDX_STAT_OK;
+    return c.answer(SimRenderer::ldProgress(*l));
 }
 
 std::uint32_t targetIdList(SimDcmdCall& c) {
