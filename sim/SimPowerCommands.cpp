@@ -1,6 +1,7 @@
 // Drive power: the spin-up request sent before a configuration change.
 #include <cstring>
 
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 
 namespace tarnsim {
@@ -12,10 +13,10 @@ namespace {
 // (power state 0); the firmware leaves in `count` how many it spun up.
 std::uint32_t spinUp(SimDcmdCall& c) {
     const std::size_t header = 10;
-    if (c.req.length < header) return kStatInvalidParameter;
+    if (c.req.length < header) return TDX_STAT_INVALID_PARAMETER;
     std::uint32_t count = 0;
     std::memcpy(&count, c.req.data + 4, sizeof count);
-    if (count > (c.req.length - header) / 2) return kStatInvalidParameter;
+    if (count > (c.req.length - header) / 2) return TDX_STAT_INVALID_PARAMETER;
     std::uint32_t spun = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint16_t id = 0;
@@ -32,7 +33,7 @@ std::uint32_t spinUp(SimDcmdCall& c) {
 }
 
 const SimDcmdTable::Rows kRows{
-    {0x020D0200, &spinUp},
+    {FwCmd::kPdSpinUp, &spinUp},
 };
 
 }  // namespace
