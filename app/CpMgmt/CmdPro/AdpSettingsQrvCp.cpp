@@ -10,11 +10,16 @@
 #include "CpRegistration.h"
 #include "DcmdTdxDpParams.h"
 #include "FileIO.h"
+#include "HostLock.h"
 #include "RaidManager.h"
 #include "SettingsFileReader.h"
 #include "TokenIds.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
+
+#ifdef BREVANT_LINUX
+#include "TlCtrlId.h"
+#endif
 
 #ifdef BREVANT_LINUX
 static CpRegistration<AdpSettingsQrvCp> gAdpSettingsQrvCpReg;
@@ -147,6 +152,16 @@ bool inRange(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo 
 
 void logEntry(const char* text) { VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, string(text)); }
 
+// The host lock's name for a controller: the library's id where there is
+// one (stable across runs), else the adapter number.
+std::string lockName(Controller* controller) {
+    ControllerId* id = controller->getControllerId();
+#ifdef BREVANT_LINUX
+    if (TlCtrlId* tl = dynamic_cast<TlCtrlId*>(id)) return "ctrl" + std::to_string(tl->getCtrlId());
+#endif
+    return "adp" + std::to_string(id != nullptr ? id->getDisplayId() : 0);
+}
+
 }  // namespace
 
 AdpSettingsQrvCp::AdpSettingsQrvCp() { std::memset(&mfcDefaults_, 0, sizeof mfcDefaults_); }
@@ -255,6 +270,17 @@ int AdpSettingsQrvCp::applyFile(FileHandle* file, _CV_MFC_DEFAULTS* record, unsi
 int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo* po) {
     Controller* controller = cpController->getController();
     if (controller == nullptr) return -1;
+
+    // From the first read to the write back no other run changes the
+    // defaults in between (which would lose its change or this one).
+    HostLock lock;
+    std::string why;
+    if (!lock.acquire(lockName(controller), HostLock::kDefaultWaitMs, &why)) {
+        PRINT_MESSAGE(0x1, vxFormat("\nController is busy (%s); nothing was changed\n", why.c_str()).c_str());
+        VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,
+                 string(vxFormat("AdpSettings: host lock not taken: %s", why.c_str()).c_str()));
+        return -1;
+    }
 
     std::memset(&mfcDefaults_, 0, sizeof mfcDefaults_);
     DcmdTdxDpParams getDefaults(kGetMfcDefaults, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&mfcDefaults_),
