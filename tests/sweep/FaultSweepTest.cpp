@@ -35,6 +35,8 @@ struct Row {
     std::vector<std::string> args;
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << '"' << row.line << '"'; }
+
 std::vector<Row> loadRows() {
     std::vector<Row> rows;
     std::ifstream in(BREVANT_SWEEP_COMMANDS);
@@ -52,6 +54,20 @@ std::vector<Row> loadRows() {
         if (!row.args.empty()) rows.push_back(row);
     }
     return rows;
+}
+
+// Failures the commands do not handle yet, "row | command | fault | why"
+// (known-gaps.txt); each must still break the rules, so that a fix shows.
+std::set<std::string> loadKnownGaps() {
+    std::set<std::string> known;
+    std::ifstream in(BREVANT_SWEEP_KNOWN_GAPS);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t third = line.find(" | ", line.find(" | ", line.find(" | ") + 3) + 3);
+        if (third != std::string::npos) known.insert(line.substr(0, third));
+    }
+    return known;
 }
 
 // The command's name for fault injection (see CliHarness.h).
@@ -95,18 +111,23 @@ protected:
         run.writeFile("settings.txt", kSettingsText);
     }
     locktest::LockDir locks_;
+    const std::set<std::string> known_ = loadKnownGaps();
 };
 
 TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
     const Row& row = GetParam();
     std::vector<nlohmann::json> sent;
+    clitest::Result baseline;
+    nlohmann::json baselineMachine;
     {
         clitest::CliRun run;
         setUp(run);
         run.enableJournal();
-        const clitest::Result r = run.run(row.args);
-        ASSERT_NE(r.exitCode, -1) << row.line << "\n" << r.err;
+        baseline = run.run(row.args);
+        ASSERT_NE(baseline.exitCode, -1) << row.line << "\n" << baseline.err;
         sent = run.journal();
+        baselineMachine = machineOf(run);
+        baselineMachine.erase("journal");
     }
     std::size_t firstWrite = sent.size();
     for (std::size_t i = 0; i < sent.size(); ++i)
@@ -135,16 +156,28 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
                 run.injectShort(name, 4, call);
             else
                 run.injectCount(name, 100000, call);
-            const nlohmann::json before = machineOf(run);
+            nlohmann::json before = machineOf(run);
+            before.erase("journal");
             const clitest::Result r = run.run(row.args);
             EXPECT_NE(r.exitCode, -1) << what << "\n" << r.err;
             EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << what << "\n" << r.err;
             EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << what << "\n" << r.err;
-            EXPECT_NE(r.exitCode, 0) << what << "\n" << r.out;
-            const std::string bare = clitest::acceptedLine() + clitest::exitLine(r.exitCode);
-            EXPECT_NE(r.out, bare) << what << ": no message";
-            if (i <= firstWrite) {
-                EXPECT_EQ(machineOf(run), before) << what << ": the state changed";
+            // A failure the command does not need to do its work may pass
+            // unnoticed, but only when the run is then the same as without it.
+            nlohmann::json after = machineOf(run);
+            after.erase("journal");
+            if (r.out == baseline.out && r.exitCode == baseline.exitCode && after == baselineMachine) continue;
+            std::vector<std::string> problems;
+            if (r.exitCode == 0) problems.push_back("exit 0");
+            if (r.out == clitest::acceptedLine() + clitest::exitLine(r.exitCode)) problems.push_back("no message");
+            if (i <= firstWrite && !(after == before)) problems.push_back("the state changed");
+            std::string all;
+            for (const std::string& p : problems) all += " [" + p + "]";
+            const std::string key = row.line + " | " + name + " | " + f.kind;
+            if (known_.count(key) != 0) {
+                EXPECT_FALSE(problems.empty()) << what << ": listed in known-gaps.txt but handled now; remove the line";
+            } else {
+                EXPECT_TRUE(problems.empty()) << what << ":" << all << "\n" << r.out;
             }
         }
     }

@@ -349,7 +349,12 @@ int AdpSettingsQrvCp::process(CpController* cpController, ParsedObject* parsedOb
         return -1;
     }
     int oem = 0;
-    if (adapter->getOem(&oem) != 0 || oem != kSettingsOem) return -1;
+    if (adapter->getOem(&oem) != 0) {
+        // The controller could not say which OEM it is: a failure, not a refusal.
+        PRINT_MESSAGE(0x30023, displayId);
+        return -1;
+    }
+    if (oem != kSettingsOem) return -1;
     if (po->getReadWrite() != 0) return -1;
     return programSettings(cpController, po);
 }
