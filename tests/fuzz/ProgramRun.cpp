@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CommandTable.h"
 #include "FuzzWorkDir.h"
 
 int brevantMain(int argc, char** argv);
@@ -134,17 +133,7 @@ void ProgramRun::run(const std::vector<std::string>& args) {
 
 std::vector<std::vector<std::string>> ProgramRun::commandTable() {
     std::vector<std::vector<std::string>> table;
-    std::ifstream in(BREVANT_SWEEP_COMMANDS);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::vector<std::string> args;
-        std::string w;
-        while (words >> w) args.push_back(w);
-        if (!args.empty()) table.push_back(args);
-    }
+    for (const CommandTable::Row& row : CommandTable::load(BREVANT_SWEEP_COMMANDS)) table.push_back(row.args);
     if (table.empty()) {
         std::fprintf(stderr, "brevant fuzz: no command lines in %s\n", BREVANT_SWEEP_COMMANDS);
         std::abort();

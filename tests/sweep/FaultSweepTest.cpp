@@ -11,16 +11,19 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliHarness.h"
+#include "CommandTable.h"
 #include "LockDir.h"
 #include "SimDefaultMachine.h"
 #include "SimModelJson.h"
 
 #ifdef BREVANT_LINUX
+
+// A row in test names and messages: its command line.
+void PrintTo(const CommandTable::Row& row, std::ostream* os) { *os << '"' << row.line << '"'; }
 
 namespace {
 
@@ -30,31 +33,7 @@ const char kSettingsText[] = "BACKGROUNDRATE = 40\nWRITEBACK = 1\nSASADDRESS = 1
 const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x03010000", "0x03010100",
                                              "0x03100200", "0x04010000", "0x09010000"};
 
-struct Row {
-    std::string line;
-    std::vector<std::string> args;
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << '"' << row.line << '"'; }
-
-std::vector<Row> loadRows() {
-    std::vector<Row> rows;
-    std::ifstream in(BREVANT_SWEEP_COMMANDS);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        Row row;
-        std::string w;
-        while (words >> w) {
-            row.args.push_back(w);
-            row.line += (row.line.empty() ? "" : " ") + w;
-        }
-        if (!row.args.empty()) rows.push_back(row);
-    }
-    return rows;
-}
+using Row = CommandTable::Row;
 
 // Failures the commands do not handle yet, "row | command | fault | why"
 // (known-gaps.txt); each must still break the rules, so that a fix shows.
@@ -190,7 +169,8 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FaultSweep, ::testing::ValuesIn(loadRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(Commands, FaultSweep, ::testing::ValuesIn(CommandTable::load(BREVANT_SWEEP_COMMANDS)),
+                         rowName);
 
 }  // namespace
 

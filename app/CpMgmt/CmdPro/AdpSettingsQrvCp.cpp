@@ -6,6 +6,7 @@
 #include "Adapter.h"
 #include "AdpSettingsPo.h"
 #include "Controller.h"
+#include "ControllerId.h"
 #include "CpController.h"
 #include "CpRegistration.h"
 #include "DcmdTdxDpParams.h"
