@@ -1,12 +1,13 @@
 // The fault sweep: every command line of commands.txt runs once against the
 // built-in simulated machine with the journal on; then once for every
 // firmware command that run sent, with that command failed: answered with
-// a status, a reply short by some bytes, or (for lists) a count larger than
+// a status, a reply short by half, or (for lists) a count larger than
 // the list. Each failed run must end without a crash or sanitizer report,
 // with a message and a non-zero exit, and leave the state file as it was
 // when the failed command came before the first write of the command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -67,6 +68,13 @@ bool hasReply(const nlohmann::json& e) {
     if (e.contains("direction")) return e["direction"].get<int>() >= 2 && e["length"].get<int>() > 0;
     const int type = e["type"].get<int>(), command = e["command"].get<int>();
     return (type == 0 && command == 3) || (type == 1 && command == 0);
+}
+
+// Half the reply withheld (a library block: 64 bytes), so that the missing
+// part holds data.
+unsigned shortBy(const nlohmann::json& e) {
+    if (!e.contains("length")) return 64;
+    return std::max(4u, e["length"].get<unsigned>() / 2);
 }
 
 bool hasCount(const nlohmann::json& e) {
@@ -132,7 +140,7 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
             if (std::string(f.kind) == "status")
                 run.injectStatus(name, name.rfind("lib:", 0) == 0 ? 0x8010 : 3, call);
             else if (std::string(f.kind) == "short")
-                run.injectShort(name, 4, call);
+                run.injectShort(name, shortBy(sent[i]), call);
             else
                 run.injectCount(name, 100000, call);
             nlohmann::json before = machineOf(run);
