@@ -140,7 +140,7 @@ TEST(ConcurrentRuns, BusyControllerIsLeftUnchanged) {
     std::string why;
     ASSERT_TRUE(holder.acquire("ctrl0", 0, &why)) << why;
     clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"});
-    EXPECT_EQ(r.out, clitest::acceptedLine() + "\nController is busy (another run has held " +
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "\nAdapter #0 is busy (another run has held " +
                          HostLock::pathFor("ctrl0") + " for too long); nothing was changed\n" + clitest::exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
     for (const std::string& op : run.journalOpcodes()) {

@@ -6,21 +6,14 @@
 #include "Adapter.h"
 #include "AdpSettingsPo.h"
 #include "Controller.h"
-#include "ControllerId.h"
 #include "CpController.h"
+#include "CpPreamble.h"
 #include "CpRegistration.h"
 #include "DcmdTdxDpParams.h"
 #include "FileIO.h"
-#include "HostLock.h"
-#include "RaidManager.h"
 #include "SettingsFileReader.h"
-#include "TokenIds.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
-
-#ifdef BREVANT_LINUX
-#include "TlCtrlId.h"
-#endif
 
 #ifdef BREVANT_LINUX
 static CpRegistration<AdpSettingsQrvCp> gAdpSettingsQrvCpReg;
@@ -153,33 +146,9 @@ bool inRange(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo 
 
 void logEntry(const char* text) { VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, string(text)); }
 
-// The host lock's name for a controller: the library's id where there is
-// one (stable across runs), else the adapter number.
-std::string lockName(Controller* controller) {
-    ControllerId* id = controller->getControllerId();
-#ifdef BREVANT_LINUX
-    if (TlCtrlId* tl = dynamic_cast<TlCtrlId*>(id)) return "ctrl" + std::to_string(tl->getCtrlId());
-#endif
-    return "adp" + std::to_string(id != nullptr ? id->getDisplayId() : 0);
-}
-
 }  // namespace
 
 AdpSettingsQrvCp::AdpSettingsQrvCp() { std::memset(&mfcDefaults_, 0, sizeof mfcDefaults_); }
-
-AdpSettingsQrvCp::~AdpSettingsQrvCp() {}
-
-CommandProcessor* AdpSettingsQrvCp::create(unsigned short controllerType) {
-    static const unsigned short kSupported[] = {0};
-    if (!servesControllerType(controllerType, kSupported, sizeof kSupported / sizeof kSupported[0])) return nullptr;
-    return new AdpSettingsQrvCp();
-}
-
-ArrayList<unsigned short>* AdpSettingsQrvCp::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-    ids->add(TOKEN_ADPSETTINGS);
-    return ids;
-}
 
 int AdpSettingsQrvCp::applySetting(const std::string& key, const std::string& value, _CV_MFC_DEFAULTS* record,
                                    unsigned recordLength, const _CV_CTRL_INFO& ctrlInfo) {
@@ -272,17 +241,6 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
     Controller* controller = cpController->getController();
     if (controller == nullptr) return -1;
 
-    // From the first read to the write back no other run changes the
-    // defaults in between (which would lose its change or this one).
-    HostLock lock;
-    std::string why;
-    if (!lock.acquire(lockName(controller), HostLock::kDefaultWaitMs, &why)) {
-        PRINT_MESSAGE(0x1, vxFormat("\nController is busy (%s); nothing was changed\n", why.c_str()).c_str());
-        VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,
-                 string(vxFormat("AdpSettings: host lock not taken: %s", why.c_str()).c_str()));
-        return -1;
-    }
-
     std::memset(&mfcDefaults_, 0, sizeof mfcDefaults_);
     DcmdTdxDpParams getDefaults(kGetMfcDefaults, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&mfcDefaults_),
                                 sizeof mfcDefaults_);
@@ -338,17 +296,13 @@ int AdpSettingsQrvCp::process(CpController* cpController, ParsedObject* parsedOb
         PRINT_MESSAGE(0x11, displayId, "AdpSettingsPo *");
         return -1;
     }
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    RaidManager* rm = controller != nullptr ? RaidManager::getInstance(controller) : nullptr;
-    if (rm == nullptr) {
-        PRINT_MESSAGE(0x30021, displayId);
-        return -1;
-    }
-    Adapter* adapter = nullptr;
-    if (rm->initialize() != 0 || rm->getAdapter(&adapter) != 0 || adapter == nullptr) {
-        PRINT_MESSAGE(0x30023, displayId);
-        return -1;
-    }
+    // The dispatcher has just refreshed the configuration snapshot; only the
+    // adapter object is needed here. The defaults are read, changed and
+    // written back: the preamble holds the controller's host lock until
+    // the processor returns.
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.open(CpPreamble::kInitSkipped, CpPreamble::kChangesController) != 0) return -1;
+    Adapter* adapter = preamble.getAdapter();
     int oem = 0;
     if (adapter->getOem(&oem) != 0) {
         // The controller could not say which OEM it is: a failure, not a refusal.
