@@ -67,8 +67,8 @@ std::uint32_t timeWrite(SimDcmdCall& c) {
     tmv.tm_sec = ts.second;
     const std::time_t t = timegm(&tmv);
     c.ctrl.fwTime = static_cast<std::uint32_t>(t - 946684800);
-    // From now on the clock runs with the host's.
-    c.ctrl.fwTimeSetAt = static_cast<std::uint64_t>(std::time(nullptr));
+    // A running clock goes on from here with the host's.
+    c.ctrl.fwTimeSetAt = c.ctrl.clockRuns ? static_cast<std::uint64_t>(std::time(nullptr)) : 0;
     return c.done();
 }
 

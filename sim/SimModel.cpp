@@ -56,7 +56,7 @@ SimFieldValues SimController::builtInProperties() {
 }
 
 std::uint32_t SimController::clockNow() const {
-    if (fwTimeSetAt == 0) return fwTime;
+    if (!clockRuns || fwTimeSetAt == 0) return fwTime;
     const std::uint64_t host = static_cast<std::uint64_t>(std::time(nullptr));
     const std::uint64_t elapsed = host > fwTimeSetAt ? host - fwTimeSetAt : 0;
     return static_cast<std::uint32_t>(fwTime + elapsed);

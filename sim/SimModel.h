@@ -170,8 +170,12 @@ struct SimController {
     std::uint64_t sasAddr = 0;
     std::uint8_t temperature = 52;
     std::uint32_t fwTime = 0;  // seconds since 2000-01-01
-    // Host time (seconds since 1970) when the clock was last set; from then
-    // on the clock runs with the host's. 0: the clock stands at fwTime.
+    // Whether the clock runs with the host's once it is set. The built-in
+    // machine's clock stands, so that runs (and the state they leave) can
+    // be repeated exactly.
+    bool clockRuns = false;
+    // Host time (seconds since 1970) when a running clock was last set;
+    // 0: the clock stands at fwTime.
     std::uint64_t fwTimeSetAt = 0;
     std::uint8_t maxPciLinkSpeed = 3;  // 0: the link speed cannot be set
     std::uint8_t pciLinkSpeed = 3;

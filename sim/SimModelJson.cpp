@@ -183,6 +183,7 @@ void controllerNumberFields(C& c, F&& f) {
     f("sasAddr", c.sasAddr);
     f("temperature", c.temperature);
     f("fwTime", c.fwTime);
+    f("clockRuns", c.clockRuns);
     f("fwTimeSetAt", c.fwTimeSetAt);
     f("maxPciLinkSpeed", c.maxPciLinkSpeed);
     f("pciLinkSpeed", c.pciLinkSpeed);

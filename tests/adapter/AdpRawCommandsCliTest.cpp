@@ -36,13 +36,24 @@ TEST(AdpTime, GetShowsTheControllerClock) {
     EXPECT_EQ(r.exitCode, 0);
 }
 
-TEST(AdpTime, SetTimeIsKeptAndRunsOn) {
+TEST(AdpTime, SetTimeIsKept) {
+    // The built-in controller's clock stands: the next run reads exactly
+    // what was set.
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-AdpSetTime", "20121224", "10:11:12", "-a0"});
+    EXPECT_EQ(r.out, "::" + acceptedLine() + "New date/time is set on Adapter 0\n" + exitLine(0));
+    r = run.run({"-AdpGetTime", "-a0"});
+    EXPECT_EQ(r.out, acceptedLine() + "\nAdapter 0:\n    Date: 12/24/2012\n    Time: 10:11:12\n" + exitLine(0));
+}
+
+TEST(AdpTime, SetTimeRunsOnWithARunningClock) {
     // Date and time in either order; the next run reads the clock that was
     // set, moved on by the time since.
     for (const std::vector<std::string>& line :
          {std::vector<std::string>{"-AdpSetTime", "20120229", "23:59:58", "-a0"},
           std::vector<std::string>{"-AdpSetTime", "23:59:58", "20120229", "-a0"}}) {
         clitest::CliRun run;
+        run.writeState(clitest::StateBuilder().controller(0).set("clockRuns", true).json());
         clitest::Result r = run.run(line);
         // The colons of the time are no words of the command line: the
         // scanner echoes them.
