@@ -371,6 +371,21 @@ private:
     bool cvAdpPropertiesChanged_;
     bool cvMuxPropertiesChanged_;
     bool cvBIOSDataChanged_;
+
+    // Property, information and direct-command rows (AdapterDataTdxOps.cpp).
+public:
+    // getalarmState's answer for a controller without an alarm.
+    static constexpr std::uint8_t kAlarmMissing = 3;
+
+private:
+    // One value of the cached properties or controller information, handed
+    // out after the block loaded (its load status otherwise).
+    template <class Out, class Field>
+    int fromProp(Out* out, Field field);
+    template <class Out>
+    int propBit(Out* out, unsigned bit);
+    template <class Out, class Field>
+    int fromInfo(Out* out, Field field);
 };
 
 #endif
