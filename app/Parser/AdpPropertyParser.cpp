@@ -5,7 +5,6 @@
 #include "ParserFactoryRegistration.h"
 #include "Token.h"
 #include "TokenIds.h"
-#include "TokenValidator.h"
 #include "TokenValueInt.h"
 
 static ParserFactoryRegistration<AdpPropertyParser> gAdpPropertyParserRegDummy;
@@ -155,17 +154,6 @@ AdpPropertyParser::AdpPropertyParser(unsigned short tokenId)
     registerHandler(TOKEN_PERCENT, &AdpPropertyParser::handlePercentToken);
 }
 
-AdpPropertyParser::~AdpPropertyParser() {}
-
-Parser* AdpPropertyParser::create(unsigned short tokenId) { return new AdpPropertyParser(tokenId); }
-
-ArrayList<unsigned short>* AdpPropertyParser::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(2);
-    ids->add(TOKEN_ADPSETPROP);
-    ids->add(TOKEN_ADPGETPROP);
-    return ids;
-}
-
 int AdpPropertyParser::handleAdpPropertyToken(ArrayList<Token*>* tokens, unsigned char index) {
     Token* command = tokens->get(index);
     if (command == nullptr ||
@@ -299,20 +287,12 @@ int AdpPropertyParser::handlePercentToken(ArrayList<Token*>* tokens, unsigned ch
     return 0;
 }
 
-ParsedObjectList* AdpPropertyParser::parse(ArrayList<Token*>* tokens) {
-    if (!TokenValidator::validateTokenList(tokens, masterTokenListPtr_)) return nullptr;
-    if (parseTokenList(tokens) != 0) return nullptr;
-    unsigned char count = getCtlDisplayIdCount();
-    ParsedObjectList* objects = new ParsedObjectList(count);
-    for (unsigned char i = 0; i < count; ++i) {
-        const unsigned char id = getCtlDisplayId(i);
-        if (Value2_ == AdpPropertyPo::kNotGiven && Value1_ == AdpPropertyPo::kNotGiven) {
-            objects->add(new AdpPropertyPo(tokenId_, itemIndex_, Value_, id));
-        } else if (Value1_ == AdpPropertyPo::kNotGiven) {
-            objects->add(new AdpPropertyPo(tokenId_, itemIndex_, Value_, Value2_, id));
-        } else {
-            objects->add(new AdpPropertyPo(tokenId_, itemIndex_, Value_, Value1_, Value2_, Value3_, id));
-        }
+ParsedObject* AdpPropertyParser::newParsedObject(unsigned char displayId) {
+    if (Value2_ == AdpPropertyPo::kNotGiven && Value1_ == AdpPropertyPo::kNotGiven) {
+        return new AdpPropertyPo(tokenId_, itemIndex_, Value_, displayId);
     }
-    return objects;
+    if (Value1_ == AdpPropertyPo::kNotGiven) {
+        return new AdpPropertyPo(tokenId_, itemIndex_, Value_, Value2_, displayId);
+    }
+    return new AdpPropertyPo(tokenId_, itemIndex_, Value_, Value1_, Value2_, Value3_, displayId);
 }

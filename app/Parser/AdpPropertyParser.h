@@ -10,15 +10,13 @@
 
 class AdpPropertyParser : public Parser {
 public:
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPSETPROP, TOKEN_ADPGETPROP};
+
     explicit AdpPropertyParser(unsigned short tokenId);
-    ~AdpPropertyParser() override;
-
-    ParsedObjectList* parse(ArrayList<Token*>* tokens) override;
-
-    static Parser* create(unsigned short tokenId);
-    static ArrayList<unsigned short>* getSupportedTokenId();
 
 protected:
+    // Built with the constructor that the values given call for.
+    ParsedObject* newParsedObject(unsigned char displayId) override;
     int handleAdpPropertyToken(ArrayList<Token*>* tokens, unsigned char index);
     int handlePercentToken(ArrayList<Token*>* tokens, unsigned char index);
 

@@ -8,6 +8,7 @@
 #include "Controller.h"
 #include "ControllerId.h"
 #include "CpController.h"
+#include "CpPreamble.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "RaidManager.h"
@@ -504,23 +505,6 @@ int setPerformanceMode(const Call& call, std::string& description) {
 
 }  // namespace
 
-AdpPropertyCp::AdpPropertyCp() {}
-
-AdpPropertyCp::~AdpPropertyCp() {}
-
-CommandProcessor* AdpPropertyCp::create(unsigned short controllerType) {
-    static const unsigned short kSupported[] = {0};
-    if (!servesControllerType(controllerType, kSupported, sizeof kSupported / sizeof kSupported[0])) return nullptr;
-    return new AdpPropertyCp();
-}
-
-ArrayList<unsigned short>* AdpPropertyCp::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(2);
-    ids->add(TOKEN_ADPSETPROP);
-    ids->add(TOKEN_ADPGETPROP);
-    return ids;
-}
-
 int AdpPropertyCp::sendCmd(std::uint32_t opcode, std::uint8_t* buffer, CpController* cpController) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     if (controller == nullptr) {
@@ -538,17 +522,11 @@ int AdpPropertyCp::process(CpController* cpController, ParsedObject* parsedObjec
         PRINT_MESSAGE(0x11, displayId, "AdpPropertyPo *");
         return -1;
     }
-    RaidManager* rm = RaidManager::getInstance(controller);
-    if (rm == nullptr) {
-        PRINT_MESSAGE(0x30021, displayId);
+    CpPreamble preamble(cpController, static_cast<int>(displayId));
+    if (preamble.open(CpPreamble::kInitIgnored) != 0) {
         return -1;
     }
-    rm->initialize();
-    Adapter* adapter = nullptr;
-    if (rm->getAdapter(&adapter) != 0 || adapter == nullptr) {
-        PRINT_MESSAGE(0x30023, displayId);
-        return -1;
-    }
+    Adapter* adapter = preamble.getAdapter();
 
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
@@ -771,11 +749,11 @@ int AdpPropertyCp::CheckCachePolicyImmediateWB(CpController* cpController) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     ControllerId* controllerId = controller != nullptr ? controller->getControllerId() : nullptr;
     const unsigned displayId = controllerId != nullptr ? controllerId->getDisplayId() : 0;
-    RaidManager* rm = controller != nullptr ? RaidManager::getInstance(controller) : nullptr;
-    if (rm == nullptr) {
-        PRINT_MESSAGE(0x30021, displayId);
+    CpPreamble preamble(cpController, static_cast<int>(displayId));
+    if (preamble.openManager() != 0) {
         return -1;
     }
+    RaidManager* rm = preamble.getRaidManager();
     _CV_BBU_STATUS battery;
     std::memset(&battery, 0, sizeof battery);
     int status = sendCmd(FwCmd::kBbuGetStatus, reinterpret_cast<std::uint8_t*>(&battery), cpController);

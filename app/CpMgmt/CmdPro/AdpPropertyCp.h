@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ArrayList.h"
 #include "CommandProcessor.h"
+#include "TokenIds.h"
 #include "_CV_CTRL_INFO.h"
 
 class Adapter;
@@ -16,13 +16,10 @@ class AdpPropertyPo;
 
 class AdpPropertyCp : public CommandProcessor {
 public:
-    AdpPropertyCp();
-    ~AdpPropertyCp() override;
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPSETPROP, TOKEN_ADPGETPROP};
+    static constexpr unsigned short kControllerTypes[] = {0};
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
-
-    static CommandProcessor* create(unsigned short controllerType);
-    static ArrayList<unsigned short>* getSupportedTokenId();
 
     // 0 when write-back caching could be used at once, else -1 (the reason
     // is printed).
