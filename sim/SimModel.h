@@ -199,6 +199,15 @@ struct SimController {
     std::uint8_t raid5Disable = 0;
     std::uint8_t sscSupported = 0;
 
+    // Adapter services: whether an alarm is fitted, whether drive power
+    // management statistics run, and capability bits the controller
+    // information reports besides the built-in ones.
+    bool alarmPresent = true;
+    bool dpmStarted = false;
+    std::uint32_t extraAdapterOperations2 = 0;
+    std::uint32_t extraLdOperations = 0;
+    std::uint32_t extraPdOperations = 0;
+
     // Manufacturing defaults by field name; a field left out keeps the
     // built-in value.
     SimFieldValues mfcDefaults;

@@ -186,6 +186,11 @@ void controllerNumberFields(C& c, F&& f) {
     f("apiVersion", c.apiVersion);
     f("apiFwdCompatibility", c.apiFwdCompatibility);
     f("apiBkwdCompatibility", c.apiBkwdCompatibility);
+    f("alarmPresent", c.alarmPresent);
+    f("dpmStarted", c.dpmStarted);
+    f("extraAdapterOperations2", c.extraAdapterOperations2);
+    f("extraLdOperations", c.extraLdOperations);
+    f("extraPdOperations", c.extraPdOperations);
 }
 
 template <typename B, typename F>

@@ -71,7 +71,8 @@ TEST(SimLibrary, DcmdFramesAreCheckedAgainstTheOpcodeTable) {
         {"private opcode", 0x010E8481, 2, 24, 0, ""},
         {"both ways for a read", 0x04010000, 3, 616, 3, "direction 3"},
         {"unknown opcode", 0x01FF0000, 2, 16, 2, ""},
-        {"known, not carried out", 0x01030100, 2, 1, 1, ""},
+        {"known, not carried out", 0x01070100, 2, 16, 1, ""},
+        {"alarm read", 0x01030100, 2, 1, 0, ""},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

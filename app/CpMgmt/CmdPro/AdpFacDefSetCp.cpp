@@ -20,9 +20,8 @@ int AdpFacDefSetCp::process(CpController* cpController, ParsedObject* parsedObje
         return -1;
     }
     const int displayId = po->getDisplayControllerId();
-    int status = controller != nullptr
-                     ? TdxDcmd::send(controller, FwCmd::kCtrlFactoryDefaults, 0, 0, 0, nullptr, 0)
-                     : -1;
+    int status =
+        controller != nullptr ? TdxDcmd::send(controller, FwCmd::kCtrlFactoryDefaults, 0, 0, 0, nullptr, 0) : -1;
     if (status == 0) {
         PRINT_MESSAGE(0x31701, displayId);
         PRINT_MESSAGE(0x3611E);

@@ -272,8 +272,7 @@ const SetRow kSetRows[] = {
      Needs::kNothing},
     {TOKEN_PATROLREADRATE, &writeThrough<U8, &Adapter::setpatrolReadRate>, "Patrol Read Rate to %d%%",
      Described::kNumber, Needs::kNothing},
-    {TOKEN_BGIRATE, &writeThrough<U8, &Adapter::setbgiRate>, "BGI Rate to %d%%", Described::kNumber,
-     Needs::kNothing},
+    {TOKEN_BGIRATE, &writeThrough<U8, &Adapter::setbgiRate>, "BGI Rate to %d%%", Described::kNumber, Needs::kNothing},
     {TOKEN_CCRATE, &writeThrough<U8, &Adapter::setccRate>, "Check consistency rate to %d%%", Described::kNumber,
      Needs::kNothing},
     {TOKEN_RECONRATE, &writeThrough<U8, &Adapter::setreconRate>, "Reconstruction Rate to %d%%", Described::kNumber,
@@ -286,20 +285,19 @@ const SetRow kSetRows[] = {
      Needs::kNothing},
     {TOKEN_CLUSTERENABLE, &writeValue<U8, &Adapter::setclusterState>, "cluster to %s", Described::kEnable,
      Needs::kNothing},
-    {TOKEN_BATWARNDSBL, &writeValue<U8, &Adapter::setBatteryWarningState>, "Battery Warning to %s",
-     Described::kDisable, Needs::kNothing},
+    {TOKEN_BATWARNDSBL, &writeValue<U8, &Adapter::setBatteryWarningState>, "Battery Warning to %s", Described::kDisable,
+     Needs::kNothing},
     {TOKEN_ECCBUCKETSIZE, &writeValue<U8, &Adapter::setEccBucketSize>, "Ecc Bucket size to %d", Described::kNumber,
      Needs::kNothing},
     {TOKEN_ECCBUCKETLEAKRATE, &writeValue<U16, &Adapter::setEccBucketLeakRate>, "Ecc Bucket leak rate to %dminutes",
      Described::kNumber, Needs::kNothing},
-    {TOKEN_ABORTCCONERROR, &writeValue<U8, &Adapter::setAbortCCOnError>, "Abort CC On Error to %s",
-     Described::kEnable, Needs::kNothing},
+    {TOKEN_ABORTCCONERROR, &writeValue<U8, &Adapter::setAbortCCOnError>, "Abort CC On Error to %s", Described::kEnable,
+     Needs::kNothing},
     {TOKEN_AUTODETECTBACKPLANEDSBL, &writeThrough<U8, &Adapter::setautoDetectBackPlaneState>,
      "AutoDetect Backplane Disabled to : %d", Described::kNumber, Needs::kNothing},
     {TOKEN_COPYBACKDSBL, &writeThrough<U32, &Adapter::setCopyBackState>, "CopyBack to %s", Described::kDisable,
      Needs::kNothing},
-    {TOKEN_ENABLEJBOD, &writeThrough<U32, &Adapter::setJBODState>, "JBOD to %s", Described::kEnable,
-     Needs::kNothing},
+    {TOKEN_ENABLEJBOD, &writeThrough<U32, &Adapter::setJBODState>, "JBOD to %s", Described::kEnable, Needs::kNothing},
     {TOKEN_SMARTCPYBKENBL, &writeThrough<U32, &Adapter::setSMARTCopyBackState>, "Copyback on SMART error is %s",
      Described::kEnable, Needs::kNothing},
     {TOKEN_SSDSMARTCPYBKENBL, &writeThrough<U32, &Adapter::setSSDSMARTCopyBackState>,
@@ -317,8 +315,8 @@ const SetRow kSetRows[] = {
      "Expose Enclosure Devices to %s", Described::kEnable, Needs::kNothing},
     {TOKEN_ENBLSPINDOWNUNCONFIGDRVS, &writeValue<U32, &Adapter::setEnableSpinDnUnconfState>,
      "%s Spin Down of Unconfigured Drives : ", Described::kEnable, Needs::kPowerState},
-    {TOKEN_DSBLSPINDOWNHSP, &writeValue<U32, &Adapter::setDisableSpinDnHSState>, "%s spin Down of Hot Spares : ",
-     Described::kDisable, Needs::kPowerState},
+    {TOKEN_DSBLSPINDOWNHSP, &writeValue<U32, &Adapter::setDisableSpinDnHSState>,
+     "%s spin Down of Hot Spares : ", Described::kDisable, Needs::kPowerState},
     {TOKEN_SPINDOWNTIME, &writeValue<U16, &Adapter::setSpinDownTime>, "SpinDown time: %d minutes", Described::kNumber,
      Needs::kPowerState},
     {TOKEN_SUPPORTSSDPATROLREAD, &writeValue<U8, &Adapter::setSSDPatrolReadState>, "Patrol Read on SSD Devices is %s",
@@ -443,8 +441,7 @@ int setPowerSavingSchedule(AdpPropertyCp& cp, const Call& call, std::string& des
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read MFC default data from adapter\n");
         VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,
-                 string(vxFormat("AdpSetProp: command 0x%08x failed with status %d", FwCmd::kCtrlGetMfcDefaults,
-                                 status)
+                 string(vxFormat("AdpSetProp: command 0x%08x failed with status %d", FwCmd::kCtrlGetMfcDefaults, status)
                             .c_str()));
         return kEndedAtOnce;
     }
@@ -486,8 +483,8 @@ int setPerformanceMode(const Call& call, std::string& description) {
         }
         status = call.adapter->setPerfTunerValue(mode, flush, static_cast<U8>(latency / kLatencyUnitMs));
         if (status == 0) {
-            description =
-                vxFormat("Perf Mode :  %d Max Flush Lines :  %d , Max PD I/O Latency(ms) : %d \n", mode, flush, latency);
+            description = vxFormat("Perf Mode :  %d Max Flush Lines :  %d , Max PD I/O Latency(ms) : %d \n", mode,
+                                   flush, latency);
         }
         return status;
     }

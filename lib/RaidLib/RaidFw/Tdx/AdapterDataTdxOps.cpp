@@ -110,16 +110,14 @@ int AdapterDataTdx::setPerfTunerValue(U8 mode, U8 first, U8 second) {
 
 // Temperature sensors: whether the sensor is there, and its reading.
 int AdapterDataTdx::istempSensorCtrlSpt(U8* present, U8* temperature) {
-    int status = fromInfo(present, [](const _CV_CTRL_INFO& i) {
-        return bitOf(i.hwPresent, _CV_CTRL_INFO::hwTempSensorCtrl) ? 1 : 0;
-    });
+    int status = fromInfo(
+        present, [](const _CV_CTRL_INFO& i) { return bitOf(i.hwPresent, _CV_CTRL_INFO::hwTempSensorCtrl) ? 1 : 0; });
     return status != 0 ? status : fromInfo(temperature, [](const _CV_CTRL_INFO& i) { return i.temperatureCtrl; });
 }
 
 int AdapterDataTdx::istempSensorRocSpt(U8* present, U8* temperature) {
-    int status = fromInfo(present, [](const _CV_CTRL_INFO& i) {
-        return bitOf(i.hwPresent, _CV_CTRL_INFO::hwTempSensorROC) ? 1 : 0;
-    });
+    int status = fromInfo(
+        present, [](const _CV_CTRL_INFO& i) { return bitOf(i.hwPresent, _CV_CTRL_INFO::hwTempSensorROC) ? 1 : 0; });
     return status != 0 ? status : fromInfo(temperature, [](const _CV_CTRL_INFO& i) { return i.temperatureROC; });
 }
 

@@ -1,0 +1,69 @@
+// The controller's service commands: the alarm, factory defaults, cache
+// flush, self-tests, shutdown and restart, the memory-less downgrade and
+// drive power management statistics.
+#include <cstring>
+
+#include "SimDcmdTable.h"
+#include "_CV_DPM_CFG.h"
+
+namespace tarnsim {
+
+namespace {
+
+std::uint32_t alarmRead(SimDcmdCall& c) {
+    if (!c.ctrl.alarmPresent) return kStatNoHwPresent;
+    return c.answer(Bytes(1, static_cast<std::uint8_t>(c.ctrl.property("alarmEnable") != 0 ? 1 : 0)));
+}
+
+// Turning the alarm on or off is kept in the properties' alarmEnable.
+template <std::uint8_t On>
+std::uint32_t alarmSwitch(SimDcmdCall& c) {
+    if (!c.ctrl.alarmPresent) return kStatNoHwPresent;
+    c.ctrl.properties["alarmEnable"] = On;
+    return c.done();
+}
+
+std::uint32_t alarmSilence(SimDcmdCall& c) { return c.ctrl.alarmPresent ? kStatOk : kStatNoHwPresent; }
+
+// The properties return to the built-in values; the sequence number still
+// counts the change.
+std::uint32_t factoryDefaults(SimDcmdCall& c) {
+    const std::uint64_t seq = c.ctrl.property("seqNum");
+    c.ctrl.properties = SimController::builtInProperties();
+    c.ctrl.properties["seqNum"] = (seq + 1) & 0xFFFFu;
+    return c.done();
+}
+
+// Commands the simulated controller accepts and that leave nothing to keep.
+std::uint32_t accepted(SimDcmdCall&) { return kStatOk; }
+
+std::uint32_t batteryTest(SimDcmdCall& c) { return c.ctrl.battery.present ? kStatOk : kStatNoHwPresent; }
+
+std::uint32_t dpmConfig(SimDcmdCall& c) {
+    _CV_DPM_CFG cfg{};
+    cfg.started = c.ctrl.dpmStarted ? 1 : 0;
+    cfg.tUnits = 1000;
+    cfg.bootTime = c.ctrl.fwTime;
+    Bytes reply(sizeof cfg);
+    std::memcpy(reply.data(), &cfg, sizeof cfg);
+    return c.answer(reply);
+}
+
+// Mailbox word 0: 0 stops, 1 starts the statistics, 2 sets a value.
+std::uint32_t dpmState(SimDcmdCall& c) {
+    const std::uint32_t state = c.word(0);
+    if (state > 2) return kStatInvalidParameter;
+    if (state < 2) c.ctrl.dpmStarted = state == 1;
+    return c.done();
+}
+
+const SimDcmdTable::Rows kRows{
+    {0x01030100, &alarmRead},    {0x01030200, &alarmSwitch<1>}, {0x01030300, &alarmSwitch<0>},
+    {0x01030400, &alarmSilence}, {0x01050000, &accepted},       {0x010D0000, &factoryDefaults},
+    {0x01101000, &accepted},     {0x01120100, &accepted},       {0x01120200, &batteryTest},
+    {0x01190000, &accepted},     {0x0A010000, &dpmConfig},      {0x0A030000, &dpmState},
+};
+
+}  // namespace
+
+}  // namespace tarnsim
