@@ -207,6 +207,9 @@ struct SimController {
     std::uint32_t extraAdapterOperations2 = 0;
     std::uint32_t extraLdOperations = 0;
     std::uint32_t extraPdOperations = 0;
+    // Modes of the multiplexed connectors (1 internal, 2 external, 3 auto;
+    // 0 no multiplexer), at most 4.
+    std::vector<std::uint8_t> muxModes;
 
     // Manufacturing defaults by field name; a field left out keeps the
     // built-in value.

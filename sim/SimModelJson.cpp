@@ -518,6 +518,10 @@ SimController controllerFrom(const json& j, const std::string& path) {
             c.environment.push_back(env[i].get<std::string>());
         }
     }
+    if (r.has("muxModes")) {
+        r.numList("muxModes", c.muxModes);
+        if (c.muxModes.size() > 4) Reader::fail(r.where("muxModes"), "holds at most 4 connectors");
+    }
     controllerNumberFields(c, FieldReader(r));
     // Files written before the properties were kept by the record's field
     // names spell one field differently.
@@ -640,6 +644,7 @@ json machineToJson(const SimMachine& m) {
                      {"subDeviceId", hex(c.subDeviceId, 4)}};
         controllerTextFields(c, FieldWriter(jc));
         jc["environment"] = c.environment;
+        jc["muxModes"] = c.muxModes;
         controllerNumberFields(c, FieldWriter(jc));
         jc["sasAddr"] = hex(c.sasAddr, 16);
         jc["properties"] = fieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);

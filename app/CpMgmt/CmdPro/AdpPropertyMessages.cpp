@@ -1,4 +1,5 @@
-// Messages of the adapter property, auto-rebuild and factory-defaults commands.
+// Messages of the adapter property, auto-rebuild, factory-defaults and
+// connector-mode commands.
 #include "VxMessageTable.h"
 
 namespace {
@@ -40,6 +41,13 @@ _Message const kRows[] = {
     {0x3240a, "Battery capacity is below the threshold value\n"},
     {0x3240b, "Learn cycle is active currently\n"},
     {0x3240c, "Reconstruction is in progress\n"},
+    {0x3600E, "Adapter %d: Failed to Get Connector Mode. \n"},
+    {0x3600F, "Adapter %d: Connector %d Mode %s\n"},
+    {0x36010, "Adapter %d: Set Connector Mode successful.\n"},
+    {0x36011, "Adapter %d: Failed to Set Connector Mode.\n"},
+    {0x36012, "Adapter %d: Operation Failed.\n"},
+    {0x36015, "Adapter %d: Total Connector Count is %d\n"},
+    {0x36036, "Adapter #%d: No Connector is Found.\n"},
     {0x36054, "Adapter %d: Copyback: %s\n"},
     {0x36058, "Adapter %d: Copyback on SMART error: %s\n"},
     {0x36059, "Adapter %d: Load Balance Mode: %s\n"},

@@ -733,20 +733,6 @@ int AdapterDataTdx::getValidStrpSzLst(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::getValidWrPolicyLst(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::getValidRdPolicyLst(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::getValidCachePolicy(ArrayList<U8>**) { return -1; }
-int AdapterDataTdx::getMuxCount(U8*) { return -1; }
-int AdapterDataTdx::getMuxMode(U8*, U8) { return -1; }
-int AdapterDataTdx::setMuxMode(U8, U8) { return -1; }
-int AdapterDataTdx::getConnectorCount(U8*) { return -1; }
-int AdapterDataTdx::getConnectorLocation(U8, U8*) { return -1; }
-int AdapterDataTdx::getConnectorName(U8, string**) { return -1; }
-int AdapterDataTdx::getPhyCount(U32*) { return -1; }
-int AdapterDataTdx::getConfigPageInfo(U32, _CONFIG_PAGE_SAS_PHY_1*) { return -1; }
-int AdapterDataTdx::getConfigPageInfoCMI2(U32, _CMI2_CONFIG_PAGE_SAS_PHY_1*) { return -1; }
-int AdapterDataTdx::getConfigPageGeneric(U32, U32, U32, U32, bool, U8**, int*) { return -1; }
-int AdapterDataTdx::readManufacturingPage(U32, U32, U32, U32, bool, U8**, int*) { return -1; }
-int AdapterDataTdx::writeManufacturingPage(U32, U32, U32, U32, bool, U8**, int*) { return -1; }
-int AdapterDataTdx::getPhyConnection(U8*, U8) { return -1; }
-int AdapterDataTdx::isPhyDisable(int, bool*) { return -1; }
 int AdapterDataTdx::destroyLockKey() { return -1; }
 int AdapterDataTdx::createLockKey(string&, string&, string&, int) { return -1; }
 int AdapterDataTdx::rekeyLock(string&) { return -1; }

@@ -16,6 +16,8 @@
 #include "_CV_CTRL_PROP.h"
 #include "_CV_MFC_DEFAULTS.h"
 
+struct _CMI2_CONFIG_PAGE_HEADER;
+
 class AdapterDataTdx : public AdapterData {
 public:
     // The firmware interface level this program is built for.
@@ -386,6 +388,16 @@ private:
     int propBit(Out* out, unsigned bit);
     template <class Out, class Field>
     int fromInfo(Out* out, Field field);
+
+    // Connectors, PHYs and SAS configuration pages (AdapterDataTdxSas.cpp).
+public:
+    // The four-byte header of a configuration page.
+    int getConfigPageHeader(U32 pageType, U32 extPageType, U32 pageNumber, U32 pageAddress,
+                            _CMI2_CONFIG_PAGE_HEADER* header);
+
+private:
+    // SAS PHY page 1 of one PHY in the CMI or the CMI2 form.
+    int readPhyPage1(U32 phy, bool cmi2, void* page);
 };
 
 #endif
