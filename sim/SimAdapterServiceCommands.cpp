@@ -3,6 +3,7 @@
 // drive power management statistics.
 #include <cstring>
 
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "_CV_DPM_CFG.h"
 
@@ -11,19 +12,19 @@ namespace tarnsim {
 namespace {
 
 std::uint32_t alarmRead(SimDcmdCall& c) {
-    if (!c.ctrl.alarmPresent) return kStatNoHwPresent;
+    if (!c.ctrl.alarmPresent) return TDX_STAT_NO_HW_PRESENT;
     return c.answer(Bytes(1, static_cast<std::uint8_t>(c.ctrl.property("alarmEnable") != 0 ? 1 : 0)));
 }
 
 // Turning the alarm on or off is kept in the properties' alarmEnable.
 template <std::uint8_t On>
 std::uint32_t alarmSwitch(SimDcmdCall& c) {
-    if (!c.ctrl.alarmPresent) return kStatNoHwPresent;
+    if (!c.ctrl.alarmPresent) return TDX_STAT_NO_HW_PRESENT;
     c.ctrl.properties["alarmEnable"] = On;
     return c.done();
 }
 
-std::uint32_t alarmSilence(SimDcmdCall& c) { return c.ctrl.alarmPresent ? kStatOk : kStatNoHwPresent; }
+std::uint32_t alarmSilence(SimDcmdCall& c) { return c.ctrl.alarmPresent ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT; }
 
 // The properties return to the built-in values; the sequence number still
 // counts the change.
@@ -35,9 +36,9 @@ std::uint32_t factoryDefaults(SimDcmdCall& c) {
 }
 
 // Commands the simulated controller accepts and that leave nothing to keep.
-std::uint32_t accepted(SimDcmdCall&) { return kStatOk; }
+std::uint32_t accepted(SimDcmdCall&) { return TDX_STAT_OK; }
 
-std::uint32_t batteryTest(SimDcmdCall& c) { return c.ctrl.battery.present ? kStatOk : kStatNoHwPresent; }
+std::uint32_t batteryTest(SimDcmdCall& c) { return c.ctrl.battery.present ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT; }
 
 std::uint32_t dpmConfig(SimDcmdCall& c) {
     _CV_DPM_CFG cfg{};
@@ -52,16 +53,18 @@ std::uint32_t dpmConfig(SimDcmdCall& c) {
 // Mailbox word 0: 0 stops, 1 starts the statistics, 2 sets a value.
 std::uint32_t dpmState(SimDcmdCall& c) {
     const std::uint32_t state = c.word(0);
-    if (state > 2) return kStatInvalidParameter;
+    if (state > 2) return TDX_STAT_INVALID_PARAMETER;
     if (state < 2) c.ctrl.dpmStarted = state == 1;
     return c.done();
 }
 
 const SimDcmdTable::Rows kRows{
-    {0x01030100, &alarmRead},    {0x01030200, &alarmSwitch<1>}, {0x01030300, &alarmSwitch<0>},
-    {0x01030400, &alarmSilence}, {0x01050000, &accepted},       {0x010D0000, &factoryDefaults},
-    {0x01101000, &accepted},     {0x01120100, &accepted},       {0x01120200, &batteryTest},
-    {0x01190000, &accepted},     {0x0A010000, &dpmConfig},      {0x0A030000, &dpmState},
+    {FwCmd::kCtrlGetAlarm, &alarmRead},          {FwCmd::kCtrlEnableAlarm, &alarmSwitch<1>},
+    {FwCmd::kCtrlDisableAlarm, &alarmSwitch<0>}, {FwCmd::kCtrlSilenceAlarm, &alarmSilence},
+    {FwCmd::kCtrlShutdown, &accepted},           {FwCmd::kCtrlFactoryDefaults, &factoryDefaults},
+    {FwCmd::kCtrlFlushCache, &accepted},         {FwCmd::kCtrlStartDiag, &accepted},
+    {FwCmd::kCtrlTestBattery, &batteryTest},     {FwCmd::kCtrlDowngrade, &accepted},
+    {FwCmd::kPdpmGetConfig, &dpmConfig},         {FwCmd::kPdpmSetState, &dpmState},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "_CV_SAS_CONFIG_PAGE.h"
 #include "_CV_SAS_CONNECTORS.h"
@@ -36,9 +37,10 @@ std::uint32_t muxRead(SimDcmdCall& c) {
 std::uint32_t muxWrite(SimDcmdCall& c) {
     _CV_SAS_MUX_LIST l;
     std::memcpy(&l, c.req.data, sizeof l);
-    if (l.sasMuxCount != c.ctrl.muxModes.size()) return kStatInvalidParameter;
+    if (l.sasMuxCount != c.ctrl.muxModes.size()) return TDX_STAT_INVALID_PARAMETER;
     for (unsigned i = 0; i < l.sasMuxCount; ++i) {
-        if (l.sasMuxMode[i] > 3 || (l.sasMuxMode[i] == 0) != (c.ctrl.muxModes[i] == 0)) return kStatInvalidParameter;
+        if (l.sasMuxMode[i] > 3 || (l.sasMuxMode[i] == 0) != (c.ctrl.muxModes[i] == 0))
+            return TDX_STAT_INVALID_PARAMETER;
     }
     for (unsigned i = 0; i < l.sasMuxCount; ++i) c.ctrl.muxModes[i] = l.sasMuxMode[i];
     return c.done();
@@ -72,16 +74,16 @@ std::uint32_t phyConnections(SimDcmdCall& c) {
 // Reads answer with the request's header and a page of zero counters; the
 // page header names the page asked for. Writes are accepted.
 std::uint32_t configPage(SimDcmdCall& c) {
-    if (c.req.length < sizeof(_CV_SAS_CONFIG_PAGE)) return kStatInvalidParameter;
+    if (c.req.length < sizeof(_CV_SAS_CONFIG_PAGE)) return TDX_STAT_INVALID_PARAMETER;
     _CV_SAS_CONFIG_PAGE h;
     std::memcpy(&h, c.req.data, sizeof h);
     if (h.pageType == _CV_SAS_CONFIG_PAGE::kPageTypeExtended &&
         h.extPageType == _CV_SAS_CONFIG_PAGE::kExtPageTypeSasPhy) {
         const unsigned phy = h.cmiGenVersion == 0 ? h.pageAddress + (h.chipIndex ? 8u : 0u) : h.pageAddress;
-        if (phy >= phyCount(c.ctrl)) return kStatInvalidParameter;
+        if (phy >= phyCount(c.ctrl)) return TDX_STAT_INVALID_PARAMETER;
     }
     if (h.action == _CV_SAS_CONFIG_PAGE::kActionWriteCurrent || h.action == _CV_SAS_CONFIG_PAGE::kActionWriteNvram)
-        return kStatOk;
+        return TDX_STAT_OK;
     Bytes reply(c.req.data, c.req.data + c.req.length);
     std::fill(reply.begin() + sizeof h, reply.end(), 0);
     if (h.action == _CV_SAS_CONFIG_PAGE::kActionHeader && reply.size() >= sizeof h + 4) {
@@ -93,8 +95,11 @@ std::uint32_t configPage(SimDcmdCall& c) {
 }
 
 const SimDcmdTable::Rows kRows{
-    {0x07010000, &phyConnections}, {0x07020100, &muxRead},    {0x07020200, &muxWrite},
-    {0x07030000, &connectors},     {0x07040000, &configPage},
+    {FwCmd::kSasGetPhyConnections, &phyConnections},
+    {FwCmd::kSasGetMuxInfo, &muxRead},
+    {FwCmd::kSasSetMuxInfo, &muxWrite},
+    {FwCmd::kSasGetConnectors, &connectors},
+    {FwCmd::kSasConfigPage, &configPage},
 };
 
 }  // namespace
