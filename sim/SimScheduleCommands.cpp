@@ -12,13 +12,6 @@ namespace tarnsim {
 
 namespace {
 
-template <class Record>
-Bytes bytesOf(const Record& r) {
-    Bytes b(sizeof r);
-    std::memcpy(b.data(), &r, sizeof r);
-    return b;
-}
-
 // Patrol-read states: 0 stopped, 1 paused, 2 running.
 constexpr std::uint8_t kPrStopped = 0;
 constexpr std::uint8_t kPrPaused = 1;
@@ -31,7 +24,7 @@ std::uint32_t prRead(SimDcmdCall& c) {
     p.options = c.ctrl.prOptions;
     p.nextExec = c.ctrl.prNextExec;
     p.execFreq = c.ctrl.prExecFreq;
-    return c.answer(bytesOf(p));
+    return c.answerRecord(p);
 }
 
 std::uint32_t prWrite(SimDcmdCall& c) {
@@ -50,7 +43,7 @@ std::uint32_t prStatus(SimDcmdCall& c) {
     _CV_PR_STATUS s{};
     s.numIteration = c.ctrl.prIterations;
     s.state = c.ctrl.prState;
-    return c.answer(bytesOf(s));
+    return c.answerRecord(s);
 }
 
 template <std::uint8_t From, std::uint8_t To>
@@ -81,7 +74,7 @@ std::uint32_t ccRead(SimDcmdCall& c) {
     for (unsigned i = 0; i < p.excludeLdCount; ++i) p.excludedLD[i] = c.ctrl.ccExcluded[i];
     p.nextExec = c.ctrl.ccNextExec;
     p.execFreq = c.ctrl.ccExecFreq;
-    return c.answer(bytesOf(p));
+    return c.answerRecord(p);
 }
 
 std::uint32_t ccWrite(SimDcmdCall& c) {
@@ -98,7 +91,7 @@ std::uint32_t ccWrite(SimDcmdCall& c) {
 
 std::uint32_t ccStatus(SimDcmdCall& c) {
     if (!c.ctrl.ccScheduleSupported) return TDX_STAT_INVALID_DCMD;
-    return c.answer(bytesOf(_CV_CC_SCHEDULE_STATUS{}));
+    return c.answerRecord(_CV_CC_SCHEDULE_STATUS{});
 }
 
 const SimDcmdTable::Rows kRows{

@@ -78,9 +78,7 @@ std::uint32_t destroyKey(SimDcmdCall& c) {
 std::uint32_t keyIdRead(SimDcmdCall& c) {
     _CV_CTRL_LOCK_KEY_TEXT t{};
     std::strncpy(t.text, c.ctrl.lockKeyId.c_str(), sizeof t.text - 1);
-    Bytes b(sizeof t);
-    std::memcpy(b.data(), &t, sizeof t);
-    return c.answer(b);
+    return c.answerRecord(t);
 }
 
 std::uint32_t keyIdWrite(SimDcmdCall& c) {
@@ -94,9 +92,7 @@ std::uint32_t keyIdWrite(SimDcmdCall& c) {
 std::uint32_t suggestedKey(SimDcmdCall& c) {
     _CV_CTRL_LOCK_KEY_TEXT t{};
     std::strncpy(t.text, "Tessel-Suggested-Key-0001", sizeof t.text - 1);
-    Bytes b(sizeof t);
-    std::memcpy(b.data(), &t, sizeof t);
-    return c.answer(b);
+    return c.answerRecord(t);
 }
 
 const SimDcmdTable::Rows kRows{

@@ -23,16 +23,9 @@ static_assert(AdapterDataTdx::kPhyConnectionsLength == sizeof(_CV_SAS_PHY_CONNEC
 
 namespace {
 
-template <class Record>
-Record recordOf(const std::uint8_t* bytes) {
-    Record r;
-    std::memcpy(&r, bytes, sizeof r);
-    return r;
-}
-
 // Counts as the firmware reports them, never beyond the record's room.
-unsigned muxCount(const std::uint8_t* list) {
-    return std::min<unsigned>(recordOf<_CV_SAS_MUX_LIST>(list).sasMuxCount, _CV_SAS_MUX_LIST::kMaxMux);
+unsigned muxCount(const _CV_SAS_MUX_LIST& list) {
+    return std::min<unsigned>(list.sasMuxCount, _CV_SAS_MUX_LIST::kMaxMux);
 }
 
 unsigned connectorCount(const _CV_SAS_CONNECTORS& c) {
@@ -101,7 +94,7 @@ int AdapterDataTdx::getMuxCount(U8* count) {
     if (count == nullptr) {
         return -1;
     }
-    *count = static_cast<U8>(muxCount(cvMuxListPtr_.get()));
+    *count = static_cast<U8>(muxCount(recordOf<_CV_SAS_MUX_LIST>(cvMuxListPtr_.get())));
     return 0;
 }
 

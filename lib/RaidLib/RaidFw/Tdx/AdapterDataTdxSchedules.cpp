@@ -21,18 +21,6 @@ static_assert(AdapterDataTdx::kCcSchedulePropertiesLength == sizeof(_CV_CC_SCHED
 
 namespace {
 
-template <class Record>
-Record recordOf(const std::uint8_t* bytes) {
-    Record r;
-    std::memcpy(&r, bytes, sizeof r);
-    return r;
-}
-
-template <class Record>
-void store(std::uint8_t* bytes, const Record& r) {
-    std::memcpy(bytes, &r, sizeof r);
-}
-
 // 2000-01-01 00:00:00 local time as a calendar time without DST.
 std::tm y2kCalendar(int dst) {
     std::tm t;
@@ -129,7 +117,7 @@ int AdapterDataTdx::writePr(Change change) {
     }
     _CV_PR_PROPERTIES p = recordOf<_CV_PR_PROPERTIES>(cvPrProp_.get());
     change(p);
-    store(cvPrProp_.get(), p);
+    storeRecord(cvPrProp_.get(), p);
     return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetPrProp, 0, 0, 0, cvPrProp_.get(), kPrPropertiesLength);
 }
 
@@ -243,7 +231,7 @@ int AdapterDataTdx::writeCcSchedule(Change change) {
     }
     _CV_CC_SCHEDULE_PROPERTIES p = recordOf<_CV_CC_SCHEDULE_PROPERTIES>(cvCcScProp_.get());
     change(p);
-    store(cvCcScProp_.get(), p);
+    storeRecord(cvCcScProp_.get(), p);
     return setCcScProperties();
 }
 
