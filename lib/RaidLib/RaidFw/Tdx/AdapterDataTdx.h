@@ -396,16 +396,12 @@ private:
     // An event-capture mask action; -1 when the firmware did not apply it.
     int sendAecMask(std::uint32_t action, U32 mask, U8 which);
 
-    // A copy of a block kept as raw bytes, as its record, and back.
+    // A copy of a block kept as raw bytes, as its record.
     template <class Record>
     static Record recordOf(const std::uint8_t* bytes) {
         Record r;
         std::memcpy(&r, bytes, sizeof r);
         return r;
-    }
-    template <class Record>
-    static void storeRecord(std::uint8_t* bytes, const Record& r) {
-        std::memcpy(bytes, &r, sizeof r);
     }
 
     // Connectors, PHYs and SAS configuration pages (AdapterDataTdxSas.cpp).

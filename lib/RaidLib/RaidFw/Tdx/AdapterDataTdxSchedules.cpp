@@ -110,15 +110,30 @@ int AdapterDataTdx::resumePr() {
     return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSuspendResumePr, 1, 0, 0, nullptr, 0);
 }
 
-template <class Change>
-int AdapterDataTdx::writePr(Change change) {
-    if (getPrProperties() != 0) {
+namespace {
+
+// The write-through of a schedule block: -1 when it could not be loaded,
+// else the change is kept in the cached bytes and the block is sent.
+template <class Record, class Change, class Send>
+int writeThrough(int loadStatus, std::uint8_t* block, Change change, Send send) {
+    if (loadStatus != 0) {
         return -1;
     }
-    _CV_PR_PROPERTIES p = recordOf<_CV_PR_PROPERTIES>(cvPrProp_.get());
-    change(p);
-    storeRecord(cvPrProp_.get(), p);
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetPrProp, 0, 0, 0, cvPrProp_.get(), kPrPropertiesLength);
+    Record r;
+    std::memcpy(&r, block, sizeof r);
+    change(r);
+    std::memcpy(block, &r, sizeof r);
+    return send();
+}
+
+}  // namespace
+
+template <class Change>
+int AdapterDataTdx::writePr(Change change) {
+    const int loaded = getPrProperties();
+    return writeThrough<_CV_PR_PROPERTIES>(loaded, cvPrProp_.get(), change, [this] {
+        return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetPrProp, 0, 0, 0, cvPrProp_.get(), kPrPropertiesLength);
+    });
 }
 
 int AdapterDataTdx::setPrMode(U8 mode) {
@@ -226,13 +241,9 @@ int AdapterDataTdx::getCcScStatus(_CV_CC_SCHEDULE_STATUS* status) {
 
 template <class Change>
 int AdapterDataTdx::writeCcSchedule(Change change) {
-    if (getCcScProperties() != 0) {
-        return -1;
-    }
-    _CV_CC_SCHEDULE_PROPERTIES p = recordOf<_CV_CC_SCHEDULE_PROPERTIES>(cvCcScProp_.get());
-    change(p);
-    storeRecord(cvCcScProp_.get(), p);
-    return setCcScProperties();
+    const int loaded = getCcScProperties();
+    return writeThrough<_CV_CC_SCHEDULE_PROPERTIES>(loaded, cvCcScProp_.get(), change,
+                                                    [this] { return setCcScProperties(); });
 }
 
 int AdapterDataTdx::setCcSchedMode(U8 mode, const ArrayList<U16>* excluded, const tm* start, U32 execDelay) {
