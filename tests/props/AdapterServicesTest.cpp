@@ -398,3 +398,89 @@ TEST(AdapterServices, SecurityKeysReachOnlyTheFirmwareCommand) {
     }
     EXPECT_EQ(at.adapter->destroyLockKey(), 0);
 }
+
+// The property and information rows: each reads its field of the block it
+// names (the state sets the field, the row hands out the value).
+TEST(AdapterServices, PropertyRowsReadTheirFields) {
+    typedef std::function<int(AdapterDataTdx&, unsigned*)> Row;
+    auto u8 = [](int (AdapterDataTdx::*get)(U8*)) {
+        return Row([get](AdapterDataTdx& a, unsigned* v) {
+            U8 x = 0xEE;
+            const int s = (a.*get)(&x);
+            *v = x;
+            return s;
+        });
+    };
+    auto u16 = [](int (AdapterDataTdx::*get)(U16*)) {
+        return Row([get](AdapterDataTdx& a, unsigned* v) {
+            U16 x = 0xEEEE;
+            const int s = (a.*get)(&x);
+            *v = x;
+            return s;
+        });
+    };
+    const struct {
+        const char* what;
+        nlohmann::json controller;
+        Row row;
+        unsigned expected;
+    } cases[] = {
+        {"snapVDSpace", {{"properties", {{"snapVDSpace", 40}}}}, u8(&AdapterDataTdx::getDefaultSnapshotSpace), 40},
+        {"viewSpace", {{"properties", {{"viewSpace", 41}}}}, u8(&AdapterDataTdx::getDefaultViewSpace), 41},
+        {"autoSnapVDSpace", {{"properties", {{"autoSnapVDSpace", 42}}}}, u8(&AdapterDataTdx::getAutoSnapshotSpace), 42},
+        {"defaultLdPSPolicy",
+         {{"properties", {{"defaultLdPSPolicy", 6}}}},
+         u8(&AdapterDataTdx::getDefaultLDPSPolicy),
+         6},
+        {"disableLdPSInterval",
+         {{"properties", {{"disableLdPSInterval", 7}}}},
+         u8(&AdapterDataTdx::getDisableLDPSInterval),
+         7},
+        {"disableLdPSTime",
+         {{"properties", {{"disableLdPSTime", 1234}}}},
+         u16(&AdapterDataTdx::getDisableLdPsTime),
+         1234},
+        {"spinupEnclDriveCount",
+         {{"properties", {{"spinupEnclDriveCount", 9}}}},
+         u8(&AdapterDataTdx::getSpinUpEncDrvCnt),
+         9},
+        {"spinupEnclDelay", {{"properties", {{"spinupEnclDelay", 11}}}}, u8(&AdapterDataTdx::getSpinUpEncDelay), 11},
+        {"bit 15",
+         {{"properties", {{"OnOffProperties", 1u << 15}}}},
+         u8(&AdapterDataTdx::isDiskActivityUsedForLocate),
+         1},
+        {"bit 16", {{"properties", {{"OnOffProperties", 1u << 16}}}}, u8(&AdapterDataTdx::getPreventEnablePI), 1},
+        {"bit 17", {{"properties", {{"OnOffProperties", 1u << 17}}}}, u8(&AdapterDataTdx::getPreventPIImport), 1},
+        {"bit 18",
+         {{"properties", {{"OnOffProperties", 1u << 18}}}},
+         u8(&AdapterDataTdx::getUseGlobalSparesForEmergency),
+         1},
+        {"bit 19",
+         {{"properties", {{"OnOffProperties", 1u << 19}}}},
+         u8(&AdapterDataTdx::getUseUnconfGoodForEmergency),
+         1},
+        {"bit 20",
+         {{"properties", {{"OnOffProperties", 1u << 20}}}},
+         u8(&AdapterDataTdx::getUseEmergencySparesForSMARTer),
+         1},
+        {"bit 21", {{"properties", {{"OnOffProperties", 1u << 21}}}}, u8(&AdapterDataTdx::getForceSGPIO), 1},
+        {"other bits", {{"properties", {{"OnOffProperties", ~(1u << 21)}}}}, u8(&AdapterDataTdx::getForceSGPIO), 0},
+        {"perfTuners", {{"properties", {{"perfTuners", 0xFE}}}}, u8(&AdapterDataTdx::getPerfMode), 2},
+        {"temperatureROC",
+         {{"temperature", 61}},
+         Row([](AdapterDataTdx& a, unsigned* v) {
+             U8 present = 0, t = 0;
+             const int s = a.istempSensorRocSpt(&present, &t);
+             *v = present * 1000u + t;
+             return s;
+         }),
+         1061},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Attached at(propstest::capableController(c.controller));
+        unsigned value = 0;
+        EXPECT_EQ(c.row(*at.adapter, &value), 0);
+        EXPECT_EQ(value, c.expected);
+    }
+}
