@@ -191,7 +191,8 @@ TEST(AdpBios, HeadlessActionsNeedHeadlessMode) {
     }
     {
         clitest::CliRun run;
-        run.writeState(clitest::StateBuilder().controller(0).set("headlessMode", true).json());
+        // Bit 18 of the second operations word: headless mode.
+        run.writeState(clitest::StateBuilder().controller(0).set("extraAdapterOperations2", 1u << 18).json());
         clitest::Result r = run.run({"-AdpBIOS", "-HSM", "-aALL"});
         EXPECT_EQ(r.out, acceptedLine() + "BIOS is set to Safe Mode on Adapter 0.\n" + exitLine(0));
         r = run.run({"-AdpBIOS", "-HCOE", "-a0"});
