@@ -225,7 +225,6 @@ void PdDataTdx::markStale() { isStale_ = true; }
 
 int PdDataTdx::spinDown() { return -1; }
 
-
 // ---------------------------------------------------------------------------
 // Drive commands
 
@@ -271,7 +270,6 @@ int PdDataTdx::setState(U8 pdState) {
     }
     return status == kStatusPdMaxUnconfigured ? status : -1;
 }
-
 
 int PdDataTdx::startRebuild() { return refCommand(kRebuildStartOpcode, 0); }
 int PdDataTdx::abortRebuild() { return refCommand(kRebuildAbortOpcode, 0); }
@@ -495,7 +493,6 @@ int PdDataTdx::validated(unsigned bit, bool* allowed) {
     return 0;
 }
 
-
 int PdDataTdx::isPdValidToMakeOnLine(bool* out) { return validated(0, out); }
 int PdDataTdx::isPdValidToMakeOffLine(bool* out) { return validated(1, out); }
 int PdDataTdx::isPdValidToMakeFailed(bool* out) { return validated(2, out); }
@@ -530,15 +527,11 @@ bool PdDataTdx::secureEraseAllowed(unsigned bit) {
     return !supported || bitSet(pdAllowedOps_, bit);
 }
 
-
-
 bool PdDataTdx::isStartSecureEraseAllowed() { return secureEraseAllowed(kStartSecureEraseBit); }
 
 bool PdDataTdx::isStopSecureEraseAllowed() { return secureEraseAllowed(kStopSecureEraseBit); }
 
-bool PdDataTdx::isForeignSupported() {
-    return isForeign() && !bitSet(pdAllowedOps_, kForeignImportNotAllowedBit);
-}
+bool PdDataTdx::isForeignSupported() { return isForeign() && !bitSet(pdAllowedOps_, kForeignImportNotAllowedBit); }
 
 // ---------------------------------------------------------------------------
 // Enclosure topology
@@ -878,7 +871,8 @@ int PdDataTdx::checkIfFruEnclosure(bool* flag, U8* serialNo, U8* fruPartInfo, U8
     product[16] = '\0';
     TextTrim::trim(vendor);
     TextTrim::trim(product);
-    if (std::strcmp(vendor, "IBM") != 0 || (std::strcmp(product, "EXP2512") != 0 && std::strcmp(product, "EXP2524") != 0)) {
+    if (std::strcmp(vendor, "IBM") != 0 ||
+        (std::strcmp(product, "EXP2512") != 0 && std::strcmp(product, "EXP2524") != 0)) {
         return 0;
     }
     std::memcpy(serialNo, buffer + 36, 8);

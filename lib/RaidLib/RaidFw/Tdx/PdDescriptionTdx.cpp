@@ -132,7 +132,8 @@ string PdDescriptionTdx::block2() {
         text.add("Logical Sector Size: ");
         text.add(" %d\n", r_.userDataBlockSize);
         text.add("Physical Sector Size: ");
-        text.add(" %d\n", static_cast<int>(static_cast<unsigned>(r_.userDataBlockSize) << (r_.emulatedBlockSize & 31u)));
+        text.add(" %d\n",
+                 static_cast<int>(static_cast<unsigned>(r_.userDataBlockSize) << (r_.emulatedBlockSize & 31u)));
     }
     U16 foreignState = 0xFFFF;
     drive_.getFrnFwState(&foreignState);
@@ -244,8 +245,8 @@ string PdDescriptionTdx::block3() {
     if (foreignState == 0xFFFF && (r_.pdType & _CV_PD_INFO::kIsForeign) != 0) {
         text.add("Foreign \n");
         text.add("Foreign Secure: %s\n", (sec & _CV_PD_INFO::kForeignKey) != 0
-                                              ? "Drive is secured by a foreign lock key"
-                                              : "Drive is not secured by a foreign lock key");
+                                             ? "Drive is secured by a foreign lock key"
+                                             : "Drive is not secured by a foreign lock key");
     } else {
         text.add("None \n");
     }
@@ -288,8 +289,8 @@ string PdDescriptionTdx::block3() {
 void PdDescriptionTdx::addTemperature(TdxTextBuffer& text, Adapter* adapter) {
     U8 supported = 0;
     unsigned celsius = 0;
-    if (adapter != nullptr && adapter->isPDTempSupported(&supported) == 0 && supported == 1 &&
-        r_.temperature != 0 && r_.temperature != 255) {
+    if (adapter != nullptr && adapter->isPDTempSupported(&supported) == 0 && supported == 1 && r_.temperature != 0 &&
+        r_.temperature != 255) {
         celsius = r_.temperature;
     } else if (r_.powerState == 0) {
         std::uint8_t page[PdScsiTdx::kTemperaturePageLength];

@@ -49,8 +49,8 @@ int PdScsiTdx::bridgeVersionPage(Controller* controller, std::uint16_t deviceId,
 
 int PdScsiTdx::inquiry(Controller* controller, std::uint16_t deviceId, bool evpd, std::uint8_t page,
                        std::uint8_t* buffer) {
-    const std::uint8_t cdb[6] = {kInquiry, static_cast<std::uint8_t>(evpd ? 1 : 0), evpd ? page : std::uint8_t{0}, 0,
-                                 0xFF, 0};
+    const std::uint8_t cdb[6] = {
+        kInquiry, static_cast<std::uint8_t>(evpd ? 1 : 0), evpd ? page : std::uint8_t{0}, 0, 0xFF, 0};
     return send(controller, deviceId, cdb, sizeof cdb, buffer, kInquiryLength);
 }
 
