@@ -1,5 +1,7 @@
 #include "PdCodeTexts.h"
 
+#include "_CV_PD_STATE.h"
+
 namespace {
 
 // The three power variants of the states that show one: spun up (0), in
@@ -45,30 +47,30 @@ const char* PdCodeTexts::speedText(std::uint8_t code) {
 
 const char* PdCodeTexts::stateText(std::uint16_t state, std::uint8_t powerState) {
     switch (state) {
-        case 0x00:
+        case kPdUnconfiguredGood:
             return byPower(powerState, "Unconfigured(good), Spun Up", "Unconfigured(good), Transition",
                            "Unconfigured(good), Spun down");
-        case 0x01:
+        case kPdUnconfiguredBad:
             return "Unconfigured(bad)";
-        case 0x02:
+        case kPdHotSpare:
             return byPower(powerState, "Hotspare, Spun Up", "Hotspare, Transition", "Hotspare, Spun down");
-        case 0x10:
+        case kPdOffline:
             return "Offline";
-        case 0x11:
+        case kPdFailed:
             return "Failed";
-        case 0x14:
+        case kPdRebuild:
             return "Rebuild";
-        case 0x18:
+        case kPdOnline:
             return byPower(powerState, "Online, Spun Up", "Online, Transition", "Online, Spun down");
-        case 0x20:
+        case kPdCopyback:
             return "Copyback";
-        case 0x40:
+        case kPdJbod:
             return "JBOD";
-        case 0x80:
+        case kPdUnconfiguredShielded:
             return "UnConfigured - shielded";
-        case 0x82:
+        case kPdHotSpareShielded:
             return "Hot Spare - shielded";
-        case 0x90:
+        case kPdConfiguredShielded:
             return "Configured - shielded";
         default:
             return "Unknown";

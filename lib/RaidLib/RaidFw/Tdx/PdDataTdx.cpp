@@ -7,6 +7,7 @@
 
 #include "Adapter.h"
 #include "Array.h"
+#include "FwCommands.h"
 #include "OstError.h"
 #include "PdDescriptionTdx.h"
 #include "PdScsiTdx.h"
@@ -15,44 +16,14 @@
 #include "RaidManager.h"
 #include "TdxDcmd.h"
 #include "TdxRecord.h"
+#include "TdxStat.h"
 #include "_CV_CTRL_INFO.h"
 #include "_CV_SPARE.h"
 #include "_PD_PERFMON_DATA_EX_.h"
 #include "_PD_PERFMON_SUMMARY_.h"
+#include "_CV_PD_STATE.h"
 
 namespace {
-
-constexpr int kStatusDeviceNotFound = 12;
-constexpr int kStatusPdMaxUnconfigured = 95;
-constexpr int kStatusPowerStateSetInProgress = 85;
-constexpr int kStatusPowerStateSetBusy = 86;
-
-constexpr std::uint32_t kCtrlInfoOpcode = 0x01010000;
-constexpr std::uint32_t kKeyIdOpcode = 0x01150301;
-constexpr std::uint32_t kSetStateOpcode = 0x02030100;
-constexpr std::uint32_t kRebuildStartOpcode = 0x02040100;
-constexpr std::uint32_t kRebuildAbortOpcode = 0x02040200;
-constexpr std::uint32_t kClearStartOpcode = 0x02050100;
-constexpr std::uint32_t kClearAbortOpcode = 0x02050200;
-constexpr std::uint32_t kProgressOpcode = 0x02060000;
-constexpr std::uint32_t kLocateStartOpcode = 0x02070100;
-constexpr std::uint32_t kLocateStopOpcode = 0x02070200;
-constexpr std::uint32_t kMarkMissingOpcode = 0x02080100;
-constexpr std::uint32_t kPrepareRemovalOpcode = 0x02090100;
-constexpr std::uint32_t kUndoPrepareRemovalOpcode = 0x02090200;
-constexpr std::uint32_t kAllowedOpsOpcode = 0x020A0000;
-constexpr std::uint32_t kCopyBackStartOpcode = 0x020B0100;
-constexpr std::uint32_t kCopyBackAbortOpcode = 0x020B0200;
-constexpr std::uint32_t kRecoverLockedOpcode = 0x020C0100;
-constexpr std::uint32_t kReprovisionOpcode = 0x020C0300;
-constexpr std::uint32_t kSpinUpOpcode = 0x020D0200;
-constexpr std::uint32_t kRebuildSuspendResumeOpcode = 0x020E0100;
-constexpr std::uint32_t kCopyBackSuspendResumeOpcode = 0x020E0200;
-constexpr std::uint32_t kSecureEraseStartOpcode = 0x020F0100;
-constexpr std::uint32_t kSecureEraseStopOpcode = 0x020F0200;
-constexpr std::uint32_t kMakeSpareOpcode = 0x04040000;
-constexpr std::uint32_t kRemoveSpareOpcode = 0x04050000;
-constexpr std::uint32_t kPerfMonOpcode = 0x0A020000;
 
 constexpr std::uint32_t kKeyIdLength = 256;
 constexpr int kPerfMonHistoryType = 3;
@@ -88,7 +59,7 @@ int PdDataTdx::getCvPdInfo() {
     if (pdIdTdxPtr_ == nullptr) {
         return -1;
     }
-    return TdxRecord::loadOnce(controllerPtr_, cvPdInfoPtr_, kPdInfoOpcode, pdIdTdxPtr_->getDeviceId());
+    return TdxRecord::loadOnce(controllerPtr_, cvPdInfoPtr_, FwCmd::kPdGetInfo, pdIdTdxPtr_->getDeviceId());
 }
 
 // Record getters: load the record, then copy one field (widened).
@@ -194,7 +165,7 @@ int PdDataTdx::isPdMissing(bool* missing) {
     if (missing != nullptr) {
         *missing = status != 0;
     }
-    if (status == kStatusDeviceNotFound) {
+    if (status == static_cast<int>(TDX_STAT_DEVICE_NOT_FOUND)) {
         // A drive the firmware no longer knows is an answer, not an error.
         SET_OSTERROR(0);
     }
@@ -206,7 +177,7 @@ int PdDataTdx::isConfigurable(bool* configurable) {
         const _CV_PD_INFO& r = *cvPdInfoPtr_;
         const std::uint16_t roles =
             _CV_PD_INFO::kInVD | _CV_PD_INFO::kIsGlobalSpare | _CV_PD_INFO::kIsSpare | _CV_PD_INFO::kIsForeign;
-        return r.notSupported == 0 && r.fwState == 0 && (r.pdType & roles) == 0 && r.scsiDevType == 0;
+        return r.notSupported == 0 && r.fwState == kPdUnconfiguredGood && (r.pdType & roles) == 0 && r.scsiDevType == 0;
     });
 }
 
@@ -263,32 +234,32 @@ int PdDataTdx::setState(U8 pdState) {
     if (cvPdInfoPtr_->fwState == pdState) {
         return -1;
     }
-    status = refCommand(kSetStateOpcode, pdState);
+    status = refCommand(FwCmd::kPdSetState, pdState);
     if (status == 0) {
         cvPdInfoPtr_->fwState = pdState;
         return 0;
     }
-    return status == kStatusPdMaxUnconfigured ? status : -1;
+    return status == static_cast<int>(TDX_STAT_PD_MAX_UNCONFIGURED) ? status : -1;
 }
 
-int PdDataTdx::startRebuild() { return refCommand(kRebuildStartOpcode, 0); }
-int PdDataTdx::abortRebuild() { return refCommand(kRebuildAbortOpcode, 0); }
-int PdDataTdx::startClear() { return refCommand(kClearStartOpcode, 0); }
-int PdDataTdx::abortClear() { return refCommand(kClearAbortOpcode, 0); }
-int PdDataTdx::startLocate(U16 noOfSeconds) { return deviceIdCommand(kLocateStartOpcode, noOfSeconds); }
-int PdDataTdx::stopLocate() { return deviceIdCommand(kLocateStopOpcode, 0); }
-int PdDataTdx::markMissing() { return refCommand(kMarkMissingOpcode, 0); }
-int PdDataTdx::prepareForRemoval() { return refCommand(kPrepareRemovalOpcode, 0); }
-int PdDataTdx::undoPrepareForRemoval() { return refCommand(kUndoPrepareRemovalOpcode, 0); }
-int PdDataTdx::abortCopyBack() { return refCommand(kCopyBackAbortOpcode, 0); }
-int PdDataTdx::pdReprovision() { return refCommand(kReprovisionOpcode, 0); }
-int PdDataTdx::RecoverLocked() { return refCommand(kRecoverLockedOpcode, 0); }
-int PdDataTdx::removeHsp() { return refCommand(kRemoveSpareOpcode, 0); }
-int PdDataTdx::stopSecureErase() { return refCommand(kSecureEraseStopOpcode, 0); }
-int PdDataTdx::suspendRebuild() { return suspendResume(kRebuildSuspendResumeOpcode, 0); }
-int PdDataTdx::resumeRebuild() { return suspendResume(kRebuildSuspendResumeOpcode, 1); }
-int PdDataTdx::suspendCopyBack() { return suspendResume(kCopyBackSuspendResumeOpcode, 0); }
-int PdDataTdx::resumeCopyBack() { return suspendResume(kCopyBackSuspendResumeOpcode, 1); }
+int PdDataTdx::startRebuild() { return refCommand(FwCmd::kPdStartRebuild, 0); }
+int PdDataTdx::abortRebuild() { return refCommand(FwCmd::kPdAbortRebuild, 0); }
+int PdDataTdx::startClear() { return refCommand(FwCmd::kPdStartClear, 0); }
+int PdDataTdx::abortClear() { return refCommand(FwCmd::kPdAbortClear, 0); }
+int PdDataTdx::startLocate(U16 noOfSeconds) { return deviceIdCommand(FwCmd::kPdStartLocate, noOfSeconds); }
+int PdDataTdx::stopLocate() { return deviceIdCommand(FwCmd::kPdStopLocate, 0); }
+int PdDataTdx::markMissing() { return refCommand(FwCmd::kPdMarkMissing, 0); }
+int PdDataTdx::prepareForRemoval() { return refCommand(FwCmd::kPdPrepareRemoval, 0); }
+int PdDataTdx::undoPrepareForRemoval() { return refCommand(FwCmd::kPdUndoPrepareRemoval, 0); }
+int PdDataTdx::abortCopyBack() { return refCommand(FwCmd::kPdAbortCopyback, 0); }
+int PdDataTdx::pdReprovision() { return refCommand(FwCmd::kPdReprovision, 0); }
+int PdDataTdx::RecoverLocked() { return refCommand(FwCmd::kPdRecoverLocked, 0); }
+int PdDataTdx::removeHsp() { return refCommand(FwCmd::kCfgRemoveHotSpare, 0); }
+int PdDataTdx::stopSecureErase() { return refCommand(FwCmd::kPdStopSecureErase, 0); }
+int PdDataTdx::suspendRebuild() { return suspendResume(FwCmd::kPdSuspendResumeRebuild, 0); }
+int PdDataTdx::resumeRebuild() { return suspendResume(FwCmd::kPdSuspendResumeRebuild, 1); }
+int PdDataTdx::suspendCopyBack() { return suspendResume(FwCmd::kPdSuspendResumeCopyback, 0); }
+int PdDataTdx::resumeCopyBack() { return suspendResume(FwCmd::kPdSuspendResumeCopyback, 1); }
 
 int PdDataTdx::suspendResume(std::uint32_t opcode, U8 resume) {
     U32 ref = 0;
@@ -308,7 +279,7 @@ int PdDataTdx::startSecureErase(U8 eraseType, U8 erasePatternA, U8 erasePatternB
     U8 b = erasePatternB != 0 ? erasePatternB : 0x55;
     std::uint32_t w1 = static_cast<std::uint32_t>(eraseType) | (static_cast<std::uint32_t>(a) << 8) |
                        (static_cast<std::uint32_t>(b) << 16);
-    return refCommand(kSecureEraseStartOpcode, w1);
+    return refCommand(FwCmd::kPdStartSecureErase, w1);
 }
 
 int PdDataTdx::startCopyBack(PhysicalDevice* destination) {
@@ -328,7 +299,7 @@ int PdDataTdx::startCopyBack(PhysicalDevice* destination) {
     std::memset(&mbox, 0, sizeof mbox);
     mbox.w[0] = destinationRef;
     mbox.w[1] = cvPdInfoPtr_->ref.ref();
-    return startPdOperations(kCopyBackStartOpcode, mbox);
+    return startPdOperations(FwCmd::kPdStartCopyback, mbox);
 }
 
 int PdDataTdx::getKeyID(string& keyId) {
@@ -338,7 +309,8 @@ int PdDataTdx::getKeyID(string& keyId) {
     }
     char reply[kKeyIdLength + 1];
     std::memset(reply, 0, sizeof reply);
-    status = TdxDcmd::send(controllerPtr_, kKeyIdOpcode, cvPdInfoPtr_->ref.deviceId, 0, 0, reply, kKeyIdLength);
+    status =
+        TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetLockKeyId, cvPdInfoPtr_->ref.deviceId, 0, 0, reply, kKeyIdLength);
     if (status == 0) {
         keyId = string(reply);
     }
@@ -355,7 +327,8 @@ int PdDataTdx::getProgress(_PD_PROGRESS* progress) {
     }
     _PD_PROGRESS reply;
     std::memset(&reply, 0, sizeof reply);
-    status = TdxDcmd::send(controllerPtr_, kProgressOpcode, cvPdInfoPtr_->ref.deviceId, 0, 0, &reply, sizeof reply);
+    status =
+        TdxDcmd::send(controllerPtr_, FwCmd::kPdGetProgress, cvPdInfoPtr_->ref.deviceId, 0, 0, &reply, sizeof reply);
     if (status == 0) {
         *progress = reply;
     }
@@ -402,13 +375,13 @@ int PdDataTdx::makeSpare(ArrayList<Array*>* arrays, bool isRevertible, bool isEn
             spare.arrayRef[i] = ref;
         }
     }
-    return TdxDcmd::send(controllerPtr_, kMakeSpareOpcode, 0, 0, 0, &spare, sizeof spare);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCfgMakeHotSpare, 0, 0, 0, &spare, sizeof spare);
 }
 
 int PdDataTdx::spinUp() {
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    int status = TdxDcmd::send(controllerPtr_, kCtrlInfoOpcode, 0, 0, 0, &info, sizeof info);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
     if (status != 0) {
         return status;
     }
@@ -431,8 +404,9 @@ int PdDataTdx::spinUp() {
     std::uint8_t list[sizeof saved];
     for (unsigned round = 0;; ++round) {
         std::memcpy(list, saved, sizeof list);
-        status = TdxDcmd::send(controllerPtr_, kSpinUpOpcode, 0, 0, 0, list, sizeof list);
-        if ((status != kStatusPowerStateSetInProgress && status != kStatusPowerStateSetBusy) ||
+        status = TdxDcmd::send(controllerPtr_, FwCmd::kPdSpinUp, 0, 0, 0, list, sizeof list);
+        if ((status != static_cast<int>(TDX_STAT_POWER_STATE_SET_IN_PROGRESS) &&
+             status != static_cast<int>(TDX_STAT_POWER_STATE_SET_BUSY)) ||
             round + 1 >= kMaxSpinUpRounds) {
             break;
         }
@@ -477,7 +451,7 @@ int PdDataTdx::doesFWSupportPdValidation(bool* val) {
     if (status != 0) {
         return status;
     }
-    return TdxDcmd::send(controllerPtr_, kAllowedOpsOpcode, deviceId, 0, 0, &pdAllowedOps_, sizeof pdAllowedOps_);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kPdGetAllowedOps, deviceId, 0, 0, &pdAllowedOps_, sizeof pdAllowedOps_);
 }
 
 int PdDataTdx::validated(unsigned bit, bool* allowed) {
@@ -707,8 +681,8 @@ int PdDataTdx::perfMonRead(int dataType, void* reply, std::uint32_t length) {
     if (status != 0) {
         return status;
     }
-    return TdxDcmd::send(controllerPtr_, kPerfMonOpcode, cvPdInfoPtr_->ref.ref(), static_cast<std::uint32_t>(dataType),
-                         0, reply, length);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kPdpmGetData, cvPdInfoPtr_->ref.ref(),
+                         static_cast<std::uint32_t>(dataType), 0, reply, length);
 }
 
 int PdDataTdx::getDpmDataSum(int dataType, _PD_PERFMON_SUMMARY_* summary) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "FwCommands.h"
 #include "Span.h"
 #include "TdxDcmd.h"
 #include "TdxRecord.h"
@@ -85,7 +86,7 @@ int VdDataTdx::getCvLdInfo() {
         return -1;
     }
     std::memset(record, 0, sizeof *record);
-    int status = TdxDcmd::send(controllerPtr_, kLdInfoOpcode, vdIdTdxPtr_->getTargetId() & 0xFFu, 0, 0, record, 0);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetInfo, vdIdTdxPtr_->getTargetId() & 0xFFu, 0, 0, record, 0);
     if (status != 0) {
         if (!vdForeign) {
             delete record;

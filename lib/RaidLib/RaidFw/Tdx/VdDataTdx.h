@@ -16,8 +16,6 @@
 
 class VdDataTdx : public VdData {
 public:
-    static constexpr std::uint32_t kLdInfoOpcode = 0x03020000;
-
     VdDataTdx(Controller* controller, VdIdTdx* id);
     // A logical drive still to be created: owns zero-filled properties and
     // parameters holding the creation choices.
