@@ -72,7 +72,11 @@ const Case kCases[] = {
      "pdinfo-server.txt",
      0,
      nullptr},
-    {"-pdInfo ? with two enclosures", kServer, {"-pdInfo", "-PhysDrv", "[?:3]", "-a0"}, "pdinfo-ambiguous.txt", 1,
+    {"-pdInfo ? with two enclosures",
+     kServer,
+     {"-pdInfo", "-PhysDrv", "[?:3]", "-a0"},
+     "pdinfo-ambiguous.txt",
+     1,
      nullptr},
     {"-PDList when a listed drive's record cannot be read",
      kBuiltIn,
@@ -102,8 +106,12 @@ const Case kCases[] = {
 #ifdef BREVANT_SOLARIS
     {"-Version -Driver", kBuiltIn, {"-Version", "-Driver", "-a0"}, "version-driver-solaris.txt", 0, nullptr},
 #else
-    {"-Version -Driver without the driver's node", kBuiltIn, {"-Version", "-Driver", "-a0"},
-     "version-driver-linux.txt", 0, nullptr},
+    {"-Version -Driver without the driver's node",
+     kBuiltIn,
+     {"-Version", "-Driver", "-a0"},
+     "version-driver-linux.txt",
+     0,
+     nullptr},
 #endif
 };
 
@@ -172,8 +180,8 @@ TEST(DriveListScale, EachRecordReadOnce) {
     unsigned blocks = 0;
     while ((at = r.out.find("Enclosure Device ID: ", at)) != std::string::npos) {
         std::size_t slotAt = r.out.find("Slot Number: ", at);
-        std::string key = r.out.substr(at + 21, 3) + ":" +
-                          std::to_string(100 + std::stoi(r.out.substr(slotAt + 13, 2)));
+        std::string key =
+            r.out.substr(at + 21, 3) + ":" + std::to_string(100 + std::stoi(r.out.substr(slotAt + 13, 2)));
         EXPECT_LT(previous, key);
         previous = key;
         ++blocks;

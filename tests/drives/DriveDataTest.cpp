@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "FwCommands.h"
 #include "OstError.h"
 #include "PdDataTdx.h"
 #include "PdIdTdx.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
+#include "TdxJournal.h"
 #include "TdxSimAttach.h"
 
 namespace {
@@ -72,7 +74,7 @@ std::vector<Frame> framesSince(const clitest::CliRun& run, std::size_t from, boo
             continue;
         }
         std::string opcode = e["opcode"];
-        if (!withRecord && opcode == "0x02020000") {
+        if (!withRecord && opcode == TdxJournal::text(FwCmd::kPdGetInfo)) {
             continue;
         }
         frames.push_back({opcode, e.value("mbox", std::string()), e.value("length", 0u)});
@@ -96,40 +98,72 @@ struct OpCase {
 };
 
 const OpCase kOps[] = {
-    {"start rebuild", [](PdDataTdx& d) { d.startRebuild(); }, {{"0x02040100", mbox(kRef), 0}}},
-    {"abort rebuild", [](PdDataTdx& d) { d.abortRebuild(); }, {{"0x02040200", mbox(kRef), 0}}},
-    {"start clear", [](PdDataTdx& d) { d.startClear(); }, {{"0x02050100", mbox(kRef), 0}}},
-    {"abort clear", [](PdDataTdx& d) { d.abortClear(); }, {{"0x02050200", mbox(kRef), 0}}},
-    {"locate for 0 seconds sends s1 = 0", [](PdDataTdx& d) { d.startLocate(0); }, {{"0x02070100", mbox({20}), 0}}},
-    {"locate for 300 seconds", [](PdDataTdx& d) { d.startLocate(300); }, {{"0x02070100", mbox({20, 0, 0x2C, 1}), 0}}},
-    {"stop locate sends only the device id", [](PdDataTdx& d) { d.stopLocate(); }, {{"0x02070200", mbox({20}), 0}}},
-    {"mark missing", [](PdDataTdx& d) { d.markMissing(); }, {{"0x02080100", mbox(kRef), 0}}},
-    {"prepare for removal", [](PdDataTdx& d) { d.prepareForRemoval(); }, {{"0x02090100", mbox(kRef), 0}}},
-    {"undo prepare for removal", [](PdDataTdx& d) { d.undoPrepareForRemoval(); }, {{"0x02090200", mbox(kRef), 0}}},
+    {"start rebuild",
+     [](PdDataTdx& d) { d.startRebuild(); },
+     {{TdxJournal::text(FwCmd::kPdStartRebuild), mbox(kRef), 0}}},
+    {"abort rebuild",
+     [](PdDataTdx& d) { d.abortRebuild(); },
+     {{TdxJournal::text(FwCmd::kPdAbortRebuild), mbox(kRef), 0}}},
+    {"start clear", [](PdDataTdx& d) { d.startClear(); }, {{TdxJournal::text(FwCmd::kPdStartClear), mbox(kRef), 0}}},
+    {"abort clear", [](PdDataTdx& d) { d.abortClear(); }, {{TdxJournal::text(FwCmd::kPdAbortClear), mbox(kRef), 0}}},
+    {"locate for 0 seconds sends s1 = 0",
+     [](PdDataTdx& d) { d.startLocate(0); },
+     {{TdxJournal::text(FwCmd::kPdStartLocate), mbox({20}), 0}}},
+    {"locate for 300 seconds",
+     [](PdDataTdx& d) { d.startLocate(300); },
+     {{TdxJournal::text(FwCmd::kPdStartLocate), mbox({20, 0, 0x2C, 1}), 0}}},
+    {"stop locate sends only the device id",
+     [](PdDataTdx& d) { d.stopLocate(); },
+     {{TdxJournal::text(FwCmd::kPdStopLocate), mbox({20}), 0}}},
+    {"mark missing", [](PdDataTdx& d) { d.markMissing(); }, {{TdxJournal::text(FwCmd::kPdMarkMissing), mbox(kRef), 0}}},
+    {"prepare for removal",
+     [](PdDataTdx& d) { d.prepareForRemoval(); },
+     {{TdxJournal::text(FwCmd::kPdPrepareRemoval), mbox(kRef), 0}}},
+    {"undo prepare for removal",
+     [](PdDataTdx& d) { d.undoPrepareForRemoval(); },
+     {{TdxJournal::text(FwCmd::kPdUndoPrepareRemoval), mbox(kRef), 0}}},
     {"progress",
      [](PdDataTdx& d) {
          _PD_PROGRESS p;
          d.getProgress(&p);
      },
-     {{"0x02060000", mbox({20}), 32}}},
-    {"remove hot spare", [](PdDataTdx& d) { d.removeHsp(); }, {{"0x04050000", mbox(kRef), 0}}},
-    {"abort copyback", [](PdDataTdx& d) { d.abortCopyBack(); }, {{"0x020B0200", mbox(kRef), 0}}},
-    {"reprovision", [](PdDataTdx& d) { d.pdReprovision(); }, {{"0x020C0300", mbox(kRef), 0}}},
-    {"recover locked", [](PdDataTdx& d) { d.RecoverLocked(); }, {{"0x020C0100", mbox(kRef), 0}}},
+     {{TdxJournal::text(FwCmd::kPdGetProgress), mbox({20}), 32}}},
+    {"remove hot spare",
+     [](PdDataTdx& d) { d.removeHsp(); },
+     {{TdxJournal::text(FwCmd::kCfgRemoveHotSpare), mbox(kRef), 0}}},
+    {"abort copyback",
+     [](PdDataTdx& d) { d.abortCopyBack(); },
+     {{TdxJournal::text(FwCmd::kPdAbortCopyback), mbox(kRef), 0}}},
+    {"reprovision",
+     [](PdDataTdx& d) { d.pdReprovision(); },
+     {{TdxJournal::text(FwCmd::kPdReprovision), mbox(kRef), 0}}},
+    {"recover locked",
+     [](PdDataTdx& d) { d.RecoverLocked(); },
+     {{TdxJournal::text(FwCmd::kPdRecoverLocked), mbox(kRef), 0}}},
     {"secure erase: zero patterns become 0xAA and 0x55",
      [](PdDataTdx& d) { d.startSecureErase(2, 0, 0); },
-     {{"0x020F0100", mbox(refWith({2, 0xAA, 0x55})), 0}}},
+     {{TdxJournal::text(FwCmd::kPdStartSecureErase), mbox(refWith({2, 0xAA, 0x55})), 0}}},
     {"secure erase: patterns as given",
      [](PdDataTdx& d) { d.startSecureErase(1, 0x11, 0x22); },
-     {{"0x020F0100", mbox(refWith({1, 0x11, 0x22})), 0}}},
-    {"stop secure erase", [](PdDataTdx& d) { d.stopSecureErase(); }, {{"0x020F0200", mbox(kRef), 0}}},
-    {"suspend rebuild", [](PdDataTdx& d) { d.suspendRebuild(); }, {{"0x020E0100", mbox(refWith({0})), 0}}},
-    {"resume rebuild", [](PdDataTdx& d) { d.resumeRebuild(); }, {{"0x020E0100", mbox(refWith({1})), 0}}},
-    {"suspend copyback", [](PdDataTdx& d) { d.suspendCopyBack(); }, {{"0x020E0200", mbox(refWith({0})), 0}}},
-    {"resume copyback", [](PdDataTdx& d) { d.resumeCopyBack(); }, {{"0x020E0200", mbox(refWith({1})), 0}}},
+     {{TdxJournal::text(FwCmd::kPdStartSecureErase), mbox(refWith({1, 0x11, 0x22})), 0}}},
+    {"stop secure erase",
+     [](PdDataTdx& d) { d.stopSecureErase(); },
+     {{TdxJournal::text(FwCmd::kPdStopSecureErase), mbox(kRef), 0}}},
+    {"suspend rebuild",
+     [](PdDataTdx& d) { d.suspendRebuild(); },
+     {{TdxJournal::text(FwCmd::kPdSuspendResumeRebuild), mbox(refWith({0})), 0}}},
+    {"resume rebuild",
+     [](PdDataTdx& d) { d.resumeRebuild(); },
+     {{TdxJournal::text(FwCmd::kPdSuspendResumeRebuild), mbox(refWith({1})), 0}}},
+    {"suspend copyback",
+     [](PdDataTdx& d) { d.suspendCopyBack(); },
+     {{TdxJournal::text(FwCmd::kPdSuspendResumeCopyback), mbox(refWith({0})), 0}}},
+    {"resume copyback",
+     [](PdDataTdx& d) { d.resumeCopyBack(); },
+     {{TdxJournal::text(FwCmd::kPdSuspendResumeCopyback), mbox(refWith({1})), 0}}},
     {"state change carries the reference and the target",
      [](PdDataTdx& d) { d.setState(0x10); },
-     {{"0x02030100", mbox(refWith({0x10})), 0}}},
+     {{TdxJournal::text(FwCmd::kPdSetState), mbox(refWith({0x10})), 0}}},
     {"a state change to the state the drive has sends nothing",
      [](PdDataTdx& d) { EXPECT_EQ(d.setState(0x18), -1); },
      {}},
@@ -140,13 +174,13 @@ const OpCase kOps[] = {
          U32 history[38];
          d.getDpmHistDataSum(history);
      },
-     {{"0x0A020000", mbox(refWith({3})), 152}}},
+     {{TdxJournal::text(FwCmd::kPdpmGetData), mbox(refWith({3})), 152}}},
     {"key id by device id",
      [](PdDataTdx& d) {
          string key("");
          d.getKeyID(key);
      },
-     {{"0x01150301", "", 256}}},
+     {{TdxJournal::text(FwCmd::kCtrlGetLockKeyId), "", 256}}},
 };
 
 class DriveDataTest : public ::testing::Test {
@@ -187,7 +221,7 @@ TEST_F(DriveDataTest, EachOperationsFrame) {
 }
 
 TEST_F(DriveDataTest, RecordIsReadOnceAndAFailedReadIsRetried) {
-    run_.injectStatus("0x02020000", 12, 1);
+    run_.injectStatus(TdxJournal::text(FwCmd::kPdGetInfo), 12, 1);
     PdDataTdx* d = fresh(kDrive);
     std::size_t mark = run_.journal().size();
     U16 state = 0;
@@ -199,7 +233,7 @@ TEST_F(DriveDataTest, RecordIsReadOnceAndAFailedReadIsRetried) {
     EXPECT_EQ(slot, 0);
     std::vector<Frame> reads = framesSince(run_, mark, true);
     ASSERT_EQ(reads.size(), 2u);
-    EXPECT_EQ(reads[0], (Frame{"0x02020000", mbox({20}), 512}));
+    EXPECT_EQ(reads[0], (Frame{TdxJournal::text(FwCmd::kPdGetInfo), mbox({20}), 512}));
     EXPECT_EQ(reads[1], reads[0]);
     delete d;
 }
@@ -212,7 +246,7 @@ TEST_F(DriveDataTest, StateChangeAnswers) {
     } cases[] = {{0, 0, 0x10}, {95, 95, 0x18}, {3, -1, 0x18}, {4, -1, 0x18}};
     for (const Case& c : cases) {
         if (c.status != 0) {
-            run_.injectStatus("0x02030100", c.status);
+            run_.injectStatus(TdxJournal::text(FwCmd::kPdSetState), c.status);
         }
         PdDataTdx* d = fresh(kDrive);
         EXPECT_EQ(d->setState(0x10), c.result) << c.status;
