@@ -71,13 +71,15 @@ bool fileExists(const std::string& path) {
 
 // Empty when the owner and permissions in `st` are acceptable for a file
 // or directory that a library is loaded from; else the reason, naming it
-// `what`.
-std::string checkOne(const struct stat& st, const std::string& what) {
+// `what`. `stickyAllowed` is set for directories above the library's own:
+// there a sticky directory (/tmp) is safe, since the entry below it has been
+// checked to belong to root or the running user and the sticky bit keeps
+// everyone else from renaming or removing it.
+std::string checkOne(const struct stat& st, const std::string& what, bool stickyAllowed = false) {
     if (st.st_uid != 0 && st.st_uid != ::getuid() && st.st_uid != ::geteuid())
         return what + " is owned by another user";
-    // A sticky world-writable directory (/tmp) counts too: anyone may put
-    // a file or directory of their own in it.
-    if (st.st_mode & (S_IWGRP | S_IWOTH)) return what + " is writable by other users";
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(stickyAllowed && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)))
+        return what + " is writable by other users";
     return std::string();
 }
 
@@ -138,13 +140,14 @@ std::string SystemLinux::checkOpenedLibrary(int fd) {
     // Every directory from there up to the root, walked through the open
     // directories themselves so that no name can be swapped on the way:
     // each must be owned by root or the running user and writable by
-    // nobody else, or someone else could replace what lies below it.
+    // nobody else (above the library's own directory, sticky directories
+    // excepted), or someone else could replace what lies below it.
     bool first = true;
     for (;;) {
         struct stat st;
         std::string what = first ? std::string("its directory") : "the directory " + dirName + " above it";
         if (::fstat(dir.fd, &st) != 0) return what + " cannot be examined";
-        why = checkOne(st, what);
+        why = checkOne(st, what, !first);
         if (!why.empty()) return why;
         Fd parent(::openat(dir.fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         struct stat up;

@@ -85,10 +85,10 @@ TEST_P(Locations, WorkingDirectoryCandidate) {
 INSTANTIATE_TEST_SUITE_P(Loader, Locations, ::testing::ValuesIn(kLocations),
                          [](const ::testing::TestParamInfo<Location>& i) { return i.param.name; });
 
-// A directory anywhere above the library that others can write to (sticky
-// or not) lets them swap what lies below it.
+// A directory anywhere above the library that others can write to lets them
+// swap what lies below it, unless it is sticky (tested below).
 TEST(Loader, DirectoryWritableByOthersHigherUpIsRefused) {
-    const mode_t modes[] = {0777, 01777, 0775};
+    const mode_t modes[] = {0777, 0775};
     for (mode_t mode : modes) {
         lt::TempDir outer(lt::privateRoot());
         std::string inner = outer.file("lib");
@@ -107,17 +107,31 @@ TEST(Loader, DirectoryWritableByOthersHigherUpIsRefused) {
     }
 }
 
-TEST(Loader, PrivateDirectoryInTmpIsRefused) {
-    lt::TempDir dir;  // 0700, but in the world-writable /tmp
-    ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), dir.file("libbrvtst.so")));
-    lt::ChildResult r = lt::inChild([&] {
-        if (::chdir(dir.path().c_str()) != 0) return 9;
+// A sticky directory above (as /tmp is) keeps others from renaming or
+// removing the private directory below it, so the library there loads; as the
+// library's own directory it is refused.
+TEST(Loader, StickyDirectoryAboveIsAcceptedButNotAsOwnDirectory) {
+    lt::TempDir outer(lt::privateRoot());
+    std::string inner = outer.file("lib");
+    ASSERT_EQ(::mkdir(inner.c_str(), 0700), 0);
+    ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), inner + "/libbrvtst.so"));
+    ASSERT_EQ(::chmod(outer.path().c_str(), 01777), 0);
+    lt::ChildResult above = lt::inChild([&] {
+        if (::chdir(inner.c_str()) != 0) return 9;
         return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
     });
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(
-        r.out,
-        std::string("Not loading ./libbrvtst.so: the directory /tmp above it is writable by other users\n") + kMissing);
+    ASSERT_EQ(::chmod(outer.path().c_str(), 0700), 0);
+    EXPECT_EQ(above.status, 0) << above.out;
+
+    ASSERT_EQ(::chmod(inner.c_str(), 01777), 0);
+    lt::ChildResult own = lt::inChild([&] {
+        if (::chdir(inner.c_str()) != 0) return 9;
+        return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
+    });
+    ::chmod(inner.c_str(), 0700);
+    EXPECT_EQ(own.status, 1);
+    EXPECT_EQ(own.out,
+              std::string("Not loading ./libbrvtst.so: its directory is writable by other users\n") + kMissing);
 }
 
 // What is checked is the open file: a name swapped after the check does not
