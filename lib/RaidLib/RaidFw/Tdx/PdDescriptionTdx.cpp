@@ -295,7 +295,8 @@ void PdDescriptionTdx::addTemperature(TdxTextBuffer& text, Adapter* adapter) {
     } else if (r_.powerState == 0) {
         std::uint8_t page[PdScsiTdx::kTemperaturePageLength];
         std::memset(page, 0, sizeof page);
-        if (drive_.getPdTemparatureData(page) == 0) {
+        // 255 in the page, as in the record, is a drive without a reading.
+        if (drive_.getPdTemparatureData(page) == 0 && page[9] != 255) {
             celsius = page[9];
         }
     }
