@@ -468,7 +468,8 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
         p.linkSpeed = d->linkSpeed;
         p.pdType = pdType(c, *d);
         p.pathCount = d->sasAddr2 != 0 ? 2 : 1;
-        p.pathFlags = static_cast<std::uint8_t>((d->brokenPaths & 0x03u) | (d->widePort ? _CV_PD_INFO::kWidePortCapable : 0));
+        p.pathFlags =
+            static_cast<std::uint8_t>((d->brokenPaths & 0x03u) | (d->widePort ? _CV_PD_INFO::kWidePortCapable : 0));
         p.sasAddr[0] = d->sasAddr;
         p.sasAddr[1] = d->sasAddr2;
         p.rawSize = d->rawBlocks;
@@ -502,8 +503,8 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
         p.userDataBlockSize = d->blockSize;
         p.properties = d->properties | (d->isSata() ? (1u << 5) : 0);  // NCQ on SATA drives
         unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-        if (std::sscanf(d->shieldDiagTime.c_str(), "%u-%u-%u %u:%u:%u", &year, &month, &day, &hour, &minute,
-                        &second) == 6) {
+        if (std::sscanf(d->shieldDiagTime.c_str(), "%u-%u-%u %u:%u:%u", &year, &month, &day, &hour, &minute, &second) ==
+            6) {
             p.shieldDiagCompletionTime.year = static_cast<std::uint16_t>(year);
             p.shieldDiagCompletionTime.month = static_cast<std::uint8_t>(month);
             p.shieldDiagCompletionTime.day = static_cast<std::uint8_t>(day);
