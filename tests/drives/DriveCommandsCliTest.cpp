@@ -61,8 +61,10 @@ struct Case {
 
 #ifdef BREVANT_SOLARIS
 const char kBuild[] = "-solaris";
+const unsigned kCtrlInfoReadsBefore = 2;
 #else
 const char kBuild[] = "-linux";
+const unsigned kCtrlInfoReadsBefore = 1;
 #endif
 
 std::string goldenName(const Case& c) {
@@ -100,8 +102,7 @@ const Case kCases[] = {
      {"-PDList", "-a0"},
      "pdlist-records-fail.txt",
      0,
-     [](clitest::CliRun& run) { run.injectStatus("0x02020000", 12); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("0x02020000", 12); }},
     {"-PDList when the drive list cannot be read",
      kBuiltIn,
      {"-PDList", "-a0"},
@@ -117,8 +118,9 @@ const Case kCases[] = {
      {"-Version", "-Cli", "-a0"},
      "version-info-fails.txt",
      12,
-     // The first read is the adapter's own, before the command runs.
-     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 12, 2); },
+     // The reads before the command's own: the adapter's (and in the
+     // Solaris build the discovery's).
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 12, kCtrlInfoReadsBefore + 1); },
      true},
 #ifdef BREVANT_SOLARIS
     {"-Version -Driver", kBuiltIn, {"-Version", "-Driver", "-a0"}, "version-driver-solaris.txt", 0, nullptr},
