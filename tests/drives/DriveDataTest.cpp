@@ -34,6 +34,13 @@ clitest::StateBuilder machine() {
     b.drive(22, kEncl, 2, "SAS", "HDD", 585937500, "unconfigured-good");
     b.drive(kSpareDrive, kEncl, 4, "SAS", "HDD", 585937500, "hotspare");
     b.drive(30, 0xFFFF, 0, "SATA", "SSD", 937703088, "unconfigured-good");
+    b.drive(31, kEncl, 5, "SAS", "HDD", 0, "unconfigured-good",
+            {{"scsiType", 1},
+             {"vendor", "TOLVARA"},
+             {"product", "TV-LTO8 TAPE"},
+             {"revision", "L801"},
+             {"serial", "TVLTO0001"},
+             {"linkSpeed", 2}});
     b.array(0, {kDrive, 21});
     b.logicalDrive(0, 1, 0, "A");
     b.spare(kSpareDrive);
@@ -255,6 +262,34 @@ TEST_F(DriveDataTest, MissingDriveProbe) {
     EXPECT_FALSE(missing);
     delete gone;
     delete here;
+}
+
+TEST_F(DriveDataTest, TapeHasAFiveLineBlockOnly) {
+    PdDataTdx* tape = fresh(31);
+    EXPECT_STREQ(tape->toString().c_str(),
+                 "Device Id: 31\n"
+                 "Inquiry Data: TOLVARA TV-LTO8 TAPE    L801TVLTO0001           \n"
+                 "SCSI Device Type : Tape\n"
+                 "Interface Type: SAS\n"
+                 "Link Speed: 3.0Gb/s \n");
+    EXPECT_STREQ(tape->toString1().c_str(), "");
+    EXPECT_STREQ(tape->toString2().c_str(), "");
+    delete tape;
+}
+
+// A drive shown as a member of a foreign configuration: the state it has
+// there, no foreign state of its own and no spare lines.
+TEST_F(DriveDataTest, ForeignViewStateReplacesTheRecordsState) {
+    PdDataTdx* d = fresh(22);
+    const std::string own = d->toString1().c_str();
+    EXPECT_NE(own.find("Firmware state: Unconfigured(good), Spun Up\n"), std::string::npos);
+    d->setFrnFwState(0x18);
+    const std::string block2 = d->toString1().c_str();
+    const std::string block3 = d->toString2().c_str();
+    EXPECT_NE(block2.find("Firmware state: Online, Spun Up\n"), std::string::npos) << block2;
+    EXPECT_EQ(block2.find("Commissioned Spare"), std::string::npos);
+    EXPECT_NE(block3.find("Foreign State: None \n"), std::string::npos) << block3;
+    delete d;
 }
 
 TEST_F(DriveDataTest, RecordlessDriveHasEmptyBlocks) {
