@@ -292,6 +292,43 @@ TEST_F(DriveDataTest, ForeignViewStateReplacesTheRecordsState) {
     delete d;
 }
 
+// The controller validates drive operations: each question fetches the
+// drive's allowed-operations word afresh.
+TEST_F(DriveDataTest, ValidatedOperationsAskTheFirmwareEachTime) {
+    PdDataTdx* d = fresh(22);  // unconfigured good: clear allowed, rebuild not
+    std::size_t mark = run_.journal().size();
+    bool clear = false;
+    bool rebuild = true;
+    EXPECT_EQ(d->isPdValidToClear(&clear), 0);
+    EXPECT_EQ(d->isPdValidToStartRebuild(&rebuild), 0);
+    EXPECT_TRUE(clear);
+    EXPECT_FALSE(rebuild);
+    std::vector<Frame> asked;
+    for (const Frame& f : framesSince(run_, mark)) {
+        if (f.opcode == FwCmd::kPdGetAllowedOps) {
+            asked.push_back(f);
+        }
+    }
+    EXPECT_EQ(asked,
+              (std::vector<Frame>{{FwCmd::kPdGetAllowedOps, mbox({22}), 4}, {FwCmd::kPdGetAllowedOps, mbox({22}), 4}}));
+    delete d;
+}
+
+TEST_F(DriveDataTest, MakeSpareMakesAGlobalSpare) {
+    PdDataTdx* d = fresh(22);
+    EXPECT_EQ(d->makeSpare(nullptr, false, false), 0);
+    delete d;
+    bool listed = false;
+    const nlohmann::json state = run_.state();
+    for (const nlohmann::json& spare : state["controllers"][0]["spares"]) {
+        if (spare["deviceId"] == 22) {
+            listed = true;
+            EXPECT_TRUE(spare.value("arrays", nlohmann::json::array()).empty());
+        }
+    }
+    EXPECT_TRUE(listed);
+}
+
 TEST_F(DriveDataTest, RecordlessDriveHasEmptyBlocks) {
     PdDataTdx* gone = fresh(77);
     EXPECT_STREQ(gone->toString().c_str(), "");
