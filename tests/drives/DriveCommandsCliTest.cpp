@@ -165,6 +165,14 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, DriveCommands, ::testing::ValuesIn(kCases), caseName);
 
+TEST(DriveList, AdapterWithoutDrivesPrintsOnlyItsLine) {
+    clitest::CliRun run;
+    run.writeState(clitest::StateBuilder().controller(0).json());
+    clitest::Result r = run.run({"-PDList", "-aALL"});
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "Adapter #0\n\n" + clitest::exitLine(0));
+    EXPECT_EQ(r.exitCode, 0);
+}
+
 // 240 drives in ten enclosures: every drive's record is read exactly once in
 // the run, and the blocks come sorted by enclosure and slot.
 TEST(DriveListScale, EachRecordReadOnce) {
