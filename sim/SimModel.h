@@ -28,6 +28,15 @@ enum : std::uint16_t {
     kPdJbod = 0x40,
 };
 
+// One element type of an enclosure's SES pages: its overall status element
+// and its individual elements, each the 4 status bytes read as one number,
+// byte 0 the most significant (0x01000000: status code 1, OK).
+struct SimSesType {
+    std::uint8_t type = 0;
+    std::uint32_t overall = 0x01000000;
+    std::vector<std::uint32_t> elements;
+};
+
 struct SimEnclosure {
     std::uint16_t deviceId = 0;
     std::uint8_t index = 0;
@@ -41,6 +50,24 @@ struct SimEnclosure {
     std::string vendor;
     std::string product;
     std::string revision;
+    // Enclosure list: type (1 SAF-TE, 2 SES, 3 SGPIO) and fault flag.
+    std::uint8_t type = 1;
+    bool fault = false;
+    // Vendor-specific INQUIRY bytes 36-55 and the partner enclosure's
+    // device id (0xFFFF: none).
+    std::string serial;
+    std::uint16_t partner = 0xFFFF;
+    // FRU identity of the vital-product pages 01h (identity, part number,
+    // ESM serial number) and C3h (zoning mode).
+    std::string fruIdentity;
+    std::string fruPartNumber;
+    std::string esmSerial;
+    std::string zoningMode;
+    // The SES element model; empty: derived from the counts above.
+    std::vector<SimSesType> sesTypes;
+    // Raw pages (hexadecimal bytes) answered instead of the rendered ones.
+    std::string sesConfigPage;
+    std::string sesStatusPage;
 };
 
 struct SimDrive {
@@ -99,6 +126,20 @@ struct SimDrive {
     // Operations running, by name ("rbld", "clear", "copyback"), with their
     // completed fraction in units of 1/65535.
     std::map<std::string, std::uint16_t> operations;
+    // Firmware download: the allowed-operations bit that forbids it, the
+    // answers of the next prepare commands (consumed one per command), the
+    // image the drive expects and the revision it brings, what the last
+    // prepare announced, the bytes received so far (hexadecimal) and how
+    // the last download ended ("complete", "mismatch", "incomplete").
+    bool fwDownloadNotAllowed = false;
+    std::vector<std::uint32_t> fwPrepareAnswers;
+    std::string fwImageFile;
+    std::string fwNewRevision;
+    std::uint32_t fwAnnouncedSize = 0;
+    std::uint32_t fwAnnouncedCommands = 0;
+    bool fwPrepared = false;
+    std::string fwReceived;
+    std::string fwResult;
 
     std::uint64_t nonCoerced() const;
     std::uint64_t coerced() const;

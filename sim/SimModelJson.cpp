@@ -3,6 +3,7 @@
 #include "SimDefaultMachine.h"
 #include "SimFieldTable.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -356,10 +357,60 @@ std::uint16_t stateFromJson(const json& v, const std::string& at) {
     return Reader::toUnsigned<std::uint16_t>(v, at);
 }
 
+// An enclosure's fields beyond the list counts: its identity, SES element
+// model and raw pages (written only when set).
+template <typename E, typename F>
+void enclosureSesFields(E& e, F&& f) {
+    f("type", e.type);
+    f("fault", e.fault, kUnlessZero);
+    f("serial", e.serial, kUnlessZero);
+    f("partner", e.partner);
+    f("fruIdentity", e.fruIdentity, kUnlessZero);
+    f("fruPartNumber", e.fruPartNumber, kUnlessZero);
+    f("esmSerial", e.esmSerial, kUnlessZero);
+    f("zoningMode", e.zoningMode, kUnlessZero);
+    f("sesConfigPage", e.sesConfigPage, kUnlessZero);
+    f("sesStatusPage", e.sesStatusPage, kUnlessZero);
+}
+
+// A drive's firmware download fields (written only when set).
+template <typename D, typename F>
+void driveFirmwareFields(D& d, F&& f) {
+    f("fwDownloadNotAllowed", d.fwDownloadNotAllowed, kUnlessZero);
+    f("fwImageFile", d.fwImageFile, kUnlessZero);
+    f("fwNewRevision", d.fwNewRevision, kUnlessZero);
+    f("fwAnnouncedSize", d.fwAnnouncedSize, kUnlessZero);
+    f("fwAnnouncedCommands", d.fwAnnouncedCommands, kUnlessZero);
+    f("fwPrepared", d.fwPrepared, kUnlessZero);
+    f("fwReceived", d.fwReceived, kUnlessZero);
+    f("fwResult", d.fwResult, kUnlessZero);
+}
+
+bool isHexText(const std::string& s) {
+    if (s.size() % 2 != 0) return false;
+    for (char ch : s)
+        if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+    return true;
+}
+
 SimEnclosure enclosureFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     SimEnclosure e;
     enclosureFields(e, FieldReader(r));
+    enclosureSesFields(e, FieldReader(r));
+    if (!isHexText(e.sesConfigPage)) Reader::fail(r.where("sesConfigPage"), "must be hexadecimal bytes");
+    if (!isHexText(e.sesStatusPage)) Reader::fail(r.where("sesStatusPage"), "must be hexadecimal bytes");
+    const json& types = r.array("sesTypes");
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        Reader t(types[i], r.where("sesTypes") + "[" + std::to_string(i) + "]");
+        SimSesType st;
+        t.num("type", st.type);
+        t.num("overall", st.overall);
+        t.numList("elements", st.elements);
+        if (st.elements.size() > 255) Reader::fail(t.where("elements"), "holds more than 255 elements");
+        e.sesTypes.push_back(st);
+    }
+    if (e.sesTypes.size() > 255) Reader::fail(r.where("sesTypes"), "holds more than 255 types");
     return e;
 }
 
@@ -367,6 +418,9 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     SimDrive d;
     driveFields(d, FieldReader(r));
+    driveFirmwareFields(d, FieldReader(r));
+    r.numList("fwPrepareAnswers", d.fwPrepareAnswers);
+    if (!isHexText(d.fwReceived)) Reader::fail(r.where("fwReceived"), "must be hexadecimal bytes");
     if (d.interface != "SAS" && d.interface != "SATA")
         Reader::fail(r.where("interface"), "must be \"SAS\" or \"SATA\"");
     if (d.media != "HDD" && d.media != "SSD") Reader::fail(r.where("media"), "must be \"HDD\" or \"SSD\"");
@@ -381,6 +435,8 @@ json driveTo(const SimDrive& d) {
     driveFields(d, FieldWriter(jd));
     const char* sn = pdStateName(d.fwState);
     jd["state"] = sn ? json(sn) : json(hex(d.fwState, 2));
+    driveFirmwareFields(d, FieldWriter(jd));
+    if (!d.fwPrepareAnswers.empty()) jd["fwPrepareAnswers"] = d.fwPrepareAnswers;
     if (!d.operations.empty()) jd["operations"] = d.operations;
     return jd;
 }
@@ -666,6 +722,19 @@ json machineToJson(const SimMachine& m) {
         for (const auto& e : c.enclosures) {
             json je = json::object();
             enclosureFields(e, FieldWriter(je));
+            enclosureSesFields(e, FieldWriter(je));
+            if (!e.sesTypes.empty()) {
+                json types = json::array();
+                for (const auto& t : e.sesTypes)
+                    types.push_back(
+                        json{{"type", t.type}, {"overall", hex(t.overall, 8)}, {"elements", [&t] {
+                                                                                    json a = json::array();
+                                                                                    for (std::uint32_t v : t.elements)
+                                                                                        a.push_back(hex(v, 8));
+                                                                                    return a;
+                                                                                }()}});
+                je["sesTypes"] = types;
+            }
             encl.push_back(je);
         }
         jc["enclosures"] = encl;
