@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "SimDcmdTable.h"
+#include "SimHex.h"
 #include "SimScsiTable.h"
 
 namespace tarnsim {
@@ -75,13 +76,6 @@ Bytes finished(Bytes p) {
     p[2] = static_cast<std::uint8_t>(n >> 8);
     p[3] = static_cast<std::uint8_t>(n);
     return p;
-}
-
-Bytes fromHex(const std::string& s) {
-    Bytes b;
-    for (std::size_t i = 0; i + 1 < s.size(); i += 2)
-        b.push_back(static_cast<std::uint8_t>(std::stoul(s.substr(i, 2), nullptr, 16)));
-    return b;
 }
 
 Bytes configPage(const SimController& c, const SimEnclosure& e) {

@@ -37,6 +37,26 @@ struct SimSesType {
     std::vector<std::uint32_t> elements;
 };
 
+// Where a device takes a firmware download: the answers of the next prepare
+// commands (consumed one per command; then 0), the image the device expects
+// (a file the simulator compares with what arrived) and the revision it
+// brings, what the last prepare announced, the bytes received since
+// (hexadecimal, reassembled by offset) and how the last download ended:
+// "complete", "mismatch" (all bytes arrived, not the expected ones),
+// "out of order" (a piece past the bytes received), "unprepared" (a piece
+// without a prepare).
+struct SimFwSink {
+    std::vector<std::uint32_t> prepareAnswers;
+    std::string imageFile;
+    std::string newRevision;
+    std::uint32_t announcedSize = 0;
+    std::uint32_t announcedCommands = 0;
+    bool prepared = false;
+    std::string received;
+    std::string result;
+    std::uint32_t downloads = 0;  // complete downloads so far
+};
+
 struct SimEnclosure {
     std::uint16_t deviceId = 0;
     std::uint8_t index = 0;
@@ -68,6 +88,7 @@ struct SimEnclosure {
     // Raw pages (hexadecimal bytes) answered instead of the rendered ones.
     std::string sesConfigPage;
     std::string sesStatusPage;
+    SimFwSink firmware;
 };
 
 struct SimDrive {
@@ -126,20 +147,10 @@ struct SimDrive {
     // Operations running, by name ("rbld", "clear", "copyback"), with their
     // completed fraction in units of 1/65535.
     std::map<std::string, std::uint16_t> operations;
-    // Firmware download: the allowed-operations bit that forbids it, the
-    // answers of the next prepare commands (consumed one per command), the
-    // image the drive expects and the revision it brings, what the last
-    // prepare announced, the bytes received so far (hexadecimal) and how
-    // the last download ended ("complete", "mismatch", "incomplete").
+    // Firmware download: the allowed-operations bit that forbids it, and
+    // the download itself.
     bool fwDownloadNotAllowed = false;
-    std::vector<std::uint32_t> fwPrepareAnswers;
-    std::string fwImageFile;
-    std::string fwNewRevision;
-    std::uint32_t fwAnnouncedSize = 0;
-    std::uint32_t fwAnnouncedCommands = 0;
-    bool fwPrepared = false;
-    std::string fwReceived;
-    std::string fwResult;
+    SimFwSink firmware;
 
     std::uint64_t nonCoerced() const;
     std::uint64_t coerced() const;

@@ -103,6 +103,10 @@ public:
         out = j_.at(key).get<bool>();
     }
 
+    const json& object(const char* key) const {
+        if (!j_.at(key).is_object()) fail(where(key), "must be an object");
+        return j_.at(key);
+    }
     const json& array(const char* key) const {
         static const json empty = json::array();
         if (!j_.contains(key)) return empty;
@@ -373,17 +377,17 @@ void enclosureSesFields(E& e, F&& f) {
     f("sesStatusPage", e.sesStatusPage, kUnlessZero);
 }
 
-// A drive's firmware download fields (written only when set).
-template <typename D, typename F>
-void driveFirmwareFields(D& d, F&& f) {
-    f("fwDownloadNotAllowed", d.fwDownloadNotAllowed, kUnlessZero);
-    f("fwImageFile", d.fwImageFile, kUnlessZero);
-    f("fwNewRevision", d.fwNewRevision, kUnlessZero);
-    f("fwAnnouncedSize", d.fwAnnouncedSize, kUnlessZero);
-    f("fwAnnouncedCommands", d.fwAnnouncedCommands, kUnlessZero);
-    f("fwPrepared", d.fwPrepared, kUnlessZero);
-    f("fwReceived", d.fwReceived, kUnlessZero);
-    f("fwResult", d.fwResult, kUnlessZero);
+// The firmware download state of a drive or enclosure (written only when set).
+template <typename S, typename F>
+void fwSinkFields(S& w, F&& f) {
+    f("imageFile", w.imageFile, kUnlessZero);
+    f("newRevision", w.newRevision, kUnlessZero);
+    f("announcedSize", w.announcedSize, kUnlessZero);
+    f("announcedCommands", w.announcedCommands, kUnlessZero);
+    f("prepared", w.prepared, kUnlessZero);
+    f("received", w.received, kUnlessZero);
+    f("result", w.result, kUnlessZero);
+    f("downloads", w.downloads, kUnlessZero);
 }
 
 bool isHexText(const std::string& s) {
@@ -391,6 +395,21 @@ bool isHexText(const std::string& s) {
     for (char ch : s)
         if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
     return true;
+}
+
+void fwSinkFrom(const Reader& r, SimFwSink& w) {
+    if (!r.has("firmware")) return;
+    Reader f(r.object("firmware"), r.where("firmware"));
+    fwSinkFields(w, FieldReader(f));
+    f.numList("prepareAnswers", w.prepareAnswers);
+    if (!isHexText(w.received)) Reader::fail(f.where("received"), "must be hexadecimal bytes");
+}
+
+void fwSinkTo(const SimFwSink& w, json& j) {
+    json f = json::object();
+    fwSinkFields(w, FieldWriter(f));
+    if (!w.prepareAnswers.empty()) f["prepareAnswers"] = w.prepareAnswers;
+    if (!f.empty()) j["firmware"] = f;
 }
 
 SimEnclosure enclosureFrom(const json& j, const std::string& path) {
@@ -411,6 +430,7 @@ SimEnclosure enclosureFrom(const json& j, const std::string& path) {
         e.sesTypes.push_back(st);
     }
     if (e.sesTypes.size() > 255) Reader::fail(r.where("sesTypes"), "holds more than 255 types");
+    fwSinkFrom(r, e.firmware);
     return e;
 }
 
@@ -418,9 +438,8 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     SimDrive d;
     driveFields(d, FieldReader(r));
-    driveFirmwareFields(d, FieldReader(r));
-    r.numList("fwPrepareAnswers", d.fwPrepareAnswers);
-    if (!isHexText(d.fwReceived)) Reader::fail(r.where("fwReceived"), "must be hexadecimal bytes");
+    r.boolean("fwDownloadNotAllowed", d.fwDownloadNotAllowed);
+    fwSinkFrom(r, d.firmware);
     if (d.interface != "SAS" && d.interface != "SATA")
         Reader::fail(r.where("interface"), "must be \"SAS\" or \"SATA\"");
     if (d.media != "HDD" && d.media != "SSD") Reader::fail(r.where("media"), "must be \"HDD\" or \"SSD\"");
@@ -435,8 +454,8 @@ json driveTo(const SimDrive& d) {
     driveFields(d, FieldWriter(jd));
     const char* sn = pdStateName(d.fwState);
     jd["state"] = sn ? json(sn) : json(hex(d.fwState, 2));
-    driveFirmwareFields(d, FieldWriter(jd));
-    if (!d.fwPrepareAnswers.empty()) jd["fwPrepareAnswers"] = d.fwPrepareAnswers;
+    if (d.fwDownloadNotAllowed) jd["fwDownloadNotAllowed"] = true;
+    fwSinkTo(d.firmware, jd);
     if (!d.operations.empty()) jd["operations"] = d.operations;
     return jd;
 }
@@ -735,6 +754,7 @@ json machineToJson(const SimMachine& m) {
                                                                                 }()}});
                 je["sesTypes"] = types;
             }
+            fwSinkTo(e.firmware, je);
             encl.push_back(je);
         }
         jc["enclosures"] = encl;
