@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "SimHex.h"
 #include "SimScsiTable.h"
@@ -142,7 +143,7 @@ bool fruPages(SimScsiCall& s) {
 }
 
 const SimDcmdTable::Rows kRows{
-    {0x09010000, &SimDcmdCall::record<&SimRenderer::enclList>, {0, 4}},
+    {FwCmd::kEnclGetList, &SimDcmdCall::record<&SimRenderer::enclList>, {0, 4}},
 };
 
 const SimScsiTable::Rows kScsiRows{

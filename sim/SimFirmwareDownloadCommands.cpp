@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "SimHex.h"
 #include "SimScsiTable.h"
@@ -40,14 +41,14 @@ SimFwSink* sinkOf(SimController& c, std::uint16_t id) {
 // (commands to come, image size). Scripted answers go first.
 std::uint32_t prepare(SimDcmdCall& c) {
     SimFwSink* w = sinkOf(c.ctrl, c.half(0));
-    if (w == nullptr) return kStatDeviceNotFound;
+    if (w == nullptr) return TDX_STAT_DEVICE_NOT_FOUND;
     if (!w->prepareAnswers.empty()) {
         const std::uint32_t answer = w->prepareAnswers.front();
         w->prepareAnswers.erase(w->prepareAnswers.begin());
         c.changed = true;
-        if (answer != kStatOk) return answer;
+        if (answer != TDX_STAT_OK) return answer;
     }
-    if (c.req.data == nullptr || c.req.length < 8) return kStatInvalidParameter;
+    if (c.req.data == nullptr || c.req.length < 8) return TDX_STAT_INVALID_PARAMETER;
     w->announcedCommands = c.req.data[0];
     std::memcpy(&w->announcedSize, c.req.data + 4, 4);
     w->prepared = true;
@@ -177,7 +178,7 @@ bool ataDownload(SimScsiCall& s) {
 }
 
 const SimDcmdTable::Rows kRows{
-    {0x01130200, &prepare},
+    {FwCmd::kCtrlPreparePdFwDownload, &prepare},
 };
 
 const SimScsiTable::Rows kScsiRows{

@@ -12,21 +12,9 @@
 #include <vector>
 
 #include "SimFieldTable.h"
+#include "_CV_PD_STATE.h"
 
 namespace tarnsim {
-
-// Drive firmware states.
-enum : std::uint16_t {
-    kPdUnconfiguredGood = 0x00,
-    kPdUnconfiguredBad = 0x01,
-    kPdHotSpare = 0x02,
-    kPdOffline = 0x10,
-    kPdFailed = 0x11,
-    kPdRebuild = 0x14,
-    kPdOnline = 0x18,
-    kPdCopyback = 0x20,
-    kPdJbod = 0x40,
-};
 
 // One element type of an enclosure's SES pages: its overall status element
 // and its individual elements, each the 4 status bytes read as one number,
@@ -277,6 +265,18 @@ struct SimController {
     std::uint8_t wideCacheDisable = 0;
     std::uint8_t raid5Disable = 0;
     std::uint8_t sscSupported = 0;
+
+    // Adapter services: whether an alarm is fitted, whether drive power
+    // management statistics run, and capability bits the controller
+    // information reports besides the built-in ones.
+    bool alarmPresent = true;
+    bool dpmStarted = false;
+    std::uint32_t extraAdapterOperations2 = 0;
+    std::uint32_t extraLdOperations = 0;
+    std::uint32_t extraPdOperations = 0;
+    // Modes of the multiplexed connectors (1 internal, 2 external, 3 auto;
+    // 0 no multiplexer), at most 4.
+    std::vector<std::uint8_t> muxModes;
 
     // Manufacturing defaults by field name; a field left out keeps the
     // built-in value.

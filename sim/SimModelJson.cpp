@@ -30,9 +30,9 @@ const StateName kStates[] = {
     {kPdOnline, "online"},
     {kPdCopyback, "copyback"},
     {kPdJbod, "jbod"},
-    {0x80, "unconfigured-shielded"},
-    {0x82, "hotspare-shielded"},
-    {0x90, "configured-shielded"},
+    {kPdUnconfiguredShielded, "unconfigured-shielded"},
+    {kPdHotSpareShielded, "hotspare-shielded"},
+    {kPdConfiguredShielded, "configured-shielded"},
 };
 
 std::string hex(std::uint64_t v, int width) {
@@ -191,6 +191,11 @@ void controllerNumberFields(C& c, F&& f) {
     f("apiVersion", c.apiVersion);
     f("apiFwdCompatibility", c.apiFwdCompatibility);
     f("apiBkwdCompatibility", c.apiBkwdCompatibility);
+    f("alarmPresent", c.alarmPresent);
+    f("dpmStarted", c.dpmStarted);
+    f("extraAdapterOperations2", c.extraAdapterOperations2);
+    f("extraLdOperations", c.extraLdOperations);
+    f("extraPdOperations", c.extraPdOperations);
 }
 
 template <typename B, typename F>
@@ -607,6 +612,10 @@ SimController controllerFrom(const json& j, const std::string& path) {
             c.environment.push_back(env[i].get<std::string>());
         }
     }
+    if (r.has("muxModes")) {
+        r.numList("muxModes", c.muxModes);
+        if (c.muxModes.size() > 4) Reader::fail(r.where("muxModes"), "holds at most 4 connectors");
+    }
     controllerNumberFields(c, FieldReader(r));
     // Files written before the properties were kept by the record's field
     // names spell one field differently.
@@ -729,6 +738,7 @@ json machineToJson(const SimMachine& m) {
                      {"subDeviceId", hex(c.subDeviceId, 4)}};
         controllerTextFields(c, FieldWriter(jc));
         jc["environment"] = c.environment;
+        jc["muxModes"] = c.muxModes;
         controllerNumberFields(c, FieldWriter(jc));
         jc["sasAddr"] = hex(c.sasAddr, 16);
         jc["properties"] = fieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);

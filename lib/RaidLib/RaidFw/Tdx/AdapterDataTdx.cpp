@@ -688,14 +688,8 @@ int AdapterDataTdx::unsetBootVd(PhysicalDevice* pd) {
 
 // Operations that the adapter commands bring with them; until then they
 // fail cleanly without a firmware command.
-int AdapterDataTdx::getalarmState(U8*) { return -1; }
 int AdapterDataTdx::getKeyID(string&) { return -1; }
-int AdapterDataTdx::getDPMCfg(U8*, _CV_DPM_CFG*) { return -1; }
-int AdapterDataTdx::setDPMState(U8, U8) { return -1; }
-int AdapterDataTdx::setalarmState(U8) { return -1; }
 int AdapterDataTdx::setKeyID(string&) { return -1; }
-int AdapterDataTdx::setfactoryDefaults() { return -1; }
-int AdapterDataTdx::flushCache() { return -1; }
 int AdapterDataTdx::clearEventLog() { return -1; }
 int AdapterDataTdx::getEventLogInfo(_EVT_LOG_INFO**) { return -1; }
 int AdapterDataTdx::getEventCnt(U32*, U32, U32) { return -1; }
@@ -724,8 +718,6 @@ int AdapterDataTdx::getCcSchedState(U8*) { return -1; }
 int AdapterDataTdx::getCcSchedNumIteration(U32*) { return -1; }
 int AdapterDataTdx::getCcSchedNumLdDone(U8*) { return -1; }
 int AdapterDataTdx::getCcSchedExcludedLdList(ArrayList<U16>*) { return -1; }
-int AdapterDataTdx::startDiag(U32) { return -1; }
-int AdapterDataTdx::adpBBUTest() { return -1; }
 int AdapterDataTdx::getDefaultWrPolicy(U8*) { return -1; }
 int AdapterDataTdx::getDefaultRdPolicy(U8*) { return -1; }
 int AdapterDataTdx::getDefaultCachePolicy(U8*) { return -1; }
@@ -741,22 +733,6 @@ int AdapterDataTdx::getValidStrpSzLst(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::getValidWrPolicyLst(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::getValidRdPolicyLst(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::getValidCachePolicy(ArrayList<U8>**) { return -1; }
-int AdapterDataTdx::adpShutDown(bool) { return -1; }
-int AdapterDataTdx::adpRestart(bool) { return -1; }
-int AdapterDataTdx::getMuxCount(U8*) { return -1; }
-int AdapterDataTdx::getMuxMode(U8*, U8) { return -1; }
-int AdapterDataTdx::setMuxMode(U8, U8) { return -1; }
-int AdapterDataTdx::getConnectorCount(U8*) { return -1; }
-int AdapterDataTdx::getConnectorLocation(U8, U8*) { return -1; }
-int AdapterDataTdx::getConnectorName(U8, string**) { return -1; }
-int AdapterDataTdx::getPhyCount(U32*) { return -1; }
-int AdapterDataTdx::getConfigPageInfo(U32, _CONFIG_PAGE_SAS_PHY_1*) { return -1; }
-int AdapterDataTdx::getConfigPageInfoCMI2(U32, _CMI2_CONFIG_PAGE_SAS_PHY_1*) { return -1; }
-int AdapterDataTdx::getConfigPageGeneric(U32, U32, U32, U32, bool, U8**, int*) { return -1; }
-int AdapterDataTdx::readManufacturingPage(U32, U32, U32, U32, bool, U8**, int*) { return -1; }
-int AdapterDataTdx::writeManufacturingPage(U32, U32, U32, U32, bool, U8**, int*) { return -1; }
-int AdapterDataTdx::getPhyConnection(U8*, U8) { return -1; }
-int AdapterDataTdx::isPhyDisable(int, bool*) { return -1; }
 int AdapterDataTdx::destroyLockKey() { return -1; }
 int AdapterDataTdx::createLockKey(string&, string&, string&, int) { return -1; }
 int AdapterDataTdx::rekeyLock(string&) { return -1; }
@@ -764,11 +740,6 @@ int AdapterDataTdx::lockKeyFromEscrow(string&) { return -1; }
 int AdapterDataTdx::verifyLockKey(string&, int) { return -1; }
 int AdapterDataTdx::isPassPhraseError(bool*) { return -1; }
 int AdapterDataTdx::getSuggestedSecurityKey(string&) { return -1; }
-int AdapterDataTdx::getPreservedCacheVDBits(U64*) { return -1; }
-int AdapterDataTdx::clearPreservedCacheData(U8) { return -1; }
-int AdapterDataTdx::getDefaultSnapshotSpace(U8*) { return -1; }
-int AdapterDataTdx::getDefaultViewSpace(U8*) { return -1; }
-int AdapterDataTdx::getAutoSnapshotSpace(U8*) { return -1; }
 int AdapterDataTdx::islockKeyRebootRequired(bool*) { return -1; }
 int AdapterDataTdx::createLockKeyUseEKMS(int) { return -1; }
 int AdapterDataTdx::RekeyLockKeyinEKMS() { return -1; }
@@ -779,27 +750,8 @@ int AdapterDataTdx::setAECCaptureMode(U8) { return -1; }
 int AdapterDataTdx::getAEC(U8*, U8, U32*) { return -1; }
 int AdapterDataTdx::showAECSettings(_CV_AEC_SETTINGS*) { return -1; }
 int AdapterDataTdx::filterAECMask(U32, U8) { return -1; }
-int AdapterDataTdx::getPreventPIImport(U8*) { return -1; }
-int AdapterDataTdx::getPreventEnablePI(U8*) { return -1; }
-int AdapterDataTdx::getUseGlobalSparesForEmergency(U8*) { return -1; }
-int AdapterDataTdx::getUseUnconfGoodForEmergency(U8*) { return -1; }
-int AdapterDataTdx::getUseEmergencySparesForSMARTer(U8*) { return -1; }
 int AdapterDataTdx::clearAECMask(U32, U8) { return -1; }
-int AdapterDataTdx::isDiskActivityUsedForLocate(U8*) { return -1; }
-int AdapterDataTdx::getDefaultLDPSPolicy(U8*) { return -1; }
-int AdapterDataTdx::getDisableLDPSInterval(U8*) { return -1; }
-int AdapterDataTdx::getDisableLdPsTime(U16*) { return -1; }
-int AdapterDataTdx::getSpinUpEncDrvCnt(U8*) { return -1; }
-int AdapterDataTdx::getSpinUpEncDelay(U8*) { return -1; }
-int AdapterDataTdx::isJoinMirrorSupported(U8*) { return -1; }
-int AdapterDataTdx::istempSensorCtrlSpt(U8*, U8*) { return -1; }
-int AdapterDataTdx::istempSensorRocSpt(U8*, U8*) { return -1; }
 int AdapterDataTdx::suspendPr() { return -1; }
 int AdapterDataTdx::resumePr() { return -1; }
-int AdapterDataTdx::getPerfMode(U8*) { return -1; }
-int AdapterDataTdx::getPerfTunerValue(U8, U8*, U8*) { return -1; }
-int AdapterDataTdx::setPerfTunerValue(U8, U8, U8) { return -1; }
 int AdapterDataTdx::getSscdTargetIds(_CV_LD_TARGETID_LIST**, U8) { return -1; }
 int AdapterDataTdx::setSscdTargetIds(_CV_LD_TARGETID_LIST*) { return -1; }
-int AdapterDataTdx::getForceSGPIO(U8*) { return -1; }
-int AdapterDataTdx::downgrade() { return -1; }

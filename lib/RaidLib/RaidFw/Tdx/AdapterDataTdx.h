@@ -16,6 +16,8 @@
 #include "_CV_CTRL_PROP.h"
 #include "_CV_MFC_DEFAULTS.h"
 
+struct _CMI2_CONFIG_PAGE_HEADER;
+
 class AdapterDataTdx : public AdapterData {
 public:
     // The firmware interface level this program is built for.
@@ -371,6 +373,31 @@ private:
     bool cvAdpPropertiesChanged_;
     bool cvMuxPropertiesChanged_;
     bool cvBIOSDataChanged_;
+
+    // Property, information and direct-command rows (AdapterDataTdxOps.cpp).
+public:
+    // getalarmState's answer for a controller without an alarm.
+    static constexpr std::uint8_t kAlarmMissing = 3;
+
+private:
+    // One value of the cached properties or controller information, handed
+    // out after the block loaded (its load status otherwise).
+    template <class Out, class Field>
+    int fromProp(Out* out, Field field);
+    template <class Out>
+    int propBit(Out* out, unsigned bit);
+    template <class Out, class Field>
+    int fromInfo(Out* out, Field field);
+
+    // Connectors, PHYs and SAS configuration pages (AdapterDataTdxSas.cpp).
+public:
+    // The four-byte header of a configuration page.
+    int getConfigPageHeader(U32 pageType, U32 extPageType, U32 pageNumber, U32 pageAddress,
+                            _CMI2_CONFIG_PAGE_HEADER* header);
+
+private:
+    // SAS PHY page 1 of one PHY in the CMI or the CMI2 form.
+    int readPhyPage1(U32 phy, bool cmi2, void* page);
 };
 
 #endif
