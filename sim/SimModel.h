@@ -277,6 +277,9 @@ struct SimController {
     // Modes of the multiplexed connectors (1 internal, 2 external, 3 auto;
     // 0 no multiplexer), at most 4.
     std::vector<std::uint8_t> muxModes;
+    // The link-speed limit set for each PHY (speed codes 0, 1, 2, 4, 8;
+    // PHYs past the end of the list: no limit).
+    std::vector<std::uint8_t> phyLinkSpeeds;
 
     // Manufacturing defaults by field name; a field left out keeps the
     // built-in value.

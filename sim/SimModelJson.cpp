@@ -370,10 +370,8 @@ std::uint16_t stateFromJson(const json& v, const std::string& at) {
 // model and raw pages (written only when set).
 template <typename E, typename F>
 void enclosureSesFields(E& e, F&& f) {
-    f("type", e.type);
     f("fault", e.fault, kUnlessZero);
     f("serial", e.serial, kUnlessZero);
-    f("partner", e.partner);
     f("fruIdentity", e.fruIdentity, kUnlessZero);
     f("fruPartNumber", e.fruPartNumber, kUnlessZero);
     f("esmSerial", e.esmSerial, kUnlessZero);
@@ -422,6 +420,8 @@ SimEnclosure enclosureFrom(const json& j, const std::string& path) {
     SimEnclosure e;
     enclosureFields(e, FieldReader(r));
     enclosureSesFields(e, FieldReader(r));
+    r.num("type", e.type);
+    r.num("partner", e.partner);
     if (!isHexText(e.sesConfigPage)) Reader::fail(r.where("sesConfigPage"), "must be hexadecimal bytes");
     if (!isHexText(e.sesStatusPage)) Reader::fail(r.where("sesStatusPage"), "must be hexadecimal bytes");
     const json& types = r.array("sesTypes");
@@ -616,6 +616,8 @@ SimController controllerFrom(const json& j, const std::string& path) {
         r.numList("muxModes", c.muxModes);
         if (c.muxModes.size() > 4) Reader::fail(r.where("muxModes"), "holds at most 4 connectors");
     }
+    r.numList("phyLinkSpeeds", c.phyLinkSpeeds);
+    if (c.phyLinkSpeeds.size() > 16) Reader::fail(r.where("phyLinkSpeeds"), "holds at most 16 PHYs");
     controllerNumberFields(c, FieldReader(r));
     // Files written before the properties were kept by the record's field
     // names spell one field differently.
@@ -739,6 +741,7 @@ json machineToJson(const SimMachine& m) {
         controllerTextFields(c, FieldWriter(jc));
         jc["environment"] = c.environment;
         jc["muxModes"] = c.muxModes;
+        if (!c.phyLinkSpeeds.empty()) jc["phyLinkSpeeds"] = c.phyLinkSpeeds;
         controllerNumberFields(c, FieldWriter(jc));
         jc["sasAddr"] = hex(c.sasAddr, 16);
         jc["properties"] = fieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);
@@ -752,6 +755,8 @@ json machineToJson(const SimMachine& m) {
             json je = json::object();
             enclosureFields(e, FieldWriter(je));
             enclosureSesFields(e, FieldWriter(je));
+            if (e.type != SimEnclosure().type) je["type"] = e.type;
+            if (e.partner != SimEnclosure().partner) je["partner"] = e.partner;
             if (!e.sesTypes.empty()) {
                 json types = json::array();
                 for (const auto& t : e.sesTypes)
