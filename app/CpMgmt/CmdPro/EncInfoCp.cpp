@@ -127,6 +127,9 @@ int EncInfoCp::getEnclStatusEx(Controller* controller, std::uint16_t deviceId, s
 
 int EncInfoCp::printInformation(Controller* controller, int displayId, const _CV_ENCL_INFO& e, unsigned index,
                                 PhysicalDevice* pd, bool enumerated, std::uint8_t* pdInfo) {
+    // The enclosure device's record: the identity checks below read it.
+    U16 deviceId = 0;
+    pd->getDeviceId(&deviceId);
     U16 partner = 0;
     const int partnerStatus = pd->getEnclPartnerDevId(&partner);
 
