@@ -89,6 +89,19 @@ void put24(std::uint8_t* at, std::uint32_t v) {
     at[2] = static_cast<std::uint8_t>(v);
 }
 
+// The image opened for one download step, with its length; false (and the
+// message) when it cannot be opened or measured.
+bool openMeasured(const char* file, File* f, std::uint32_t* size) {
+    long length = 0;
+    *f = openImage(file);
+    if (PdRawFwDwnLdCp::getFileLength(file, &length) != 0 || !*f) {
+        PRINT_MESSAGE(0x30009, file);
+        return false;
+    }
+    *size = static_cast<std::uint32_t>(length);
+    return true;
+}
+
 }  // namespace
 
 PdRawFwDwnLdCp::PauseFunction PdRawFwDwnLdCp::pause_ = &sleepSeconds;
@@ -295,14 +308,27 @@ int PdRawFwDwnLdCp::issueScsiPassthroughCmd(const Target& t, const std::uint8_t*
     return t.controller->execute(&params);
 }
 
+std::uint8_t PdRawFwDwnLdCp::imageCdb(const Target& t, std::uint8_t mode, std::uint8_t bufferId, std::uint32_t offset,
+                                      std::uint32_t n, std::uint8_t* cdb) {
+    std::memset(cdb, 0, kMaxCdbLength);
+    if (t.interfaceType == kSataInterface) {
+        ataDownloadCdb(cdb, n);
+        return 12;
+    }
+    cdb[0] = kWriteBuffer;
+    cdb[1] = mode;
+    cdb[2] = bufferId;
+    put24(cdb + 3, offset);
+    put24(cdb + 6, n);
+    return mode == kModeDownloadSave ? 16 : 10;
+}
+
 int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t) {
-    long length = 0;
-    File f = openImage(t.file);
-    if (getFileLength(t.file, &length) != 0 || !f) {
-        PRINT_MESSAGE(0x30009, t.file);
+    File f;
+    std::uint32_t size = 0;
+    if (!openMeasured(t.file, &f, &size)) {
         return -1;
     }
-    const std::uint32_t size = static_cast<std::uint32_t>(length);
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[kPieceBytes]);
     if (!buffer) {
         PRINT_MESSAGE(0x14, "the firmware image");
@@ -312,6 +338,7 @@ int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t) {
     if (t.bridge && t.interfaceType != kSataInterface && getBufferId(&bufferId, t.file) != 0) {
         return -1;
     }
+    const std::uint8_t mode = t.forceActivate ? kModeOffsetsDeferred : kModeOffsetsSaveActivate;
     std::uint32_t offset = 0;
     std::uint32_t want = size < kPieceBytes ? size : kPieceBytes;
     while (offset < size) {
@@ -323,18 +350,8 @@ int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t) {
             printFileMessage("ERROR: Failed to read file %s.\n", t.file);
             return -1;
         }
-        std::uint8_t cdb[12] = {};
-        std::uint8_t cdbLength = 10;
-        if (t.interfaceType == kSataInterface) {
-            ataDownloadCdb(cdb, piece);
-            cdbLength = 12;
-        } else {
-            cdb[0] = kWriteBuffer;
-            cdb[1] = t.forceActivate ? kModeOffsetsDeferred : kModeOffsetsSaveActivate;
-            cdb[2] = t.forceActivate ? 0 : bufferId;
-            put24(cdb + 3, offset);
-            put24(cdb + 6, piece);
-        }
+        std::uint8_t cdb[kMaxCdbLength];
+        const std::uint8_t cdbLength = imageCdb(t, mode, t.forceActivate ? 0 : bufferId, offset, piece, cdb);
         const int status = issueScsiPassthroughCmd(t, cdb, cdbLength, piece, buffer.get());
         if (status != 0) {
             return status;
@@ -350,13 +367,11 @@ int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t) {
 }
 
 int PdRawFwDwnLdCp::mode5PdFwDownload(const Target& t) {
-    long length = 0;
-    File f = openImage(t.file);
-    if (getFileLength(t.file, &length) != 0 || !f) {
-        PRINT_MESSAGE(0x30009, t.file);
+    File f;
+    std::uint32_t size = 0;
+    if (!openMeasured(t.file, &f, &size)) {
         return -1;
     }
-    const std::uint32_t size = static_cast<std::uint32_t>(length);
     std::unique_ptr<std::uint8_t[]> image(new (std::nothrow) std::uint8_t[size > 0 ? size : 1]());
     if (!image) {
         PRINT_MESSAGE(0x14, "the firmware image");
@@ -366,16 +381,8 @@ int PdRawFwDwnLdCp::mode5PdFwDownload(const Target& t) {
         printFileMessage("ERROR: Failed to read file %s.\n", t.file);
         return -1;
     }
-    std::uint8_t cdb[16] = {};
-    std::uint8_t cdbLength = 16;
-    if (t.interfaceType == kSataInterface) {
-        ataDownloadCdb(cdb, size);
-        cdbLength = 12;
-    } else {
-        cdb[0] = kWriteBuffer;
-        cdb[1] = kModeDownloadSave;
-        put24(cdb + 6, size);
-    }
+    std::uint8_t cdb[kMaxCdbLength];
+    const std::uint8_t cdbLength = imageCdb(t, kModeDownloadSave, 0, 0, size, cdb);
     return issueScsiPassthroughCmd(t, cdb, cdbLength, size, image.get());
 }
 

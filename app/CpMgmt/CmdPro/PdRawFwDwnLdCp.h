@@ -64,6 +64,11 @@ private:
     static int mode5PdFwDownload(const Target& t);
     static int issueScsiPassthroughCmd(const Target& t, const std::uint8_t* cdb, std::uint8_t cdbLength,
                                        std::uint32_t dataLength, std::uint8_t* data);
+    static constexpr std::uint8_t kMaxCdbLength = 16;
+    // The command carrying `n` image bytes at `offset`: WRITE BUFFER in
+    // `mode` with `bufferId`, or the ATA command for a SATA drive; its length.
+    static std::uint8_t imageCdb(const Target& t, std::uint8_t mode, std::uint8_t bufferId, std::uint32_t offset,
+                                 std::uint32_t n, std::uint8_t* cdb);
     // The ATA PASS-THROUGH (12) command carrying DOWNLOAD MICROCODE of `n` bytes.
     static void ataDownloadCdb(std::uint8_t* cdb, std::uint32_t n);
 };
