@@ -155,6 +155,28 @@ TEST(PhySetLinkSpeed, KeepsTheLimitAndSendsNothingForARefusedCode) {
     }
 }
 
+// More elements than the table's buffer holds: the counts are shown, every
+// element as unsupported, and nothing is read past the buffer.
+TEST(EnclStatus, ATableTooLargeForItsBufferShowsTheCounts) {
+    clitest::CliRun run;
+    nlohmann::json state = nlohmann::json::parse(kGolden.read("fixtures/two-enclosures.json"));
+    state["controllers"][0]["enclosures"][0]["sesTypes"] = {
+        {{"type", 2}, {"elements", std::vector<std::string>(200, "0x01000000")}},
+        {{"type", 4}, {"elements", std::vector<std::string>(100, "0x01003000")}}};
+    run.writeState(state);
+    for (const char* command : {"-EncStatus", "-EncInfo"}) {
+        clitest::Result r = run.run({command, "-a0"});
+        EXPECT_EQ(r.exitCode, 0) << command;
+        EXPECT_NE(r.out.find("Number of Power Supplies     : 200 \n"), std::string::npos) << command;
+        EXPECT_NE(r.out.find("Power Supply                 : 199 \nPower Supply Status          : Unsupported\n"),
+                  std::string::npos)
+            << command;
+        // The first enclosure's part of the output.
+        const std::string first = r.out.substr(0, r.out.find("Enclosure 1"));
+        EXPECT_EQ(first.find("Power Supply Status          : OK"), std::string::npos) << command;
+    }
+}
+
 std::string hex(const std::vector<std::uint8_t>& b) {
     static const char kDigits[] = "0123456789ABCDEF";
     std::string s;

@@ -100,17 +100,17 @@ void EnclStatusPrinter::printBasic(const _ENCL_STATUS_T* t) {
         number(k);
         text("\n");
         text("Slot Status                  : ");
-        text(statusText(SesPageReader::basicEntry(t, 0, k)->status));
+        text(statusText(SesPageReader::printedEntry(t, 0, k).status));
         text("\n");
     });
     group("Number of Power Supplies     : ", t->psCount,
-          [t](unsigned k) { printPowerSupply(*SesPageReader::basicEntry(t, 1, k), k); });
+          [t](unsigned k) { printPowerSupply(SesPageReader::printedEntry(t, 1, k), k); });
     group("Number of Fans               : ", t->fanCount,
-          [t](unsigned k) { printFan(*SesPageReader::basicEntry(t, 2, k), k); });
+          [t](unsigned k) { printFan(SesPageReader::printedEntry(t, 2, k), k); });
     group("Number of Temperature Sensors : ", t->tsCount,
-          [t](unsigned k) { printTempSensor(*SesPageReader::basicEntry(t, 3, k), k); });
+          [t](unsigned k) { printTempSensor(SesPageReader::printedEntry(t, 3, k), k); });
     group("Number of Alarms             : ", t->alarmCount, [t](unsigned k) {
-        const _ENCL_ELEM_STATUS_T& e = *SesPageReader::basicEntry(t, 4, k);
+        const _ENCL_ELEM_STATUS_T e = SesPageReader::printedEntry(t, 4, k);
         text("Alarm                        : ");
         number(k);
         text("\n");
@@ -128,7 +128,7 @@ void EnclStatusPrinter::printBasic(const _ENCL_STATUS_T* t) {
         text("\n");
     });
     group("Number of SIM Modules        : ", t->simCount, [t](unsigned k) {
-        const _ENCL_ELEM_STATUS_T& e = *SesPageReader::basicEntry(t, 5, k);
+        const _ENCL_ELEM_STATUS_T e = SesPageReader::printedEntry(t, 5, k);
         text("SIM Module                   : ");
         number(k);
         text("\n");
@@ -145,7 +145,7 @@ void EnclStatusPrinter::printExtended(const _ENCL_STATUS_EX_T* t) {
     const unsigned voltage = t->count[SesPageReader::kVoltageSensor - 1];
     PRINT_MESSAGE(0x36026, voltage);
     for (unsigned k = 0; k < voltage; ++k) {
-        const _ENCL_ELEM_STATUS_T& e = *SesPageReader::extendedEntry(t, SesPageReader::kVoltageSensor, k);
+        const _ENCL_ELEM_STATUS_T e = SesPageReader::printedEntry(t, SesPageReader::kVoltageSensor, k);
         PRINT_MESSAGE(0x36029, k);
         if (bitSet(e.bytes[1], 1)) {
             text("Voltage Sensor                :Crit Over\n");
@@ -170,17 +170,17 @@ void EnclStatusPrinter::printExtended(const _ENCL_STATUS_EX_T* t) {
         }
     }
     group("Number of Power Supplies     : ", t->count[SesPageReader::kPowerSupply - 1],
-          [t](unsigned k) { printPowerSupply(*SesPageReader::extendedEntry(t, SesPageReader::kPowerSupply, k), k); });
+          [t](unsigned k) { printPowerSupply(SesPageReader::printedEntry(t, SesPageReader::kPowerSupply, k), k); });
     group("Number of Fans               : ", t->count[SesPageReader::kCooling - 1],
-          [t](unsigned k) { printFan(*SesPageReader::extendedEntry(t, SesPageReader::kCooling, k), k); });
+          [t](unsigned k) { printFan(SesPageReader::printedEntry(t, SesPageReader::kCooling, k), k); });
     group("Number of Temperature Sensors : ", t->count[SesPageReader::kTempSensor - 1],
-          [t](unsigned k) { printTempSensor(*SesPageReader::extendedEntry(t, SesPageReader::kTempSensor, k), k); });
+          [t](unsigned k) { printTempSensor(SesPageReader::printedEntry(t, SesPageReader::kTempSensor, k), k); });
     group("Number of Chassis             : ", t->count[SesPageReader::kEnclosure - 1], [t](unsigned k) {
         text("Chassis                      : ");
         number(k);
         text("\n");
         text("Chassis Status               : ");
-        text(statusText(SesPageReader::extendedEntry(t, SesPageReader::kEnclosure, k)->status));
+        text(statusText(SesPageReader::printedEntry(t, SesPageReader::kEnclosure, k).status));
         text("\n");
     });
 }

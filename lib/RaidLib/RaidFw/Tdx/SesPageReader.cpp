@@ -213,6 +213,28 @@ const _ENCL_ELEM_STATUS_T* SesPageReader::extendedEntry(const _ENCL_STATUS_EX_T*
     return extendedEntry(const_cast<_ENCL_STATUS_EX_T*>(table), type, k);
 }
 
+namespace {
+
+_ENCL_ELEM_STATUS_T inside(const void* table, const _ENCL_ELEM_STATUS_T* entry, std::size_t bufferBytes) {
+    const std::size_t at = static_cast<std::size_t>(reinterpret_cast<const std::uint8_t*>(entry) -
+                                                    static_cast<const std::uint8_t*>(table));
+    _ENCL_ELEM_STATUS_T e{};
+    if (at + sizeof e <= bufferBytes) {
+        std::memcpy(&e, entry, sizeof e);
+    }
+    return e;
+}
+
+}  // namespace
+
+_ENCL_ELEM_STATUS_T SesPageReader::printedEntry(const _ENCL_STATUS_T* table, unsigned group, unsigned k) {
+    return inside(table, basicEntry(table, group, k), _ENCL_STATUS_T::kBufferBytes);
+}
+
+_ENCL_ELEM_STATUS_T SesPageReader::printedEntry(const _ENCL_STATUS_EX_T* table, std::uint8_t type, unsigned k) {
+    return inside(table, extendedEntry(table, type, k), _ENCL_STATUS_EX_T::kBufferBytes);
+}
+
 void SesPageReader::fillExtended(const _ENCL_CONFIG_T* config, _ENCL_STATUS_EX_T* table, const std::uint8_t* statusPage,
                                  std::size_t statusBytes) {
     if (table->size > _ENCL_STATUS_EX_T::kBufferBytes) {

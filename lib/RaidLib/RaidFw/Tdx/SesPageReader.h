@@ -86,6 +86,11 @@ public:
     // Entry k of element type `type` in the extended table.
     static _ENCL_ELEM_STATUS_T* extendedEntry(_ENCL_STATUS_EX_T* table, std::uint8_t type, unsigned k);
     static const _ENCL_ELEM_STATUS_T* extendedEntry(const _ENCL_STATUS_EX_T* table, std::uint8_t type, unsigned k);
+    // The same entries for printing: a zero entry (status "Unsupported")
+    // where the counts place one past the table's buffer, as they do for a
+    // table too large to be filled.
+    static _ENCL_ELEM_STATUS_T printedEntry(const _ENCL_STATUS_T* table, unsigned group, unsigned k);
+    static _ENCL_ELEM_STATUS_T printedEntry(const _ENCL_STATUS_EX_T* table, std::uint8_t type, unsigned k);
 };
 
 #endif
