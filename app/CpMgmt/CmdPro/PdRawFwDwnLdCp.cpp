@@ -461,6 +461,7 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
             // The failed segmented download is announced anew as one
             // command before the whole image goes again.
             if (targetMode == 7) {
+                PRINT_MESSAGE(0x1, "\nThe download in pieces failed; the whole image follows in one command.\n");
                 status = prepare(t, 5, enclId, slot);
                 if (status != 0) {
                     return status;
