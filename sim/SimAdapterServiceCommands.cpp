@@ -45,9 +45,7 @@ std::uint32_t dpmConfig(SimDcmdCall& c) {
     cfg.started = c.ctrl.dpmStarted ? 1 : 0;
     cfg.tUnits = 1000;
     cfg.bootTime = c.ctrl.fwTime;
-    Bytes reply(sizeof cfg);
-    std::memcpy(reply.data(), &cfg, sizeof cfg);
-    return c.answer(reply);
+    return c.answerRecord(cfg);
 }
 
 // Mailbox word 0: 0 stops, 1 starts the statistics, 2 sets a value.

@@ -280,6 +280,25 @@ struct SimController {
     // The link-speed limit set for each PHY (speed codes 0, 1, 2, 4, 8;
     // PHYs past the end of the list: no limit).
     std::vector<std::uint8_t> phyLinkSpeeds;
+    // Patrol read and the consistency-check schedule (the commands answer
+    // status 2 on a controller without the schedule).
+    std::uint8_t prOpMode = 1;
+    std::uint8_t prMaxPd = 2;
+    std::uint8_t prOptions = 0;
+    std::uint32_t prNextExec = 0;
+    std::uint32_t prExecFreq = 604800;
+    std::uint8_t prState = 0;
+    std::uint32_t prIterations = 0;
+    bool ccScheduleSupported = true;
+    std::uint8_t ccOpMode = 0;
+    std::vector<std::uint16_t> ccExcluded;
+    std::uint32_t ccNextExec = 0;
+    std::uint32_t ccExecFreq = 0xFFFFFFFFu;
+    // The security key: only a digest of it is kept, and the key id.
+    bool lockKeyAssigned = false;
+    std::uint64_t lockKeyDigest = 0;
+    std::uint64_t lockKeyPendingDigest = 0;  // a changed key until the old one is given
+    std::string lockKeyId;
 
     // Manufacturing defaults by field name; a field left out keeps the
     // built-in value.

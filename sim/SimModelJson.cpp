@@ -196,6 +196,20 @@ void controllerNumberFields(C& c, F&& f) {
     f("extraAdapterOperations2", c.extraAdapterOperations2);
     f("extraLdOperations", c.extraLdOperations);
     f("extraPdOperations", c.extraPdOperations);
+    f("prOpMode", c.prOpMode);
+    f("prMaxPd", c.prMaxPd);
+    f("prOptions", c.prOptions);
+    f("prNextExec", c.prNextExec);
+    f("prExecFreq", c.prExecFreq);
+    f("prState", c.prState);
+    f("prIterations", c.prIterations);
+    f("ccScheduleSupported", c.ccScheduleSupported);
+    f("ccOpMode", c.ccOpMode);
+    f("ccNextExec", c.ccNextExec);
+    f("ccExecFreq", c.ccExecFreq);
+    f("lockKeyAssigned", c.lockKeyAssigned);
+    f("lockKeyDigest", c.lockKeyDigest);
+    f("lockKeyPendingDigest", c.lockKeyPendingDigest);
 }
 
 template <typename B, typename F>
@@ -618,6 +632,11 @@ SimController controllerFrom(const json& j, const std::string& path) {
     }
     r.numList("phyLinkSpeeds", c.phyLinkSpeeds);
     if (c.phyLinkSpeeds.size() > 16) Reader::fail(r.where("phyLinkSpeeds"), "holds at most 16 PHYs");
+    if (r.has("ccExcluded")) {
+        r.numList("ccExcluded", c.ccExcluded);
+        if (c.ccExcluded.size() > 64) Reader::fail(r.where("ccExcluded"), "holds at most 64 logical drives");
+    }
+    r.str("lockKeyId", c.lockKeyId);
     controllerNumberFields(c, FieldReader(r));
     // Files written before the properties were kept by the record's field
     // names spell one field differently.
@@ -742,6 +761,8 @@ json machineToJson(const SimMachine& m) {
         jc["environment"] = c.environment;
         jc["muxModes"] = c.muxModes;
         if (!c.phyLinkSpeeds.empty()) jc["phyLinkSpeeds"] = c.phyLinkSpeeds;
+        jc["ccExcluded"] = c.ccExcluded;
+        jc["lockKeyId"] = c.lockKeyId;
         controllerNumberFields(c, FieldWriter(jc));
         jc["sasAddr"] = hex(c.sasAddr, 16);
         jc["properties"] = fieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);

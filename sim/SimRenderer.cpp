@@ -158,7 +158,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.pdMixSupport = bit(_CV_CTRL_INFO::ctrlSupportsSAS) | bit(_CV_CTRL_INFO::ctrlSupportsSATA) |
                      bit(_CV_CTRL_INFO::allowMixInEnclosure);
     i.eccBucketCount = 0;
-    i.adapterStatus = static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload));
+    i.adapterStatus = static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload) |
+                                                 (c.lockKeyAssigned ? bit(_CV_CTRL_INFO::lockKeyAssigned) : 0));
     i.cvAPIVersion = c.apiVersion;
     i.cvAPIFwdCompatibility = c.apiFwdCompatibility;
     i.cvAPIBkwdCompatibility = c.apiBkwdCompatibility;

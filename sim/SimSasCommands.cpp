@@ -15,13 +15,6 @@ namespace tarnsim {
 
 namespace {
 
-template <class Record>
-Bytes bytesOf(const Record& r) {
-    Bytes b(sizeof r);
-    std::memcpy(b.data(), &r, sizeof r);
-    return b;
-}
-
 // Four PHYs lead to each connector.
 constexpr unsigned kPhysPerConnector = 4;
 
@@ -31,7 +24,7 @@ std::uint32_t muxRead(SimDcmdCall& c) {
     _CV_SAS_MUX_LIST l{};
     l.sasMuxCount = static_cast<std::uint8_t>(std::min<std::size_t>(c.ctrl.muxModes.size(), _CV_SAS_MUX_LIST::kMaxMux));
     for (unsigned i = 0; i < l.sasMuxCount; ++i) l.sasMuxMode[i] = c.ctrl.muxModes[i];
-    return c.answer(bytesOf(l));
+    return c.answerRecord(l);
 }
 
 std::uint32_t muxWrite(SimDcmdCall& c) {
@@ -58,7 +51,7 @@ std::uint32_t connectors(SimDcmdCall& c) {
         k.sasMuxIndex = static_cast<std::uint8_t>(i < c.ctrl.muxModes.size() ? i : 0xFF);
         std::snprintf(k.name, sizeof k.name, "Port %u - %u", i * kPhysPerConnector, i * kPhysPerConnector + 3);
     }
-    return c.answer(bytesOf(r));
+    return c.answerRecord(r);
 }
 
 std::uint32_t phyConnections(SimDcmdCall& c) {
@@ -68,7 +61,7 @@ std::uint32_t phyConnections(SimDcmdCall& c) {
         r.phy[i].phyIdentifier = static_cast<std::uint8_t>(i);
         r.phy[i].connectorIndex = static_cast<std::uint8_t>(i / kPhysPerConnector);
     }
-    return c.answer(bytesOf(r));
+    return c.answerRecord(r);
 }
 
 // Reads answer with the request's header and a page of zero counters; the

@@ -3,6 +3,7 @@
 // hands back, and the status answers it maps.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "TdxSimAttach.h"
 #include "_CV_DPM_CFG.h"
 #include "_CV_SAS_CONFIG_PAGE.h"
+#include "_EVT_LOG_INFO.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ std::vector<std::string> sent(const clitest::CliRun& run, std::size_t from) {
 }
 
 struct Attached {
+    // A null state: the simulator's built-in machine.
     explicit Attached(const nlohmann::json& state) {
-        run.writeState(state);
+        if (!state.is_null()) run.writeState(state);
         run.enableJournal();
         sim.reset(new TdxSimAttach(run));
         adapter.reset(new AdapterDataTdx(sim->controller(0), nullptr));
@@ -240,4 +243,244 @@ TEST(AdapterServices, ManufacturingPageLengthMustFitItsByte) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(length, 48);
     delete[] read;
+}
+
+TEST(AdapterServices, EventLogInformationAndPages) {
+    Attached at(nullptr);
+    _EVT_LOG_INFO* first = nullptr;
+    _EVT_LOG_INFO* second = nullptr;
+    ASSERT_EQ(at.adapter->getEventLogInfo(&first), 0);
+    ASSERT_EQ(at.adapter->getEventLogInfo(&second), 0);
+    EXPECT_EQ(first, second) << "the same block, read again";
+    EXPECT_EQ(TdxJournal::count(at.run, FwCmd::kCtrlGetEventLogInfo), 2);
+    U32 count = 0;
+    EXPECT_EQ(at.adapter->getEventCnt(&count, 0, 0xFFFF), 0);
+    EXPECT_EQ(at.adapter->clearEventLog(), 0);
+    EXPECT_EQ(at.adapter->getEventCnt(&count, first->newestSeqNum + 1000, 0xFFFF), 35) << "no event matches";
+    std::vector<char> page(8 + 256 * 128);
+    EXPECT_EQ(at.adapter->getEventList(first->newestSeqNum + 1000, page.data(), static_cast<U32>(page.size()), 0xFFFF),
+              35);
+
+    Attached failing(nlohmann::json{{"controllers", {{{"libId", 0}}}}});
+    failing.run.injectStatus(TdxJournal::text(FwCmd::kCtrlGetEventLogInfo), 12);
+    _EVT_LOG_INFO* none = nullptr;
+    EXPECT_EQ(failing.adapter->getEventLogInfo(&none), 12);
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST(AdapterServices, FirmwareTimeWords) {
+    std::tm minute{};
+    minute.tm_year = 100;
+    minute.tm_mday = 1;
+    minute.tm_min = 1;
+    minute.tm_isdst = -1;
+    Attached at(nlohmann::json{{"controllers", {{{"libId", 0}}}}});
+    EXPECT_EQ(at.adapter->setCcScStartTime(&minute), 0);
+    EXPECT_EQ(at.run.state()["controllers"][0]["ccNextExec"], 60) << "a minute after the epoch";
+    std::tm back{};
+    EXPECT_EQ(at.adapter->getCcSchedStartTime(&back), 0);
+    EXPECT_EQ(back.tm_year, 100);
+    EXPECT_EQ(back.tm_mday, 1);
+    EXPECT_EQ(back.tm_min, 1);
+    EXPECT_GE(AdapterDataTdx::getdstInSec(), 0);
+}
+
+TEST(AdapterServices, PatrolReadWritesThrough) {
+    Attached at(propstest::capableController());
+    EXPECT_EQ(at.adapter->setPrMode(2), 0);
+    EXPECT_EQ(at.adapter->setMaxConcurrentPD(4), 0);
+    EXPECT_EQ(at.adapter->setPrExecDelay(3600), 0);
+    EXPECT_EQ(TdxJournal::count(at.run, FwCmd::kCtrlSetPrProp), 3);
+    const nlohmann::json c = at.run.state()["controllers"][0];
+    EXPECT_EQ(c["prOpMode"], 2);
+    EXPECT_EQ(c["prMaxPd"], 4);
+    EXPECT_EQ(c["prExecFreq"], 3600);
+    EXPECT_EQ(at.adapter->getPrMode(), 2);
+    EXPECT_EQ(at.adapter->getPrExecDelay(), 3600u);
+    // Started, then suspended: a patrol read that is not running reports no
+    // drives done.
+    EXPECT_EQ(at.adapter->getPrState(), 0);
+    EXPECT_EQ(at.adapter->startPr(), 0);
+    EXPECT_EQ(at.adapter->getPrState(), 2);
+    EXPECT_EQ(at.adapter->getPrNumIteration(), 1u);
+    EXPECT_EQ(at.adapter->suspendPr(), 0);
+    EXPECT_EQ(at.adapter->getPrState(), 1);
+    EXPECT_EQ(at.adapter->getPrNumPdComplete(), 0);
+    EXPECT_EQ(at.adapter->resumePr(), 0);
+    EXPECT_EQ(at.adapter->stopPr(), 0);
+    EXPECT_EQ(at.adapter->stopPr(), 50) << "not running";
+    // SSD patrol read off in the properties: nothing is sent.
+    EXPECT_EQ(at.adapter->setSSDPrStatus(1), -1);
+    EXPECT_EQ(TdxJournal::count(at.run, FwCmd::kCtrlSetPrProp), 3);
+
+    Attached failing(propstest::capableController());
+    failing.run.injectStatus(TdxJournal::text(FwCmd::kCtrlGetPrStatus), 12);
+    EXPECT_EQ(failing.adapter->getPrState(), 3);
+    EXPECT_EQ(failing.adapter->getPrNumIteration(), 0u);
+}
+
+TEST(AdapterServices, ConsistencyCheckSchedule) {
+    Attached at(propstest::capableController());
+    EXPECT_TRUE(at.adapter->ccSchedSupported());
+    EXPECT_EQ(at.adapter->setCcScExecDelay(0), 0);
+    EXPECT_EQ(at.run.state()["controllers"][0]["ccExecFreq"], 0xFFFFFFFFu);
+    U32 delay = 7;
+    EXPECT_EQ(at.adapter->getCcSchedExecDelay(&delay), 0);
+    EXPECT_EQ(delay, 0u);
+
+    ArrayList<U16> excluded;
+    for (U16 id : {3, 1, 2}) excluded.add(id);
+    std::tm keep{};
+    EXPECT_EQ(at.adapter->setCcSchedMode(1, &excluded, &keep, 0xFFFFFFFFu), 0);
+    EXPECT_EQ(at.run.state()["controllers"][0]["ccExcluded"], nlohmann::json({3, 1, 2}));
+    ArrayList<U16> back;
+    EXPECT_EQ(at.adapter->getCcSchedExcludedLdList(&back), 0);
+    ASSERT_EQ(back.getCount(), 3);
+    EXPECT_EQ(back.get(0), 3);
+
+    ArrayList<U16> tooMany(68);
+    for (U16 id = 0; id < 65; ++id) tooMany.add(id);
+    const long writes = TdxJournal::count(at.run, FwCmd::kCtrlSetCcSchedProp);
+    EXPECT_EQ(at.adapter->setCcSchedMode(1, &tooMany, nullptr, 0xFFFFFFFFu), -1);
+    EXPECT_EQ(TdxJournal::count(at.run, FwCmd::kCtrlSetCcSchedProp), writes);
+
+    Attached unsupported(propstest::capableController({{"ccScheduleSupported", false}}));
+    EXPECT_FALSE(unsupported.adapter->ccSchedSupported());
+    U8 mode = 0;
+    EXPECT_EQ(unsupported.adapter->getCcSchedMode(&mode), -1);
+    EXPECT_EQ(unsupported.adapter->setCcScProperties(), 1) << "no schedule cached";
+}
+
+TEST(AdapterServices, SecurityKeysReachOnlyTheFirmwareCommand) {
+    const std::string key = "Kx9-Secret-Drive-Key";
+    const std::string phrase = "Another-Phrase-77";
+    Attached at(propstest::capableController());
+    bool error = false;
+    EXPECT_EQ(at.adapter->isPassPhraseError(&error), 0);
+    EXPECT_TRUE(error) << "no key assigned";
+    string k(key.c_str()), p(phrase.c_str()), id("Tessel-Key-1");
+    EXPECT_EQ(at.adapter->createLockKey(k, p, id, 0), 0);
+    string wrong("not-the-key");
+    EXPECT_EQ(at.adapter->verifyLockKey(k, 0), 0);
+    EXPECT_EQ(at.adapter->verifyLockKey(wrong, 0), 69);
+    string keyId;
+    EXPECT_EQ(at.adapter->getKeyID(keyId), 0);
+    EXPECT_STREQ(keyId.c_str(), "Tessel-Key-1");
+    bool reboot = true;
+    const long infoReads = TdxJournal::count(at.run, FwCmd::kCtrlGetInfo);
+    EXPECT_EQ(at.adapter->islockKeyRebootRequired(&reboot), 0);
+    EXPECT_EQ(at.adapter->islockKeyRebootRequired(&reboot), 0);
+    EXPECT_EQ(TdxJournal::count(at.run, FwCmd::kCtrlGetInfo) - infoReads, 2);
+
+    // Changing the key: the new key, then the old one.
+    string next("Kx9-Next-Drive-Key");
+    EXPECT_EQ(at.adapter->createLockKey(next, p, id, 4), 0);
+    EXPECT_EQ(at.adapter->rekeyLock(k), 0);
+    EXPECT_EQ(at.adapter->verifyLockKey(next, 0), 0);
+
+    // A key longer than its field is refused before anything is sent.
+    string tooLong("0123456789012345678901234567890123");
+    const std::size_t before = at.run.journal().size();
+    EXPECT_EQ(at.adapter->createLockKey(tooLong, p, id, 0), -1);
+    EXPECT_EQ(at.adapter->verifyLockKey(tooLong, 0), -1);
+    EXPECT_TRUE(sent(at.run, before).empty());
+
+    const std::string journal = at.run.readFile("state.json.journal");
+    const std::string state = at.run.readFile("state.json");
+    for (const std::string& secret : {key, phrase, std::string("Kx9-Next-Drive-Key")}) {
+        EXPECT_EQ(journal.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(state.find(secret), std::string::npos) << secret;
+        for (const char* log : {"Verbix.log", "VxDbg.log", "Tolvant.log"}) {
+            if (at.run.fileExists(log)) {
+                EXPECT_EQ(at.run.readFile(log).find(secret), std::string::npos) << log;
+            }
+        }
+    }
+    EXPECT_EQ(at.adapter->destroyLockKey(), 0);
+}
+
+// The property and information rows: each reads its field of the block it
+// names (the state sets the field, the row hands out the value).
+TEST(AdapterServices, PropertyRowsReadTheirFields) {
+    typedef std::function<int(AdapterDataTdx&, unsigned*)> Row;
+    auto u8 = [](int (AdapterDataTdx::*get)(U8*)) {
+        return Row([get](AdapterDataTdx& a, unsigned* v) {
+            U8 x = 0xEE;
+            const int s = (a.*get)(&x);
+            *v = x;
+            return s;
+        });
+    };
+    auto u16 = [](int (AdapterDataTdx::*get)(U16*)) {
+        return Row([get](AdapterDataTdx& a, unsigned* v) {
+            U16 x = 0xEEEE;
+            const int s = (a.*get)(&x);
+            *v = x;
+            return s;
+        });
+    };
+    const struct {
+        const char* what;
+        nlohmann::json controller;
+        Row row;
+        unsigned expected;
+    } cases[] = {
+        {"snapVDSpace", {{"properties", {{"snapVDSpace", 40}}}}, u8(&AdapterDataTdx::getDefaultSnapshotSpace), 40},
+        {"viewSpace", {{"properties", {{"viewSpace", 41}}}}, u8(&AdapterDataTdx::getDefaultViewSpace), 41},
+        {"autoSnapVDSpace", {{"properties", {{"autoSnapVDSpace", 42}}}}, u8(&AdapterDataTdx::getAutoSnapshotSpace), 42},
+        {"defaultLdPSPolicy",
+         {{"properties", {{"defaultLdPSPolicy", 6}}}},
+         u8(&AdapterDataTdx::getDefaultLDPSPolicy),
+         6},
+        {"disableLdPSInterval",
+         {{"properties", {{"disableLdPSInterval", 7}}}},
+         u8(&AdapterDataTdx::getDisableLDPSInterval),
+         7},
+        {"disableLdPSTime",
+         {{"properties", {{"disableLdPSTime", 1234}}}},
+         u16(&AdapterDataTdx::getDisableLdPsTime),
+         1234},
+        {"spinupEnclDriveCount",
+         {{"properties", {{"spinupEnclDriveCount", 9}}}},
+         u8(&AdapterDataTdx::getSpinUpEncDrvCnt),
+         9},
+        {"spinupEnclDelay", {{"properties", {{"spinupEnclDelay", 11}}}}, u8(&AdapterDataTdx::getSpinUpEncDelay), 11},
+        {"bit 15",
+         {{"properties", {{"OnOffProperties", 1u << 15}}}},
+         u8(&AdapterDataTdx::isDiskActivityUsedForLocate),
+         1},
+        {"bit 16", {{"properties", {{"OnOffProperties", 1u << 16}}}}, u8(&AdapterDataTdx::getPreventEnablePI), 1},
+        {"bit 17", {{"properties", {{"OnOffProperties", 1u << 17}}}}, u8(&AdapterDataTdx::getPreventPIImport), 1},
+        {"bit 18",
+         {{"properties", {{"OnOffProperties", 1u << 18}}}},
+         u8(&AdapterDataTdx::getUseGlobalSparesForEmergency),
+         1},
+        {"bit 19",
+         {{"properties", {{"OnOffProperties", 1u << 19}}}},
+         u8(&AdapterDataTdx::getUseUnconfGoodForEmergency),
+         1},
+        {"bit 20",
+         {{"properties", {{"OnOffProperties", 1u << 20}}}},
+         u8(&AdapterDataTdx::getUseEmergencySparesForSMARTer),
+         1},
+        {"bit 21", {{"properties", {{"OnOffProperties", 1u << 21}}}}, u8(&AdapterDataTdx::getForceSGPIO), 1},
+        {"other bits", {{"properties", {{"OnOffProperties", ~(1u << 21)}}}}, u8(&AdapterDataTdx::getForceSGPIO), 0},
+        {"perfTuners", {{"properties", {{"perfTuners", 0xFE}}}}, u8(&AdapterDataTdx::getPerfMode), 2},
+        {"temperatureROC",
+         {{"temperature", 61}},
+         Row([](AdapterDataTdx& a, unsigned* v) {
+             U8 present = 0, t = 0;
+             const int s = a.istempSensorRocSpt(&present, &t);
+             *v = present * 1000u + t;
+             return s;
+         }),
+         1061},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Attached at(propstest::capableController(c.controller));
+        unsigned value = 0;
+        EXPECT_EQ(c.row(*at.adapter, &value), 0);
+        EXPECT_EQ(value, c.expected);
+    }
 }

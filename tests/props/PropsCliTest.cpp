@@ -174,6 +174,29 @@ TEST(AdpGetProp, ValuesShownByTheirTexts) {
     }
 }
 
+TEST(AdpGetProp, WriteBackIsNotPossibleWhileTheBatteryLearns) {
+    const std::string notNow = "\nAdapter 0: Write Back is not possible now\n";
+    {
+        clitest::CliRun run;
+        run.writeState(capableController({{"battery", {{"type", 1}, {"fwStatus", 1u << 6}}}}));
+        EXPECT_EQ(run.run({"-AdpGetProp", "WBSupport", "-a0"}).out,
+                  output("Learn cycle is active currently\n" + notNow, 0));
+    }
+    {
+        clitest::CliRun run;
+        run.writeState(capableController({{"battery", {{"type", 2}, {"fwStatus", 1u << 6}}}}));
+        EXPECT_EQ(run.run({"-AdpGetProp", "WBSupport", "-a0"}).out,
+                  output("\nAdapter 0: Write Back is possible now\n", 0))
+            << "a BBU keeps its charge through a learn cycle";
+    }
+    {
+        clitest::CliRun run;
+        run.injectStatus("0x05010000", 12);
+        clitest::Result r = run.run({"-AdpGetProp", "WBSupport", "-a0"});
+        EXPECT_NE(r.out.find("Adapter 0: Get BBU Status Failed.\n" + notNow), std::string::npos) << r.out;
+    }
+}
+
 TEST(AdpGetProp, EveryAdapterPrintsItsOwnLine) {
     clitest::CliRun run;
     run.writeState(

@@ -3,7 +3,7 @@
 #include "Adapter.h"
 #include "AdpAutoRbldParsedObject.h"
 #include "Controller.h"
-#include "ControllerId.h"
+#include "CpDisplayId.h"
 #include "CpController.h"
 #include "CpPreamble.h"
 #include "CpRegistration.h"
@@ -17,9 +17,7 @@ const char* stateText(U8 disabled) { return disabled != 0 ? "Disabled" : "Enable
 }  // namespace
 
 int AdpAutoRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    ControllerId* controllerId = controller != nullptr ? controller->getControllerId() : nullptr;
-    const int displayId = controllerId != nullptr ? controllerId->getDisplayId() : 0;
+    const int displayId = displayIdOf(cpController);
     AdpAutoRbldParsedObject* po = dynamic_cast<AdpAutoRbldParsedObject*>(parsedObject);
     if (po == nullptr) {
         PRINT_MESSAGE(0x11, displayId, "AdpAutoRbldCp::process(): PoPtr...");

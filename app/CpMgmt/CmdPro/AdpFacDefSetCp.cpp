@@ -2,7 +2,7 @@
 
 #include "AdpFacDefSetPo.h"
 #include "Controller.h"
-#include "ControllerId.h"
+#include "CpDisplayId.h"
 #include "CpController.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
@@ -15,8 +15,7 @@ int AdpFacDefSetCp::process(CpController* cpController, ParsedObject* parsedObje
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     AdpFacDefSetPo* po = dynamic_cast<AdpFacDefSetPo*>(parsedObject);
     if (po == nullptr) {
-        ControllerId* controllerId = controller != nullptr ? controller->getControllerId() : nullptr;
-        PRINT_MESSAGE(0x11, controllerId != nullptr ? controllerId->getDisplayId() : 0, "AdpFacDefSetPo *");
+        PRINT_MESSAGE(0x11, displayIdOf(cpController), "AdpFacDefSetPo *");
         return -1;
     }
     const int displayId = po->getDisplayControllerId();

@@ -6,7 +6,7 @@
 #include "AdpPropertyItems.h"
 #include "AdpPropertyPo.h"
 #include "Controller.h"
-#include "ControllerId.h"
+#include "CpDisplayId.h"
 #include "CpController.h"
 #include "CpPreamble.h"
 #include "CpRegistration.h"
@@ -511,9 +511,7 @@ int AdpPropertyCp::sendCmd(std::uint32_t opcode, std::uint8_t* buffer, CpControl
 }
 
 int AdpPropertyCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    ControllerId* controllerId = controller != nullptr ? controller->getControllerId() : nullptr;
-    const unsigned displayId = controllerId != nullptr ? controllerId->getDisplayId() : 0;
+    const unsigned displayId = static_cast<unsigned>(displayIdOf(cpController));
     AdpPropertyPo* po = dynamic_cast<AdpPropertyPo*>(parsedObject);
     if (po == nullptr) {
         PRINT_MESSAGE(0x11, displayId, "AdpPropertyPo *");
@@ -743,9 +741,7 @@ int AdpPropertyCp::setProperty(Call& call) {
 }
 
 int AdpPropertyCp::CheckCachePolicyImmediateWB(CpController* cpController) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    ControllerId* controllerId = controller != nullptr ? controller->getControllerId() : nullptr;
-    const unsigned displayId = controllerId != nullptr ? controllerId->getDisplayId() : 0;
+    const unsigned displayId = static_cast<unsigned>(displayIdOf(cpController));
     CpPreamble preamble(cpController, static_cast<int>(displayId));
     if (preamble.openManager() != 0) {
         return -1;

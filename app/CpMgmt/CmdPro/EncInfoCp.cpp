@@ -8,8 +8,8 @@
 
 #include "Adapter.h"
 #include "Controller.h"
-#include "ControllerId.h"
 #include "CpController.h"
+#include "CpDisplayId.h"
 #include "CpPreamble.h"
 #include "CpRegistration.h"
 #include "EnclStatusPrinter.h"
@@ -44,11 +44,6 @@ void printField(const char* label, const std::uint8_t* field, std::size_t n, con
     line[len] = '\0';
     PRINT_MESSAGE(0x1, line);
     PRINT_MESSAGE(0x1, end);
-}
-
-int displayIdOf(Controller* controller) {
-    ControllerId* id = controller != nullptr ? controller->getControllerId() : nullptr;
-    return id != nullptr ? id->getDisplayId() : 0;
 }
 
 }  // namespace
@@ -189,7 +184,7 @@ int EncInfoCp::printInformation(Controller* controller, int displayId, const _CV
 
 int EncInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    const int displayId = displayIdOf(controller);
+    const int displayId = displayIdOf(cpController);
     if (parsedObject == nullptr) {
         return -1;
     }

@@ -4,7 +4,7 @@
 
 #include "Adapter.h"
 #include "Controller.h"
-#include "ControllerId.h"
+#include "CpDisplayId.h"
 #include "CpController.h"
 #include "CpPreamble.h"
 #include "CpRegistration.h"
@@ -59,9 +59,7 @@ const char* MuxModeCp::GetDispString(int mode) {
 }
 
 int MuxModeCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    ControllerId* controllerId = controller != nullptr ? controller->getControllerId() : nullptr;
-    const int displayId = controllerId != nullptr ? controllerId->getDisplayId() : 0;
+    const int displayId = displayIdOf(cpController);
     MuxModeParsedObject* po = dynamic_cast<MuxModeParsedObject*>(parsedObject);
     if (po == nullptr) {
         PRINT_MESSAGE(0x11, displayId, "MuxModeParsedObject");

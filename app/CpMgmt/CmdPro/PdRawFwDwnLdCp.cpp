@@ -9,8 +9,8 @@
 
 #include "Adapter.h"
 #include "Controller.h"
-#include "ControllerId.h"
 #include "CpController.h"
+#include "CpDisplayId.h"
 #include "CpPreamble.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
@@ -389,8 +389,7 @@ int PdRawFwDwnLdCp::mode5PdFwDownload(const Target& t) {
 int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclSlotIdList* targets, bool sasSata,
                              bool isEnclosure, int mode, bool forceActivate) {
     Controller* controller = cpController->getController();
-    ControllerId* id = controller != nullptr ? controller->getControllerId() : nullptr;
-    const int displayId = id != nullptr ? id->getDisplayId() : 0;
+    const int displayId = displayIdOf(cpController);
     CpPreamble preamble(cpController, displayId);
     if (preamble.open(CpPreamble::kInitIgnored) != 0) {
         return -1;

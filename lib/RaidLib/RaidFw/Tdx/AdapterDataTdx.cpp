@@ -688,36 +688,6 @@ int AdapterDataTdx::unsetBootVd(PhysicalDevice* pd) {
 
 // Operations that the adapter commands bring with them; until then they
 // fail cleanly without a firmware command.
-int AdapterDataTdx::getKeyID(string&) { return -1; }
-int AdapterDataTdx::setKeyID(string&) { return -1; }
-int AdapterDataTdx::clearEventLog() { return -1; }
-int AdapterDataTdx::getEventLogInfo(_EVT_LOG_INFO**) { return -1; }
-int AdapterDataTdx::getEventCnt(U32*, U32, U32) { return -1; }
-int AdapterDataTdx::getEventList(U32, char*, U32, U32) { return -1; }
-int AdapterDataTdx::startPr() { return -1; }
-int AdapterDataTdx::stopPr() { return -1; }
-int AdapterDataTdx::setPrMode(U8) { return -1; }
-int AdapterDataTdx::setSSDPrStatus(U8) { return -1; }
-U8 AdapterDataTdx::getPrMode() { return U8(); }
-int AdapterDataTdx::setPrExecDelay(U32) { return -1; }
-U32 AdapterDataTdx::getPrExecDelay() { return U32(); }
-U8 AdapterDataTdx::getPrState() { return U8(); }
-U32 AdapterDataTdx::getPrNumIteration() { return U32(); }
-U8 AdapterDataTdx::getPrNumPdComplete() { return U8(); }
-int AdapterDataTdx::getSSDPrStatus(U8*) { return -1; }
-int AdapterDataTdx::setPrStartTime(const tm*) { return -1; }
-int AdapterDataTdx::setMaxConcurrentPD(U8) { return -1; }
-bool AdapterDataTdx::ccSchedSupported() { return false; }
-int AdapterDataTdx::setCcSchedMode(U8, const ArrayList<U16>*, const tm*, U32) { return -1; }
-int AdapterDataTdx::setCcScStartTime(const tm*) { return -1; }
-int AdapterDataTdx::setCcScExecDelay(U32) { return -1; }
-int AdapterDataTdx::getCcSchedMode(U8*) { return -1; }
-int AdapterDataTdx::getCcSchedExecDelay(U32*) { return -1; }
-int AdapterDataTdx::getCcSchedStartTime(tm*) { return -1; }
-int AdapterDataTdx::getCcSchedState(U8*) { return -1; }
-int AdapterDataTdx::getCcSchedNumIteration(U32*) { return -1; }
-int AdapterDataTdx::getCcSchedNumLdDone(U8*) { return -1; }
-int AdapterDataTdx::getCcSchedExcludedLdList(ArrayList<U16>*) { return -1; }
 int AdapterDataTdx::getDefaultWrPolicy(U8*) { return -1; }
 int AdapterDataTdx::getDefaultRdPolicy(U8*) { return -1; }
 int AdapterDataTdx::getDefaultCachePolicy(U8*) { return -1; }
@@ -733,25 +703,3 @@ int AdapterDataTdx::getValidStrpSzLst(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::getValidWrPolicyLst(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::getValidRdPolicyLst(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::getValidCachePolicy(ArrayList<U8>**) { return -1; }
-int AdapterDataTdx::destroyLockKey() { return -1; }
-int AdapterDataTdx::createLockKey(string&, string&, string&, int) { return -1; }
-int AdapterDataTdx::rekeyLock(string&) { return -1; }
-int AdapterDataTdx::lockKeyFromEscrow(string&) { return -1; }
-int AdapterDataTdx::verifyLockKey(string&, int) { return -1; }
-int AdapterDataTdx::isPassPhraseError(bool*) { return -1; }
-int AdapterDataTdx::getSuggestedSecurityKey(string&) { return -1; }
-int AdapterDataTdx::islockKeyRebootRequired(bool*) { return -1; }
-int AdapterDataTdx::createLockKeyUseEKMS(int) { return -1; }
-int AdapterDataTdx::RekeyLockKeyinEKMS() { return -1; }
-int AdapterDataTdx::startAEC(U32) { return -1; }
-int AdapterDataTdx::stopAEC() { return -1; }
-int AdapterDataTdx::disableAEC() { return -1; }
-int AdapterDataTdx::setAECCaptureMode(U8) { return -1; }
-int AdapterDataTdx::getAEC(U8*, U8, U32*) { return -1; }
-int AdapterDataTdx::showAECSettings(_CV_AEC_SETTINGS*) { return -1; }
-int AdapterDataTdx::filterAECMask(U32, U8) { return -1; }
-int AdapterDataTdx::clearAECMask(U32, U8) { return -1; }
-int AdapterDataTdx::suspendPr() { return -1; }
-int AdapterDataTdx::resumePr() { return -1; }
-int AdapterDataTdx::getSscdTargetIds(_CV_LD_TARGETID_LIST**, U8) { return -1; }
-int AdapterDataTdx::setSscdTargetIds(_CV_LD_TARGETID_LIST*) { return -1; }

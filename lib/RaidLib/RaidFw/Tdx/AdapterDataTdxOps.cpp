@@ -1,7 +1,9 @@
 // Controller data over the firmware: the property and information rows the
-// property commands read, the alarm, the direct controller commands and drive
-// power management.
+// property commands read, the alarm, the direct controller commands, drive
+// power management, event capture and SSD-cache associations.
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "AdapterDataTdx.h"
 #include "FwCommands.h"
@@ -9,7 +11,9 @@
 #include "TdxDcmd.h"
 #include "TdxRecord.h"
 #include "TdxStat.h"
+#include "_CV_AEC_SETTINGS.h"
 #include "_CV_DPM_CFG.h"
+#include "_CV_LD_TARGETID_LIST.h"
 
 namespace {
 
@@ -233,4 +237,113 @@ int AdapterDataTdx::setDPMState(U8 state, U8 value) {
         return 0;
     }
     return TdxDcmd::send(controllerPtr_, FwCmd::kPdpmSetState, state, state == 2 ? value : 0u, 0, nullptr, 0);
+}
+
+// Advanced event capture: one control command whose mailbox word 0 names the
+// action.
+namespace {
+enum AecAction : std::uint32_t {
+    kAecDisable = 0,
+    kAecStop = 1,
+    kAecStart = 2,
+    kAecMode = 3,
+    kAecFilter = 4,
+    kAecClear = 5
+};
+constexpr std::uint32_t kAecSegmentLength = 32768;
+}  // namespace
+
+int AdapterDataTdx::disableAEC() {
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlControlEventCapture, kAecDisable, 0, 0, nullptr, 0);
+}
+
+int AdapterDataTdx::stopAEC() {
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlControlEventCapture, kAecStop, 0, 0, nullptr, 0);
+}
+
+int AdapterDataTdx::startAEC(U32 argument) {
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlControlEventCapture, kAecStart, argument, 0, nullptr, 0);
+}
+
+int AdapterDataTdx::setAECCaptureMode(U8 mode) {
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlControlEventCapture, kAecMode, mode, 0, nullptr, 0);
+}
+
+// The firmware hands the mask back in mailbox word 2; a different word means
+// it did not apply the mask.
+int AdapterDataTdx::sendAecMask(std::uint32_t action, U32 mask, U8 which) {
+    std::uint32_t applied = 0;
+    int status = TdxDcmd::sendReply(controllerPtr_, FwCmd::kCtrlControlEventCapture, action, which, mask, nullptr, 0,
+                                    nullptr, &applied);
+    if (status != 0) {
+        return status;
+    }
+    return applied == mask ? 0 : -1;
+}
+
+int AdapterDataTdx::filterAECMask(U32 mask, U8 which) { return sendAecMask(kAecFilter, mask, which); }
+
+int AdapterDataTdx::clearAECMask(U32 mask, U8 which) { return sendAecMask(kAecClear, mask, which); }
+
+int AdapterDataTdx::getAEC(U8* buffer, U8 segment, U32* next) {
+    if (buffer == nullptr) {
+        return -1;
+    }
+    std::uint32_t following = 0;
+    int status = TdxDcmd::sendReply(controllerPtr_, FwCmd::kCtrlGetEventCaptureData, segment, 0, 0, buffer,
+                                    kAecSegmentLength, &following, nullptr);
+    if (status != TDX_STAT_INVALID_PARAMETER && next != nullptr) {
+        *next = following;
+    }
+    return status;
+}
+
+int AdapterDataTdx::showAECSettings(_CV_AEC_SETTINGS* settings) {
+    if (settings == nullptr) {
+        return -1;
+    }
+    std::memset(settings, 0, sizeof *settings);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetEventCaptureSettings, 0, 0, 0, settings, sizeof *settings);
+}
+
+// SSD-cache associations: the logical drives a cache logical drive serves.
+int AdapterDataTdx::getSscdTargetIds(_CV_LD_TARGETID_LIST** list, U8 targetId) {
+    if (list == nullptr) {
+        return -1;
+    }
+    _CV_LD_TARGETID_LIST header;
+    std::memset(&header, 0, sizeof header);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSscdList, targetId, 0, 0, &header, sizeof header);
+    if (status != 0) {
+        return status;
+    }
+    // A controller holds at most 256 logical drives; a larger count is not
+    // a list this program can take.
+    constexpr std::uint32_t kMaxIds = 256;
+    if (header.count > kMaxIds) {
+        return -1;
+    }
+    const std::uint32_t length = header.count == 0 ? sizeof header : header.count * sizeof header;
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[length]);
+    if (buffer == nullptr) {
+        return -1;
+    }
+    std::memset(buffer.get(), 0, length);
+    if (header.count == 0) {
+        std::memcpy(buffer.get(), &header, sizeof header);
+    } else {
+        status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSscdList, targetId, 0, 0, buffer.get(), length);
+        if (status != 0) {
+            return status;
+        }
+    }
+    *list = reinterpret_cast<_CV_LD_TARGETID_LIST*>(buffer.release());
+    return 0;
+}
+
+int AdapterDataTdx::setSscdTargetIds(_CV_LD_TARGETID_LIST* list) {
+    if (list == nullptr || list->size < sizeof *list) {
+        return -1;
+    }
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdSetSscdList, 0xFF, 0, 0, list, list->size);
 }

@@ -23,16 +23,9 @@ static_assert(AdapterDataTdx::kPhyConnectionsLength == sizeof(_CV_SAS_PHY_CONNEC
 
 namespace {
 
-template <class Record>
-Record recordOf(const std::uint8_t* bytes) {
-    Record r;
-    std::memcpy(&r, bytes, sizeof r);
-    return r;
-}
-
 // Counts as the firmware reports them, never beyond the record's room.
-unsigned muxCount(const std::uint8_t* list) {
-    return std::min<unsigned>(recordOf<_CV_SAS_MUX_LIST>(list).sasMuxCount, _CV_SAS_MUX_LIST::kMaxMux);
+unsigned muxCount(const _CV_SAS_MUX_LIST& list) {
+    return std::min<unsigned>(list.sasMuxCount, _CV_SAS_MUX_LIST::kMaxMux);
 }
 
 unsigned connectorCount(const _CV_SAS_CONNECTORS& c) {
@@ -45,17 +38,19 @@ unsigned phyCount(const _CV_SAS_PHY_CONNECTIONS& p) {
 
 // A configuration page request: the 31-byte header and `pageBytes` of page
 // data, zero-filled.
-struct PageRequest {
-    explicit PageRequest(std::size_t pageBytes) : bytes(sizeof(_CV_SAS_CONFIG_PAGE) + pageBytes, 0) {}
-    _CV_SAS_CONFIG_PAGE header() const { return recordOf<_CV_SAS_CONFIG_PAGE>(bytes.data()); }
-    void setHeader(const _CV_SAS_CONFIG_PAGE& h) { std::memcpy(bytes.data(), &h, sizeof h); }
-    std::uint8_t* page() { return bytes.data() + sizeof(_CV_SAS_CONFIG_PAGE); }
-    std::uint32_t length() const { return static_cast<std::uint32_t>(bytes.size()); }
-    int send(Controller* controller) {
-        return TdxDcmd::send(controller, FwCmd::kSasConfigPage, 0, 0, 0, bytes.data(), length());
-    }
-    std::vector<std::uint8_t> bytes;
-};
+typedef std::vector<std::uint8_t> PageRequest;
+
+PageRequest pageRequest(const _CV_SAS_CONFIG_PAGE& header, std::size_t pageBytes) {
+    PageRequest r(sizeof header + pageBytes, 0);
+    std::memcpy(r.data(), &header, sizeof header);
+    return r;
+}
+
+std::uint8_t* pageOf(PageRequest& r) { return r.data() + sizeof(_CV_SAS_CONFIG_PAGE); }
+
+int sendPage(Controller* controller, PageRequest& r) {
+    return TdxDcmd::send(controller, FwCmd::kSasConfigPage, 0, 0, 0, r.data(), static_cast<std::uint32_t>(r.size()));
+}
 
 _CV_SAS_CONFIG_PAGE cmi2Header(std::uint8_t action, U32 pageType, U32 extPageType, U32 pageNumber, U32 pageAddress) {
     _CV_SAS_CONFIG_PAGE h;
@@ -99,7 +94,7 @@ int AdapterDataTdx::getMuxCount(U8* count) {
     if (count == nullptr) {
         return -1;
     }
-    *count = static_cast<U8>(muxCount(cvMuxListPtr_.get()));
+    *count = static_cast<U8>(muxCount(recordOf<_CV_SAS_MUX_LIST>(cvMuxListPtr_.get())));
     return 0;
 }
 
@@ -235,7 +230,6 @@ int AdapterDataTdx::readPhyPage1(U32 phy, bool cmi2, void* page) {
     if (count == 0 || phy > count - 1 || phy >= _CV_SAS_PHY_CONNECTIONS::kMaxPhys) {
         return -1;
     }
-    PageRequest request(sizeof(_CONFIG_PAGE_SAS_PHY_1));
     _CV_SAS_CONFIG_PAGE h = cmi2Header(_CV_SAS_CONFIG_PAGE::kActionReadCurrent, _CV_SAS_CONFIG_PAGE::kPageTypeExtended,
                                        _CV_SAS_CONFIG_PAGE::kExtPageTypeSasPhy, 1, phy);
     if (!cmi2) {
@@ -245,10 +239,10 @@ int AdapterDataTdx::readPhyPage1(U32 phy, bool cmi2, void* page) {
             h.pageAddress = phy - 8;
         }
     }
-    request.setHeader(h);
-    status = request.send(controllerPtr_);
+    PageRequest request = pageRequest(h, sizeof(_CONFIG_PAGE_SAS_PHY_1));
+    status = sendPage(controllerPtr_, request);
     if (status == 0) {
-        std::memcpy(page, request.page(), sizeof(_CONFIG_PAGE_SAS_PHY_1));
+        std::memcpy(page, pageOf(request), sizeof(_CONFIG_PAGE_SAS_PHY_1));
     }
     return status;
 }
@@ -264,11 +258,11 @@ int AdapterDataTdx::getConfigPageHeader(U32 pageType, U32 extPageType, U32 pageN
     if (header == nullptr || TdxDataProvider::getInstance(0xFF) == nullptr) {
         return -1;
     }
-    PageRequest request(sizeof *header);
-    request.setHeader(cmi2Header(_CV_SAS_CONFIG_PAGE::kActionHeader, pageType, extPageType, pageNumber, pageAddress));
-    int status = request.send(controllerPtr_);
+    PageRequest request = pageRequest(
+        cmi2Header(_CV_SAS_CONFIG_PAGE::kActionHeader, pageType, extPageType, pageNumber, pageAddress), sizeof *header);
+    int status = sendPage(controllerPtr_, request);
     if (status == 0) {
-        std::memcpy(header, request.page(), sizeof *header);
+        std::memcpy(header, pageOf(request), sizeof *header);
     }
     return status;
 }
@@ -284,15 +278,15 @@ int AdapterDataTdx::getConfigPageGeneric(U32 pageType, U32 extPageType, U32 page
     if (getConfigPageHeader(pageType, extPageType, pageNumber, pageAddress, &header) != 0) {
         return -1;
     }
-    PageRequest request(header.PageLength);
-    request.setHeader(
-        cmi2Header(nvram ? _CV_SAS_CONFIG_PAGE::kActionReadNvram : _CV_SAS_CONFIG_PAGE::kActionReadCurrent, pageType,
-                   extPageType, pageNumber, pageAddress));
-    int status = request.send(controllerPtr_);
+    PageRequest request =
+        pageRequest(cmi2Header(nvram ? _CV_SAS_CONFIG_PAGE::kActionReadNvram : _CV_SAS_CONFIG_PAGE::kActionReadCurrent,
+                               pageType, extPageType, pageNumber, pageAddress),
+                    header.PageLength);
+    int status = sendPage(controllerPtr_, request);
     if (status != 0) {
         return status;
     }
-    *data = copyOut(request.page(), header.PageLength);
+    *data = copyOut(pageOf(request), header.PageLength);
     if (*data == nullptr) {
         return -1;
     }
@@ -310,28 +304,27 @@ int AdapterDataTdx::readManufacturingPage(U32 pageType, U32 extPageType, U32 pag
         cmi2Header(nvram ? _CV_SAS_CONFIG_PAGE::kActionReadNvram : _CV_SAS_CONFIG_PAGE::kActionReadCurrent, pageType,
                    extPageType, pageNumber, pageAddress);
     h.pageLength = entryPage ? static_cast<std::uint8_t>(kEntryPageBase) : 0;
-    PageRequest first(entryPage ? kEntryPageBase : 0);
-    first.setHeader(h);
-    int status = first.send(controllerPtr_);
+    PageRequest first = pageRequest(h, entryPage ? kEntryPageBase : 0);
+    int status = sendPage(controllerPtr_, first);
     if (status != 0 || !entryPage) {
         return status;
     }
-    const std::size_t entries = first.page()[kEntryCountAt];
+    const std::size_t entries = pageOf(first)[kEntryCountAt];
     std::size_t pageBytes = kEntryPageBase;
-    const std::uint8_t* page = first.page();
-    PageRequest whole(kEntryPageHeader + kEntrySize * entries);
+    const std::uint8_t* page = pageOf(first);
+    PageRequest whole;
     if (entries >= 2) {
         pageBytes = kEntryPageHeader + kEntrySize * entries;
         if (pageBytes > kMaxPageLength) {
             return -1;  // the page length would not fit its byte
         }
         h.pageLength = static_cast<std::uint8_t>(pageBytes);
-        whole.setHeader(h);
-        status = whole.send(controllerPtr_);
+        whole = pageRequest(h, pageBytes);
+        status = sendPage(controllerPtr_, whole);
         if (status != 0) {
             return status;
         }
-        page = whole.page();
+        page = pageOf(whole);
     }
     *data = copyOut(page, pageBytes);
     if (*data == nullptr) {
@@ -356,10 +349,9 @@ int AdapterDataTdx::writeManufacturingPage(U32 pageType, U32 extPageType, U32 pa
         cmi2Header(nvram ? _CV_SAS_CONFIG_PAGE::kActionWriteNvram : _CV_SAS_CONFIG_PAGE::kActionWriteCurrent, pageType,
                    extPageType, pageNumber, pageAddress);
     h.pageLength = static_cast<std::uint8_t>(pageBytes);
-    PageRequest request(pageBytes);
-    request.setHeader(h);
+    PageRequest request = pageRequest(h, pageBytes);
     if (pageBytes != 0) {
-        std::memcpy(request.page(), *data, pageBytes);
+        std::memcpy(pageOf(request), *data, pageBytes);
     }
-    return request.send(controllerPtr_);
+    return sendPage(controllerPtr_, request);
 }
