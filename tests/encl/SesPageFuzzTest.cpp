@@ -41,7 +41,9 @@ TEST(SesPageFuzz, RandomPagesStayInsideTheBytesRead) {
         const Bytes configPage = randomConfig(rng);
         _ENCL_CONFIG_T config;
         std::memset(&config, 0, sizeof config);
-        std::memcpy(config.configPageBuffer, configPage.data(), configPage.size());
+        if (!configPage.empty()) {
+            std::memcpy(config.configPageBuffer, configPage.data(), configPage.size());
+        }
         SesPageReader::parseConfig(&config);
         ASSERT_LE(config.size, sizeof config.configPageBuffer);
         if (SesPageReader::headerCount(&config) > 0) {
@@ -52,7 +54,9 @@ TEST(SesPageFuzz, RandomPagesStayInsideTheBytesRead) {
         Bytes statusFull = randomBytes(rng, 4 + rng() % 2048);
         const std::size_t statusBytes = SesPageReader::pageBytes(statusFull.data(), statusFull.size());
         std::unique_ptr<std::uint8_t[]> status(new std::uint8_t[statusBytes > 0 ? statusBytes : 1]);
-        std::memcpy(status.get(), statusFull.data(), statusBytes);
+        if (statusBytes > 0) {
+            std::memcpy(status.get(), statusFull.data(), statusBytes);
+        }
 
         std::unique_ptr<std::uint8_t[]> basic(new std::uint8_t[_ENCL_STATUS_T::kBufferBytes]());
         _ENCL_STATUS_T* b = reinterpret_cast<_ENCL_STATUS_T*>(basic.get());
