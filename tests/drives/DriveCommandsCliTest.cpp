@@ -61,8 +61,10 @@ struct Case {
 
 #ifdef BREVANT_SOLARIS
 const char kBuild[] = "-solaris";
+const unsigned kCtrlInfoReadsBefore = 2;
 #else
 const char kBuild[] = "-linux";
+const unsigned kCtrlInfoReadsBefore = 1;
 #endif
 
 std::string goldenName(const Case& c) {
@@ -100,8 +102,7 @@ const Case kCases[] = {
      {"-PDList", "-a0"},
      "pdlist-records-fail.txt",
      0,
-     [](clitest::CliRun& run) { run.injectStatus("0x02020000", 12); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("0x02020000", 12); }},
     {"-PDList when the drive list cannot be read",
      kBuiltIn,
      {"-PDList", "-a0"},
@@ -109,6 +110,14 @@ const Case kCases[] = {
      3,
      [](clitest::CliRun& run) { run.injectStatus("0x02010000", 3); },
      true},
+    // Without the configuration the manager's list would lack the array
+    // members: the listing is refused rather than shown incomplete.
+    {"-PDList when the configuration cannot be read",
+     kBuiltIn,
+     {"-PDList", "-a0"},
+     "pdlist-config-fails.txt",
+     1,
+     [](clitest::CliRun& run) { run.injectStatus("0x04010000", 3); }},
     {"-Version -Ctrl", kBuiltIn, {"-Version", "-Ctrl", "-a0"}, "version-ctrl.txt", 0, nullptr},
     {"-Version -Cli", kBuiltIn, {"-Version", "-Cli", "-a0"}, "version-cli.txt", 0, nullptr},
     {"-Version -Pd", kBuiltIn, {"-Version", "-Pd", "-aALL"}, "version-pd.txt", 0, nullptr},
@@ -117,8 +126,9 @@ const Case kCases[] = {
      {"-Version", "-Cli", "-a0"},
      "version-info-fails.txt",
      12,
-     // The first read is the adapter's own, before the command runs.
-     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 12, 2); },
+     // The reads before the command's own: the adapter's (and in the
+     // Solaris build the discovery's).
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 12, kCtrlInfoReadsBefore + 1); },
      true},
 #ifdef BREVANT_SOLARIS
     {"-Version -Driver", kBuiltIn, {"-Version", "-Driver", "-a0"}, "version-driver-solaris.txt", 0, nullptr},
@@ -162,6 +172,14 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, DriveCommands, ::testing::ValuesIn(kCases), caseName);
+
+TEST(DriveList, AdapterWithoutDrivesPrintsOnlyItsLine) {
+    clitest::CliRun run;
+    run.writeState(clitest::StateBuilder().controller(0).json());
+    clitest::Result r = run.run({"-PDList", "-aALL"});
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "Adapter #0\n\n" + clitest::exitLine(0));
+    EXPECT_EQ(r.exitCode, 0);
+}
 
 // 240 drives in ten enclosures: every drive's record is read exactly once in
 // the run, and the blocks come sorted by enclosure and slot.
