@@ -7,6 +7,7 @@
 #include "SimFirmware.h"
 #include "SimLibrary.h"
 #include "SimRenderer.h"
+#include "SimScsiTable.h"
 #include "TlScsiBlockHeader.h"
 #include "TlStpBlockHeader.h"
 
@@ -37,7 +38,14 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
 
     Bytes reply;
     std::uint8_t scsiStatus = kGood;
-    if (cdbLen >= 6 && cdb[0] == 0x12) {  // INQUIRY
+    // Commands the command families answer from their own files
+    // (SimScsiTable) come first.
+    SimScsiCall call{ctrl_, devId, cdb, cdbLen, data, dataLen, Bytes(), kGood, false};
+    if (SimScsiTable::answer(call)) {
+        reply = std::move(call.reply);
+        scsiStatus = call.scsiStatus;
+        changed = changed || call.changed;
+    } else if (cdbLen >= 6 && cdb[0] == 0x12) {  // INQUIRY
         Bytes std = SimRenderer::inquiry(ctrl_, devId);
         if (!(cdb[1] & 1)) {
             reply = std;
