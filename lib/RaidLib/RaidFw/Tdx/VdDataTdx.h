@@ -17,6 +17,39 @@
 class VdDataTdx : public VdData {
 public:
     static constexpr std::uint32_t kLdInfoOpcode = 0x03020000;
+    static constexpr std::uint32_t kPropertiesWriteOpcode = 0x03040000;
+    static constexpr std::uint32_t kRemoveBlockedAccessOpcode = 0x03040010;
+    static constexpr std::uint32_t kCcStartOpcode = 0x03050100;
+    static constexpr std::uint32_t kCcAbortOpcode = 0x03050200;
+    static constexpr std::uint32_t kSetConsistentOpcode = 0x0305E100;  // private
+    static constexpr std::uint32_t kInitStartOpcode = 0x03060100;
+    static constexpr std::uint32_t kInitAbortOpcode = 0x03060200;
+    static constexpr std::uint32_t kReconStartOpcode = 0x03070100;
+    static constexpr std::uint32_t kProgressOpcode = 0x03080000;
+    static constexpr std::uint32_t kAllowedOpsOpcode = 0x030B0000;
+    static constexpr std::uint32_t kSecureOpcode = 0x030C0000;
+    static constexpr std::uint32_t kClearBadBlockOpcode = 0x030E0000;
+    static constexpr std::uint32_t kSnapshotEnableOpcode = 0x030F0100;
+    static constexpr std::uint32_t kSnapshotDisableOpcode = 0x030F0200;
+    static constexpr std::uint32_t kSnapshotTakeOpcode = 0x030F0300;
+    static constexpr std::uint32_t kPitDeleteOpcode = 0x030F0400;
+    static constexpr std::uint32_t kViewCreateOpcode = 0x030F0500;
+    static constexpr std::uint32_t kViewDeleteOpcode = 0x030F0600;
+    static constexpr std::uint32_t kPitRollbackOpcode = 0x030F0700;
+    static constexpr std::uint32_t kRepoMapOpcode = 0x030F0B00;
+    static constexpr std::uint32_t kRepoSpaceOpcode = 0x030F0C00;
+    static constexpr std::uint32_t kCollectGarbageOpcode = 0x030F0D00;
+    static constexpr std::uint32_t kSscdListGetOpcode = 0x03100200;
+    static constexpr std::uint32_t kMirrorBreakOpcode = 0x03110100;
+    static constexpr std::uint32_t kMirrorViewOpcode = 0x03110200;
+    static constexpr std::uint32_t kMirrorJoinOpcode = 0x03110300;
+    static constexpr std::uint32_t kSuspendResumeReconOpcode = 0x03120100;
+    static constexpr std::uint32_t kSuspendResumeCcBgiOpcode = 0x03120200;
+    static constexpr std::uint32_t kEraseStartOpcode = 0x03130100;
+    static constexpr std::uint32_t kEraseStopOpcode = 0x03130200;
+    static constexpr std::uint32_t kDisablePiOpcode = 0x03140100;
+    // Spans a logical-drive record has room for.
+    static constexpr U8 kMaxSpans = 8;
 
     VdDataTdx(Controller* controller, VdIdTdx* id);
     // A logical drive still to be created: owns zero-filled properties and
@@ -134,6 +167,17 @@ public:
     int getCvLdInfo();
     int getCvLdProperties();
     int getCvLdParameters();
+    // The loaded records (null until loaded); the description text reads
+    // them after loading.
+    const _CV_LD_INFO* cvLdInfo() const { return cvLdInfoPtr_; }
+    const _CV_LD_PROPERTIES* cvLdProperties() const { return cvLdPropertiesPtr_; }
+    const _CV_LD_PARAMETERS* cvLdParameters() const { return cvLdParametersPtr_; }
+    // Sends `ldDcmdOpCode` with mailbox word 0 = this drive's reference and
+    // mailbox byte 4 = the low byte of `param1`, no data.
+    int startVdOperations(std::uint32_t ldDcmdOpCode, std::uint32_t param1);
+    // Whether the firmware validates allowed operations; when it does, the
+    // allowed-operations word is read afresh into ldAllowedOps_.
+    int doesFWSupportVdValidation(bool* val);
     // Point the properties / parameters at a record the caller keeps alive
     // (a block this object allocated itself is released).
     void setCvLdProperties(_CV_LD_PROPERTIES* properties);
@@ -142,6 +186,24 @@ public:
     bool isVdForeignMarked() const { return vdForeign; }
 
 private:
+    // Direction of a pass-through read (device to host).
+    static constexpr std::uint8_t kFromDevice = 2;
+
+    // Mailbox word 0 of most commands: target id (low byte), reserved 0 and
+    // sequence number.
+    std::uint32_t ldRef() const;
+    // Mailbox byte 0 of the commands that name only the target id.
+    std::uint32_t targetByte() const;
+    int setFlag(std::uint8_t bit, U8 on);
+    // Allowed-operation answers: the out-parameter form reports a failed
+    // query; the boolean form takes a failed query as "not allowed".
+    int allowedQuery(unsigned bit, bool* out);
+    bool isAllowed(unsigned bit);
+    // Walks the member drives in configuration order until `visit` returns
+    // false.
+    template <class Visit>
+    int visitMembers(Visit visit);
+
     bool vdForeign;
     bool cvLdPropertiesChanged_;
     _CV_LD_PROPERTIES* cvLdPropertiesPtr_;
