@@ -1,0 +1,32 @@
+// -AdpBootDrive: shows the controller's boot device (a logical drive or a
+// drive in JBOD state) or makes a logical drive or JBOD drive the boot
+// device, or stops it being one, through the adapter's BIOS data.
+#ifndef ADPBOOTDRIVECP_H
+#define ADPBOOTDRIVECP_H
+
+#include "CommandProcessor.h"
+#include "ArrayList.h"
+
+class Adapter;
+class AdpBootDriveParsedObject;
+class RaidManager;
+
+class AdpBootDriveCp : public CommandProcessor {
+public:
+    AdpBootDriveCp();
+    ~AdpBootDriveCp() override;
+
+    static CommandProcessor* create(unsigned short controllerType);
+    static ArrayList<unsigned short>* getSupportedTokenId();
+
+    int process(CpController* cpController, ParsedObject* parsedObject) override;
+
+private:
+    int showBootDrive(Adapter* adapter, int displayId);
+    int changeBootLd(RaidManager* manager, Adapter* adapter, const AdpBootDriveParsedObject& po, bool unset,
+                     int displayId);
+    int changeBootPd(CpController* cpController, RaidManager* manager, Adapter* adapter,
+                     const AdpBootDriveParsedObject& po, bool unset, int displayId);
+};
+
+#endif
