@@ -10,7 +10,7 @@ set(BREVANT_SOURCE_DIRS
 if(BREVANT_SOLARIS)
   list(APPEND BREVANT_SOURCE_DIRS lib/CtrlMgmt/solaris lib/DataPro/solaris)
 else()
-  list(APPEND BREVANT_SOURCE_DIRS lib/linux)
+  list(APPEND BREVANT_SOURCE_DIRS lib/linux lib/linux/packet)
 endif()
 foreach(d ${BREVANT_SOURCE_DIRS})
   include_directories(${PROJECT_SOURCE_DIR}/${d})

@@ -1,4 +1,4 @@
-// The driver's 112-byte PCI information record (driver command 0xF0010200).
+// The driver's 112-byte PCI information record (driver command FwCmd::kDrvGetPciInfo).
 #ifndef _CV_DRV_PCI_INFORMATION_H
 #define _CV_DRV_PCI_INFORMATION_H
 

@@ -12,6 +12,7 @@
 #include "Spare.h"
 #include "VdId.h"
 #include "VirtualDisk.h"
+#include "_CV_PD_STATE.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,11 +20,6 @@
 
 namespace {
 
-// Firmware drive states.
-const U16 PD_STATE_UNCONFIGURED_GOOD = 0;
-const U16 PD_STATE_HOT_SPARE = 2;
-const U16 PD_STATE_REBUILD = 20;
-const U16 PD_STATE_ONLINE = 24;
 // Drive interfaces.
 const U8 PD_INTF_SATA = 3;
 // Logical-drive state "optimal".
@@ -444,7 +440,7 @@ int SnapShotRaidManager::configAllowedOnDg(DiskGroup* dg, bool* allowed) {
                     PhysicalDevice* pd = pds->get(idx(j));
                     U16 state = 0;
                     if (pd != nullptr) pd->getFwState(&state);
-                    if (state == PD_STATE_REBUILD) return TDX_STAT_LD_RBLD_IN_PROGRESS;
+                    if (state == kPdRebuild) return TDX_STAT_LD_RBLD_IN_PROGRESS;
                 }
             }
             VdList* vds = nullptr;
@@ -585,11 +581,11 @@ int SnapShotRaidManager::isValidCpyBackPair(PhysicalDevice* pd1, PhysicalDevice*
     pd2->getCoercedSize(&size2);
 
     bool answer = false;
-    if (state1 == PD_STATE_ONLINE) {
+    if (state1 == kPdOnline) {
         if (size2 >= size1) {
-            if (state2 == PD_STATE_UNCONFIGURED_GOOD) {
+            if (state2 == kPdUnconfiguredGood) {
                 answer = true;
-            } else if (state2 == PD_STATE_HOT_SPARE) {
+            } else if (state2 == kPdHotSpare) {
                 SpareList* global = nullptr;
                 answer = getGhsList(&global) == 0 && hasSpareOn(global, pd2);
                 if (!answer) {
@@ -603,9 +599,9 @@ int SnapShotRaidManager::isValidCpyBackPair(PhysicalDevice* pd1, PhysicalDevice*
                 }
             }
         }
-    } else if (state1 == PD_STATE_UNCONFIGURED_GOOD || state1 == PD_STATE_HOT_SPARE) {
+    } else if (state1 == kPdUnconfiguredGood || state1 == kPdHotSpare) {
         bool allowedToStart = false;
-        if (size1 >= size2 && state2 == PD_STATE_ONLINE) {
+        if (size1 >= size2 && state2 == kPdOnline) {
             pd2->isCopyBackAllowedToStart(&allowedToStart);
             answer = allowedToStart;
         }

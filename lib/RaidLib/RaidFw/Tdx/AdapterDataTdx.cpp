@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "FwCommands.h"
 #include "PhysicalDevice.h"
 #include "TdxDataProvider.h"
 #include "TdxDcmd.h"
@@ -59,15 +60,21 @@ AdapterDataTdx::~AdapterDataTdx() {
 string AdapterDataTdx::toString() { return string(""); }
 
 // Controller blocks, each read on first use.
-int AdapterDataTdx::getCtlrInfo() { return TdxRecord::loadOnce(controllerPtr_, cvCtrlInfoPtr_, kCtrlInfoOpcode, 0); }
-
-int AdapterDataTdx::getCvCtlrProp() {
-    return TdxRecord::loadOnce(controllerPtr_, cvCtrlPropPtr_, kCtrlPropReadOpcode, 0);
+int AdapterDataTdx::getCtlrInfo() {
+    return TdxRecord::loadOnce(controllerPtr_, cvCtrlInfoPtr_, FwCmd::kCtrlGetInfo, 0);
 }
 
-int AdapterDataTdx::getBIOSData() { return TdxRecord::loadOnce(controllerPtr_, cvBiosDataPtr_, kBiosReadOpcode, 0); }
+int AdapterDataTdx::getCvCtlrProp() {
+    return TdxRecord::loadOnce(controllerPtr_, cvCtrlPropPtr_, FwCmd::kCtrlGetProp, 0);
+}
 
-int AdapterDataTdx::getMFCdata() { return TdxRecord::loadOnce(controllerPtr_, cvMFCDefPtr_, kMfcReadOpcode, 0); }
+int AdapterDataTdx::getBIOSData() {
+    return TdxRecord::loadOnce(controllerPtr_, cvBiosDataPtr_, FwCmd::kCtrlGetBios, 0);
+}
+
+int AdapterDataTdx::getMFCdata() {
+    return TdxRecord::loadOnce(controllerPtr_, cvMFCDefPtr_, FwCmd::kCtrlGetMfcDefaults, 0);
+}
 
 namespace {
 
@@ -95,21 +102,23 @@ int loadRaw(Controller* controller, std::uint8_t*& block, std::uint32_t opcode, 
 }  // namespace
 
 int AdapterDataTdx::getPrProperties() {
-    return loadRaw(controllerPtr_, cvPrProp_, 0x01070200, kPrPropertiesLength, false);
+    return loadRaw(controllerPtr_, cvPrProp_, FwCmd::kCtrlGetPrProp, kPrPropertiesLength, false);
 }
 
 int AdapterDataTdx::getCcScProperties() {
-    return loadRaw(controllerPtr_, cvCcScProp_, 0x01140200, kCcSchedulePropertiesLength, false);
+    return loadRaw(controllerPtr_, cvCcScProp_, FwCmd::kCtrlGetCcSchedProp, kCcSchedulePropertiesLength, false);
 }
 
-int AdapterDataTdx::getMuxInfo() { return loadRaw(controllerPtr_, cvMuxListPtr_, 0x07020100, kMuxListLength, true); }
+int AdapterDataTdx::getMuxInfo() {
+    return loadRaw(controllerPtr_, cvMuxListPtr_, FwCmd::kSasGetMuxInfo, kMuxListLength, true);
+}
 
 int AdapterDataTdx::getConnectors() {
-    return loadRaw(controllerPtr_, cvConnectorsPtr_, 0x07030000, kConnectorsLength, true);
+    return loadRaw(controllerPtr_, cvConnectorsPtr_, FwCmd::kSasGetConnectors, kConnectorsLength, true);
 }
 
 int AdapterDataTdx::getAllPhyConnections() {
-    return loadRaw(controllerPtr_, cvPhy_, 0x07010000, kPhyConnectionsLength, true);
+    return loadRaw(controllerPtr_, cvPhy_, FwCmd::kSasGetPhyConnections, kPhyConnectionsLength, true);
 }
 
 int AdapterDataTdx::beginMuxModeUpdate() { return getMuxInfo(); }
@@ -122,12 +131,12 @@ int AdapterDataTdx::endMuxModeUpdate() {
         return 0;
     }
     cvMuxPropertiesChanged_ = false;
-    return TdxDcmd::send(controllerPtr_, 0x07020200, 0, 0, 0, cvMuxListPtr_, kMuxListLength);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kSasSetMuxInfo, 0, 0, 0, cvMuxListPtr_, kMuxListLength);
 }
 
 int AdapterDataTdx::getConfigAllowedOps() {
     cvCfgAllowedOps_ = 0;
-    return TdxDcmd::send(controllerPtr_, kCfgAllowedOpsOpcode, 0, 0, 0, &cvCfgAllowedOps_, sizeof cvCfgAllowedOps_);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCfgGetAllowedOps, 0, 0, 0, &cvCfgAllowedOps_, sizeof cvCfgAllowedOps_);
 }
 
 // Getters over a cached block: load it, then store one value (widened).
@@ -375,7 +384,7 @@ int AdapterDataTdx::endCtlrPropUpdate() {
     if (cvCtrlPropPtr_ == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, kCtrlPropWriteOpcode, 0, 0, 0, cvCtrlPropPtr_, sizeof *cvCtrlPropPtr_);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetProp, 0, 0, 0, cvCtrlPropPtr_, sizeof *cvCtrlPropPtr_);
 }
 
 int AdapterDataTdx::beginBIOSDataUpdate() { return getBIOSData(); }
@@ -394,7 +403,7 @@ int AdapterDataTdx::endBIOSDataUpdate() {
         sum = static_cast<std::uint8_t>(sum + bytes[i]);
     }
     bytes[sizeof *cvBiosDataPtr_ - 1] = static_cast<std::uint8_t>(0u - sum);
-    return TdxDcmd::send(controllerPtr_, kBiosWriteOpcode, 0, 0, 0, cvBiosDataPtr_, sizeof *cvBiosDataPtr_);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetBios, 0, 0, 0, cvBiosDataPtr_, sizeof *cvBiosDataPtr_);
 }
 
 int AdapterDataTdx::getOem(int* oem) {
@@ -403,7 +412,7 @@ int AdapterDataTdx::getOem(int* oem) {
     }
     _CV_MFC_FEATURES reply;
     std::memset(&reply, 0, sizeof reply);
-    int status = TdxDcmd::sendPrivate(controllerPtr_, kOemOpcode, 0, 0, 0, &reply, sizeof reply);
+    int status = TdxDcmd::sendPrivate(controllerPtr_, FwCmd::kCtrlGetOemInfo, 0, 0, 0, &reply, sizeof reply);
     if (status == 0 && oem != nullptr) {
         *oem = reply.oem;
     }

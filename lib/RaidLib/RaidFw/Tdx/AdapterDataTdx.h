@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "AdapterData.h"
+#include "FwCommands.h"
 #include "_CV_BIOS_DATA.h"
 #include "_CV_CTRL_INFO.h"
 #include "_CV_CTRL_PROP.h"
@@ -16,14 +17,6 @@
 
 class AdapterDataTdx : public AdapterData {
 public:
-    static constexpr std::uint32_t kCtrlInfoOpcode = 0x01010000;
-    static constexpr std::uint32_t kCtrlPropReadOpcode = 0x01020100;
-    static constexpr std::uint32_t kCtrlPropWriteOpcode = 0x01020200;
-    static constexpr std::uint32_t kBiosReadOpcode = 0x010C0100;
-    static constexpr std::uint32_t kBiosWriteOpcode = 0x010C0200;
-    static constexpr std::uint32_t kMfcReadOpcode = 0x010E0201;
-    static constexpr std::uint32_t kOemOpcode = 0x010E8481;
-    static constexpr std::uint32_t kCfgAllowedOpsOpcode = 0x04070000;
     // The firmware interface level this program is built for.
     static constexpr std::uint16_t kAppInterfaceLevel = 0;
 
@@ -347,11 +340,11 @@ public:
     int getConnectors();
     int getAllPhyConnections();
 
-    static constexpr std::uint32_t kPrPropertiesLength = 208;
-    static constexpr std::uint32_t kCcSchedulePropertiesLength = 168;
-    static constexpr std::uint32_t kMuxListLength = 5;
-    static constexpr std::uint32_t kConnectorsLength = 168;
-    static constexpr std::uint32_t kPhyConnectionsLength = 264;
+    static constexpr std::uint32_t kPrPropertiesLength = FwCmd::lengthOf(FwCmd::kCtrlGetPrProp);
+    static constexpr std::uint32_t kCcSchedulePropertiesLength = FwCmd::lengthOf(FwCmd::kCtrlGetCcSchedProp);
+    static constexpr std::uint32_t kMuxListLength = FwCmd::lengthOf(FwCmd::kSasGetMuxInfo);
+    static constexpr std::uint32_t kConnectorsLength = FwCmd::lengthOf(FwCmd::kSasGetConnectors);
+    static constexpr std::uint32_t kPhyConnectionsLength = FwCmd::lengthOf(FwCmd::kSasGetPhyConnections);
 
 private:
     int doesFWSupportCfgValidation(bool* supported);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Adapter.h"
+#include "FwCommands.h"
 #include "RaidManager.h"
 #include "TdxDcmd.h"
 
@@ -59,5 +60,5 @@ int ArrayDataTdx::reSizeArray(U64* size) {
         return -1;
     }
     cvArrayPtr_->size = *size;
-    return TdxDcmd::send(controllerPtr_, kArrayWriteOpcode, 0, 0, 0, cvArrayPtr_, 0);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCfgResizeArray, 0, 0, 0, cvArrayPtr_, 0);
 }

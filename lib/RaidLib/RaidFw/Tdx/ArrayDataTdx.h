@@ -10,8 +10,6 @@
 
 class ArrayDataTdx : public ArrayData {
 public:
-    static constexpr std::uint32_t kArrayWriteOpcode = 0x04060000;
-
     ArrayDataTdx(Controller* controller, ArrayIdTdx* id);
     ~ArrayDataTdx() override;
 

@@ -1,7 +1,9 @@
 #include "PdDataTdx.h"
 
+#include "FwCommands.h"
 #include "OstError.h"
 #include "TdxRecord.h"
+#include "_CV_PD_STATE.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ int PdDataTdx::getCvPdInfo() {
     if (pdIdTdxPtr_ == nullptr) {
         return -1;
     }
-    return TdxRecord::loadOnce(controllerPtr_, cvPdInfoPtr_, kPdInfoOpcode, pdIdTdxPtr_->getDeviceId());
+    return TdxRecord::loadOnce(controllerPtr_, cvPdInfoPtr_, FwCmd::kPdGetInfo, pdIdTdxPtr_->getDeviceId());
 }
 
 // Record getters: load the record, then copy one field (widened).
@@ -141,7 +143,7 @@ int PdDataTdx::isConfigurable(bool* configurable) {
         const _CV_PD_INFO& r = *cvPdInfoPtr_;
         const std::uint16_t roles =
             _CV_PD_INFO::kInVD | _CV_PD_INFO::kIsGlobalSpare | _CV_PD_INFO::kIsSpare | _CV_PD_INFO::kIsForeign;
-        return r.notSupported == 0 && r.fwState == 0 && (r.pdType & roles) == 0 && r.scsiDevType == 0;
+        return r.notSupported == 0 && r.fwState == kPdUnconfiguredGood && (r.pdType & roles) == 0 && r.scsiDevType == 0;
     });
 }
 

@@ -14,8 +14,6 @@ class Adapter;
 
 class PdDataTdx : public PdData {
 public:
-    static constexpr std::uint32_t kPdInfoOpcode = 0x02020000;
-
     PdDataTdx(Controller* controller, PdIdTdx* id);
     ~PdDataTdx() override;
 

@@ -15,6 +15,7 @@
 #include "DiskGroupId.h"
 #include "EnclSlotId.h"
 #include "ExpLd.h"
+#include "FwCommands.h"
 #include "PdDataTdx.h"
 #include "PdIdTdx.h"
 #include "PhysicalDevice.h"
@@ -35,6 +36,7 @@
 #include "_CV_LD_SNAPSHOT_ALL_INFO.h"
 #include "_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS.h"
 #include "_CV_LD_VIEW_LIST.h"
+#include "_CV_PD_STATE.h"
 
 namespace {
 
@@ -48,15 +50,6 @@ enum : U8 {
     kTypeSpan = 6,
 };
 
-constexpr std::uint32_t kCtrlInfoOpcode = 0x01010000;
-constexpr std::uint32_t kLdInfoOpcode = 0x03020000;
-constexpr std::uint32_t kLdDeleteOpcode = 0x03090000;
-constexpr std::uint32_t kSnapshotTakeOpcode = 0x030F0300;
-constexpr std::uint32_t kSnapshotInfoOpcode = 0x030F0800;
-constexpr std::uint32_t kViewInfoOpcode = 0x030F0900;
-constexpr std::uint32_t kViewListOpcode = 0x030F0A00;
-constexpr std::uint32_t kSscdListSetOpcode = 0x03100100;
-constexpr std::uint32_t kSscdListGetOpcode = 0x03100200;
 // Mailbox byte 0 of the target-id list read that asks for pinned-cache ids.
 constexpr std::uint32_t kPinnedIdsQuery = 2;
 // Largest snapshot block a two-phase read may ask for.
@@ -66,7 +59,10 @@ bool isDiskType(U8 scsiDevType) { return scsiDevType == 0 || scsiDevType == 1; }
 
 // Drive states that keep a drive out of the unconfigured list: exposed to the
 // host directly, or shielded.
-bool isExcludedFromUncfg(U16 state) { return state == 0x40 || state == 0x80 || state == 0x82 || state == 0x90; }
+bool isExcludedFromUncfg(U16 state) {
+    return state == kPdJbod || state == kPdUnconfiguredShielded || state == kPdHotSpareShielded ||
+           state == kPdConfiguredShielded;
+}
 
 void deleteDrives(PdList* list) {
     if (list == nullptr) {
@@ -110,7 +106,7 @@ int visitLdInfos(Controller* controller, const _CV_LD_LIST* list, Visit visit) {
     for (std::uint32_t i = 0; i < list->ldCount; ++i) {
         _CV_LD_INFO info;
         std::memset(&info, 0, sizeof info);
-        int status = TdxDcmd::send(controller, kLdInfoOpcode, list->ldList[i].ref.targetId, 0, 0, &info, 0);
+        int status = TdxDcmd::send(controller, FwCmd::kLdGetInfo, list->ldList[i].ref.targetId, 0, 0, &info, 0);
         if (status != 0) {
             return status;
         }
@@ -503,7 +499,7 @@ int RmDataTdx::getSystemPdList(PdList** out) {
             return 3;
         }
         U16 state = 0;
-        if (pd->getFwState(&state) == 0 && state == 0x40 && raidListAdd(result, pd) != 0) {
+        if (pd->getFwState(&state) == 0 && state == kPdJbod && raidListAdd(result, pd) != 0) {
             delete result;
             return -1;
         }
@@ -679,7 +675,7 @@ int RmDataTdx::deleteVd(VdId* id, U8 isSSCDld, U8 clearFlag) {
             exposeFailed = true;
         }
     }
-    status = TdxDcmd::send(controllerPtr_, kLdDeleteOpcode, entry->ref.ref(), clearFlag, 0, nullptr, 0);
+    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdDelete, entry->ref.ref(), clearFlag, 0, nullptr, 0);
     if (status == 0 && exposeFailed) {
         return -2;
     }
@@ -1012,7 +1008,7 @@ int RmDataTdx::SpinUpPds(PdListList* spans, U32* spunUp, U32* total) {
     if (gSpinUpTotal == 0) {
         _CV_CTRL_INFO info;
         std::memset(&info, 0, sizeof info);
-        int status = TdxDcmd::send(controllerPtr_, kCtrlInfoOpcode, 0, 0, 0, &info, sizeof info);
+        int status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
         if (status != 0) {
             return status;
         }
@@ -1072,7 +1068,8 @@ int RmDataTdx::SpinUpPds(PdListList* spans, U32* spunUp, U32* total) {
 // Snapshots and target-id lists
 
 int RmDataTdx::takeSnapshot(int mbox, _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS* params, U32 length) {
-    return TdxDcmd::send(controllerPtr_, kSnapshotTakeOpcode, static_cast<std::uint32_t>(mbox), 0, 0, params, length);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdTakeSnapshot, static_cast<std::uint32_t>(mbox), 0, 0, params,
+                         length);
 }
 
 int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
@@ -1081,7 +1078,7 @@ int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
     }
     _CV_LD_SNAPSHOT_ALL_INFO header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, kSnapshotInfoOpcode, targetId, 0, 0, &header, 0);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotInfo, targetId, 0, 0, &header, 0);
     if (status != 0) {
         return status;
     }
@@ -1096,8 +1093,8 @@ int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
         return -1;
     }
     std::memset(buffer, 0, length);
-    status =
-        TdxDcmd::send(controllerPtr_, kSnapshotInfoOpcode, targetId, 0, 0, buffer, static_cast<std::uint32_t>(length));
+    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotInfo, targetId, 0, 0, buffer,
+                           static_cast<std::uint32_t>(length));
     _CV_LD_SNAPSHOT_ALL_INFO* info = reinterpret_cast<_CV_LD_SNAPSHOT_ALL_INFO*>(buffer);
     if (status == 0 && lengthOf(*info) > length) {
         status = -1;
@@ -1111,7 +1108,7 @@ int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
 }
 
 int RmDataTdx::getViewInfo(U8 targetId, _CV_LD_VIEW_INFO* info) {
-    return TdxDcmd::send(controllerPtr_, kViewInfoOpcode, targetId, 0, 0, info, 0);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdGetViewInfo, targetId, 0, 0, info, 0);
 }
 
 int RmDataTdx::getViewList(_CV_LD_VIEW_LIST** out) {
@@ -1120,7 +1117,7 @@ int RmDataTdx::getViewList(_CV_LD_VIEW_LIST** out) {
     }
     _CV_LD_VIEW_LIST header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, kViewListOpcode, 0, 0, 0, &header, 0);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetViewList, 0, 0, 0, &header, 0);
     if (status != 0) {
         return status;
     }
@@ -1134,7 +1131,7 @@ int RmDataTdx::getViewList(_CV_LD_VIEW_LIST** out) {
         return -1;
     }
     std::memset(buffer, 0, length);
-    status = TdxDcmd::send(controllerPtr_, kViewListOpcode, 0, 0, 0, buffer, static_cast<std::uint32_t>(length));
+    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetViewList, 0, 0, 0, buffer, static_cast<std::uint32_t>(length));
     _CV_LD_VIEW_LIST* list = reinterpret_cast<_CV_LD_VIEW_LIST*>(buffer);
     // Every view the reply counts must lie inside the buffer.
     if (status == 0 && static_cast<std::uint64_t>(list->count) * sizeof(_CV_LD_VIEW_INFO) + 8u > length) {
@@ -1149,11 +1146,11 @@ int RmDataTdx::getViewList(_CV_LD_VIEW_LIST** out) {
 }
 
 int RmDataTdx::getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out) {
-    return TdxData::readTargetIdList(controllerPtr_, TdxData::kTargetIdListOpcode, kPinnedIdsQuery, out);
+    return TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetTargetIdList, kPinnedIdsQuery, out);
 }
 
 int RmDataTdx::getSscdTargetIdsList(_CV_LD_TARGETID_LIST** out, U8 targetId) {
-    return TdxData::readTargetIdList(controllerPtr_, kSscdListGetOpcode, targetId, out);
+    return TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetSscdList, targetId, out);
 }
 
 int RmDataTdx::setSscdTargetIdsList(U8 targetId, bool enable) {
@@ -1193,7 +1190,7 @@ int RmDataTdx::setSscdTargetIdsList(U8 targetId, bool enable) {
         head->size = list->size - (count - kept);
     }
     delete[] reinterpret_cast<std::uint8_t*>(list);
-    status = TdxDcmd::send(controllerPtr_, kSscdListSetOpcode, 0xFF, 0, 0, fresh, length);
+    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdSetSscdList, 0xFF, 0, 0, fresh, length);
     delete[] fresh;
     return status;
 }

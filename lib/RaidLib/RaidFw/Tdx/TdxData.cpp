@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "FwCommands.h"
 #include "TdxDcmd.h"
 #include "_CV_PD_DEVICEID_LIST.h"
 
@@ -336,11 +337,11 @@ int TdxData::readTargetIdList(Controller* controller, std::uint32_t opcode, std:
 // Cached lists
 
 int TdxData::getCvPdList(_CV_PD_LIST** out) {
-    return cachedPdList(controllerPtr_, cvPdListPtr_, kPdListOpcode, 0, out);
+    return cachedPdList(controllerPtr_, cvPdListPtr_, FwCmd::kPdGetList, 0, out);
 }
 
 int TdxData::getCvSystemPdList(_CV_PD_LIST** out) {
-    return cachedPdList(controllerPtr_, cvPdSysListPtr_, 0x02010100, kSystemPdListQuery, out);
+    return cachedPdList(controllerPtr_, cvPdSysListPtr_, FwCmd::kPdGetSystemList, kSystemPdListQuery, out);
 }
 
 int TdxData::getCvLdList(_CV_LD_LIST** out) {
@@ -352,7 +353,7 @@ int TdxData::getCvLdList(_CV_LD_LIST** out) {
         if (buffer == nullptr) {
             return -1;
         }
-        int status = TdxDcmd::send(controllerPtr_, kLdListOpcode, 0, 0, 0, buffer, 0);
+        int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetList, 0, 0, 0, buffer, 0);
         if (status != 0) {
             delete[] buffer;
             return status;
@@ -378,7 +379,7 @@ int TdxData::getCvEnclList(_CV_ENCL_LIST** out) {
     }
     _CV_ENCL_LIST* list = reinterpret_cast<_CV_ENCL_LIST*>(buffer);
     *out = list;
-    int status = TdxDcmd::send(controllerPtr_, kEnclListOpcode, 0, 0, 0, buffer, 0);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kEnclGetList, 0, 0, 0, buffer, 0);
     if (status == 0 && list->count > sizeof list->encl / sizeof list->encl[0]) {
         return -1;
     }
@@ -395,7 +396,7 @@ int TdxData::getCvCfgData(_CV_CONFIG_DATA** out, bool update) {
     }
     _CV_CONFIG_DATA* fresh = nullptr;
     std::uint32_t length = 0;
-    int status = readCfgData(controllerPtr_, kCfgReadOpcode, 0, &fresh, &length);
+    int status = readCfgData(controllerPtr_, FwCmd::kCfgGet, 0, &fresh, &length);
     if (status != 0) {
         return status;
     }
@@ -408,7 +409,7 @@ int TdxData::getCvCfgData(_CV_CONFIG_DATA** out, bool update) {
 }
 
 int TdxData::getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out) {
-    return readTargetIdList(controllerPtr_, kTargetIdListOpcode, 1, out);
+    return readTargetIdList(controllerPtr_, FwCmd::kLdGetTargetIdList, 1, out);
 }
 
 int TdxData::SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt) {
@@ -430,7 +431,7 @@ int TdxData::SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, uns
         std::uint16_t id = deviceIdListPtr[i];
         std::memcpy(buffer + 10 + 2u * i, &id, sizeof id);
     }
-    int status = TdxDcmd::send(controllerPtr_, kSpinUpOpcode, 0, 0, 0, buffer, length);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kPdSpinUp, 0, 0, 0, buffer, length);
     // The drives need time to come up whatever the firmware answered.
     ::sleep(5);
     if (DrvSpunUpCnt != nullptr) {

@@ -24,12 +24,6 @@ class Controller;
 class TdxData {
 public:
     // Opcodes of the list reads.
-    static constexpr std::uint32_t kPdListOpcode = 0x02010000;
-    static constexpr std::uint32_t kLdListOpcode = 0x03010000;
-    static constexpr std::uint32_t kTargetIdListOpcode = 0x03010100;
-    static constexpr std::uint32_t kCfgReadOpcode = 0x04010000;
-    static constexpr std::uint32_t kEnclListOpcode = 0x09010000;
-    static constexpr std::uint32_t kSpinUpOpcode = 0x020D0200;
     // Mailbox byte 0 of the physical-drive list read that selects system drives.
     static constexpr std::uint32_t kSystemPdListQuery = 5;
     // The number of stores that can exist at the same time.

@@ -6,6 +6,7 @@
 
 #include "Adapter.h"
 #include "Controller.h"
+#include "FwCommands.h"
 #include "DcdbTdxDpParams.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -99,7 +100,7 @@ int VdDataTdx::getCvLdInfo() {
         return -1;
     }
     std::memset(record, 0, sizeof *record);
-    int status = TdxDcmd::send(controllerPtr_, kLdInfoOpcode, vdIdTdxPtr_->getTargetId() & 0xFFu, 0, 0, record, 0);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetInfo, vdIdTdxPtr_->getTargetId() & 0xFFu, 0, 0, record, 0);
     if (status != 0) {
         if (!vdForeign) {
             delete record;
@@ -320,18 +321,18 @@ int VdDataTdx::startVdOperations(std::uint32_t ldDcmdOpCode, std::uint32_t param
 
 int VdDataTdx::setConsistentState(U32 state) {
     std::uint32_t targetId = vdIdTdxPtr_ != nullptr ? vdIdTdxPtr_->getTargetId() : 0xFFFFu;
-    return TdxDcmd::sendPrivate(controllerPtr_, kSetConsistentOpcode, targetId, state, 0, nullptr, 0);
+    return TdxDcmd::sendPrivate(controllerPtr_, FwCmd::kPrvLdOpE1, targetId, state, 0, nullptr, 0);
 }
 
 int VdDataTdx::getProgress(_VD_PROGRESS* progress) {
     if (progress == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, kProgressOpcode, targetByte(), 0, 0, progress, sizeof *progress);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdGetProgress, targetByte(), 0, 0, progress, sizeof *progress);
 }
 
 int VdDataTdx::clearVdBadBlock() {
-    return TdxDcmd::send(controllerPtr_, kClearBadBlockOpcode, ldRef(), 0, 0, nullptr, 0);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdClearBbt, ldRef(), 0, 0, nullptr, 0);
 }
 
 int VdDataTdx::setRemoveBlockedAccess(U8 ldAll) {
@@ -339,29 +340,29 @@ int VdDataTdx::setRemoveBlockedAccess(U8 ldAll) {
     if (ldAll != 0) {
         ref = (ref & ~0xFFu) | 0xFFu;
     }
-    return TdxDcmd::send(controllerPtr_, kRemoveBlockedAccessOpcode, ref, 0, 0, nullptr, 0);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdRemoveBlockedAccess, ref, 0, 0, nullptr, 0);
 }
 
-int VdDataTdx::startCc() { return startVdOperations(kCcStartOpcode, 0); }
-int VdDataTdx::abortCc() { return startVdOperations(kCcAbortOpcode, 0); }
-int VdDataTdx::startFastInit() { return startVdOperations(kInitStartOpcode, 0); }
-int VdDataTdx::startFullInit() { return startVdOperations(kInitStartOpcode, 1); }
-int VdDataTdx::abortInit() { return startVdOperations(kInitAbortOpcode, 0); }
-int VdDataTdx::LdMakeSecure() { return startVdOperations(kSecureOpcode, 0); }
-int VdDataTdx::suspendCCBGI() { return startVdOperations(kSuspendResumeCcBgiOpcode, 0); }
-int VdDataTdx::resumeCCBGI() { return startVdOperations(kSuspendResumeCcBgiOpcode, 1); }
-int VdDataTdx::suspendReconstruction() { return startVdOperations(kSuspendResumeReconOpcode, 0); }
-int VdDataTdx::resumeReconstruction() { return startVdOperations(kSuspendResumeReconOpcode, 1); }
-int VdDataTdx::VdBreakMirror() { return startVdOperations(kMirrorBreakOpcode, 0); }
-int VdDataTdx::VdJoinMirror(U8 dataSrc) { return startVdOperations(kMirrorJoinOpcode, dataSrc); }
-int VdDataTdx::stopSecureErase() { return startVdOperations(kEraseStopOpcode, 0); }
-int VdDataTdx::disablePI() { return startVdOperations(kDisablePiOpcode, 0); }
+int VdDataTdx::startCc() { return startVdOperations(FwCmd::kLdStartCc, 0); }
+int VdDataTdx::abortCc() { return startVdOperations(FwCmd::kLdAbortCc, 0); }
+int VdDataTdx::startFastInit() { return startVdOperations(FwCmd::kLdStartInit, 0); }
+int VdDataTdx::startFullInit() { return startVdOperations(FwCmd::kLdStartInit, 1); }
+int VdDataTdx::abortInit() { return startVdOperations(FwCmd::kLdAbortInit, 0); }
+int VdDataTdx::LdMakeSecure() { return startVdOperations(FwCmd::kLdMakeSecure, 0); }
+int VdDataTdx::suspendCCBGI() { return startVdOperations(FwCmd::kLdSuspendResumeCcBgi, 0); }
+int VdDataTdx::resumeCCBGI() { return startVdOperations(FwCmd::kLdSuspendResumeCcBgi, 1); }
+int VdDataTdx::suspendReconstruction() { return startVdOperations(FwCmd::kLdSuspendResumeRecon, 0); }
+int VdDataTdx::resumeReconstruction() { return startVdOperations(FwCmd::kLdSuspendResumeRecon, 1); }
+int VdDataTdx::VdBreakMirror() { return startVdOperations(FwCmd::kLdBreakMirror, 0); }
+int VdDataTdx::VdJoinMirror(U8 dataSrc) { return startVdOperations(FwCmd::kLdJoinMirror, dataSrc); }
+int VdDataTdx::stopSecureErase() { return startVdOperations(FwCmd::kLdStopSecureErase, 0); }
+int VdDataTdx::disablePI() { return startVdOperations(FwCmd::kLdDisablePi, 0); }
 
 int VdDataTdx::startSecureErase(U8 eraseType, U8 LdDel, U8 erasePatternA, U8 erasePatternB) {
     std::uint32_t a = erasePatternA != 0 ? erasePatternA : 0xAAu;
     std::uint32_t b = erasePatternB != 0 ? erasePatternB : 0x55u;
     std::uint32_t w1 = eraseType | (a << 8) | (b << 16) | (static_cast<std::uint32_t>(LdDel) << 24);
-    return TdxDcmd::send(controllerPtr_, kEraseStartOpcode, ldRef(), w1, 0, nullptr, 0);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdStartSecureErase, ldRef(), w1, 0, nullptr, 0);
 }
 
 int VdDataTdx::startRecons(U8 raid, U8 addRem, ArrayList<PhysicalDevice*>* pdListPtr, U8 perCentage) {
@@ -392,7 +393,7 @@ int VdDataTdx::startRecons(U8 raid, U8 addRem, ArrayList<PhysicalDevice*>* pdLis
     }
     recon.ldRef.setRef(ldRef());
     recon.newRaidLevel = raid;
-    return TdxDcmd::send(controllerPtr_, kReconStartOpcode, ldRef(), 0, 0, &recon, sizeof recon);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdStartRecon, ldRef(), 0, 0, &recon, sizeof recon);
 }
 
 // ---------------------------------------------------------------------------
@@ -408,7 +409,7 @@ int VdDataTdx::endUpdate() {
     if (cvLdPropertiesPtr_ == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, kPropertiesWriteOpcode, ldRef(), 0, 0, cvLdPropertiesPtr_,
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdSetProp, ldRef(), 0, 0, cvLdPropertiesPtr_,
                          sizeof *cvLdPropertiesPtr_);
 }
 
@@ -521,7 +522,7 @@ int VdDataTdx::doesFWSupportVdValidation(bool* val) {
         return 0;
     }
     ldAllowedOps_ = 0;
-    return TdxDcmd::send(controllerPtr_, kAllowedOpsOpcode, targetByte(), 0, 0, &ldAllowedOps_, sizeof ldAllowedOps_);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdGetAllowedOps, targetByte(), 0, 0, &ldAllowedOps_, sizeof ldAllowedOps_);
 }
 
 int VdDataTdx::allowedQuery(unsigned bit, bool* out) {
@@ -589,7 +590,7 @@ bool VdDataTdx::isDisablePIAllowed() {
 // Lists read from the firmware
 
 int VdDataTdx::getSscdTargetIdsList(_CV_LD_TARGETID_LIST** out) {
-    return TdxData::readTargetIdList(controllerPtr_, kSscdListGetOpcode, targetByte(), out);
+    return TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetSscdList, targetByte(), out);
 }
 
 int VdDataTdx::getSnapshotRepoMapInfo(_CV_LD_TARGETID_LIST** out) {
@@ -597,7 +598,7 @@ int VdDataTdx::getSnapshotRepoMapInfo(_CV_LD_TARGETID_LIST** out) {
         return -1;
     }
     _CV_LD_TARGETID_LIST* list = nullptr;
-    int status = TdxData::readTargetIdList(controllerPtr_, kRepoMapOpcode, targetByte(), &list);
+    int status = TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetSnapshotRepoMap, targetByte(), &list);
     if (status != 0) {
         return status;
     }
@@ -619,7 +620,7 @@ int VdDataTdx::SnapshotRepMapInfo(int* baseLdList, int* ldCount) {
     }
     _CV_LD_TARGETID_LIST header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, kRepoMapOpcode, targetByte(), 0, 0, &header, sizeof header);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoMap, targetByte(), 0, 0, &header, sizeof header);
     if (status != 0 || header.count == 0) {
         return status;
     }
@@ -634,7 +635,7 @@ int VdDataTdx::SnapshotRepMapInfo(int* baseLdList, int* ldCount) {
         return -1;
     }
     std::memset(buffer, 0xAA, length);
-    status = TdxDcmd::send(controllerPtr_, kRepoMapOpcode, targetByte(), 0, 0, buffer, length);
+    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoMap, targetByte(), 0, 0, buffer, length);
     if (status == 0) {
         *ldCount = static_cast<int>(count);
         // The caller made room for the count the header announced; a second
@@ -655,7 +656,7 @@ int VdDataTdx::getSnapshotRepoSpaceInfo(_CV_LD_SNAPSHOT_REPOSITORY_SPACE** out) 
     }
     _CV_LD_SNAPSHOT_REPOSITORY_SPACE header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, kRepoSpaceOpcode, targetByte(), 0, 0, &header, sizeof header);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoSpace, targetByte(), 0, 0, &header, sizeof header);
     if (status != 0 || header.numHoles == 0) {
         return status;
     }
@@ -666,7 +667,7 @@ int VdDataTdx::getSnapshotRepoSpaceInfo(_CV_LD_SNAPSHOT_REPOSITORY_SPACE** out) 
         return -1;
     }
     std::memset(buffer, 0, std::max<std::uint32_t>(length, sizeof header));
-    status = TdxDcmd::send(controllerPtr_, kRepoSpaceOpcode, targetByte(), 0, 0, buffer, length);
+    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoSpace, targetByte(), 0, 0, buffer, length);
     _CV_LD_SNAPSHOT_REPOSITORY_SPACE* space = reinterpret_cast<_CV_LD_SNAPSHOT_REPOSITORY_SPACE*>(buffer);
     // Every hole the reply counts must lie inside what was read.
     if (status == 0 && space->numHoles > header.numHoles) {
@@ -684,7 +685,7 @@ int VdDataTdx::VdViewMirror(_CV_CONFIG_DATA** cvCfgDataPtrP) {
     if (cvCfgDataPtrP == nullptr) {
         return -1;
     }
-    return TdxData::readCfgData(controllerPtr_, kMirrorViewOpcode, ldRef(), cvCfgDataPtrP, nullptr);
+    return TdxData::readCfgData(controllerPtr_, FwCmd::kLdGetMirrorView, ldRef(), cvCfgDataPtrP, nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -716,7 +717,7 @@ int VdDataTdx::DisableSnapShot() {
 }
 
 int VdDataTdx::disableSnapshot(U32 ref) {
-    return TdxDcmd::send(controllerPtr_, kSnapshotDisableOpcode, ref, 0, 0, nullptr, 0);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdDisableSnapshot, ref, 0, 0, nullptr, 0);
 }
 
 int VdDataTdx::enableSnapshot(U64 size, U8 targetID, bool autoSnapshot) {
@@ -725,7 +726,7 @@ int VdDataTdx::enableSnapshot(U64 size, U8 targetID, bool autoSnapshot) {
     params.size = size;
     params.targetIDforSnapshot = targetID;
     params.enableAutoSnapShot = autoSnapshot ? 1 : 0;
-    return TdxDcmd::send(controllerPtr_, kSnapshotEnableOpcode, ldRef(), 0, 0, &params, sizeof params);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdEnableSnapshot, ldRef(), 0, 0, &params, sizeof params);
 }
 
 namespace {
@@ -759,7 +760,7 @@ int VdDataTdx::CreatePIT(const char* PITnamePtr) {
         return -1;
     }
     params.ldRef.setRef(ldRef());
-    return TdxDcmd::send(controllerPtr_, kSnapshotTakeOpcode, 1, 0, 0, &params, sizeof params);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdTakeSnapshot, 1, 0, 0, &params, sizeof params);
 }
 
 int VdDataTdx::CreateView(const char* viewName, const char* pitName, int pollyType, int size, _CV_TIME_STAMP pitTime) {
@@ -779,27 +780,27 @@ int VdDataTdx::CreateView(const char* viewName, const char* pitName, int pollyTy
     }
     params.viewSize = static_cast<std::uint64_t>(static_cast<std::int64_t>(size));
     params.accessPolicy = static_cast<std::uint8_t>(pollyType & 0xFF);
-    return TdxDcmd::send(controllerPtr_, kViewCreateOpcode, ldRef(), 0, 0, &params, sizeof params);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdCreateView, ldRef(), 0, 0, &params, sizeof params);
 }
 
 int VdDataTdx::pitRollback(_CV_TIME_STAMP pitCreationTime) {
-    return TdxDcmd::send(controllerPtr_, kPitRollbackOpcode, ldRef(), 0, 0, &pitCreationTime, sizeof pitCreationTime);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdRollbackPit, ldRef(), 0, 0, &pitCreationTime, sizeof pitCreationTime);
 }
 
 int VdDataTdx::pitDelete(bool all_, _CV_TIME_STAMP pitTime) {
-    return TdxDcmd::send(controllerPtr_, kPitDeleteOpcode, ldRef(), all_ ? 1u : 0u, 0, &pitTime, sizeof pitTime);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdDeletePit, ldRef(), all_ ? 1u : 0u, 0, &pitTime, sizeof pitTime);
 }
 
 int VdDataTdx::viewDelete(_CV_TIME_STAMP pitCreationTime) {
-    return TdxDcmd::send(controllerPtr_, kViewDeleteOpcode, ldRef(), 0, 0, &pitCreationTime, sizeof pitCreationTime);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdDeleteView, ldRef(), 0, 0, &pitCreationTime, sizeof pitCreationTime);
 }
 
 int VdDataTdx::viewCreate(_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS params) {
-    return TdxDcmd::send(controllerPtr_, kViewCreateOpcode, ldRef(), 0, 0, &params, sizeof params);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdCreateView, ldRef(), 0, 0, &params, sizeof params);
 }
 
 int VdDataTdx::collectGarbage() {
-    return TdxDcmd::send(controllerPtr_, kCollectGarbageOpcode, ldRef(), 0xFF, 0, nullptr, 0);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdCollectSnapshotGarbage, ldRef(), 0xFF, 0, nullptr, 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -16,38 +16,6 @@
 
 class VdDataTdx : public VdData {
 public:
-    static constexpr std::uint32_t kLdInfoOpcode = 0x03020000;
-    static constexpr std::uint32_t kPropertiesWriteOpcode = 0x03040000;
-    static constexpr std::uint32_t kRemoveBlockedAccessOpcode = 0x03040010;
-    static constexpr std::uint32_t kCcStartOpcode = 0x03050100;
-    static constexpr std::uint32_t kCcAbortOpcode = 0x03050200;
-    static constexpr std::uint32_t kSetConsistentOpcode = 0x0305E100;  // private
-    static constexpr std::uint32_t kInitStartOpcode = 0x03060100;
-    static constexpr std::uint32_t kInitAbortOpcode = 0x03060200;
-    static constexpr std::uint32_t kReconStartOpcode = 0x03070100;
-    static constexpr std::uint32_t kProgressOpcode = 0x03080000;
-    static constexpr std::uint32_t kAllowedOpsOpcode = 0x030B0000;
-    static constexpr std::uint32_t kSecureOpcode = 0x030C0000;
-    static constexpr std::uint32_t kClearBadBlockOpcode = 0x030E0000;
-    static constexpr std::uint32_t kSnapshotEnableOpcode = 0x030F0100;
-    static constexpr std::uint32_t kSnapshotDisableOpcode = 0x030F0200;
-    static constexpr std::uint32_t kSnapshotTakeOpcode = 0x030F0300;
-    static constexpr std::uint32_t kPitDeleteOpcode = 0x030F0400;
-    static constexpr std::uint32_t kViewCreateOpcode = 0x030F0500;
-    static constexpr std::uint32_t kViewDeleteOpcode = 0x030F0600;
-    static constexpr std::uint32_t kPitRollbackOpcode = 0x030F0700;
-    static constexpr std::uint32_t kRepoMapOpcode = 0x030F0B00;
-    static constexpr std::uint32_t kRepoSpaceOpcode = 0x030F0C00;
-    static constexpr std::uint32_t kCollectGarbageOpcode = 0x030F0D00;
-    static constexpr std::uint32_t kSscdListGetOpcode = 0x03100200;
-    static constexpr std::uint32_t kMirrorBreakOpcode = 0x03110100;
-    static constexpr std::uint32_t kMirrorViewOpcode = 0x03110200;
-    static constexpr std::uint32_t kMirrorJoinOpcode = 0x03110300;
-    static constexpr std::uint32_t kSuspendResumeReconOpcode = 0x03120100;
-    static constexpr std::uint32_t kSuspendResumeCcBgiOpcode = 0x03120200;
-    static constexpr std::uint32_t kEraseStartOpcode = 0x03130100;
-    static constexpr std::uint32_t kEraseStopOpcode = 0x03130200;
-    static constexpr std::uint32_t kDisablePiOpcode = 0x03140100;
     // Spans a logical-drive record has room for.
     static constexpr U8 kMaxSpans = 8;
 

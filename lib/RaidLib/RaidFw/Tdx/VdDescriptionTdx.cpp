@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Adapter.h"
+#include "FwCommands.h"
 #include "RaidManager.h"
 #include "StrFunc.h"
 #include "TdxDcmd.h"
@@ -15,9 +16,6 @@
 #include "_CV_MFC_FEATURES.h"
 
 namespace {
-
-constexpr std::uint32_t kOemOpcode = 0x010E8481;  // private
-constexpr std::uint32_t kCtrlInfoOpcode = 0x01010000;
 
 // Appends one printf-formatted line piece to the text.
 void add(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -173,7 +171,7 @@ string VdDescriptionTdx::render() {
     Controller* controller = vd_.getController();
     _CV_MFC_FEATURES oem;
     std::memset(&oem, 0, sizeof oem);
-    if (TdxDcmd::sendPrivate(controller, kOemOpcode, 0, 0, 0, &oem, sizeof oem) != 0) {
+    if (TdxDcmd::sendPrivate(controller, FwCmd::kCtrlGetOemInfo, 0, 0, 0, &oem, sizeof oem) != 0) {
         return string("");
     }
     const bool sscSupported = oem.sscSupported != 0;
@@ -350,7 +348,7 @@ bool VdDescriptionTdx::renderFull(std::string& text, Adapter& adapter, const _CV
         cached = "Yes\n";
         _CV_CTRL_INFO ctrl;
         std::memset(&ctrl, 0, sizeof ctrl);
-        if (TdxDcmd::send(vd_.getController(), kCtrlInfoOpcode, 0, 0, 0, &ctrl, sizeof ctrl) == 0) {
+        if (TdxDcmd::send(vd_.getController(), FwCmd::kCtrlGetInfo, 0, 0, 0, &ctrl, sizeof ctrl) == 0) {
             cached += _CV_CTRL_INFO::bit(ctrl.adapterStatus, _CV_CTRL_INFO::SSCPolicyWB)
                           ? "Quicktier Type : Read and Write"
                           : "Quicktier Type : Read Only";
