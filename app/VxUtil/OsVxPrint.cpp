@@ -28,7 +28,7 @@ void OsVxPrint::waitForPage() {
 void OsVxPrint::copyToFile(string const& printString) {
     FileIO* io = FileIO::getInstance();
     string name = getFileName();
-    FileHandle* fh = privateFile_ ? io->fopenPrivate(name.c_str(), "a") : io->fopen(name.c_str(), "a");
+    FileHandle* fh = io->fopenByRules(name.c_str(), "a", privateFile_, noFollow_);
     if (fh == nullptr) {
         return;  // the copy is skipped silently
     }

@@ -7,9 +7,11 @@ namespace {
 #if defined(BREVANT_SOLARIS)
 char const kDefaultPrintFile[] = "/tmp/Tolvant.log";
 bool const kDefaultPrivate = true;
+bool const kDefaultNoFollow = false;
 #else
 char const kDefaultPrintFile[] = "Tolvant.log";
 bool const kDefaultPrivate = false;
+bool const kDefaultNoFollow = true;  // no symbolic link in the working directory is followed
 #endif
 
 }  // namespace
@@ -20,6 +22,7 @@ VxPrint::VxPrint()
       curLine_(0),
       printFileName_(kDefaultPrintFile),
       privateFile_(kDefaultPrivate),
+      noFollow_(kDefaultNoFollow),
       out_(stdout),
       in_(stdin) {}
 
@@ -27,9 +30,9 @@ char const* VxPrint::defaultFileName() { return kDefaultPrintFile; }
 
 void VxPrint::setFileName(string const& printFileName) {
     printFileName_ = printFileName;
-    if (printFileName_ != string(kDefaultPrintFile)) {
-        privateFile_ = false;
-    }
+    bool builtIn = printFileName_ == string(kDefaultPrintFile);
+    privateFile_ = kDefaultPrivate && builtIn;
+    noFollow_ = kDefaultNoFollow && builtIn;
 }
 
 VxPrint* VxPrint::getInstance() {

@@ -24,13 +24,17 @@ std::set<std::string>& rewrittenFiles() {
 }  // namespace
 
 FileLogger::FileLogger(string const& logFileName, unsigned char moduleId, unsigned char logLevel)
-    : Logger(moduleId, logLevel), logFileName_(logFileName), mode_(kModeAppend), privateFile_(false) {}
+    : Logger(moduleId, logLevel),
+      logFileName_(logFileName),
+      mode_(kModeAppend),
+      privateFile_(false),
+      noFollow_(false) {}
 
 void FileLogger::resetRewrittenFiles() { rewrittenFiles().clear(); }
 
 long FileLogger::getFileSize() const {
     int flags = O_RDONLY | O_CLOEXEC;
-    if (privateFile_) {
+    if (fixedName()) {
         flags |= O_NOFOLLOW | O_NONBLOCK;
     }
     int fd = ::open(logFileName_.c_str(), flags);
@@ -39,7 +43,7 @@ long FileLogger::getFileSize() const {
     }
     struct stat st;
     long size = -1;
-    if (::fstat(fd, &st) == 0 && (!privateFile_ || S_ISREG(st.st_mode))) {
+    if (::fstat(fd, &st) == 0 && (!fixedName() || S_ISREG(st.st_mode))) {
         size = static_cast<long>(st.st_size);
     }
     ::close(fd);
@@ -81,7 +85,7 @@ void FileLogger::writeLog(char const* fileName, int lineNumber, unsigned char mo
     bool rewrite = mode_ == kModeRewrite && rewrittenFiles().count(path) == 0;
     char const* mode = rewrite ? "w" : "a";
     FileIO* io = FileIO::getInstance();
-    FileHandle* fh = privateFile_ ? io->fopenPrivate(path.c_str(), mode) : io->fopen(path.c_str(), mode);
+    FileHandle* fh = io->fopenByRules(path.c_str(), mode, privateFile_, noFollow_);
     if (fh == nullptr) {
         return;
     }

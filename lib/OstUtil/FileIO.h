@@ -24,9 +24,17 @@ public:
     virtual FileHandle* fopen(char const* fName, char const* mode) = 0;
     // Opens a file with a fixed name in a shared directory such as /tmp:
     // symbolic links are not followed, a new file is created with mode
-    // 0600 and anything but a regular file is refused (null). Modes: "r",
-    // "w", "a" (optionally with "+" and "b").
+    // 0600, and anything but a regular file of the running user with a
+    // single link is refused (null). Modes: "r", "w", "a" (optionally with
+    // "+" and "b").
     virtual FileHandle* fopenPrivate(char const* fName, char const* mode) = 0;
+    // Opens a file with a fixed name in the working directory: symbolic
+    // links are not followed and anything but a regular file is refused
+    // (null); a new file gets the usual permissions. Modes as fopenPrivate.
+    virtual FileHandle* fopenNoFollow(char const* fName, char const* mode) = 0;
+    // fopenPrivate when `privateFile`, else fopenNoFollow when `noFollow`,
+    // else fopen: how a log or print file is opened by its rules.
+    FileHandle* fopenByRules(char const* fName, char const* mode, bool privateFile, bool noFollow);
     virtual int fclose(FileHandle* fHandle) = 0;
     virtual std::size_t fread(void* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;
     virtual std::size_t fwrite(void const* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;

@@ -16,20 +16,12 @@ std::FILE* streamOf(FileHandle* fHandle) {
     return h != nullptr ? h->getFp() : nullptr;
 }
 
-}  // namespace
-
-FileHandle* FileIOLibStdC::fopen(char const* fName, char const* mode) {
-    if (fName == nullptr || mode == nullptr) {
-        return nullptr;
-    }
-    std::FILE* fp = std::fopen(fName, mode);
-    if (fp == nullptr) {
-        return nullptr;
-    }
-    return new FileHandleLibStdC(fp);
-}
-
-FileHandle* FileIOLibStdC::fopenPrivate(char const* fName, char const* mode) {
+// Opens `fName` without following a symbolic link at its name and refuses
+// anything but a regular file. `shared`: the file lives in a directory
+// others can write to, so it must also be the running user's own file with
+// no other name (a hard link planted there would lead to another file); a
+// new file is then created 0600.
+FileHandle* openFixedName(char const* fName, char const* mode, bool shared) {
     if (fName == nullptr || mode == nullptr) {
         return nullptr;
     }
@@ -48,18 +40,23 @@ FileHandle* FileIOLibStdC::fopenPrivate(char const* fName, char const* mode) {
         default:
             return nullptr;
     }
+    mode_t createMode = shared ? (S_IRUSR | S_IWUSR) : (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
     // O_NONBLOCK keeps a planted FIFO from blocking the open; it is refused
     // below like every other file that is not a regular file.
-    int fd = ::open(fName, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int fd = ::open(fName, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, createMode);
     if (fd < 0) {
         return nullptr;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    bool accepted = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (accepted && shared) {
+        accepted = st.st_uid == ::geteuid() && st.st_nlink == 1;
+    }
+    if (!accepted) {
         ::close(fd);
         return nullptr;
     }
-    // A "w" file is emptied only once it is known to be a regular file.
+    // A "w" file is emptied only once it is known to be acceptable.
     if (mode[0] == 'w' && ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return nullptr;
@@ -76,6 +73,27 @@ FileHandle* FileIOLibStdC::fopenPrivate(char const* fName, char const* mode) {
         return nullptr;
     }
     return new FileHandleLibStdC(fp);
+}
+
+}  // namespace
+
+FileHandle* FileIOLibStdC::fopen(char const* fName, char const* mode) {
+    if (fName == nullptr || mode == nullptr) {
+        return nullptr;
+    }
+    std::FILE* fp = std::fopen(fName, mode);
+    if (fp == nullptr) {
+        return nullptr;
+    }
+    return new FileHandleLibStdC(fp);
+}
+
+FileHandle* FileIOLibStdC::fopenPrivate(char const* fName, char const* mode) {
+    return openFixedName(fName, mode, true);
+}
+
+FileHandle* FileIOLibStdC::fopenNoFollow(char const* fName, char const* mode) {
+    return openFixedName(fName, mode, false);
 }
 
 int FileIOLibStdC::fclose(FileHandle* fHandle) {

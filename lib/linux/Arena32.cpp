@@ -1,5 +1,6 @@
 #include "Arena32.h"
 
+#include <cstring>
 #include <sys/mman.h>
 
 namespace {
@@ -8,22 +9,40 @@ const int kLowFlag = MAP_32BIT;  // the kernel places the block in the low 2 GiB
 #else
 const int kLowFlag = 0;  // no such request here: whatever comes back is checked
 #endif
+
+// Blocks grow in steps of this many bytes, so that a run whose commands
+// move slightly different amounts maps once.
+const std::size_t kStep = 64 * 1024;
 }  // namespace
 
-Arena32::Arena32(std::size_t size) : base_(nullptr), size_(size), mapped_(0) {
-    std::size_t len = size ? size : 1;
-    void* p = ::mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | kLowFlag, -1, 0);
-    if (p == MAP_FAILED) return;
-    if (!fits32(p, len)) {
-        ::munmap(p, len);
-        return;
-    }
-    base_ = static_cast<std::uint8_t*>(p);  // anonymous mappings start zeroed
-    mapped_ = len;
+Arena32::Arena32() : base_(nullptr), mapped_(0) {}
+
+Arena32::~Arena32() { release(); }
+
+void Arena32::release() {
+    if (base_) ::munmap(base_, mapped_);
+    base_ = nullptr;
+    mapped_ = 0;
 }
 
-Arena32::~Arena32() {
-    if (base_) ::munmap(base_, mapped_);
+bool Arena32::acquire(std::size_t size) {
+    std::size_t len = size ? size : 1;
+    if (base_ && len <= mapped_) {
+        std::memset(base_, 0, len);
+        return true;
+    }
+    release();
+    if (len > 0xFFFFFFFFu) return false;
+    std::size_t rounded = (len + kStep - 1) / kStep * kStep;
+    void* p = ::mmap(nullptr, rounded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | kLowFlag, -1, 0);
+    if (p == MAP_FAILED) return false;
+    if (!fits32(p, rounded)) {
+        ::munmap(p, rounded);
+        return false;
+    }
+    base_ = static_cast<std::uint8_t*>(p);  // anonymous mappings start zeroed
+    mapped_ = rounded;
+    return true;
 }
 
 std::uint32_t Arena32::address(std::size_t offset) const {

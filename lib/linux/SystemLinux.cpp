@@ -1,17 +1,21 @@
 #include "SystemLinux.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <glob.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <syslog.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,15 +69,34 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// Empty when the owner and permissions of `path` are acceptable.
-std::string checkOne(const std::string& path, const char* what) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return std::string(what) + " cannot be examined";
+// Empty when the owner and permissions in `st` are acceptable for a file
+// or directory that a library is loaded from; else the reason, naming it
+// `what`. `stickyAllowed` is set for directories above the library's own:
+// there a sticky directory (/tmp) is safe, since the entry below it has been
+// checked to belong to root or the running user and the sticky bit keeps
+// everyone else from renaming or removing it.
+std::string checkOne(const struct stat& st, const std::string& what, bool stickyAllowed = false) {
     if (st.st_uid != 0 && st.st_uid != ::getuid() && st.st_uid != ::geteuid())
-        return std::string(what) + " is owned by another user";
-    if (st.st_mode & (S_IWGRP | S_IWOTH)) return std::string(what) + " is writable by other users";
+        return what + " is owned by another user";
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(stickyAllowed && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)))
+        return what + " is writable by other users";
     return std::string();
 }
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// An open descriptor, closed when it goes out of scope.
+struct Fd {
+    explicit Fd(int f) : fd(f) {}
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int fd;
+};
 }  // namespace
 
 System* System::getInstance() {
@@ -84,19 +107,63 @@ System* System::getInstance() {
 SystemLinux::SystemLinux() {}
 SystemLinux::~SystemLinux() {}
 
-std::string SystemLinux::checkLoadLocation(const std::string& path) {
-    // The directory as named (a link in it could be replaced) and, through
-    // any symbolic links, the file itself and the directory that holds it.
+// The directory that holds the name (not what a link in it leads to).
+std::string SystemLinux::checkNamedDirectory(const std::string& path) {
     char resolved[PATH_MAX];
-    std::string namedDir = dirOf(path);
-    if (!::realpath(namedDir.c_str(), resolved)) return "its directory cannot be examined";
-    std::string why = checkOne(resolved, "its directory");
+    struct stat st;
+    if (!::realpath(dirOf(path).c_str(), resolved) || ::stat(resolved, &st) != 0)
+        return "its directory cannot be examined";
+    return checkOne(st, "its directory");
+}
+
+std::string SystemLinux::checkOpenedLibrary(int fd) {
+    struct stat file;
+    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return "the file cannot be examined";
+    std::string why = checkOne(file, "the file");
     if (!why.empty()) return why;
-    if (!::realpath(path.c_str(), resolved)) return "the file cannot be examined";
-    std::string file(resolved);
-    why = checkOne(file, "the file");
-    if (!why.empty()) return why;
-    return checkOne(dirOf(file), "its directory");
+
+    // Where the opened file is now, as the kernel names it.
+    char target[PATH_MAX];
+    ssize_t n = ::readlink(procPath(fd).c_str(), target, sizeof target - 1);
+    if (n <= 0 || target[0] != '/') return "the file cannot be examined";
+    target[n] = '\0';
+    std::string name(target);
+    std::string dirName = dirOf(name);
+    Fd dir(::open(dirName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) return "its directory cannot be examined";
+    // The directory opened must be the one holding the file opened.
+    struct stat entry;
+    std::string base = name.substr(name.rfind('/') + 1);
+    if (::fstatat(dir.fd, base.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(entry, file))
+        return "the file cannot be examined";
+
+    // Every directory from there up to the root, walked through the open
+    // directories themselves so that no name can be swapped on the way:
+    // each must be owned by root or the running user and writable by
+    // nobody else (above the library's own directory, sticky directories
+    // excepted), or someone else could replace what lies below it.
+    bool first = true;
+    for (;;) {
+        struct stat st;
+        std::string what = first ? std::string("its directory") : "the directory " + dirName + " above it";
+        if (::fstat(dir.fd, &st) != 0) return what + " cannot be examined";
+        why = checkOne(st, what, !first);
+        if (!why.empty()) return why;
+        Fd parent(::openat(dir.fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat up;
+        if (parent.fd < 0 || ::fstat(parent.fd, &up) != 0) return what + " cannot be examined";
+        if (sameFile(up, st)) return std::string();  // the root
+        std::swap(dir.fd, parent.fd);
+        dirName = dirOf(dirName);
+        first = false;
+    }
+}
+
+std::string SystemLinux::checkLoadLocation(const std::string& path) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.fd < 0) return "the file cannot be examined";
+    std::string why = checkNamedDirectory(path);
+    return why.empty() ? checkOpenedLibrary(fd.fd) : why;
 }
 
 std::vector<std::string> SystemLinux::configuredDirs(const std::string& config) {
@@ -139,43 +206,39 @@ void* SystemLinux::loadLibrary(string name) {
         int n = std::snprintf(buf, sizeof buf, pattern, name.c_str());
         if (n < 0 || static_cast<unsigned>(n) >= sizeof buf) continue;  // name too long
         std::string path(buf);
-        bool bare = pattern == kCandidates[1];
-        if (bare) {
+        if (pattern == kCandidates[1]) {
             // Resolve the loader's search ourselves so that the file checked
-            // is the file loaded.
+            // is the file loaded; what it cannot find is not loaded.
             std::string onPath = findOnLoaderPath(path);
-            if (!onPath.empty()) path = onPath;
-        }
-        bool checked = false;
-        if (path.find('/') != std::string::npos && fileExists(path)) {
-            std::string why = checkLoadLocation(path);
-            if (!why.empty()) {
-                std::printf("Not loading %s: %s\n", path.c_str(), why.c_str());
-                std::fflush(stdout);
+            if (onPath.empty()) {
+                lastError = path + ": cannot open shared object file: " + std::strerror(ENOENT);
                 continue;
             }
-            checked = true;
+            path = onPath;
         }
+        // The file is opened once, checked as opened, and that same open
+        // file is loaded: nothing can be swapped in between.
+        Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (fd.fd < 0) {
+            lastError = path + ": cannot open shared object file: " + std::strerror(errno);
+            continue;
+        }
+        // The directory as named too: a link in it could be replaced.
+        std::string why = checkNamedDirectory(path);
+        if (why.empty()) why = checkOpenedLibrary(fd.fd);
+        if (!why.empty()) {
+            std::printf("Not loading %s: %s\n", path.c_str(), why.c_str());
+            std::fflush(stdout);
+            continue;
+        }
+        std::string self = procPath(fd.fd);
         ::dlerror();
-        void* h = ::dlopen(path.c_str(), RTLD_LAZY);
-        if (h) {
-            if (!checked) {
-                // Found by the loader's own cache: check where it came from.
-                struct link_map* map = nullptr;
-                if (::dlinfo(h, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name && *map->l_name) {
-                    std::string why = checkLoadLocation(map->l_name);
-                    if (!why.empty()) {
-                        std::printf("Not loading %s: %s\n", map->l_name, why.c_str());
-                        std::fflush(stdout);
-                        ::dlclose(h);
-                        continue;
-                    }
-                }
-            }
-            return h;
-        }
+        void* h = ::dlopen(self.c_str(), RTLD_LAZY);
+        if (h) return h;
         const char* e = ::dlerror();
         lastError = e ? e : "";
+        // The loader names the file as it was given; name it as searched.
+        if (lastError.compare(0, self.size(), self) == 0) lastError = path + lastError.substr(self.size());
     }
     if (!lastError.empty()) {
         std::printf("%s\n", lastError.c_str());

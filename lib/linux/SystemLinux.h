@@ -15,9 +15,11 @@ public:
     ~SystemLinux() override;
 
     // Tries, in order, the install directory, the dynamic loader's search
-    // path and the working directory. A candidate that is writable by anyone
-    // but its owner, owned by anyone but root or the running user, or in a
-    // directory like that, is refused with one line and the search goes on.
+    // path and the working directory. Each candidate is opened once, checked
+    // as opened and loaded from that open file. A candidate that is writable
+    // by anyone but its owner, owned by anyone but root or the running user,
+    // or below a directory like that (any directory up to the root), is
+    // refused with one line and the search goes on.
     // When every candidate fails, the loader's last error is printed as one
     // line and null is returned.
     void* loadLibrary(string name) override;
@@ -33,6 +35,14 @@ public:
     static int priorityForLevel(int level);
     // Empty when `path` (an existing file) may be loaded, else the reason.
     static std::string checkLoadLocation(const std::string& path);
+    // Empty when the open file `fd` may be loaded: a regular file, it and
+    // every directory from it up to the root owned by root or the running
+    // user and writable by nobody else. Else the reason.
+    static std::string checkOpenedLibrary(int fd);
+    // Empty when the directory holding the name `path` is owned by root or
+    // the running user and writable by nobody else, so that a link there
+    // cannot be replaced. Else the reason.
+    static std::string checkNamedDirectory(const std::string& path);
     // The first directory of the dynamic loader's search path holding `file`
     // (full path), or empty. After the directories the loader reports come
     // those named by its configuration `config` (the ones its cache lists),

@@ -59,8 +59,8 @@ int TarnlibDp::processLibCommand(TlLibPacket* packet) {
 int TarnlibDp::sendBlock(std::uint8_t type, std::uint8_t command, std::uint32_t controllerId, std::uint16_t deviceId,
                          void* block, std::uint32_t size) {
     if (!libEntry_) return static_cast<int>(TlLib::kStatusUnbound);
-    Arena32 low(size);
-    if (!low.ok()) return -1;
+    Arena32& low = low_;
+    if (!low.acquire(size)) return -1;
     if (size) std::memcpy(low.data(), block, size);
     TlLibPacket packet;
     std::memset(&packet, 0, sizeof packet);
@@ -101,8 +101,8 @@ int TarnlibDp::sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_
     if (!libEntry_) return static_cast<int>(TlLib::kStatusUnbound);
     // One low block: the descriptor, then the data it points at.
     const std::size_t kDesc = sizeof(TlDcmdDescriptor);
-    Arena32 low(kDesc + dataLen);
-    if (!low.ok()) return -1;
+    Arena32& low = low_;
+    if (!low.acquire(kDesc + dataLen)) return -1;
     std::uint8_t* data = low.data() + kDesc;
     std::uint32_t copyLen = buffer ? (dataLen < bufferLen ? dataLen : bufferLen) : 0;
     if ((dir & TdxFlags::kDirToController) && copyLen) std::memcpy(data, buffer, copyLen);
@@ -169,8 +169,8 @@ int TarnlibDp::sendStp(std::uint32_t ctrlId, TdxDpParams* params) {
     if (need > 0xFFFFFFFFu) return -1;
     std::uint32_t size = static_cast<std::uint32_t>(need);
     if (size < TlStpBlockHeader::kMinBlockSize) size = TlStpBlockHeader::kMinBlockSize;
-    Arena32 low(size);
-    if (!low.ok()) return -1;
+    Arena32& low = low_;
+    if (!low.acquire(size)) return -1;
     TlStpBlockHeader* h = reinterpret_cast<TlStpBlockHeader*>(low.data());
     h->deviceId = s->getTargetId();
     h->two = 2;
@@ -206,8 +206,8 @@ int TarnlibDp::sendScsi(std::uint32_t ctrlId, TdxDpParams* params) {
     std::uint64_t need = std::uint64_t(sizeof(TlScsiBlockHeader)) + n;
     if (need > 0xFFFFFFFFu) return -1;
     std::uint32_t size = static_cast<std::uint32_t>(need);
-    Arena32 low(size);
-    if (!low.ok()) return -1;
+    Arena32& low = low_;
+    if (!low.acquire(size)) return -1;
     std::uint8_t dir = TdxFlags::direction(d->getflag());
     std::uint32_t bufLen = d->getCallerBufferLen();
     TlScsiBlockHeader* h = reinterpret_cast<TlScsiBlockHeader*>(low.data());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Arena32.h"
 #include "OstString.h"
 #include "TdxDataProvider.h"
 #include "TlLibPacket.h"
@@ -45,6 +46,10 @@ protected:
     LibEntry libEntry_;
 
 private:
+    // The block below 4 GiB every packet's data goes through, kept for the
+    // run and grown when a command needs more.
+    Arena32 low_;
+
     int sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_t controlCode, std::uint8_t dir,
                  const std::uint32_t mbox[3], std::uint32_t dataLen, std::uint8_t* buffer, std::uint32_t bufferLen);
     int sendStp(std::uint32_t ctrlId, TdxDpParams* params);

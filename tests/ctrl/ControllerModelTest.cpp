@@ -14,6 +14,7 @@
 #include "DataProvider.h"
 #include "DcmdTdxDpParams.h"
 #include "ExpLd.h"
+#include "FwCommands.h"
 #include "PciControllerId.h"
 #include "ZevSasHwrController.h"
 
@@ -122,7 +123,7 @@ TEST(ControllerModel, DetectMethodListTakesFirstRealAnswer) {
 TEST(ControllerModel, ExecuteGoesToFirstProviderOfTheKind) {
     TestId id(3);
     Controller* c = ZevSasHwrController::create(&id);
-    DcmdTdxDpParams d(0x01010000, 0, 0, 0, nullptr, 0);
+    DcmdTdxDpParams d(FwCmd::kCtrlGetInfo, 0, 0, 0, nullptr, 0);
     EXPECT_EQ(c->execute(&d), -1);  // no provider
     OneKindProvider scsiOnly(DCDBPRMTYPE);
     c->addDataProvider(&scsiOnly);
@@ -196,7 +197,7 @@ TEST(ControllerMgmt, DetectAllSkipsSilentControllersInOrder) {
     EXPECT_EQ(list->get(0)->getControllerId(), &one);
     EXPECT_EQ(list->get(1)->getControllerId(), &three);
     EXPECT_EQ(list->get(0)->getControllerType(), 7);  // PCI ids outside the table
-    DcmdTdxDpParams d(0x01010000, 0, 0, 0, nullptr, 0);
+    DcmdTdxDpParams d(FwCmd::kCtrlGetInfo, 0, 0, 0, nullptr, 0);
     EXPECT_EQ(list->get(1)->execute(&d), 42);  // the provider was attached
     for (unsigned char i = 0; i < list->getCount(); ++i) list->get(i)->deleteSelf();
     delete list;

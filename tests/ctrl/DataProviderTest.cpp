@@ -6,6 +6,7 @@
 #include "DcdbTdxDpParams.h"
 #include "DcmdTdxDpParams.h"
 #include "DriverTdxDPParams.h"
+#include "FwCommands.h"
 #include "StpTdxDpParams.h"
 #include "TdxDataProvider.h"
 
@@ -44,9 +45,9 @@ const std::uint8_t kCdb[6] = {0x12, 0, 0, 0, 36, 0};
 
 TEST(DataProvider, DispatchesEachKindToItsTransport) {
     FakeProvider p;
-    DcmdTdxDpParams dcmd(0x01010000, 0, 0, 0, gBuf, 0);
+    DcmdTdxDpParams dcmd(FwCmd::kCtrlGetInfo, 0, 0, 0, gBuf, 0);
     DcdbTdxDpParams dcdb(TDX_CMD_OP_PD_SCSI, 1, 0, 6, kCdb, 36, gBuf, 2, 0, nullptr);
-    DriverTdxDPParams drv(0xF0010100, 0, 0, 0, gBuf, 0);
+    DriverTdxDPParams drv(FwCmd::kDrvGetVersion, 0, 0, 0, gBuf, 0);
     StpTdxDpParams stp(TDX_CMD_OP_STP, 1, 0, kCdb, 6, gBuf, 512, gBuf, 2, 0, 0, nullptr);
     for (DpParams* d : std::vector<DpParams*>{&dcmd, &dcdb, &drv, &stp}) EXPECT_EQ(p.execute(d), 0);
     EXPECT_EQ(p.calls, (std::vector<std::string>{"dcmd", "dcdb", "drv", "stp"}));
@@ -65,7 +66,7 @@ TEST(DataProvider, ResultsAre16BitStatuses) {
         {0x1000C, 65535},
     };
     FakeProvider p;
-    DcmdTdxDpParams d(0x01010000, 0, 0, 0, gBuf, 0);
+    DcmdTdxDpParams d(FwCmd::kCtrlGetInfo, 0, 0, 0, gBuf, 0);
     for (auto& r : rows) {
         p.result = r.transport;
         EXPECT_EQ(p.execute(&d), r.expected) << r.transport;
@@ -95,7 +96,7 @@ TEST(DataProvider, RegistrationsBeyond32AreIgnored) {
                                 makeFunctor((TdxDPExecuteMethod*)0, p, &FakeProvider::second));
     EXPECT_EQ(p.isSupported(37), 1);
     p.registerExecuteMethod(DCMDPRMTYPE, makeFunctor((TdxDPExecuteMethod*)0, p, &FakeProvider::second));
-    DcmdTdxDpParams d(0x01010000, 0, 0, 0, gBuf, 0);
+    DcmdTdxDpParams d(FwCmd::kCtrlGetInfo, 0, 0, 0, gBuf, 0);
     EXPECT_EQ(p.execute(&d), 0);
     EXPECT_EQ(p.calls, (std::vector<std::string>{"dcmd"}));
 }

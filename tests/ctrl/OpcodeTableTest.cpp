@@ -1,6 +1,7 @@
 // Direction and length lookups of the three opcode tables.
 #include <gtest/gtest.h>
 
+#include "FwCommands.h"
 #include "OpcodeTables.h"
 
 namespace {
@@ -28,20 +29,33 @@ const OpcodeTables::Row* find(Table t, std::uint32_t op) {
 }
 
 const Lookup kLookups[] = {
-    {kDcmd, 0x01010000, true, 0x0011, 2048, false},   {kDcmd, 0x01020200, true, 0x0009, 64, false},
-    {kDcmd, 0x02010000, true, 0x0011, 32, true},      {kDcmd, 0x010E0100, true, 0x0011, 8, false},
-    {kDcmd, 0x010E0101, true, 0x0011, 8, false},      {kDcmd, 0x010E0103, true, 0x0009, 0, false},
-    {kDcmd, 0x01120100, true, 0x0001, 204800, false}, {kDcmd, 0x01180100, true, 0x0001, 65535, false},
-    {kDcmd, 0x020D0200, true, 0x0019, 32, true},      {kDcmd, 0x030E0200, true, 0x0011, 2056, true},
-    {kDcmd, 0x04010000, true, 0x0011, 616, true},     {kDcmd, 0x07040000, true, 0x0019, 32, true},
-    {kDcmd, 0x09010000, true, 0x0011, 4616, false},   {kDcmd, 0x0A030000, true, 0x0001, 0, false},
-    {kDcmd, 0x0305E100, false, 0, 0, false},  // private only
-    {kDcmd, 0x01010001, false, 0, 0, false},          {kDcmd, 0xF0010200, false, 0, 0, false},
-    {kPrivate, 0x0305E100, true, 0x0001, 0, false},   {kPrivate, 0x010E0482, true, 0x0009, 0, true},
-    {kPrivate, 0x010E8483, true, 0x0011, 24, false},  {kPrivate, 0x01010000, false, 0, 0, false},
-    {kDriver, 0xF0010100, true, 0x0011, 112, false},  {kDriver, 0xF0010300, true, 0x0011, 1536, false},
-    {kDriver, 0xF0020100, true, 0x0011, 0, false},    {kDriver, 0xF0020200, true, 0x0001, 4, false},
-    {kDriver, 0xF0040200, true, 0x0001, 64, false},   {kDriver, 0xF0030000, false, 0, 0, false},
+    {kDcmd, FwCmd::kCtrlGetInfo, true, 0x0011, 2048, false},
+    {kDcmd, FwCmd::kCtrlSetProp, true, 0x0009, 64, false},
+    {kDcmd, FwCmd::kPdGetList, true, 0x0011, 32, true},
+    {kDcmd, FwCmd::kCtrlMfcOp0100, true, 0x0011, 8, false},
+    {kDcmd, FwCmd::kCtrlMfcOp0101, true, 0x0011, 8, false},
+    {kDcmd, FwCmd::kCtrlSetPciLinkSpeed, true, 0x0009, 0, false},
+    {kDcmd, FwCmd::kCtrlStartDiag, true, 0x0001, 204800, false},
+    {kDcmd, FwCmd::kCtrlControlEventCapture, true, 0x0001, 65535, false},
+    {kDcmd, FwCmd::kPdSpinUp, true, 0x0019, 32, true},
+    {kDcmd, FwCmd::kLdGetAllBbtEntries, true, 0x0011, 2056, true},
+    {kDcmd, FwCmd::kCfgGet, true, 0x0011, 616, true},
+    {kDcmd, FwCmd::kSasConfigPage, true, 0x0019, 32, true},
+    {kDcmd, FwCmd::kEnclGetList, true, 0x0011, 4616, false},
+    {kDcmd, FwCmd::kPdpmSetState, true, 0x0001, 0, false},
+    {kDcmd, FwCmd::kPrvLdOpE1, false, 0, 0, false},  // private only
+    {kDcmd, 0x01010001, false, 0, 0, false},
+    {kDcmd, FwCmd::kDrvGetPciInfo, false, 0, 0, false},
+    {kPrivate, FwCmd::kPrvLdOpE1, true, 0x0001, 0, false},
+    {kPrivate, FwCmd::kPrvMfcOp0482, true, 0x0009, 0, true},
+    {kPrivate, FwCmd::kPrvOemOp8483, true, 0x0011, 24, false},
+    {kPrivate, FwCmd::kCtrlGetInfo, false, 0, 0, false},
+    {kDriver, FwCmd::kDrvGetVersion, true, 0x0011, 112, false},
+    {kDriver, FwCmd::kDrvOp0103, true, 0x0011, 1536, false},
+    {kDriver, FwCmd::kDrvOp0201, true, 0x0011, 0, false},
+    {kDriver, FwCmd::kDrvOp0202, true, 0x0001, 4, false},
+    {kDriver, FwCmd::kDrvOp0402, true, 0x0001, 64, false},
+    {kDriver, 0xF0030000, false, 0, 0, false},
 };
 
 TEST(OpcodeTables, LookupsByExactOpcode) {
@@ -75,6 +89,39 @@ TEST(OpcodeTables, EveryRowIsFoundByItsOwnOpcodeAndHasAValidFlag) {
             }
         }
     }
+}
+
+// Each table is made from the command list: every command is in exactly the
+// tables it names, with the list's direction and length rule.
+TEST(OpcodeTables, HoldEveryListedCommandInTheTablesItNames) {
+    const std::uint8_t bits[] = {FwCmd::kDcmd, FwCmd::kPrivate, FwCmd::kDriver};
+    std::size_t rows[3] = {0, 0, 0};
+    for (const FwCmd::Command& c : FwCmd::kCommands) {
+        SCOPED_TRACE(c.name);
+        for (int t = 0; t < 3; ++t) {
+            const OpcodeTables::Row* r = find(static_cast<Table>(t), c.opcode);
+            if ((c.tables & bits[t]) == 0) {
+                EXPECT_EQ(r, nullptr) << "table " << t;
+                continue;
+            }
+            ++rows[t];
+            ASSERT_NE(r, nullptr) << "table " << t;
+            EXPECT_EQ(r->flag, c.direction);
+            EXPECT_EQ(r->length, c.length);
+            EXPECT_EQ(r->callerLength, c.rule == FwCmd::kCaller);
+        }
+    }
+    std::size_t n[3] = {0, 0, 0};
+    OpcodeTables::dcmdRows(&n[0]);
+    OpcodeTables::privateRows(&n[1]);
+    OpcodeTables::driverRows(&n[2]);
+    EXPECT_EQ(n[0], rows[0]);
+    EXPECT_EQ(n[1], rows[1]);
+    EXPECT_EQ(n[2], rows[2]);
+    // The firmware's tables: 179 DCMDs, 11 private DCMDs, 7 driver commands.
+    EXPECT_EQ(n[0], 179u);
+    EXPECT_EQ(n[1], 11u);
+    EXPECT_EQ(n[2], 7u);
 }
 
 TEST(OpcodeTables, DriverOpcodesAreInTheDriverGroup) {

@@ -157,6 +157,61 @@ TEST(PrivateOpenTest, ExistingFileKeepsItsMode) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// A file in a shared directory that is someone else's, or a second name of
+// another file, is not written through.
+TEST(PrivateOpenTest, RefusesOtherOwnersAndHardLinks) {
+    TempDir dir;
+    std::string other = dir.file("other");
+    TempDir::write(other, "other\n");
+    std::string linked = dir.file("Verbix.log");
+    ASSERT_EQ(::link(other.c_str(), linked.c_str()), 0);
+    FileIO* io = FileIO::getInstance();
+    char const* modes[] = {"a", "w", "r"};
+    for (char const* mode : modes) {
+        EXPECT_EQ(io->fopenPrivate(linked.c_str(), mode), nullptr) << mode;
+    }
+    EXPECT_EQ(TempDir::read(other), "other\n");
+
+    if (::geteuid() == 0) {
+        std::string foreign = dir.file("Tolvant.log");
+        TempDir::write(foreign, "theirs\n");
+        ASSERT_EQ(::chown(foreign.c_str(), 65534, 65534), 0);
+        for (char const* mode : modes) {
+            EXPECT_EQ(io->fopenPrivate(foreign.c_str(), mode), nullptr) << mode;
+        }
+        EXPECT_EQ(TempDir::read(foreign), "theirs\n");
+    }
+}
+
+// The working directory's default names: no link followed, nothing but a
+// regular file, a new file with the usual permissions.
+TEST(NoFollowOpenTest, RefusesLinksAndSpecialFiles) {
+    TempDir dir;
+    std::string target = dir.file("target");
+    TempDir::write(target, "target");
+    std::string link = dir.file("Verbix.log");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    std::string fifo = dir.file("VxDbg.log");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    FileIO* io = FileIO::getInstance();
+    EXPECT_EQ(io->fopenNoFollow(link.c_str(), "a"), nullptr);
+    EXPECT_EQ(io->fopenNoFollow(link.c_str(), "w"), nullptr);
+    EXPECT_EQ(io->fopenNoFollow(fifo.c_str(), "a"), nullptr);
+    EXPECT_EQ(TempDir::read(target), "target");
+
+    std::string fresh = dir.file("Tolvant.log");
+    mode_t old = ::umask(022);
+    FileHandle* fh = io->fopenNoFollow(fresh.c_str(), "a");
+    ::umask(old);
+    ASSERT_NE(fh, nullptr);
+    io->fprintf(fh, "line\n");
+    io->fclose(fh);
+    struct stat st;
+    ASSERT_EQ(::lstat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(TempDir::read(fresh), "line\n");
+}
+
 TEST(KeyhitTest, ReportsWaitingInputWithoutConsumingIt) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);

@@ -168,6 +168,39 @@ TEST_F(LoggerTest, SolarisRotationKeepsPrivateRules) {
     EXPECT_EQ(TempDir::read(live + ".1").size(), 524288u);
 }
 
+// The Linux build's default logs in the working directory: a link planted
+// at the log's name or at its backup's is never written through, also when
+// the log is moved aside.
+TEST_F(LoggerTest, WorkingDirectoryLogFollowsNoLinks) {
+    std::string target = path("target");
+    TempDir::write(target, std::string(524288, 't'));
+    std::string link = path("Verbix.log");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    FileLogger log(string(link.c_str()), 3, 0);
+    log.setNoFollow(true);
+    log.writeLog("f", 1, 3, 0, string("entry"));
+    EXPECT_EQ(log.getFileSize(), -1);
+    EXPECT_EQ(TempDir::read(target), std::string(524288, 't'));
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));  // not moved aside either
+
+    // A full live log, and a link planted at the backup name.
+    std::string live = path("VxDbg.log");
+    TempDir::write(live, std::string(524288, 'o'));
+    std::string other = path("other");
+    TempDir::write(other, "keep");
+    ASSERT_EQ(::symlink(other.c_str(), (live + ".1").c_str()), 0);
+    FileLogger dbg(string(live.c_str()), 3, 0);
+    dbg.setNoFollow(true);
+    dbg.writeLog("f", 1, 3, 0, string("entry"));
+    EXPECT_EQ(TempDir::read(other), "keep");
+    ASSERT_EQ(::lstat((live + ".1").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(TempDir::read(live + ".1").size(), 524288u);
+    EXPECT_EQ(countLines(TempDir::read(live)), 1u);
+}
+
 TEST(OstrelLogTest, Names) {
     OstrelLog* names = OstrelLog::getInstance();
     EXPECT_STREQ(names->getModuleName(3).c_str(), "Verbix");
@@ -188,6 +221,8 @@ TEST(LogDefaultsTest, BuildDefaults) {
     EXPECT_STREQ(VXAPPLOG_GET_LOGGER().getLogFileName().c_str(), "./Verbix.log");
     EXPECT_STREQ(VXLOG_GET_LOGGER().getLogFileName().c_str(), "./VxDbg.log");
     EXPECT_FALSE(VXAPPLOG_GET_LOGGER().getPrivateFile());
+    EXPECT_TRUE(VXAPPLOG_GET_LOGGER().getNoFollow());
+    EXPECT_TRUE(VXLOG_GET_LOGGER().getNoFollow());
 #endif
     EXPECT_EQ(VXAPPLOG_GET_LOGGER().getModuleId(), 3);
     EXPECT_EQ(VXLOG_GET_LOGGER().getLogLevel(), 0);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,14 +12,18 @@
 
 namespace lt {
 
-TempDir::TempDir() {
-    char tmpl[] = "/tmp/brevant-linux-XXXXXX";
-    const char* p = ::mkdtemp(tmpl);
-    path_ = p ? p : "/tmp";
+TempDir::TempDir() : TempDir("/tmp") {}
+
+TempDir::TempDir(const std::string& parent) {
+    std::string tmpl = parent + "/brevant-linux-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    const char* p = ::mkdtemp(buf.data());
+    path_ = p ? p : "";
 }
 
 TempDir::~TempDir() {
-    if (path_.rfind("/tmp/brevant-linux-", 0) != 0) return;
+    if (path_.find("/brevant-linux-") == std::string::npos) return;
     std::string cmd = "rm -rf '" + path_ + "'";
     if (std::system(cmd.c_str()) != 0) {
     }
@@ -32,6 +37,11 @@ std::string binaryDir() {
 }
 
 std::string simulatedLibrary() { return binaryDir() + "/libtarnlib.so"; }
+
+std::string privateRoot() {
+    char buf[PATH_MAX];
+    return ::realpath(binaryDir().c_str(), buf) ? std::string(buf) : binaryDir();
+}
 
 ChildResult inChild(const std::function<int()>& body) {
     ChildResult r;

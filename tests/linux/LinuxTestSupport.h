@@ -13,6 +13,9 @@ namespace lt {
 class TempDir {
 public:
     TempDir();
+    // Under `parent` instead of /tmp (a directory others cannot write to,
+    // for files that are loaded).
+    explicit TempDir(const std::string& parent);
     ~TempDir();
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
@@ -25,6 +28,9 @@ private:
 // Directory holding the program and the simulated libtarnlib.so.
 std::string binaryDir();
 std::string simulatedLibrary();
+// A directory that only its owner can write to, all the way up to the root
+// (the build tree), for temporary directories holding libraries to load.
+std::string privateRoot();
 
 struct ChildResult {
     std::string out;

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <syslog.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "ControllerMgmt.h"
 #include "DcmdTdxDpParams.h"
@@ -54,7 +57,7 @@ TEST_P(Locations, WorkingDirectoryCandidate) {
     if (l.otherOwner && ::geteuid() != 0) {
         GTEST_SKIP() << "needs root to give the file away";
     }
-    lt::TempDir dir;
+    lt::TempDir dir(lt::privateRoot());
     ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), dir.file("libbrvtst.so")));
     ASSERT_EQ(::chmod(dir.file("libbrvtst.so").c_str(), l.fileMode), 0);
     if (l.otherOwner) {
@@ -82,8 +85,84 @@ TEST_P(Locations, WorkingDirectoryCandidate) {
 INSTANTIATE_TEST_SUITE_P(Loader, Locations, ::testing::ValuesIn(kLocations),
                          [](const ::testing::TestParamInfo<Location>& i) { return i.param.name; });
 
+// A directory anywhere above the library that others can write to lets them
+// swap what lies below it, unless it is sticky (tested below).
+TEST(Loader, DirectoryWritableByOthersHigherUpIsRefused) {
+    const mode_t modes[] = {0777, 0775};
+    for (mode_t mode : modes) {
+        lt::TempDir outer(lt::privateRoot());
+        std::string inner = outer.file("lib");
+        ASSERT_EQ(::mkdir(inner.c_str(), 0755), 0);
+        ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), inner + "/libbrvtst.so"));
+        ASSERT_EQ(::chmod(outer.path().c_str(), mode), 0);
+        lt::ChildResult r = lt::inChild([&] {
+            if (::chdir(inner.c_str()) != 0) return 9;
+            return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
+        });
+        ::chmod(outer.path().c_str(), 0700);
+        EXPECT_EQ(r.status, 1) << std::oct << mode;
+        EXPECT_EQ(r.out, "Not loading ./libbrvtst.so: the directory " + outer.path() +
+                             " above it is writable by other users\n" + kMissing)
+            << std::oct << mode;
+    }
+}
+
+// A sticky directory above (as /tmp is) keeps others from renaming or
+// removing the private directory below it, so the library there loads; as the
+// library's own directory it is refused.
+TEST(Loader, StickyDirectoryAboveIsAcceptedButNotAsOwnDirectory) {
+    lt::TempDir outer(lt::privateRoot());
+    std::string inner = outer.file("lib");
+    ASSERT_EQ(::mkdir(inner.c_str(), 0700), 0);
+    ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), inner + "/libbrvtst.so"));
+    ASSERT_EQ(::chmod(outer.path().c_str(), 01777), 0);
+    lt::ChildResult above = lt::inChild([&] {
+        if (::chdir(inner.c_str()) != 0) return 9;
+        return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
+    });
+    ASSERT_EQ(::chmod(outer.path().c_str(), 0700), 0);
+    EXPECT_EQ(above.status, 0) << above.out;
+
+    ASSERT_EQ(::chmod(inner.c_str(), 01777), 0);
+    lt::ChildResult own = lt::inChild([&] {
+        if (::chdir(inner.c_str()) != 0) return 9;
+        return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
+    });
+    ::chmod(inner.c_str(), 0700);
+    EXPECT_EQ(own.status, 1);
+    EXPECT_EQ(own.out,
+              std::string("Not loading ./libbrvtst.so: its directory is writable by other users\n") + kMissing);
+}
+
+// What is checked is the open file: a name swapped after the check does not
+// change what is examined, and what is not a library fails with the name the
+// search used.
+TEST(Loader, TheOpenFileIsWhatIsChecked) {
+    lt::TempDir dir(lt::privateRoot());
+    ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), dir.file("libbrvtst.so")));
+    int fd = ::open(dir.file("libbrvtst.so").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    // The name now leads to a file writable by others; the open file is the
+    // one that was opened.
+    ASSERT_EQ(::rename(dir.file("libbrvtst.so").c_str(), dir.file("old.so").c_str()), 0);
+    dir.write("libbrvtst.so", "not a library");
+    ASSERT_EQ(::chmod(dir.file("libbrvtst.so").c_str(), 0666), 0);
+    EXPECT_EQ(SystemLinux::checkOpenedLibrary(fd), "");
+    EXPECT_EQ(SystemLinux::checkLoadLocation(dir.file("libbrvtst.so")), "the file is writable by other users");
+    ::close(fd);
+
+    ASSERT_EQ(::chmod(dir.file("libbrvtst.so").c_str(), 0644), 0);
+    lt::ChildResult r = lt::inChild([&] {
+        if (::chdir(dir.path().c_str()) != 0) return 9;
+        return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
+    });
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.rfind("./libbrvtst.so: ", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.find("/proc/"), std::string::npos) << r.out;
+}
+
 TEST(Loader, LinkIntoAWritableDirectoryIsRefused) {
-    lt::TempDir safe, unsafe;
+    lt::TempDir safe(lt::privateRoot()), unsafe(lt::privateRoot());
     ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), unsafe.file("real.so")));
     ASSERT_EQ(::chmod(unsafe.path().c_str(), 0777), 0);
     ASSERT_EQ(::symlink(unsafe.file("real.so").c_str(), safe.file("libbrvtst.so").c_str()), 0);
@@ -173,6 +252,33 @@ TEST(LoaderProgram, LibraryBesideTheProgramInAWritableDirectoryIsRefused) {
                                  ": its directory is writable by other users\n"
                                  "./libtarnlib.so: cannot open shared object file: No such file or directory\n";
     EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
+}
+
+// Links planted at the default log and print names in the working
+// directory are not written through; a name the administrator gives is.
+TEST(LoaderProgram, DefaultLogNamesFollowNoLinks) {
+    lt::TempDir cwd;
+    const char* const names[] = {"Verbix.log", "VxDbg.log", "Tolvant.log"};
+    for (const char* name : names) {
+        cwd.write(std::string("target-") + name, "keep");
+        ASSERT_EQ(::symlink(cwd.file(std::string("target-") + name).c_str(), cwd.file(name).c_str()), 0);
+    }
+    cwd.write("chosen-target", "");
+    ASSERT_EQ(::symlink(cwd.file("chosen-target").c_str(), cwd.file("chosen.log").c_str()), 0);
+    ::setenv("TARNSIM_STATE", cwd.file("state.json").c_str(), 1);
+    lt::ChildResult plain = lt::runProgram(lt::binaryDir() + "/brevant", {"-AdpCount"}, cwd.path());
+    lt::ChildResult chosen =
+        lt::runProgram(lt::binaryDir() + "/brevant", {"-AdpCount", "-AppLogFile", "chosen.log"}, cwd.path());
+    ::unsetenv("TARNSIM_STATE");
+    EXPECT_NE(plain.out.find("Controller Count: 1."), std::string::npos) << plain.out;
+    for (const char* name : names) {
+        std::ifstream in(cwd.file(std::string("target-") + name));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "keep") << name;
+    }
+    std::ifstream in(cwd.file("chosen-target"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Controller Count: 1."), std::string::npos) << chosen.out;
 }
 
 // A library that only the loader's cache knows (its directory named in the

@@ -309,3 +309,28 @@ TEST_F(Transport, BlocksArePlacedBelow4GiB) {
 }
 
 }  // namespace
+
+// One low block serves the run: later commands reuse it, each sees it zeroed
+// beyond what it sent, and a command needing more grows it.
+TEST_F(Transport, OneLowBlockForTheRun) {
+    std::vector<std::uint8_t> big(200000, 0xAB);
+    std::uint8_t small[68] = {};
+    ASSERT_EQ(dp->sendBlock(0, 0, 0, 0, small, sizeof small), 0);
+    std::uint32_t first = rd32(gSeen.packet + 32);
+    gReply = [](std::uint8_t* block, std::uint8_t*) {
+        std::memset(block, 0xCD, 68);  // left behind for the next command
+        return 0u;
+    };
+    ASSERT_EQ(dp->sendBlock(0, 0, 0, 0, small, sizeof small), 0);
+    EXPECT_EQ(rd32(gSeen.packet + 32), first);
+    gReply = nullptr;
+    std::uint8_t zero[68] = {};
+    ASSERT_EQ(dp->sendBlock(0, 0, 0, 0, zero, sizeof zero), 0);
+    EXPECT_EQ(gSeen.block, std::vector<std::uint8_t>(68, 0));  // the caller's zeroes, not the leftovers
+
+    ASSERT_EQ(dp->sendBlock(0, 0, 0, 0, big.data(), static_cast<std::uint32_t>(big.size())), 0);
+    EXPECT_EQ(gSeen.block, big);
+    std::uint32_t grown = rd32(gSeen.packet + 32);
+    ASSERT_EQ(dp->sendBlock(0, 0, 0, 0, small, sizeof small), 0);
+    EXPECT_EQ(rd32(gSeen.packet + 32), grown);
+}

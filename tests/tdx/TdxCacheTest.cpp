@@ -8,9 +8,11 @@
 
 #include "AdapterDataTdx.h"
 #include "CliHarness.h"
+#include "FwCommands.h"
 #include "OstError.h"
 #include "PdDataTdx.h"
 #include "PdIdTdx.h"
+#include "TdxJournal.h"
 #include "TdxSimAttach.h"
 
 namespace {
@@ -21,11 +23,6 @@ clitest::StateBuilder oneDrive() {
     return b;
 }
 
-long sent(const clitest::CliRun& run, const std::string& opcode) {
-    std::vector<std::string> ops = run.journalOpcodes();
-    return std::count(ops.begin(), ops.end(), opcode);
-}
-
 TEST(TdxCache, ControllerInformationIsReadOnceForAllItsGetters) {
     clitest::CliRun run;
     run.writeState(oneDrive().json());
@@ -33,7 +30,7 @@ TEST(TdxCache, ControllerInformationIsReadOnceForAllItsGetters) {
     TdxSimAttach sim(run);
     ASSERT_EQ(sim.count(), 1u);
     AdapterDataTdx adapter(sim.controller(0), nullptr);
-    const long before = sent(run, "0x01010000");
+    const long before = TdxJournal::count(run, FwCmd::kCtrlGetInfo);
     U8 maxLds = 0;
     U8 perArray = 0;
     bool need = true;
@@ -44,13 +41,13 @@ TEST(TdxCache, ControllerInformationIsReadOnceForAllItsGetters) {
     EXPECT_FALSE(need);
     EXPECT_GT(maxLds, 0);
     EXPECT_GT(perArray, 0);
-    EXPECT_EQ(sent(run, "0x01010000") - before, 1);
+    EXPECT_EQ(TdxJournal::count(run, FwCmd::kCtrlGetInfo) - before, 1);
 }
 
 TEST(TdxCache, FailedPropertiesReadIsTriedAgain) {
     clitest::CliRun run;
     run.writeState(oneDrive().json());
-    run.injectStatus("0x01020100", 3, 1);
+    run.injectStatus(TdxJournal::text(FwCmd::kCtrlGetProp), 3, 1);
     run.enableJournal();
     TdxSimAttach sim(run);
     ASSERT_EQ(sim.count(), 1u);
@@ -61,10 +58,10 @@ TEST(TdxCache, FailedPropertiesReadIsTriedAgain) {
     EXPECT_EQ(adapter.getRebuildRate(&rate), 0);
     EXPECT_EQ(rate, 30);  // the simulator's rebuild rate
     EXPECT_EQ(adapter.getbgiRate(&rate), 0);
-    EXPECT_EQ(sent(run, "0x01020100"), 2);
+    EXPECT_EQ(TdxJournal::count(run, FwCmd::kCtrlGetProp), 2);
     // Nothing was changed: the end of the update writes nothing.
     EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
-    EXPECT_EQ(sent(run, "0x01020200"), 0);
+    EXPECT_EQ(TdxJournal::count(run, FwCmd::kCtrlSetProp), 0);
     (void)GET_OSTERROR();
 }
 
@@ -86,7 +83,7 @@ TEST(TdxCache, DriveRecordIsReadOnceAndAMissingDriveIsNoError) {
     bool configurable = false;
     EXPECT_EQ(drive.isConfigurable(&configurable), 0);
     EXPECT_TRUE(configurable);
-    EXPECT_EQ(sent(run, "0x02020000"), 1);
+    EXPECT_EQ(TdxJournal::count(run, FwCmd::kPdGetInfo), 1);
 
     // A device the firmware does not know: missing, and the failure is not
     // left behind for the exit code.
@@ -136,7 +133,7 @@ TEST(TdxAdapter, OemCodeIsWrittenOnlyWhenTheQuerySucceeds) {
     clitest::StateBuilder b = oneDrive();
     b.set("oem", 2);
     run.writeState(b.json());
-    run.injectStatus("0x010E8481", 3, 1);
+    run.injectStatus(TdxJournal::text(FwCmd::kCtrlGetOemInfo), 3, 1);
     TdxSimAttach sim(run);
     ASSERT_EQ(sim.count(), 1u);
     AdapterDataTdx adapter(sim.controller(0), nullptr);
@@ -158,7 +155,7 @@ TEST(TdxAdapter, PropertiesAreWrittenBackOnceAndOnlyWhenChanged) {
         AdapterDataTdx adapter(sim.controller(0), nullptr);
         EXPECT_EQ(adapter.beginCtlrPropUpdate(), 0);
         EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
-        EXPECT_EQ(sent(run, "0x01020200"), 0);  // nothing set, nothing written
+        EXPECT_EQ(TdxJournal::count(run, FwCmd::kCtrlSetProp), 0);  // nothing set, nothing written
 
         U8 same = 30;  // the value already there still counts as a change
         U8 rate = 55;
@@ -168,8 +165,8 @@ TEST(TdxAdapter, PropertiesAreWrittenBackOnceAndOnlyWhenChanged) {
         EXPECT_EQ(adapter.setJBODState(&jbod), 0);
         EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
         EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
-        EXPECT_EQ(sent(run, "0x01020100"), 1);
-        EXPECT_EQ(sent(run, "0x01020200"), 1);
+        EXPECT_EQ(TdxJournal::count(run, FwCmd::kCtrlGetProp), 1);
+        EXPECT_EQ(TdxJournal::count(run, FwCmd::kCtrlSetProp), 1);
         U32 state = 7;
         EXPECT_EQ(adapter.getJBODState(&state), 0);
         EXPECT_EQ(state, 1u);
@@ -184,7 +181,7 @@ TEST(TdxAdapter, PropertiesAreWrittenBackOnceAndOnlyWhenChanged) {
 TEST(TdxAdapter, FailedWriteBackIsNotRepeatedByTheNextEnd) {
     clitest::CliRun run;
     run.writeState(oneDrive().json());
-    run.injectStatus("0x01020200", 3, 1);
+    run.injectStatus(TdxJournal::text(FwCmd::kCtrlSetProp), 3, 1);
     run.enableJournal();
     TdxSimAttach sim(run);
     ASSERT_EQ(sim.count(), 1u);
@@ -193,7 +190,7 @@ TEST(TdxAdapter, FailedWriteBackIsNotRepeatedByTheNextEnd) {
     EXPECT_EQ(adapter.setccRate(&rate), 0);  // loads the properties itself
     EXPECT_EQ(adapter.endCtlrPropUpdate(), 3);
     EXPECT_EQ(adapter.endCtlrPropUpdate(), 0);
-    EXPECT_EQ(sent(run, "0x01020200"), 1);
+    EXPECT_EQ(TdxJournal::count(run, FwCmd::kCtrlSetProp), 1);
     U8 cached = 0;
     EXPECT_EQ(adapter.getccRate(&cached), 0);
     EXPECT_EQ(cached, 40);  // the copy keeps what was sent

@@ -13,10 +13,12 @@
 #include "ArrayDataTdx.h"
 #include "ArrayIdTdx.h"
 #include "CliHarness.h"
+#include "FwCommands.h"
 #include "PdDataTdx.h"
 #include "PdIdTdx.h"
 #include "RmDataTdx.h"
 #include "TdxData.h"
+#include "TdxJournal.h"
 #include "TdxSimAttach.h"
 #include "TdxStates.h"
 #include "VdIdTdx.h"
@@ -26,7 +28,7 @@
 namespace {
 
 struct Frame {
-    std::string opcode;
+    std::uint32_t opcode;
     std::string mbox;
     std::uint32_t length;
 };
@@ -36,7 +38,7 @@ bool operator==(const Frame& a, const Frame& b) {
 }
 
 std::ostream& operator<<(std::ostream& os, const Frame& f) {
-    return os << "{" << f.opcode << " [" << f.mbox << "] " << f.length << "}";
+    return os << "{" << TdxJournal::text(f.opcode) << " [" << f.mbox << "] " << f.length << "}";
 }
 
 // The 12 mailbox bytes as the journal writes them.
@@ -77,67 +79,68 @@ const Case kCases[] = {
          _CV_PD_LIST* list = nullptr;
          EXPECT_EQ(c.store->getCvPdList(&list), 0);
          std::uint32_t full = list != nullptr ? list->count * 24u + 8u : 0u;
-         return std::vector<Frame>{{"0x02010000", kZero, 32}, {"0x02010000", kZero, full}};
+         return std::vector<Frame>{{FwCmd::kPdGetList, kZero, 32}, {FwCmd::kPdGetList, kZero, full}};
      }},
     {"system-drive list asks with byte 0 = 5",
      [](Context& c) {
          _CV_PD_LIST* list = nullptr;
          EXPECT_EQ(c.store->getCvSystemPdList(&list), 0);
          std::uint32_t full = list != nullptr ? list->count * 24u + 8u : 0u;
-         return std::vector<Frame>{{"0x02010100", mbox({5}), 32}, {"0x02010100", mbox({5}), full}};
+         return std::vector<Frame>{{FwCmd::kPdGetSystemList, mbox({5}), 32},
+                                   {FwCmd::kPdGetSystemList, mbox({5}), full}};
      }},
     {"logical-drive list in one read",
      [](Context& c) {
          _CV_LD_LIST* list = nullptr;
          EXPECT_EQ(c.store->getCvLdList(&list), 0);
-         return std::vector<Frame>{{"0x03010000", kZero, 1032}};
+         return std::vector<Frame>{{FwCmd::kLdGetList, kZero, 1032}};
      }},
     {"enclosure list in one read",
      [](Context& c) {
          _CV_ENCL_LIST* list = nullptr;
          EXPECT_EQ(c.store->getCvEnclList(&list), 0);
          delete[] reinterpret_cast<std::uint8_t*>(list);
-         return std::vector<Frame>{{"0x09010000", kZero, 4616}};
+         return std::vector<Frame>{{FwCmd::kEnclGetList, kZero, 4616}};
      }},
     {"configuration: 616-byte header, then every record",
      [](Context& c) {
          _CV_CONFIG_DATA* cfg = nullptr;
          EXPECT_EQ(c.store->getCvCfgData(&cfg, false), 0);
-         return std::vector<Frame>{{"0x04010000", kZero, 616}, {"0x04010000", kZero, 2 * 288 + 2 * 256 + 40 + 32}};
+         return std::vector<Frame>{{FwCmd::kCfgGet, kZero, 616}, {FwCmd::kCfgGet, kZero, 2 * 288 + 2 * 256 + 40 + 32}};
      }},
     {"pinned ids of the store ask with word 0 = 1",
      [](Context& c) {
          _CV_LD_TARGETID_LIST* list = nullptr;
          EXPECT_EQ(c.store->getPinnedTargetIdsList(&list), 0);
          freeList(list);
-         return std::vector<Frame>{{"0x03010100", mbox({1}), 12}};
+         return std::vector<Frame>{{FwCmd::kLdGetTargetIdList, mbox({1}), 12}};
      }},
     {"pinned ids of the RAID-management data ask with byte 0 = 2",
      [](Context& c) {
          _CV_LD_TARGETID_LIST* list = nullptr;
          EXPECT_EQ(c.data.getPinnedTargetIdsList(&list), 0);
          freeList(list);
-         return std::vector<Frame>{{"0x03010100", mbox({2}), 12}};
+         return std::vector<Frame>{{FwCmd::kLdGetTargetIdList, mbox({2}), 12}};
      }},
     {"SSD-cache associations of one target id",
      [](Context& c) {
          _CV_LD_TARGETID_LIST* list = nullptr;
          EXPECT_EQ(c.data.getSscdTargetIdsList(&list, 7), 0);
          freeList(list);
-         return std::vector<Frame>{{"0x03100200", mbox({7}), 12}};
+         return std::vector<Frame>{{FwCmd::kLdGetSscdList, mbox({7}), 12}};
      }},
     {"adding an SSD-cache association writes the list for all drives",
      [](Context& c) {
          c.data.setSscdTargetIdsList(5, true);
          // No association yet: the new list is the 11-byte header and the one id.
-         return std::vector<Frame>{{"0x03100200", kZero, 12}, {"0x03100100", mbox({0xFF}), 12}};
+         return std::vector<Frame>{{FwCmd::kLdGetSscdList, kZero, 12}, {FwCmd::kLdSetSscdList, mbox({0xFF}), 12}};
      }},
     {"drive record by device id",
      [](Context& c) {
          PdDataTdx pd(c.controller, new PdIdTdx(0xFF, 0xFF, 21, 0xFFFF));
          U16 state = 0;
          EXPECT_EQ(pd.getFwState(&state), 0);
-         return std::vector<Frame>{{"0x02020000", mbox({21}), 512}};
+         return std::vector<Frame>{{FwCmd::kPdGetInfo, mbox({21}), 512}};
      }},
     {"logical-drive record by target id",
      [](Context& c) {
@@ -152,21 +155,22 @@ const Case kCases[] = {
              EXPECT_EQ(vd->getPrl(&prl), 0);
          }
          delete vd;
-         return std::vector<Frame>{{"0x03020000", mbox({1}), 384}};
+         return std::vector<Frame>{{FwCmd::kLdGetInfo, mbox({1}), 384}};
      }},
     {"SSD-cache count reads every logical drive's record",
      [](Context& c) {
          U8 count = 0xFF;
          EXPECT_EQ(c.data.getQuicktierVdCount(&count), 0);
          EXPECT_EQ(count, 0);
-         return std::vector<Frame>{
-             {"0x03010000", kZero, 1032}, {"0x03020000", mbox({0}), 384}, {"0x03020000", mbox({1}), 384}};
+         return std::vector<Frame>{{FwCmd::kLdGetList, kZero, 1032},
+                                   {FwCmd::kLdGetInfo, mbox({0}), 384},
+                                   {FwCmd::kLdGetInfo, mbox({1}), 384}};
      }},
     {"view information of one target id",
      [](Context& c) {
          _CV_LD_VIEW_INFO info;
          c.data.getViewInfo(5, &info);
-         return std::vector<Frame>{{"0x030F0900", mbox({5}), 144}};
+         return std::vector<Frame>{{FwCmd::kLdGetViewInfo, mbox({5}), 144}};
      }},
     {"deleting a logical drive names its reference and the clear flag",
      [](Context& c) {
@@ -176,7 +180,7 @@ const Case kCases[] = {
          c.markNow();
          VdIdTdx id(0, 1, 0xFFFF);
          EXPECT_EQ(c.data.deleteVd(&id, 1, 1), 0);
-         return std::vector<Frame>{{"0x03090000", mbox({1, 0, seq & 0xFFu, seq >> 8, 1}), 0}};
+         return std::vector<Frame>{{FwCmd::kLdDelete, mbox({1, 0, seq & 0xFFu, seq >> 8, 1}), 0}};
      }},
     {"spin-up of no drives sends nothing",
      [](Context& c) {
@@ -191,7 +195,7 @@ const Case kCases[] = {
          EXPECT_EQ(c.data.SpinUpPds(nullptr, &spun, &total), 0);
          EXPECT_EQ(spun, 77u);
          EXPECT_EQ(total, 78u);
-         return std::vector<Frame>{{"0x01010000", kZero, 2048}};
+         return std::vector<Frame>{{FwCmd::kCtrlGetInfo, kZero, 2048}};
      }},
     {"controller blocks of the adapter, each read whole once",
      [](Context& c) {
@@ -204,11 +208,11 @@ const Case kCases[] = {
          EXPECT_EQ(adapter.getRebuildRate(&rate), 0);
          int oem = -1;
          EXPECT_EQ(adapter.getOem(&oem), 0);
-         return std::vector<Frame>{{"0x01020100", kZero, 64},
-                                   {"0x010C0100", kZero, 64},
-                                   {"0x010E0201", kZero, 72},
-                                   {"0x01010000", kZero, 2048},
-                                   {"0x010E8481", kZero, 24}};
+         return std::vector<Frame>{{FwCmd::kCtrlGetProp, kZero, 64},
+                                   {FwCmd::kCtrlGetBios, kZero, 64},
+                                   {FwCmd::kCtrlGetMfcDefaults, kZero, 72},
+                                   {FwCmd::kCtrlGetInfo, kZero, 2048},
+                                   {FwCmd::kCtrlGetOemInfo, kZero, 24}};
      }},
     {"resizing an array writes its record",
      [](Context& c) {
@@ -219,7 +223,7 @@ const Case kCases[] = {
          array.setCvArray(cfg != nullptr ? cfg->arrayAt(0) : nullptr);
          U64 size = 1000;
          array.reSizeArray(&size);
-         return std::vector<Frame>{{"0x04060000", kZero, 288}};
+         return std::vector<Frame>{{FwCmd::kCfgResizeArray, kZero, 288}};
      }},
 };
 
@@ -246,8 +250,9 @@ TEST_P(TdxFrame, OpcodeMailboxAndLength) {
         if (!entry.contains("opcode")) {
             continue;
         }
-        sent.push_back(
-            {entry.value("opcode", std::string()), entry.value("mbox", std::string()), entry.value("length", 0u)});
+        const std::uint32_t opcode =
+            static_cast<std::uint32_t>(std::stoul(entry.value("opcode", std::string("0")), nullptr, 16));
+        sent.push_back({opcode, entry.value("mbox", std::string()), entry.value("length", 0u)});
     }
     EXPECT_EQ(sent, expected);
 }

@@ -14,12 +14,14 @@
 #include "ArrayIdTdx.h"
 #include "CliHarness.h"
 #include "DiskGroup.h"
+#include "FwCommands.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "RmCfg.h"
 #include "RmDataTdx.h"
 #include "Span.h"
 #include "Spare.h"
+#include "TdxJournal.h"
 #include "TdxSimAttach.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
@@ -280,17 +282,6 @@ TEST(TdxModel, SpannedLogicalDriveBringsBothArraysIntoOneDiskGroup) {
     EXPECT_EQ(spans->getCount(), 2);
 }
 
-// Lengths of the list DCMDs in the order they were sent.
-std::vector<std::uint32_t> lengthsOf(const clitest::CliRun& run, const std::string& opcode) {
-    std::vector<std::uint32_t> lengths;
-    for (const nlohmann::json& entry : run.journal()) {
-        if (entry.value("opcode", std::string()) == opcode) {
-            lengths.push_back(entry.value("length", 0u));
-        }
-    }
-    return lengths;
-}
-
 TEST(TdxModel, ListsAreReadHeaderFirstThenWhole) {
     clitest::CliRun run;
     run.writeState(typicalMachine().json());
@@ -301,17 +292,18 @@ TEST(TdxModel, ListsAreReadHeaderFirstThenWhole) {
         ASSERT_NE(manager, nullptr);
     }
     // 9 devices (8 drives and the enclosure); 2 arrays, 2 logical drives, 2 spares.
-    EXPECT_EQ(lengthsOf(run, "0x02010000"), (std::vector<std::uint32_t>{32, 9 * 24 + 8}));
-    EXPECT_EQ(lengthsOf(run, "0x04010000"), (std::vector<std::uint32_t>{616, 2 * 288 + 2 * 256 + 2 * 40 + 32}));
+    EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kPdGetList), (std::vector<std::uint32_t>{32, 9 * 24 + 8}));
+    EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kCfgGet),
+              (std::vector<std::uint32_t>{616, 2 * 288 + 2 * 256 + 2 * 40 + 32}));
     // No drive is exposed to the host directly: the system-drive list is its header.
-    EXPECT_EQ(lengthsOf(run, "0x02010100"), (std::vector<std::uint32_t>{32, 8}));
+    EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kPdGetSystemList), (std::vector<std::uint32_t>{32, 8}));
 }
 
 // A damaged reply of one list read: the count field replaced on every call
 // or only on the second (full) read.
 struct DamagedReply {
     const char* what;
-    const char* opcode;
+    std::uint32_t opcode;
     std::uint32_t count;
     std::uint32_t call;
 };
@@ -324,15 +316,14 @@ TEST_P(TdxDamagedReply, IsRefusedAndReadAgainNextTime) {
     const DamagedReply& p = GetParam();
     clitest::CliRun run;
     run.writeState(typicalMachine().json());
-    run.injectCount(p.opcode, p.count, p.call);
+    run.injectCount(TdxJournal::text(p.opcode), p.count, p.call);
     TdxSimAttach sim(run);
     ASSERT_EQ(sim.count(), 1u);
     RmDataTdx data(sim.controller(0));
-    const std::string opcode = p.opcode;
     // A fault on every call refuses the retry too; a fault on one call
     // leaves nothing cached, so the retry reads the list again and succeeds.
     const int retry = p.call == 0 ? -1 : 0;
-    if (opcode == "0x02010000") {
+    if (p.opcode == FwCmd::kPdGetList) {
         PdList* untouched = reinterpret_cast<PdList*>(0x1);
         EXPECT_EQ(data.getPdList(&untouched), -1);
         EXPECT_EQ(untouched, reinterpret_cast<PdList*>(0x1));
@@ -348,7 +339,7 @@ TEST_P(TdxDamagedReply, IsRefusedAndReadAgainNextTime) {
             }
             delete all;
         }
-    } else if (opcode == "0x04010000") {
+    } else if (p.opcode == FwCmd::kCfgGet) {
         RmCfg* cfg = reinterpret_cast<RmCfg*>(0x1);
         EXPECT_EQ(data.getRmCfg(&cfg), -1);
         EXPECT_EQ(cfg, reinterpret_cast<RmCfg*>(0x1));
@@ -363,13 +354,13 @@ TEST_P(TdxDamagedReply, IsRefusedAndReadAgainNextTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, TdxDamagedReply,
-    ::testing::Values(DamagedReply{"drive list count on every read", "0x02010000", 40, 0},
-                      DamagedReply{"drive list count grown on the full read", "0x02010000", 40, 2},
-                      DamagedReply{"drive list count near the 32-bit limit", "0x02010000", 0xFFFFFFF0u, 0},
-                      DamagedReply{"logical-drive count on every read", "0x04010000", 9, 0},
-                      DamagedReply{"logical-drive count grown on the full read", "0x04010000", 9, 2},
-                      DamagedReply{"logical-drive list beyond its 64 entries", "0x03010000", 65, 0},
-                      DamagedReply{"logical-drive list beyond its 64 entries once", "0x03010000", 65, 1}),
+    ::testing::Values(DamagedReply{"drive list count on every read", FwCmd::kPdGetList, 40, 0},
+                      DamagedReply{"drive list count grown on the full read", FwCmd::kPdGetList, 40, 2},
+                      DamagedReply{"drive list count near the 32-bit limit", FwCmd::kPdGetList, 0xFFFFFFF0u, 0},
+                      DamagedReply{"logical-drive count on every read", FwCmd::kCfgGet, 9, 0},
+                      DamagedReply{"logical-drive count grown on the full read", FwCmd::kCfgGet, 9, 2},
+                      DamagedReply{"logical-drive list beyond its 64 entries", FwCmd::kLdGetList, 65, 0},
+                      DamagedReply{"logical-drive list beyond its 64 entries once", FwCmd::kLdGetList, 65, 1}),
     [](const ::testing::TestParamInfo<DamagedReply>& info) {
         std::string name = info.param.what;
         std::replace_if(
@@ -390,7 +381,7 @@ class TdxRefreshWithDamagedDriveList : public ::testing::TestWithParam<RefreshCa
 TEST_P(TdxRefreshWithDamagedDriveList, KeepsNoDamagedData) {
     clitest::CliRun run;
     run.writeState(typicalMachine().json());
-    run.injectCount("0x02010000", 40, GetParam().call);
+    run.injectCount(TdxJournal::text(FwCmd::kPdGetList), 40, GetParam().call);
     TdxSimAttach sim(run);
     RaidManager* manager = refreshedManager(sim);
     ASSERT_NE(manager, nullptr);

@@ -12,10 +12,11 @@
 
 TdxSimAttach::TdxSimAttach(clitest::CliRun& run) {
     const std::string lib = clitest::CliRun::binaryDir() + "/libtarnlib.so";
-    {
-        std::ifstream in(lib, std::ios::binary);
-        std::ofstream out(run.path("libtarnlib.so"), std::ios::binary);
-        out << in.rdbuf();
+    // A link to the build's own copy: a library is only loaded from a place
+    // no other user can write to, which a directory in /tmp is not.
+    char real[4096];
+    if (::realpath(lib.c_str(), real) != nullptr) {
+        EXPECT_EQ(::symlink(real, run.path("libtarnlib.so").c_str()), 0);
     }
     EXPECT_GT(run.readFile("libtarnlib.so").size(), 0u) << "no simulated library at " << lib;
     ::setenv("TARNSIM_STATE", run.statePath().c_str(), 1);

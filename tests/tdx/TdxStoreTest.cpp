@@ -8,26 +8,18 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "FwCommands.h"
 #include "OstError.h"
 #include "RmCfg.h"
 #include "RmDataTdx.h"
 #include "TdxData.h"
+#include "TdxJournal.h"
 #include "TdxSimAttach.h"
 #include "TdxStates.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 
 namespace {
-
-std::vector<std::uint32_t> lengths(const clitest::CliRun& run, const std::string& opcode) {
-    std::vector<std::uint32_t> out;
-    for (const nlohmann::json& entry : run.journal()) {
-        if (entry.value("opcode", std::string()) == opcode) {
-            out.push_back(entry.value("length", 0u));
-        }
-    }
-    return out;
-}
 
 TEST(TdxStore, EmptyControllerCostsOneShortReadPerList) {
     clitest::CliRun run;
@@ -45,28 +37,28 @@ TEST(TdxStore, EmptyControllerCostsOneShortReadPerList) {
     _CV_PD_LIST* again = nullptr;
     ASSERT_EQ(store->getCvPdList(&again), 0);
     EXPECT_EQ(again, pds);
-    EXPECT_EQ(lengths(run, "0x02010000"), (std::vector<std::uint32_t>{32, 8}));
+    EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kPdGetList), (std::vector<std::uint32_t>{32, 8}));
 
     // No logical drive and no spare: the header read is the configuration.
     _CV_CONFIG_DATA* cfg = nullptr;
     ASSERT_EQ(store->getCvCfgData(&cfg, false), 0);
     ASSERT_EQ(store->getCvCfgData(&cfg, false), 0);
-    EXPECT_EQ(lengths(run, "0x04010000"), (std::vector<std::uint32_t>{616}));
+    EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kCfgGet), (std::vector<std::uint32_t>{616}));
     // Asking for a fresh copy reads again.
     ASSERT_EQ(store->getCvCfgData(&cfg, true), 0);
-    EXPECT_EQ(lengths(run, "0x04010000"), (std::vector<std::uint32_t>{616, 616}));
+    EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kCfgGet), (std::vector<std::uint32_t>{616, 616}));
 
     // A target-id list without entries is its 12-byte header.
     _CV_LD_TARGETID_LIST* pinned = nullptr;
     ASSERT_EQ(store->getPinnedTargetIdsList(&pinned), 0);
     EXPECT_EQ(pinned->count, 0u);
     delete[] reinterpret_cast<std::uint8_t*>(pinned);
-    EXPECT_EQ(lengths(run, "0x03010100"), (std::vector<std::uint32_t>{12}));
+    EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kLdGetTargetIdList), (std::vector<std::uint32_t>{12}));
 
     // Refreshing drops every cached list.
     EXPECT_EQ(store->initialize(), 0);
     ASSERT_EQ(store->getCvPdList(&pds), 0);
-    EXPECT_EQ(lengths(run, "0x02010000"), (std::vector<std::uint32_t>{32, 8, 32, 8}));
+    EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kPdGetList), (std::vector<std::uint32_t>{32, 8, 32, 8}));
     EXPECT_EQ(TdxData::freeInstance(sim.controller(0)), 0);
     EXPECT_EQ(TdxData::freeInstance(sim.controller(0)), -1);
 }

@@ -1,7 +1,9 @@
 #include "AdapterDataTdx.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "FwCommands.h"
 #include "PhysicalDevice.h"
@@ -30,32 +32,13 @@ bool bitOf(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0;
 
 AdapterDataTdx::AdapterDataTdx(Controller* controller, RaidElementId* id)
     : AdapterData(controller, id),
-      cvCtrlPropPtr_(nullptr),
       cvEventLogInfoPtr_(nullptr),
-      cvBiosDataPtr_(nullptr),
-      cvCtrlInfoPtr_(nullptr),
-      cvMFCDefPtr_(nullptr),
-      cvPrProp_(nullptr),
       cvCfgAllowedOps_(0),
-      cvMuxListPtr_(nullptr),
-      cvConnectorsPtr_(nullptr),
-      cvCcScProp_(nullptr),
-      cvPhy_(nullptr),
       cvAdpPropertiesChanged_(false),
       cvMuxPropertiesChanged_(false),
       cvBIOSDataChanged_(false) {}
 
-AdapterDataTdx::~AdapterDataTdx() {
-    delete cvCtrlPropPtr_;
-    delete cvBiosDataPtr_;
-    delete cvCtrlInfoPtr_;
-    delete cvMFCDefPtr_;
-    delete[] cvPrProp_;
-    delete[] cvMuxListPtr_;
-    delete[] cvConnectorsPtr_;
-    delete[] cvCcScProp_;
-    delete[] cvPhy_;
-}
+AdapterDataTdx::~AdapterDataTdx() = default;
 
 string AdapterDataTdx::toString() { return string(""); }
 
@@ -79,23 +62,23 @@ int AdapterDataTdx::getMFCdata() {
 namespace {
 
 // The same first-use read for a block kept as raw bytes.
-int loadRaw(Controller* controller, std::uint8_t*& block, std::uint32_t opcode, std::uint32_t length, bool zeroFirst) {
+int loadRaw(Controller* controller, std::unique_ptr<std::uint8_t[]>& block, std::uint32_t opcode, std::uint32_t length,
+            bool zeroFirst) {
     if (block != nullptr) {
         return 0;
     }
-    std::uint8_t* fresh = new (std::nothrow) std::uint8_t[length];
+    std::unique_ptr<std::uint8_t[]> fresh(new (std::nothrow) std::uint8_t[length]);
     if (fresh == nullptr) {
         return -1;
     }
     if (zeroFirst) {
-        std::memset(fresh, 0, length);
+        std::memset(fresh.get(), 0, length);
     }
-    int status = TdxDcmd::send(controller, opcode, 0, 0, 0, fresh, length);
+    int status = TdxDcmd::send(controller, opcode, 0, 0, 0, fresh.get(), length);
     if (status != 0) {
-        delete[] fresh;
         return status;
     }
-    block = fresh;
+    block = std::move(fresh);
     return 0;
 }
 
@@ -131,7 +114,7 @@ int AdapterDataTdx::endMuxModeUpdate() {
         return 0;
     }
     cvMuxPropertiesChanged_ = false;
-    return TdxDcmd::send(controllerPtr_, FwCmd::kSasSetMuxInfo, 0, 0, 0, cvMuxListPtr_, kMuxListLength);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kSasSetMuxInfo, 0, 0, 0, cvMuxListPtr_.get(), kMuxListLength);
 }
 
 int AdapterDataTdx::getConfigAllowedOps() {
@@ -384,7 +367,7 @@ int AdapterDataTdx::endCtlrPropUpdate() {
     if (cvCtrlPropPtr_ == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetProp, 0, 0, 0, cvCtrlPropPtr_, sizeof *cvCtrlPropPtr_);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetProp, 0, 0, 0, cvCtrlPropPtr_.get(), sizeof *cvCtrlPropPtr_);
 }
 
 int AdapterDataTdx::beginBIOSDataUpdate() { return getBIOSData(); }
@@ -397,13 +380,13 @@ int AdapterDataTdx::endBIOSDataUpdate() {
     if (cvBiosDataPtr_ == nullptr) {
         return -1;
     }
-    std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(cvBiosDataPtr_);
+    std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(cvBiosDataPtr_.get());
     std::uint8_t sum = 0;
     for (std::size_t i = 0; i + 1 < sizeof *cvBiosDataPtr_; ++i) {
         sum = static_cast<std::uint8_t>(sum + bytes[i]);
     }
     bytes[sizeof *cvBiosDataPtr_ - 1] = static_cast<std::uint8_t>(0u - sum);
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetBios, 0, 0, 0, cvBiosDataPtr_, sizeof *cvBiosDataPtr_);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetBios, 0, 0, 0, cvBiosDataPtr_.get(), sizeof *cvBiosDataPtr_);
 }
 
 int AdapterDataTdx::getOem(int* oem) {

@@ -7,6 +7,7 @@
 #define ADAPTERDATATDX_H
 
 #include <cstdint>
+#include <memory>
 
 #include "AdapterData.h"
 #include "FwCommands.h"
@@ -355,17 +356,18 @@ private:
     // the block changed.
     int setBootTarget(std::uint16_t targetId, bool isPd);
 
-    _CV_CTRL_PROP* cvCtrlPropPtr_;
+    // The controller's blocks, each read on first use and owned here.
+    std::unique_ptr<_CV_CTRL_PROP> cvCtrlPropPtr_;
     void* cvEventLogInfoPtr_;
-    _CV_BIOS_DATA* cvBiosDataPtr_;
-    _CV_CTRL_INFO* cvCtrlInfoPtr_;
-    _CV_MFC_DEFAULTS* cvMFCDefPtr_;
-    std::uint8_t* cvPrProp_;
+    std::unique_ptr<_CV_BIOS_DATA> cvBiosDataPtr_;
+    std::unique_ptr<_CV_CTRL_INFO> cvCtrlInfoPtr_;
+    std::unique_ptr<_CV_MFC_DEFAULTS> cvMFCDefPtr_;
+    std::unique_ptr<std::uint8_t[]> cvPrProp_;
     std::uint32_t cvCfgAllowedOps_;
-    std::uint8_t* cvMuxListPtr_;
-    std::uint8_t* cvConnectorsPtr_;
-    std::uint8_t* cvCcScProp_;
-    std::uint8_t* cvPhy_;
+    std::unique_ptr<std::uint8_t[]> cvMuxListPtr_;
+    std::unique_ptr<std::uint8_t[]> cvConnectorsPtr_;
+    std::unique_ptr<std::uint8_t[]> cvCcScProp_;
+    std::unique_ptr<std::uint8_t[]> cvPhy_;
     bool cvAdpPropertiesChanged_;
     bool cvMuxPropertiesChanged_;
     bool cvBIOSDataChanged_;

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "TdxDcmd.h"
 
@@ -18,22 +20,34 @@ public:
     // failed read keeps nothing, so that the next use reads again.
     // 0, -1 when memory runs out, or the firmware's status.
     template <class Record>
+    static int loadOnce(Controller* controller, std::unique_ptr<Record>& cache, std::uint32_t opcode,
+                        std::uint32_t w0) {
+        if (cache != nullptr) {
+            return 0;
+        }
+        std::unique_ptr<Record> fresh(new (std::nothrow) Record);
+        if (fresh == nullptr) {
+            return -1;
+        }
+        std::memset(fresh.get(), 0, sizeof *fresh);
+        int status = TdxDcmd::send(controller, opcode, w0, 0, 0, fresh.get(), sizeof *fresh);
+        if (status != 0) {
+            return status;
+        }
+        cache = std::move(fresh);
+        return 0;
+    }
+
+    // The same for a cache the caller owns by a plain pointer.
+    template <class Record>
     static int loadOnce(Controller* controller, Record*& cache, std::uint32_t opcode, std::uint32_t w0) {
         if (cache != nullptr) {
             return 0;
         }
-        Record* fresh = new (std::nothrow) Record;
-        if (fresh == nullptr) {
-            return -1;
-        }
-        std::memset(fresh, 0, sizeof *fresh);
-        int status = TdxDcmd::send(controller, opcode, w0, 0, 0, fresh, sizeof *fresh);
-        if (status != 0) {
-            delete fresh;
-            return status;
-        }
-        cache = fresh;
-        return 0;
+        std::unique_ptr<Record> fresh;
+        int status = loadOnce(controller, fresh, opcode, w0);
+        cache = fresh.release();
+        return status;
     }
 
     // Stores value() (converted to Out) after a successful load: the load's
