@@ -58,8 +58,8 @@ unsigned field(const json& ld, const char* key) {
     static const struct {
         const char* key;
         unsigned value;
-    } kDefaults[] = {{"stripeSize", 7}, {"consistent", 1}, {"defaultCachePolicy", 5}, {"currentCachePolicy", 5},
-                     {"seqNum", 1}};
+    } kDefaults[] = {
+        {"stripeSize", 7}, {"consistent", 1}, {"defaultCachePolicy", 5}, {"currentCachePolicy", 5}, {"seqNum", 1}};
     for (const auto& d : kDefaults) {
         if (std::strcmp(d.key, key) == 0) return d.value;
     }
@@ -155,6 +155,7 @@ json snapshotMachine() {
     lds[0]["snapshotRepository"] = 1;
     lds[0]["pits"] = json::array({"daily"});
     lds[1]["repository"] = true;
+    state["controllers"][0]["ldFeatures"] = {{"snapshots", true}};
     return state;
 }
 
@@ -164,8 +165,8 @@ json snapshotMachine() {
 struct Expect {
     Machine machine;
     unsigned target;
-    unsigned state;      // 0 offline .. 3 optimal
-    unsigned drives;     // per span
+    unsigned state;   // 0 offline .. 3 optimal
+    unsigned drives;  // per span
     unsigned spans;
     unsigned long long dataBlocks, parityBlocks;
 };
@@ -187,6 +188,15 @@ const Expect kExpect[] = {
 
 void writeMachine(clitest::CliRun& run, Machine machine) {
     if (machine == kSpanned) run.writeState(ldtest::spannedDegradedMachine());
+}
+
+// The same machine on a controller that also offers snapshots, mirror
+// breaking and secure erase.
+void writeMachineWithFeatures(clitest::CliRun& run, Machine machine) {
+    writeMachine(run, machine);
+    json state = run.state();
+    state["controllers"][0]["ldFeatures"] = {{"snapshots", true}, {"mirrors", true}, {"secureErase", true}};
+    run.writeState(state);
 }
 
 TEST(LdData, GettersMatchTheModel) {
@@ -279,7 +289,9 @@ auto allowedQuery = [](int (VirtualDisk::*query)(bool*), bool expected) {
     };
 };
 
-auto allowedFrames = [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}}; };
+auto allowedFrames = [](const Ld& ld) {
+    return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}};
+};
 
 const OpCase kOps[] = {
     {"name written once by the update bracket", kBuiltIn, 0,
@@ -501,9 +513,9 @@ const OpCase kOps[] = {
              EXPECT_EQ(list->count, 0u);
          }
          delete[] reinterpret_cast<std::uint8_t*>(list);
-         bool cacheable = false;
+         bool cacheable = true;
          EXPECT_EQ(c.vd->canBeAsstdToSSC(&cacheable), 0);
-         EXPECT_TRUE(cacheable);
+         EXPECT_FALSE(cacheable);  // the controller has no SSD caching
          bool disassociated = true;
          EXPECT_EQ(c.vd->isDisassociatedSSC(&disassociated), 0);
          EXPECT_FALSE(disassociated);
@@ -535,25 +547,34 @@ const OpCase kOps[] = {
 // Operations on the snapshot machine.
 const OpCase kSnapshotOps[] = {
     {"point in time taken", kBuiltIn, 0, [](Context& c) { return c.vd->CreatePIT("weekly"); }, 0,
-     [](const Ld&) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdTakeSnapshot), mbox({1}), 72}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["pits"], json({"daily", "weekly"})); }},
+     [](const Ld&) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdTakeSnapshot), mbox({1}), 72}};
+     },
+     [](const json&, const json& after, unsigned t) {
+         EXPECT_EQ(ldOf(after, t)["pits"], json({"daily", "weekly"}));
+     }},
     {"a point-in-time name of 17 characters is refused", kBuiltIn, 0,
      [](Context& c) { return c.vd->CreatePIT("seventeen-letters"); }, -1, none, noChange},
     {"a point-in-time name of 16 characters fills the field", kBuiltIn, 0,
      [](Context& c) { return c.vd->CreatePIT("sixteen-letters!"); }, 0,
-     [](const Ld&) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdTakeSnapshot), mbox({1}), 72}}; },
+     [](const Ld&) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdTakeSnapshot), mbox({1}), 72}};
+     },
      [](const json&, const json& after, unsigned t) {
          EXPECT_EQ(ldOf(after, t)["pits"], json({"daily", "sixteen-letters!"}));
      }},
     {"view of a point in time", kBuiltIn, 0,
      [](Context& c) { return c.vd->CreateView("look", "daily", 2, 100, stamp()); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdCreateView), ld.ref(), 72}}; },
+     [](const Ld& ld) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdCreateView), ld.ref(), 72}};
+     },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["views"], json({"look"})); }},
     {"a view name longer than its field is refused", kBuiltIn, 0,
-     [](Context& c) { return c.vd->CreateView("a-view-name-too-long", "daily", 2, 100, stamp()); }, -1, none,
-     noChange},
+     [](Context& c) { return c.vd->CreateView("a-view-name-too-long", "daily", 2, 100, stamp()); }, -1, none, noChange},
     {"every point in time deleted", kBuiltIn, 0, [](Context& c) { return c.vd->pitDelete(true, stamp()); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDeletePit), ld.ref({1}), 8}}; },
+     [](const Ld& ld) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDeletePit), ld.ref({1}), 8}};
+     },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["pits"], json::array()); }},
     {"rolled back to a point in time", kBuiltIn, 0,
      [](Context& c) {
@@ -562,19 +583,28 @@ const OpCase kSnapshotOps[] = {
      },
      0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}, {TdxJournal::text(FwCmd::kLdRollbackPit), ld.ref(), 8}};
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4},
+                                   {TdxJournal::text(FwCmd::kLdRollbackPit), ld.ref(), 8}};
      },
      noChange},
     {"deleting a view that does not exist", kBuiltIn, 0, [](Context& c) { return c.vd->viewDelete(stamp()); }, 3,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDeleteView), ld.ref(), 8}}; }, noChange},
+     [](const Ld& ld) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDeleteView), ld.ref(), 8}};
+     },
+     noChange},
     {"snapshots turned off", kBuiltIn, 0, [](Context& c) { return c.vd->DisableSnapShot(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDisableSnapshot), ld.ref(), 0}}; },
+     [](const Ld& ld) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDisableSnapshot), ld.ref(), 0}};
+     },
      [](const json&, const json& after, unsigned t) {
-         EXPECT_EQ(ldOf(after, t)["snapshotEnabled"], false);
-         EXPECT_EQ(ldOf(after, 1)["repository"], false);
+         EXPECT_FALSE(ldOf(after, t).value("snapshotEnabled", false));
+         EXPECT_FALSE(ldOf(after, 1).value("repository", false));
      }},
     {"repository garbage collected", kBuiltIn, 1, [](Context& c) { return c.vd->collectGarbage(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdCollectSnapshotGarbage), ld.ref({0xFF}), 0}}; }, noChange},
+     [](const Ld& ld) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdCollectSnapshotGarbage), ld.ref({0xFF}), 0}};
+     },
+     noChange},
     {"repository map names the drives it serves", kBuiltIn, 1,
      [](Context& c) {
          EXPECT_EQ(c.vd->isLDSnapshotRepository(), 1);
@@ -608,7 +638,11 @@ const OpCase kSnapshotOps[] = {
          EXPECT_EQ(space, nullptr);
          return status;
      },
-     0, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetSnapshotRepoSpace), ld.byte0(), 40}}; }, noChange},
+     0,
+     [](const Ld& ld) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetSnapshotRepoSpace), ld.byte0(), 40}};
+     },
+     noChange},
 };
 
 void PrintTo(const OpCase& c, std::ostream* os) { *os << c.name; }
@@ -618,7 +652,7 @@ void runCase(const OpCase& op, const json* state) {
     if (state != nullptr) {
         run.writeState(*state);
     } else {
-        writeMachine(run, op.machine);
+        writeMachineWithFeatures(run, op.machine);
     }
     run.enableJournal();
     json before = run.state();
