@@ -4,7 +4,6 @@
 #include "ParserFactoryRegistration.h"
 #include "Token.h"
 #include "TokenIds.h"
-#include "TokenValidator.h"
 #include "TokenValueStr.h"
 
 static ParserFactoryRegistration<AdpBootDriveParser> gAdpBootDriveParserRegDummy;
@@ -18,7 +17,6 @@ AdpBootDriveParser::AdpBootDriveParser(unsigned short tokenId)
     addMasterToken(TOKEN_A, "a");
     addMasterToken(TOKEN_AALL, "aAll");
     addMasterToken(TOKEN_PHYSDRV, "PhysDrv");
-    registerHandler(TOKEN_ADPBOOTDRIVE, &AdpBootDriveParser::handleBootDriveToken);
     registerHandler(TOKEN_CHANNEL_TARGET_LIST, &AdpBootDriveParser::handleTokenpdList);
     registerHandler(TOKEN_PHYSDRV, &AdpBootDriveParser::handleTokenphysDrv);
     registerHandler(TOKEN_SET, &AdpBootDriveParser::handleGetSetToken);
@@ -27,21 +25,6 @@ AdpBootDriveParser::AdpBootDriveParser(unsigned short tokenId)
 }
 
 AdpBootDriveParser::~AdpBootDriveParser() { ParserUtil::freeEnclIdSlotIdList(esIdListPtr_); }
-
-Parser* AdpBootDriveParser::create(unsigned short tokenId) { return new AdpBootDriveParser(tokenId); }
-
-ArrayList<unsigned short>* AdpBootDriveParser::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-    ids->add(TOKEN_ADPBOOTDRIVE);
-    return ids;
-}
-
-int AdpBootDriveParser::handleBootDriveToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_ADPBOOTDRIVE) return -1;
-    token->setProcessedFlag(true);
-    return 0;
-}
 
 int AdpBootDriveParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {
     Token* token = tokens->get(index);
@@ -77,16 +60,8 @@ int AdpBootDriveParser::handleGetSetToken(ArrayList<Token*>* tokens, unsigned ch
     return 0;
 }
 
-ParsedObjectList* AdpBootDriveParser::parse(ArrayList<Token*>* tokens) {
-    if (!TokenValidator::validateTokenList(tokens, masterTokenListPtr_)) return nullptr;
-    if (parseTokenList(tokens) != 0) return nullptr;
-    unsigned char count = getCtlDisplayIdCount();
-    ParsedObjectList* objects = new ParsedObjectList(count > 0 ? count : 1);
-    for (unsigned char i = 0; i < count; ++i) {
-        AdpBootDriveParsedObject* object =
-            new AdpBootDriveParsedObject(tokenId_, esIdListPtr_, op_, getCtlDisplayId(i));
-        if (ldList_.getCount() > 0) object->setLdNumber(ldList_.get(0));
-        objects->add(object);
-    }
-    return objects;
+ParsedObject* AdpBootDriveParser::newParsedObject(unsigned char displayId) {
+    AdpBootDriveParsedObject* object = new AdpBootDriveParsedObject(tokenId_, esIdListPtr_, op_, displayId);
+    if (ldList_.getCount() > 0) object->setLdNumber(ldList_.get(0));
+    return object;
 }

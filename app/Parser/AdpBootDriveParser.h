@@ -8,16 +8,15 @@
 
 class AdpBootDriveParser : public LdObjectsParser {
 public:
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPBOOTDRIVE};
+
     explicit AdpBootDriveParser(unsigned short tokenId);
     ~AdpBootDriveParser() override;
 
-    ParsedObjectList* parse(ArrayList<Token*>* tokens) override;
-
-    static Parser* create(unsigned short tokenId);
-    static ArrayList<unsigned short>* getSupportedTokenId();
-
 protected:
-    int handleBootDriveToken(ArrayList<Token*>* tokens, unsigned char index);
+    // One object per adapter, each with its own copy of the drive list and
+    // the first logical-drive number given.
+    ParsedObject* newParsedObject(unsigned char displayId) override;
     int handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index);
     int handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index);
     int handleGetSetToken(ArrayList<Token*>* tokens, unsigned char index);

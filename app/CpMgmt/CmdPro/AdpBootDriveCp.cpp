@@ -5,6 +5,7 @@
 #include "Controller.h"
 #include "ControllerId.h"
 #include "CpController.h"
+#include "CpPreamble.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
@@ -24,40 +25,14 @@ const unsigned short kJbodState = 0x40;
 
 }  // namespace
 
-AdpBootDriveCp::AdpBootDriveCp() {}
-
-AdpBootDriveCp::~AdpBootDriveCp() {}
-
-CommandProcessor* AdpBootDriveCp::create(unsigned short controllerType) {
-    static const unsigned short kSupported[] = {0};
-    if (!servesControllerType(controllerType, kSupported, sizeof kSupported / sizeof kSupported[0])) return nullptr;
-    return new AdpBootDriveCp();
-}
-
-ArrayList<unsigned short>* AdpBootDriveCp::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-    ids->add(TOKEN_ADPBOOTDRIVE);
-    return ids;
-}
-
 int AdpBootDriveCp::process(CpController* cpController, ParsedObject* parsedObject) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     if (controller == nullptr) return -1;
     int displayId = controller->getControllerId() != nullptr ? controller->getControllerId()->getDisplayId() : 0;
-    RaidManager* manager = RaidManager::getInstance(controller);
-    if (manager == nullptr) {
-        PRINT_MESSAGE(0x30021, displayId);
-        return -1;
-    }
-    if (manager->initialize() != 0) {
-        PRINT_MESSAGE(0x30022, displayId);
-        return -1;
-    }
-    Adapter* adapter = nullptr;
-    if (manager->getAdapter(&adapter) != 0 || adapter == nullptr) {
-        PRINT_MESSAGE(0x30023, displayId);
-        return -1;
-    }
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.open(CpPreamble::kInitReported) != 0) return -1;
+    RaidManager* manager = preamble.getRaidManager();
+    Adapter* adapter = preamble.getAdapter();
     const AdpBootDriveParsedObject* po = dynamic_cast<const AdpBootDriveParsedObject*>(parsedObject);
     if (po == nullptr) {
         PRINT_MESSAGE(0x36017, displayId, "Adapter Boot drive");

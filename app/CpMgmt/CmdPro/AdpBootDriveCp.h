@@ -5,7 +5,7 @@
 #define ADPBOOTDRIVECP_H
 
 #include "CommandProcessor.h"
-#include "ArrayList.h"
+#include "TokenIds.h"
 
 class Adapter;
 class AdpBootDriveParsedObject;
@@ -13,11 +13,8 @@ class RaidManager;
 
 class AdpBootDriveCp : public CommandProcessor {
 public:
-    AdpBootDriveCp();
-    ~AdpBootDriveCp() override;
-
-    static CommandProcessor* create(unsigned short controllerType);
-    static ArrayList<unsigned short>* getSupportedTokenId();
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPBOOTDRIVE};
+    static constexpr unsigned short kControllerTypes[] = {0};
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
