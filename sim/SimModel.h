@@ -142,6 +142,9 @@ struct SimLogicalDrive {
     bool cachePinned = false;  // preserved cache is held for it
     bool bootSector = false;   // block 0 ends in the boot signature 55h AAh
     bool mirrorBroken = false;
+    // Access blocked for now because its SSD cache is offline (the
+    // current access policy then differs from the default one).
+    bool blockedByCache = false;
     std::uint8_t piType = 0;  // protection information: 0 none, 1-7 type n
     std::uint8_t powerSavingOptions = 0;
     std::uint8_t defaultPSPolicy = 0;

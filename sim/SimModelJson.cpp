@@ -279,6 +279,7 @@ void ldFields(L& l, F&& f) {
     f("cachePinned", l.cachePinned, kUnlessZero);
     f("bootSector", l.bootSector, kUnlessZero);
     f("mirrorBroken", l.mirrorBroken, kUnlessZero);
+    f("blockedByCache", l.blockedByCache, kUnlessZero);
     f("piType", l.piType, kUnlessZero);
     f("powerSavingOptions", l.powerSavingOptions, kUnlessZero);
     f("defaultPSPolicy", l.defaultPSPolicy, kUnlessZero);

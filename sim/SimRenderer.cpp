@@ -656,7 +656,8 @@ void fillLdConfig(const SimController& c, const SimLogicalDrive& ld, _CV_LD_CONF
     r.params.isSSCD = ld.sscd ? 1 : 0;
     r.params.powerSavingOptions = ld.powerSavingOptions;
     r.params.piType = ld.piType;
-    r.params.currentAccessPolicy = ld.accessPolicy;
+    r.params.currentAccessPolicy = ld.blockedByCache ? 3 : ld.accessPolicy;
+    r.params.accessPolicyStatus = ld.blockedByCache ? 1 : 0;
     for (std::size_t k = 0; k < ld.spans.size() && k < 8; ++k) {
         r.span[k].startBlock = ld.spans[k].startBlock;
         r.span[k].numBlocks = c.spanBlocks(ld.spans[k]);
