@@ -645,6 +645,96 @@ const OpCase kSnapshotOps[] = {
      noChange},
 };
 
+std::string caseName(const char* text) {
+    std::string name;
+    for (const char* p = text; *p != '\0'; ++p) {
+        name += (std::isalnum(static_cast<unsigned char>(*p)) != 0) ? *p : '_';
+    }
+    return name;
+}
+
+// The boot-sector test and the controller-wide logical-drive queries.
+struct BootCase {
+    const char* name;
+    bool bootSector;  // the state's logical drive 0 holds a boot sector
+    bool failRead;    // READ(10) answers a failure
+    bool expected;
+};
+
+const BootCase kBootCases[] = {
+    {"a boot sector is found", true, false, true},
+    {"an empty first block holds no system", false, false, false},
+    {"a block that cannot be read counts as holding a system", false, true, true},
+};
+
+class LdBootSector : public ::testing::TestWithParam<BootCase> {};
+
+TEST_P(LdBootSector, FirstBlockRead) {
+    const BootCase& b = GetParam();
+    clitest::CliRun run;
+    json state = run.state();
+    state["controllers"][0]["logicalDrives"][0]["bootSector"] = b.bootSector;
+    run.writeState(state);
+    if (b.failRead) run.injectStatus("scsi:0x28", 12);
+    run.enableJournal();
+    TdxSimAttach sim(run);
+    RaidManager* rm = ldtest::manager(sim);
+    ASSERT_NE(rm, nullptr);
+    std::vector<VirtualDisk*> vds = ldtest::logicalDrives(rm);
+    ASSERT_EQ(vds.size(), 2u);
+    EXPECT_EQ(vds[0]->isOSVD(), b.expected);
+    EXPECT_FALSE(vds[1]->isOSVD() && !b.failRead);
+    EXPECT_EQ(rm->isAnyVDhasOS(), b.expected);
+    // READ(10) of block 0, one block, to the logical drive's target id.
+    std::vector<json> reads;
+    for (const json& entry : run.journal()) {
+        if (entry.value("cdb", std::string()).rfind("28", 0) == 0) reads.push_back(entry);
+    }
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads[0].value("cdb", std::string()), "28 00 00 00 00 00 00 00 01 00");
+    EXPECT_EQ(reads[0].value("device", -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ld, LdBootSector, ::testing::ValuesIn(kBootCases),
+                         [](const ::testing::TestParamInfo<BootCase>& info) { return caseName(info.param.name); });
+
+// The SSD-cache association list written and read back, and the
+// preserved-cache list in both of the program's forms.
+TEST(LdLists, AssociationsAndPreservedCache) {
+    clitest::CliRun run;
+    json state = run.state();
+    state["controllers"][0]["logicalDrives"][1]["cachePinned"] = true;
+    run.writeState(state);
+    TdxSimAttach sim(run);
+    RaidManager* rm = ldtest::manager(sim);
+    ASSERT_NE(rm, nullptr);
+    bool cached = true;
+    EXPECT_EQ(rm->getSSDCachingStatus(1, &cached), 0);
+    EXPECT_FALSE(cached);
+    EXPECT_EQ(rm->setSscdTargetIdsList(1, true), 0);
+    EXPECT_EQ(rm->setSscdTargetIdsList(1, true), 0);  // already there: nothing sent
+    EXPECT_EQ(rm->setSscdTargetIdsList(0, true), 0);
+    EXPECT_EQ(run.state()["controllers"][0]["cachedLds"], json({1, 0}));
+    EXPECT_EQ(rm->getSSDCachingStatus(1, &cached), 0);
+    EXPECT_TRUE(cached);
+    EXPECT_EQ(rm->setSscdTargetIdsList(1, false), 0);
+    EXPECT_EQ(run.state()["controllers"][0]["cachedLds"], json({0}));
+    // A target id the controller does not know is refused by it.
+    EXPECT_EQ(rm->setSscdTargetIdsList(9, true), 12);
+
+    _CV_LD_TARGETID_LIST* pinned = nullptr;
+    ASSERT_EQ(rm->getPinnedTargetIdsList(&pinned), 0);
+    ASSERT_NE(pinned, nullptr);
+    EXPECT_EQ(pinned->count, 1u);
+    EXPECT_EQ(pinned->targetId[0], 1);
+    delete[] reinterpret_cast<std::uint8_t*>(pinned);
+    U8 count = 7, tier = 7;
+    EXPECT_EQ(rm->getQuicktierVdCount(&count), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(rm->getQuicktierState(&tier), 0);
+    EXPECT_EQ(tier, 0);
+}
+
 void PrintTo(const OpCase& c, std::ostream* os) { *os << c.name; }
 
 void runCase(const OpCase& op, const json* state) {
@@ -689,14 +779,6 @@ void runCase(const OpCase& op, const json* state) {
     EXPECT_EQ(sent, op.frames(ld));
     json after = run.state();
     if (op.check) op.check(before, after, op.target);
-}
-
-std::string caseName(const char* text) {
-    std::string name;
-    for (const char* p = text; *p != '\0'; ++p) {
-        name += (std::isalnum(static_cast<unsigned char>(*p)) != 0) ? *p : '_';
-    }
-    return name;
 }
 
 class LdOperation : public ::testing::TestWithParam<OpCase> {};
