@@ -33,18 +33,6 @@ std::uint32_t ldProgress(SimDcmdCall& c) {
     return kStatOk;
 }
 
-// A target-id list: the 11-byte head and one byte per id, never shorter
-// than the 12-byte header form.
-Bytes targetIdReply(const std::vector<std::uint8_t>& ids) {
-    Bytes reply(std::max<std::size_t>(sizeof(_CV_LD_TARGETID_LIST), 11 + ids.size()), 0);
-    const std::uint32_t size = static_cast<std::uint32_t>(reply.size());
-    const std::uint32_t count = static_cast<std::uint32_t>(ids.size());
-    std::memcpy(reply.data(), &size, 4);
-    std::memcpy(reply.data() + 4, &count, 4);
-    std::copy(ids.begin(), ids.end(), reply.begin() + 11);
-    return reply;
-}
-
 // The logical drives with preserved cache (mailbox byte 0 = 1 or 2, the
 // two forms the program asks with); other forms list nothing.
 std::uint32_t targetIdList(SimDcmdCall& c) {
@@ -53,11 +41,11 @@ std::uint32_t targetIdList(SimDcmdCall& c) {
         for (const auto& l : c.ctrl.logicalDrives)
             if (l.cachePinned) ids.push_back(l.targetId);
     }
-    return c.answer(targetIdReply(ids));
+    return c.answer(SimRenderer::targetIdList(ids));
 }
 
 // The SSD-cache association list, whichever logical drive is asked for.
-std::uint32_t sscdList(SimDcmdCall& c) { return c.answer(targetIdReply(c.ctrl.cachedLds)); }
+std::uint32_t sscdList(SimDcmdCall& c) { return c.answer(SimRenderer::targetIdList(c.ctrl.cachedLds)); }
 
 std::uint32_t sscdListWrite(SimDcmdCall& c) {
     if (c.req.length < 11) return kStatInvalidParameter;

@@ -17,6 +17,7 @@
 #include "_CV_LD_INFO.h"
 #include "_CV_LD_LIST.h"
 #include "_CV_LD_PROGRESS.h"
+#include "_CV_LD_TARGETID_LIST.h"
 #include "_CV_MFC_DEFAULTS.h"
 #include "_CV_MFC_FEATURES.h"
 #include "_CV_MFC_MFG.h"
@@ -691,6 +692,16 @@ Bytes SimRenderer::ldInfo(const SimController& c, std::uint8_t targetId) {
     Bytes ops = ldAllowedOps(c, targetId);
     std::memcpy(&i.allowedOps, ops.data(), 4);
     return toBytes(i);
+}
+
+Bytes SimRenderer::targetIdList(const std::vector<std::uint8_t>& ids) {
+    Bytes reply(std::max<std::size_t>(sizeof(_CV_LD_TARGETID_LIST), 11 + ids.size()), 0);
+    const std::uint32_t size = static_cast<std::uint32_t>(reply.size());
+    const std::uint32_t count = static_cast<std::uint32_t>(ids.size());
+    std::memcpy(reply.data(), &size, 4);
+    std::memcpy(reply.data() + 4, &count, 4);
+    std::copy(ids.begin(), ids.end(), reply.begin() + 11);
+    return reply;
 }
 
 Bytes SimRenderer::ldAllowedOps(const SimController& c, std::uint8_t targetId) {

@@ -10,7 +10,6 @@
 #include "_CV_LD_SNAPSHOT_ENABLE_PARAMS.h"
 #include "_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS.h"
 #include "_CV_LD_SNAPSHOT_REPOSITORY_SPACE.h"
-#include "_CV_LD_TARGETID_LIST.h"
 
 namespace tarnsim {
 
@@ -119,13 +118,7 @@ std::uint32_t repositoryMap(SimDcmdCall& c) {
     std::vector<std::uint8_t> ids;
     for (const auto& l : c.ctrl.logicalDrives)
         if (l.snapshotRepository == repo->targetId) ids.push_back(l.targetId);
-    Bytes reply(std::max<std::size_t>(sizeof(_CV_LD_TARGETID_LIST), 11 + ids.size()), 0);
-    const std::uint32_t size = static_cast<std::uint32_t>(reply.size());
-    const std::uint32_t count = static_cast<std::uint32_t>(ids.size());
-    std::memcpy(reply.data(), &size, 4);
-    std::memcpy(reply.data() + 4, &count, 4);
-    std::copy(ids.begin(), ids.end(), reply.begin() + 11);
-    return c.answer(reply);
+    return c.answer(SimRenderer::targetIdList(ids));
 }
 
 // The repository's free space: no holes are modelled.

@@ -152,7 +152,6 @@ int TarnlibDp::executeFrame(TdxDpParams* params) {
         case TDX_CMD_OP_STP:
             return sendStp(ctrlId, params);
         case TDX_CMD_OP_PD_SCSI:
-        case TDX_CMD_OP_LD_SCSI:  // a logical drive, addressed by its target id
             return sendScsi(ctrlId, params);
         default:
             return -1;  // no command of this build sends other frames

@@ -653,50 +653,32 @@ std::string caseName(const char* text) {
     return name;
 }
 
-// The boot-sector test and the controller-wide logical-drive queries.
-struct BootCase {
-    const char* name;
-    bool bootSector;  // the state's logical drive 0 holds a boot sector
-    bool failRead;    // READ(10) answers a failure
-    bool expected;
-};
-
-const BootCase kBootCases[] = {
-    {"a boot sector is found", true, false, true},
-    {"an empty first block holds no system", false, false, false},
-    {"a block that cannot be read counts as holding a system", false, true, true},
-};
-
-class LdBootSector : public ::testing::TestWithParam<BootCase> {};
-
-TEST_P(LdBootSector, FirstBlockRead) {
-    const BootCase& b = GetParam();
-    clitest::CliRun run;
-    json state = run.state();
-    state["controllers"][0]["logicalDrives"][0]["bootSector"] = b.bootSector;
-    run.writeState(state);
-    if (b.failRead) run.injectStatus("scsi:0x28", 12);
-    run.enableJournal();
-    TdxSimAttach sim(run);
-    RaidManager* rm = ldtest::manager(sim);
-    ASSERT_NE(rm, nullptr);
-    std::vector<VirtualDisk*> vds = ldtest::logicalDrives(rm);
-    ASSERT_EQ(vds.size(), 2u);
-    EXPECT_EQ(vds[0]->isOSVD(), b.expected);
-    EXPECT_FALSE(vds[1]->isOSVD() && !b.failRead);
-    EXPECT_EQ(rm->isAnyVDhasOS(), b.expected);
-    // READ(10) of block 0, one block, to the logical drive's target id.
-    std::vector<json> reads;
-    for (const json& entry : run.journal()) {
-        if (entry.value("cdb", std::string()).rfind("28", 0) == 0) reads.push_back(entry);
+// The boot-sector test and RAID-management data's question whether any
+// logical drive holds a system. The Linux transport carries no
+// pass-through command to a logical drive, so there the first block can
+// never be read and every logical drive counts as holding a system; the
+// simulated controller's answer to READ(10) itself is tested in
+// SimLdReadTest.cpp.
+TEST(LdBootSector, UnreadableFirstBlockCountsAsASystem) {
+    for (bool bootSector : {true, false}) {
+        clitest::CliRun run;
+        json state = run.state();
+        state["controllers"][0]["logicalDrives"][0]["bootSector"] = bootSector;
+        run.writeState(state);
+        run.enableJournal();
+        TdxSimAttach sim(run);
+        RaidManager* rm = ldtest::manager(sim);
+        ASSERT_NE(rm, nullptr);
+        std::vector<VirtualDisk*> vds = ldtest::logicalDrives(rm);
+        ASSERT_EQ(vds.size(), 2u);
+        EXPECT_TRUE(vds[0]->isOSVD());
+        EXPECT_TRUE(vds[1]->isOSVD());
+        EXPECT_TRUE(rm->isAnyVDhasOS());
+        for (const json& entry : run.journal()) {
+            EXPECT_NE(entry.value("cdb", std::string()).rfind("28", 0), 0u) << entry.dump();
+        }
     }
-    ASSERT_FALSE(reads.empty());
-    EXPECT_EQ(reads[0].value("cdb", std::string()), "28 00 00 00 00 00 00 00 01 00");
-    EXPECT_EQ(reads[0].value("device", -1), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Ld, LdBootSector, ::testing::ValuesIn(kBootCases),
-                         [](const ::testing::TestParamInfo<BootCase>& info) { return caseName(info.param.name); });
 
 // The SSD-cache association list written and read back, and the
 // preserved-cache list in both of the program's forms.
