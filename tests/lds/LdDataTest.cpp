@@ -129,6 +129,8 @@ struct OpCase {
     int result;
     std::function<std::vector<Frame>(const Ld&)> frames;
     std::function<void(const json& before, const json& after, unsigned target)> check;
+    // Changes the machine's state before the case runs (may be empty).
+    std::function<void(json& controller)> prepare = nullptr;
 };
 
 std::vector<Frame> none(const Ld&) { return {}; }
@@ -344,7 +346,7 @@ const OpCase kOps[] = {
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartInit), ld.ref({0}), 0}}; },
      [](const json&, const json& after, unsigned t) {
          EXPECT_FALSE(hasOperation(ldOf(after, t), "fgi"));
-         EXPECT_EQ(num(ldOf(after, t)["consistent"]), 0u);
+         EXPECT_EQ(field(ldOf(after, t), "consistent"), 0u);
      }},
     {"full initialisation runs", kBuiltIn, 1, [](Context& c) { return c.vd->startFullInit(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartInit), ld.ref({1}), 0}}; },
@@ -364,19 +366,19 @@ const OpCase kOps[] = {
     {"consistency state set through the private command", kBuiltIn, 0,
      [](Context& c) { return c.vd->setConsistentState(0); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kPrvLdOpE1), mbox({ld.target}), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["consistent"]), 0u); }},
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "consistent"), 0u); }},
     {"bad-block table cleared", kSpanned, 3, [](Context& c) { return c.vd->clearVdBadBlock(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdClearBbt), ld.ref(), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["badBlocks"]), 0u); }},
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "badBlocks"), 0u); }},
     {"blocked access removed from one drive", kSpanned, 5, [](Context& c) { return c.vd->setRemoveBlockedAccess(0); },
      0, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdRemoveBlockedAccess), ld.ref(), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["accessPolicy"]), 0u); }},
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "accessPolicy"), 0u); }},
     {"blocked access removed from all drives", kSpanned, 0,
      [](Context& c) { return c.vd->setRemoveBlockedAccess(1); }, 0,
      [](const Ld& ld) {
          return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdRemoveBlockedAccess), mbox({0xFF, 0, ld.seq & 0xFFu, ld.seq >> 8}), 0}};
      },
-     [](const json&, const json& after, unsigned) { EXPECT_EQ(num(ldOf(after, 5)["accessPolicy"]), 0u); }},
+     [](const json&, const json& after, unsigned) { EXPECT_EQ(field(ldOf(after, 5), "accessPolicy"), 0u); }},
     {"reconstruction adds a drive", kBuiltIn, 0,
      [](Context& c) {
          PdList drives(1);
@@ -427,7 +429,7 @@ const OpCase kOps[] = {
      0, allowedFrames, noChange},
     {"made secure", kBuiltIn, 1, [](Context& c) { return c.vd->LdMakeSecure(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdMakeSecure), ld.ref({0}), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["encryptionType"]), 1u); }},
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "encryptionType"), 1u); }},
     {"snapshots turned on with a repository", kBuiltIn, 0,
      [](Context& c) { return c.vd->enableSnapshot(1000, 1, true); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdEnableSnapshot), ld.ref(), 16}}; },
@@ -484,6 +486,18 @@ const OpCase kOps[] = {
          EXPECT_TRUE(hasOperation(ldOf(after, t), "erase"));
          EXPECT_EQ(ldOf(after, t)["erase"], json({{"type", 2}, {"patterns", {0xAA, 0x55}}, {"deleteAfter", 1}}));
      }},
+    {"allowed: a failed query permits nothing", kBuiltIn, 1,
+     [](Context& c) {
+         c.run.injectStatus("0x030B0000", 12);
+         EXPECT_FALSE(c.vd->isStartSecureEraseAllowed());
+         EXPECT_FALSE(c.vd->isBreakMirrorSet());
+         bool start = true;
+         EXPECT_EQ(c.vd->isVdValidToStartCC(&start), 12);
+         EXPECT_TRUE(start);  // left as it was
+         return 0;
+     },
+     0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}); },
+     noChange},
     {"stopping an erase that is not running", kBuiltIn, 1, [](Context& c) { return c.vd->stopSecureErase(); }, 5,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStopSecureErase), ld.ref({0}), 0}}; }, noChange},
     {"allowed: erase can start, not stop", kBuiltIn, 1,
@@ -494,9 +508,33 @@ const OpCase kOps[] = {
          return 0;
      },
      0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}); }, noChange},
-    {"protection information turned off", kBuiltIn, 0, [](Context& c) { return c.vd->disablePI(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDisablePi), ld.ref({0}), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["piType"]), 0u); }},
+    {"protection information turned off", kBuiltIn, 0,
+     [](Context& c) {
+         EXPECT_TRUE(c.vd->isDisablePIAllowed());
+         return c.vd->disablePI();
+     },
+     0,
+     [](const Ld& ld) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4},
+                                   {TdxJournal::text(FwCmd::kLdDisablePi), ld.ref({0}), 0}};
+     },
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "piType"), 0u); },
+     [](json& c) { c["logicalDrives"][0]["piType"] = 1; }},
+    {"allowed: every operation on a controller that does not validate them", kBuiltIn, 0,
+     [](Context& c) {
+         bool cc = false, stop = false;
+         EXPECT_EQ(c.vd->isVdValidToStartCC(&cc), 0);
+         EXPECT_EQ(c.vd->isVdValidToStopCC(&stop), 0);
+         EXPECT_TRUE(cc && stop);
+         EXPECT_TRUE(c.vd->isJoinMirrorSet());
+         EXPECT_TRUE(c.vd->isRollbackPITAllowed());
+         EXPECT_FALSE(c.vd->isDisablePIAllowed());
+         _CV_LD_ALLOWED_OPS ops{0x12345678u};
+         EXPECT_EQ(c.vd->getVdAllowedOperations(&ops), 0);
+         EXPECT_EQ(ops.word, 0x12345678u);  // nothing written
+         return 0;
+     },
+     0, none, noChange, [](json& c) { c["ldFeatures"]["allowedOps"] = false; }},
     {"running check suspended", kSpanned, 1, [](Context& c) { return c.vd->suspendCCBGI(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdSuspendResumeCcBgi), ld.ref({0}), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["paused"], json({"cc"})); }},
@@ -725,6 +763,11 @@ void runCase(const OpCase& op, const json* state) {
         run.writeState(*state);
     } else {
         writeMachineWithFeatures(run, op.machine);
+    }
+    if (op.prepare) {
+        json state = run.state();
+        op.prepare(state["controllers"][0]);
+        run.writeState(state);
     }
     run.enableJournal();
     json before = run.state();
