@@ -131,6 +131,10 @@ struct OpCase {
     std::function<void(const json& before, const json& after, unsigned target)> check;
     // Changes the machine's state before the case runs (may be empty).
     std::function<void(json& controller)> prepare = nullptr;
+    // False for a private command: the Solaris frame keeps the flags of the
+    // ordinary command table, which names no such opcode, so the simulated
+    // controller (which judges the frame) refuses its direction there.
+    bool carriedOnSolaris = true;
 };
 
 std::vector<Frame> none(const Ld&) { return {}; }
@@ -366,7 +370,8 @@ const OpCase kOps[] = {
     {"consistency state set through the private command", kBuiltIn, 0,
      [](Context& c) { return c.vd->setConsistentState(0); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kPrvLdOpE1), mbox({ld.target}), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "consistent"), 0u); }},
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "consistent"), 0u); },
+     nullptr, false},
     {"bad-block table cleared", kSpanned, 3, [](Context& c) { return c.vd->clearVdBadBlock(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdClearBbt), ld.ref(), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "badBlocks"), 0u); }},
@@ -692,12 +697,13 @@ std::string caseName(const char* text) {
 }
 
 // The boot-sector test and RAID-management data's question whether any
-// logical drive holds a system. The Linux transport carries no
+// logical drive holds a system. The Solaris build reads block 0 of the
+// logical drive (READ(10) to its target id). The Linux transport carries no
 // pass-through command to a logical drive, so there the first block can
 // never be read and every logical drive counts as holding a system; the
 // simulated controller's answer to READ(10) itself is tested in
 // SimLdReadTest.cpp.
-TEST(LdBootSector, UnreadableFirstBlockCountsAsASystem) {
+TEST(LdBootSector, FirstBlockOrNoRead) {
     for (bool bootSector : {true, false}) {
         clitest::CliRun run;
         json state = run.state();
@@ -709,12 +715,27 @@ TEST(LdBootSector, UnreadableFirstBlockCountsAsASystem) {
         ASSERT_NE(rm, nullptr);
         std::vector<VirtualDisk*> vds = ldtest::logicalDrives(rm);
         ASSERT_EQ(vds.size(), 2u);
+        // The READ(10) commands the simulated controller received.
+        auto reads = [&run] {
+            std::vector<std::string> found;
+            for (const json& entry : run.journal()) {
+                const std::string cdb = entry.value("cdb", std::string());
+                if (cdb.rfind("28", 0) == 0) found.push_back(cdb);
+            }
+            return found;
+        };
+#ifdef BREVANT_SOLARIS
+        EXPECT_EQ(vds[0]->isOSVD(), bootSector);
+        EXPECT_FALSE(vds[1]->isOSVD());
+        EXPECT_EQ(rm->isAnyVDhasOS(), bootSector);
+        ASSERT_FALSE(reads().empty());
+        EXPECT_EQ(reads()[0], "28 00 00 00 00 00 00 00 01 00");
+#else
         EXPECT_TRUE(vds[0]->isOSVD());
         EXPECT_TRUE(vds[1]->isOSVD());
         EXPECT_TRUE(rm->isAnyVDhasOS());
-        for (const json& entry : run.journal()) {
-            EXPECT_NE(entry.value("cdb", std::string()).rfind("28", 0), 0u) << entry.dump();
-        }
+        EXPECT_TRUE(reads().empty());
+#endif
     }
 }
 
@@ -758,6 +779,9 @@ TEST(LdLists, AssociationsAndPreservedCache) {
 void PrintTo(const OpCase& c, std::ostream* os) { *os << c.name; }
 
 void runCase(const OpCase& op, const json* state) {
+#ifdef BREVANT_SOLARIS
+    if (!op.carriedOnSolaris) GTEST_SKIP() << "private command: not carried by the Solaris frame";
+#endif
     clitest::CliRun run;
     if (state != nullptr) {
         run.writeState(*state);
