@@ -12,21 +12,9 @@
 #include <vector>
 
 #include "SimFieldTable.h"
+#include "_CV_PD_STATE.h"
 
 namespace tarnsim {
-
-// Drive firmware states.
-enum : std::uint16_t {
-    kPdUnconfiguredGood = 0x00,
-    kPdUnconfiguredBad = 0x01,
-    kPdHotSpare = 0x02,
-    kPdOffline = 0x10,
-    kPdFailed = 0x11,
-    kPdRebuild = 0x14,
-    kPdOnline = 0x18,
-    kPdCopyback = 0x20,
-    kPdJbod = 0x40,
-};
 
 struct SimEnclosure {
     std::uint16_t deviceId = 0;

@@ -29,9 +29,9 @@ const StateName kStates[] = {
     {kPdOnline, "online"},
     {kPdCopyback, "copyback"},
     {kPdJbod, "jbod"},
-    {0x80, "unconfigured-shielded"},
-    {0x82, "hotspare-shielded"},
-    {0x90, "configured-shielded"},
+    {kPdUnconfiguredShielded, "unconfigured-shielded"},
+    {kPdHotSpareShielded, "hotspare-shielded"},
+    {kPdConfiguredShielded, "configured-shielded"},
 };
 
 std::string hex(std::uint64_t v, int width) {
