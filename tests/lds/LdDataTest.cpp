@@ -70,31 +70,9 @@ bool hasOperation(const json& ld, const char* name) {
     return ld.contains("operations") && ld["operations"].contains(name);
 }
 
-struct Frame {
-    std::string opcode;
-    std::string mbox;
-    std::uint32_t length;
-};
+using Frame = TdxJournal::Frame;
 
-bool operator==(const Frame& a, const Frame& b) {
-    return a.opcode == b.opcode && a.mbox == b.mbox && a.length == b.length;
-}
-
-std::ostream& operator<<(std::ostream& os, const Frame& f) {
-    return os << "{" << f.opcode << " [" << f.mbox << "] " << f.length << "}";
-}
-
-// The 12 mailbox bytes as the journal writes them.
-std::string mbox(std::vector<unsigned> bytes) {
-    bytes.resize(12, 0);
-    std::string text;
-    char buf[4];
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        std::snprintf(buf, sizeof buf, k ? " %02X" : "%02X", bytes[k] & 0xFFu);
-        text += buf;
-    }
-    return text;
-}
+std::string mbox(std::vector<unsigned> bytes) { return TdxJournal::mbox(std::move(bytes)); }
 
 // The logical drive a case works on, as the firmware names it.
 struct Ld {
@@ -817,15 +795,7 @@ void runCase(const OpCase& op, const json* state) {
     Context context{run, rm, vd, ld};
     EXPECT_EQ(op.op(context), op.result);
 
-    std::vector<Frame> sent;
-    std::vector<json> journal = run.journal();
-    for (std::size_t i = mark; i < journal.size(); ++i) {
-        if (journal[i].contains("opcode")) {
-            sent.push_back({journal[i].value("opcode", std::string()), journal[i].value("mbox", std::string()),
-                            journal[i].value("length", 0u)});
-        }
-    }
-    EXPECT_EQ(sent, op.frames(ld));
+    EXPECT_EQ(TdxJournal::framesSince(run, mark), op.frames(ld));
     json after = run.state();
     if (op.check) op.check(before, after, op.target);
 }

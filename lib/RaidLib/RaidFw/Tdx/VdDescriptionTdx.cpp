@@ -147,19 +147,20 @@ string VdDescriptionTdx::render() {
         }
     }
     std::string text;
-    bool done =
-        vd_.cvLdParameters()->isSSCD == 1 ? renderQuicktier(text, associated) : renderFull(text, *adapter, associated);
-    delete[] reinterpret_cast<std::uint8_t*>(associated);
-    return string(done ? text.c_str() : "");
-}
-
-bool VdDescriptionTdx::renderQuicktier(std::string& text, const _CV_LD_TARGETID_LIST* associated) {
-    const _CV_LD_PROPERTIES& props = *vd_.cvLdProperties();
-    const _CV_LD_PARAMETERS& params = *vd_.cvLdParameters();
     U8 level = 0;
     vd_.getPrl(&level);
     U16 blockSize = 0;
     vd_.getBlockSizeOfVd(&blockSize);
+    bool done = vd_.cvLdParameters()->isSSCD == 1 ? renderQuicktier(text, associated, level, blockSize)
+                                                  : renderFull(text, *adapter, associated, level, blockSize);
+    delete[] reinterpret_cast<std::uint8_t*>(associated);
+    return string(done ? text.c_str() : "");
+}
+
+bool VdDescriptionTdx::renderQuicktier(std::string& text, const _CV_LD_TARGETID_LIST* associated, U8 level,
+                                       U16 blockSize) {
+    const _CV_LD_PROPERTIES& props = *vd_.cvLdProperties();
+    const _CV_LD_PARAMETERS& params = *vd_.cvLdParameters();
 
     add(text, "Virtual Drive Type\t: Quicktier \n");
     add(text, "Name\t\t\t: %.16s\n", props.name);
@@ -182,14 +183,11 @@ bool VdDescriptionTdx::renderQuicktier(std::string& text, const _CV_LD_TARGETID_
     return true;
 }
 
-bool VdDescriptionTdx::renderFull(std::string& text, Adapter& adapter, const _CV_LD_TARGETID_LIST* associated) {
+bool VdDescriptionTdx::renderFull(std::string& text, Adapter& adapter, const _CV_LD_TARGETID_LIST* associated, U8 level,
+                                  U16 blockSize) {
     const _CV_LD_INFO& info = *vd_.cvLdInfo();
     const _CV_LD_PROPERTIES& props = *vd_.cvLdProperties();
     const _CV_LD_PARAMETERS& params = *vd_.cvLdParameters();
-    U8 level = 0;
-    vd_.getPrl(&level);
-    U16 blockSize = 0;
-    vd_.getBlockSizeOfVd(&blockSize);
     std::string strip = "512Bytes";
     if (params.stripeSize != 0) {
         if (blockSize == 0) {
