@@ -1275,10 +1275,6 @@ bool RmDataTdx::isAnyVDhasOS() {
 
 int RmDataTdx::clearConfiguration(bool) { return -1; }
 
-int RmDataTdx::saveConfiguration(char*) { return -1; }
-
-int RmDataTdx::restoreConfiguration(char*) { return -1; }
-
 int RmDataTdx::addVd(_VD_ADD*) { return -1; }
 
 int RmDataTdx::CreateSvd(VirtualDisk*, PdListList*, _VD_ADD&) { return -1; }
