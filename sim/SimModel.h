@@ -190,6 +190,9 @@ struct SimController {
     // Manufacturing defaults by field name; a field left out keeps the
     // built-in value.
     SimFieldValues mfcDefaults;
+    // Controller-information fields set by the state (creation limits,
+    // capability words); the rest is rendered from the model.
+    SimFieldValues ctrlInfo;
 
     std::vector<SimEnclosure> enclosures;
     std::vector<SimDrive> drives;

@@ -526,6 +526,9 @@ SimController controllerFrom(const json& j, const std::string& path) {
     if (r.has("mfcDefaults"))
         fieldValuesFrom(j.at("mfcDefaults"), r.where("mfcDefaults"), SimFieldTable::mfcDefaults(),
                         "manufacturing default", c.mfcDefaults);
+    if (r.has("ctrlInfo"))
+        fieldValuesFrom(j.at("ctrlInfo"), r.where("ctrlInfo"), SimFieldTable::ctrlInfo(),
+                        "controller information field", c.ctrlInfo);
     const json& encl = r.array("enclosures");
     for (std::size_t i = 0; i < encl.size(); ++i)
         c.enclosures.push_back(enclosureFrom(encl[i], r.where("enclosures") + "[" + std::to_string(i) + "]"));
@@ -643,6 +646,7 @@ json machineToJson(const SimMachine& m) {
         jc["features"] = features;
         if (!c.mfcDefaults.empty())
             jc["mfcDefaults"] = fieldValuesTo(SimFieldTable::mfcDefaults(), c.mfcDefaults, false);
+        if (!c.ctrlInfo.empty()) jc["ctrlInfo"] = fieldValuesTo(SimFieldTable::ctrlInfo(), c.ctrlInfo, false);
         json encl = json::array();
         for (const auto& e : c.enclosures) {
             json je = json::object();

@@ -185,7 +185,9 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.temperatureROC = c.temperature;
     i.temperatureCtrl = 0;
     i.maxConfigurablePds = 240;
-    return toBytes(i);
+    Bytes b = toBytes(i);
+    SimFieldTable::ctrlInfo().apply(c.ctrlInfo, b.data());
+    return b;
 }
 
 Bytes SimRenderer::mfcFeatures(const SimController& c) {

@@ -726,21 +726,6 @@ int AdapterDataTdx::getCcSchedNumLdDone(U8*) { return -1; }
 int AdapterDataTdx::getCcSchedExcludedLdList(ArrayList<U16>*) { return -1; }
 int AdapterDataTdx::startDiag(U32) { return -1; }
 int AdapterDataTdx::adpBBUTest() { return -1; }
-int AdapterDataTdx::getDefaultWrPolicy(U8*) { return -1; }
-int AdapterDataTdx::getDefaultRdPolicy(U8*) { return -1; }
-int AdapterDataTdx::getDefaultCachePolicy(U8*) { return -1; }
-int AdapterDataTdx::getDefaultWriteCacheBadBBU(U8*) { return -1; }
-int AdapterDataTdx::getDefaultDiskCachePolicy(U8*) { return -1; }
-int AdapterDataTdx::getSupportedRaidLevels(ArrayList<U8>**) { return -1; }
-bool AdapterDataTdx::isMultiSpanRaidLevel(U8) { return false; }
-int AdapterDataTdx::getMinPdPerSpan(U8*, U8) { return -1; }
-int AdapterDataTdx::getMaxPdPerSpan(U8*, U8) { return -1; }
-int AdapterDataTdx::getMinSpanCount(U8*, U8) { return -1; }
-int AdapterDataTdx::getMaxSpanCount(U8*, U8) { return -1; }
-int AdapterDataTdx::getValidStrpSzLst(ArrayList<U8>**) { return -1; }
-int AdapterDataTdx::getValidWrPolicyLst(ArrayList<U8>**) { return -1; }
-int AdapterDataTdx::getValidRdPolicyLst(ArrayList<U8>**) { return -1; }
-int AdapterDataTdx::getValidCachePolicy(ArrayList<U8>**) { return -1; }
 int AdapterDataTdx::adpShutDown(bool) { return -1; }
 int AdapterDataTdx::adpRestart(bool) { return -1; }
 int AdapterDataTdx::getMuxCount(U8*) { return -1; }
