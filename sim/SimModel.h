@@ -142,6 +142,15 @@ struct SimEvent {
     std::string text;
 };
 
+// A configuration another controller left on drives of this one: arrays,
+// logical drives and spares on drives marked foreign, kept apart from the
+// controller's own configuration until it is imported or cleared.
+struct SimForeignConfig {
+    std::vector<SimArray> arrays;
+    std::vector<SimLogicalDrive> logicalDrives;
+    std::vector<SimSpare> spares;
+};
+
 struct SimController {
     std::uint32_t libId = 0;
     std::uint16_t vendorId = 0;
@@ -204,6 +213,8 @@ struct SimController {
     std::uint32_t eventClearSeqNum = 0;
     std::uint32_t eventShutdownSeqNum = 0;
     std::uint32_t eventBootSeqNum = 1;
+    // Foreign configurations, in the order the firmware lists them (at most 8).
+    std::vector<SimForeignConfig> foreignConfigs;
 
     // The controller properties of a new controller.
     static SimFieldValues builtInProperties();

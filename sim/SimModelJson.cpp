@@ -489,6 +489,32 @@ void checkReferences(const SimController& c, const std::string& path) {
     }
 }
 
+SimController controllerFrom(const json& j, const std::string& path);
+
+// A foreign configuration is written as a controller's own configuration
+// is (`arrays`, `logicalDrives`, `spares`) over the controller's drives, and
+// read and checked by the same code.
+SimForeignConfig foreignConfigFrom(const json& j, const SimController& owner, const std::string& path) {
+    Reader r(j, path);
+    json asController = {{"libId", owner.libId}, {"drives", json::array()}};
+    for (const auto& d : owner.drives) asController["drives"].push_back(driveTo(d));
+    for (const char* key : {"arrays", "logicalDrives", "spares"})
+        if (r.has(key)) asController[key] = j.at(key);
+    SimController parsed = controllerFrom(asController, path);
+    return SimForeignConfig{parsed.arrays, parsed.logicalDrives, parsed.spares};
+}
+
+json foreignConfigTo(const SimController& owner, const SimForeignConfig& f) {
+    SimMachine one;
+    one.controllers.push_back(owner);
+    one.controllers[0].arrays = f.arrays;
+    one.controllers[0].logicalDrives = f.logicalDrives;
+    one.controllers[0].spares = f.spares;
+    one.controllers[0].foreignConfigs.clear();
+    const json& c = machineToJson(one).at("controllers").at(0);
+    return {{"arrays", c.at("arrays")}, {"logicalDrives", c.at("logicalDrives")}, {"spares", c.at("spares")}};
+}
+
 SimController controllerFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     // Fields a file leaves out keep the built-in controller's values, so
@@ -572,6 +598,11 @@ SimController controllerFrom(const json& j, const std::string& path) {
         c.events.push_back(ev);
     }
     checkReferences(c, path);
+    const json& foreign = r.array("foreignConfigs");
+    if (foreign.size() > 8) Reader::fail(r.where("foreignConfigs"), "holds more than 8 configurations");
+    for (std::size_t i = 0; i < foreign.size(); ++i)
+        c.foreignConfigs.push_back(
+            foreignConfigFrom(foreign[i], c, r.where("foreignConfigs") + "[" + std::to_string(i) + "]"));
     return c;
 }
 
@@ -674,6 +705,11 @@ json machineToJson(const SimMachine& m) {
                               {"revertible", s.revertible},
                               {"enclAffinity", s.enclAffinity}});
         jc["spares"] = spares;
+        if (!c.foreignConfigs.empty()) {
+            json foreign = json::array();
+            for (const auto& f : c.foreignConfigs) foreign.push_back(foreignConfigTo(c, f));
+            jc["foreignConfigs"] = foreign;
+        }
         json battery = json::object();
         batteryFields(c.battery, FieldWriter(battery));
         battery["fwStatus"] = hex(c.battery.fwStatus, 8);
