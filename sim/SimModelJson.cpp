@@ -511,7 +511,8 @@ json foreignConfigTo(const SimController& owner, const SimForeignConfig& f) {
     one.controllers[0].logicalDrives = f.logicalDrives;
     one.controllers[0].spares = f.spares;
     one.controllers[0].foreignConfigs.clear();
-    const json& c = machineToJson(one).at("controllers").at(0);
+    const json whole = machineToJson(one);
+    const json& c = whole.at("controllers").at(0);
     return {{"arrays", c.at("arrays")}, {"logicalDrives", c.at("logicalDrives")}, {"spares", c.at("spares")}};
 }
 
