@@ -1,4 +1,4 @@
-// Runs the saved-configuration fuzz entry over the fixture files and every
+// Runs the saved-configuration fuzz target (tests/fuzz) over the fixture files and every
 // file one byte away from the good fixture (each byte changed, each length
 // cut), so that the checks it relies on run in every build.
 #include <gtest/gtest.h>

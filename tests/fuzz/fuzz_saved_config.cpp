@@ -1,6 +1,6 @@
-// Fuzz entry for saved-configuration files (libFuzzer's interface): any
-// bytes are checked as a file; one that is accepted must describe records
-// that all lie inside the configuration it gives back.
+// The saved-configuration file reader: any bytes are checked as a file; one
+// that is accepted must describe records that all lie inside the
+// configuration it gives back (a restore sends nothing for the others).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
