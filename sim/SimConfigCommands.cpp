@@ -94,6 +94,12 @@ std::uint32_t configAdd(SimDcmdCall& c) {
         SimArray na;
         na.ref = a.arrayRef;
         for (std::uint8_t m = 0; m < a.numDrives; ++m) {
+            if (a.pd[m].ref.deviceId == 0xFFFF) {
+                // A member that is missing (a configuration written back
+                // without one of its drives).
+                na.drives.push_back(0xFFFF);
+                continue;
+            }
             const SimDrive* d = next.findDrive(a.pd[m].ref.deviceId);
             if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
             if (d->seqNum != a.pd[m].ref.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "FwCommands.h"
+#include "RaidManager.h"
+#include "TdxSimAttach.h"
 #include "TdxDcmd.h"
 #include "_CV_CONFIG_DATA.h"
 
@@ -32,6 +34,16 @@ clitest::StateBuilder CfgwFixtures::blank() {
     return b;
 }
 
+RaidManager* CfgwFixtures::manager(TdxSimAttach& sim) {
+    EXPECT_EQ(sim.count(), 1u);
+    RaidManager* manager = sim.count() == 1 ? RaidManager::getInstance(sim.controller(0)) : nullptr;
+    EXPECT_NE(manager, nullptr);
+    if (manager != nullptr) {
+        EXPECT_EQ(manager->initialize(), 0);
+    }
+    return manager;
+}
+
 std::vector<std::uint8_t> CfgwFixtures::readConfig(Controller* controller) {
     // Large enough for every configuration these tests make.
     std::vector<std::uint8_t> buffer(16384, 0);
@@ -45,7 +57,7 @@ std::vector<std::uint8_t> CfgwFixtures::readConfig(Controller* controller) {
     return buffer;
 }
 
-std::vector<std::uint8_t> CfgwFixtures::withoutSeqNums(std::vector<std::uint8_t> bytes) {
+std::vector<std::uint8_t> CfgwFixtures::comparable(std::vector<std::uint8_t> bytes) {
     std::vector<std::uint8_t> room(std::max<std::size_t>(bytes.size(), _CV_CONFIG_DATA::kMinLength), 0);
     std::memcpy(room.data(), bytes.data(), bytes.size());
     _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(room.data());
@@ -56,6 +68,7 @@ std::vector<std::uint8_t> CfgwFixtures::withoutSeqNums(std::vector<std::uint8_t>
     }
     for (std::uint32_t l = 0; l < cfg->logDrvCount; ++l) {
         cfg->ldAt(l)->properties.ldRef.seqNum = 0;
+        cfg->ldAt(l)->params.isConsistent = 0;
     }
     for (std::uint32_t s = 0; s < cfg->sparesCount; ++s) {
         cfg->spareAt(s)->ref.seqNum = 0;
@@ -75,3 +88,15 @@ void CfgwFixtures::writeBytes(const std::string& path, const std::vector<std::ui
 }
 
 std::string CfgwFixtures::dataFile(const std::string& name) { return std::string(CFGW_DATA_DIR) + "/" + name; }
+
+std::string CfgwFixtures::firstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return "first difference at byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " and " +
+                   std::to_string(b[i]);
+        }
+    }
+    return a.size() == b.size() ? "no difference"
+                                : "lengths " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+}

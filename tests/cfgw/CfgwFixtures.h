@@ -9,6 +9,8 @@
 #include "CliHarness.h"
 
 class Controller;
+class RaidManager;
+class TdxSimAttach;
 
 class CfgwFixtures {
 public:
@@ -22,13 +24,20 @@ public:
     // The same drives, all unconfigured good, without any configuration.
     static clitest::StateBuilder blank();
 
+    // The RAID manager of the only simulated controller, refreshed.
+    static RaidManager* manager(TdxSimAttach& sim);
+
     // The controller's configuration as the firmware reports it now: its
     // own size field's worth of bytes.
     static std::vector<std::uint8_t> readConfig(Controller* controller);
-    // The same with every sequence number cleared (drive references in
-    // arrays and spares, logical-drive references): what a save and restore
-    // must keep.
-    static std::vector<std::uint8_t> withoutSeqNums(std::vector<std::uint8_t> cfg);
+    // The same with what the firmware sets on its own cleared: every
+    // sequence number (drive references in arrays and spares, logical-drive
+    // references) and the consistency flag a written logical drive starts
+    // without. A save and restore must keep the rest.
+    static std::vector<std::uint8_t> comparable(std::vector<std::uint8_t> cfg);
+
+    // Where two byte strings first differ, for failure messages.
+    static std::string firstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
 
     static std::vector<std::uint8_t> readBytes(const std::string& path);
     static void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -36,16 +36,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Spans = std::vector<std::vector<U16>>;
 
-RaidManager* managerOf(TdxSimAttach& sim) {
-    EXPECT_EQ(sim.count(), 1u);
-    RaidManager* manager = sim.count() == 1 ? RaidManager::getInstance(sim.controller(0)) : nullptr;
-    EXPECT_NE(manager, nullptr);
-    if (manager != nullptr) {
-        EXPECT_EQ(manager->initialize(), 0);
-    }
-    return manager;
-}
-
 nlohmann::json journalled(nlohmann::json state) {
     state["journal"] = true;
     return state;
@@ -142,7 +132,7 @@ TEST(ConfigWrite, EachLevelOnFreshDrives) {
         clitest::CliRun run;
         run.writeState(journalled(CfgwFixtures::blank().json()));
         TdxSimAttach sim(run);
-        RaidManager* manager = managerOf(sim);
+        RaidManager* manager = CfgwFixtures::manager(sim);
         ASSERT_NE(manager, nullptr);
         const U64 C = coercedOf(manager, 20);
         FreshRequest r(manager, sim.controller(0), c.level, c.spans);
@@ -183,7 +173,7 @@ TEST(ConfigWrite, NewArraysFollowTheExistingOnesAndTargetIdsSkipUsedOnes) {
     clitest::CliRun run;
     run.writeState(CfgwFixtures::configured().json());
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     FreshRequest r(manager, sim.controller(0), 1, {{26, 27}});
     U64 available = 0;
@@ -203,7 +193,7 @@ TEST(ConfigWrite, AllTargetIdsUsedWritesNothing) {
     s["controllers"][0]["ctrlInfo"] = {{"maxLDs", 2}};
     run.writeState(journalled(s));
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     FreshRequest r(manager, sim.controller(0), 1, {{26, 27}});
     U64 available = 0;
@@ -230,7 +220,7 @@ TEST(ConfigWrite, CachePolicyByte) {
         s["controllers"][0]["ctrlInfo"] = {{"hwPresent", c.memory ? 0x10 : 0x00}};
         run.writeState(s);
         TdxSimAttach sim(run);
-        RaidManager* manager = managerOf(sim);
+        RaidManager* manager = CfgwFixtures::manager(sim);
         ASSERT_NE(manager, nullptr);
         FreshRequest r(manager, sim.controller(0), 1, {{20, 21}});
         r->setRdPolicy(c.rd);
@@ -254,7 +244,7 @@ TEST(ConfigWrite, LogicalDriveInFreeSpaceOfAnExistingArray) {
         if (d["deviceId"] == 20 || d["deviceId"] == 21) d["state"] = "online";
     run.writeState(journalled(s));
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     DgList* groups = nullptr;
     ASSERT_EQ(manager->getDgList(&groups), 0);
@@ -319,7 +309,7 @@ TEST(ConfigWrite, AddRequestByEnclosureAndSlot) {
     clitest::CliRun run;
     run.writeState(journalled(CfgwFixtures::configured().json()));
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     // Slots 6 and 7 hold the unconfigured drives 26 and 27.
     AddRequest r(1, 2000, {6, 7});
@@ -350,7 +340,7 @@ TEST(ConfigWrite, AddRequestInAnArrayWithHolesUsesThatArraysReference) {
         if (d["deviceId"] == 20 || d["deviceId"] == 21) d["state"] = "online";
     run.writeState(s);
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     AddRequest r(1, 2048, {0, 1});
     r.add.startBlock = 100000000;
@@ -378,7 +368,7 @@ TEST(ConfigWrite, AddRequestsThatAreRefusedBeforeTheWrite) {
         clitest::CliRun run;
         run.writeState(journalled(CfgwFixtures::configured().json()));
         TdxSimAttach sim(run);
-        RaidManager* manager = managerOf(sim);
+        RaidManager* manager = CfgwFixtures::manager(sim);
         ASSERT_NE(manager, nullptr);
         AddRequest r(c.prl, 2000, c.slots);
         EXPECT_EQ(manager->addVd(&r.add), -1) << c.what;
@@ -390,7 +380,7 @@ TEST(ConfigWrite, SpannedAddAfterATemplate) {
     clitest::CliRun run;
     run.writeState(journalled(CfgwFixtures::blank().json()));
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     const U64 C = coercedOf(manager, 20);
     struct Case {
@@ -472,7 +462,7 @@ TEST(ConfigWrite, RefusedWriteBuffersChangeNothing) {
         clitest::CliRun run;
         run.writeState(CfgwFixtures::configured().json());
         TdxSimAttach sim(run);
-        RaidManager* manager = managerOf(sim);
+        RaidManager* manager = CfgwFixtures::manager(sim);
         ASSERT_NE(manager, nullptr);
         FreshRequest r(manager, sim.controller(0), 1, {{26, 27}});
         U64 available = 0;

@@ -23,19 +23,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-RaidManager* managerOf(TdxSimAttach& sim) {
-    EXPECT_EQ(sim.count(), 1u);
-    RaidManager* manager = sim.count() == 1 ? RaidManager::getInstance(sim.controller(0)) : nullptr;
-    EXPECT_NE(manager, nullptr);
-    if (manager != nullptr) {
-        EXPECT_EQ(manager->initialize(), 0);
-    }
-    return manager;
-}
-
 RaidManager* freshManager(TdxSimAttach& sim) {
     RaidManager::freeRmList();
-    return managerOf(sim);
+    return CfgwFixtures::manager(sim);
 }
 
 // The configured machine with drives 26 and 27 carrying another
@@ -76,7 +66,7 @@ TEST(ForeignConfig, CountedPreviewedAndImported) {
     clitest::CliRun run;
     run.writeState(withForeign({kMovedMirror}));
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->getFrnCfgCount(), 1);
 
@@ -122,7 +112,7 @@ TEST(ForeignConfig, ClearedByIndexAndRefusedOutsideTheCount) {
     clitest::CliRun run;
     run.writeState(withForeign({kMovedMirror, kSpareOnly}));
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->getFrnCfgCount(), 2);
     EXPECT_EQ(manager->clearFrnCfg(2), -1);
@@ -158,7 +148,7 @@ TEST(ForeignConfig, ReadLengthsOfSmallConfigurations) {
         clitest::CliRun run;
         run.writeState(withForeign({c.config}));
         TdxSimAttach sim(run);
-        RaidManager* manager = managerOf(sim);
+        RaidManager* manager = CfgwFixtures::manager(sim);
         ASSERT_NE(manager, nullptr);
         RmCfg* model = nullptr;
         EXPECT_EQ(manager->getFrnRmCfg(&model, 0, 0), 0) << c.what;
@@ -172,7 +162,7 @@ TEST(ForeignConfig, NoneToCountClearOrImport) {
     clitest::CliRun run;
     run.writeState(withForeign({}));
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->getFrnCfgCount(), 0);
     EXPECT_EQ(manager->clearFrnCfg(0), -1);
@@ -199,7 +189,7 @@ TEST(ForeignConfig, ImportOfAllMergesEveryConfiguration) {
     clitest::CliRun run;
     run.writeState(withForeign({kMovedMirror, kSpareOnly}));
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(manager->importFrnCfg(0xFF), 0);
     manager = freshManager(sim);
@@ -220,7 +210,7 @@ TEST(ClearConfiguration, WithAndWithoutForce) {
         s["journal"] = true;
         run.writeState(s);
         TdxSimAttach sim(run);
-        RaidManager* manager = managerOf(sim);
+        RaidManager* manager = CfgwFixtures::manager(sim);
         ASSERT_NE(manager, nullptr);
         ASSERT_EQ(manager->clearConfiguration(c.force), 0);
         EXPECT_EQ(ldCount(sim), 0u);

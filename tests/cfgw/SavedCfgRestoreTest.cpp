@@ -28,16 +28,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint32_t kCfgAt = SavedCfgFile::kHeaderLength;
 
-RaidManager* managerOf(TdxSimAttach& sim) {
-    EXPECT_EQ(sim.count(), 1u);
-    RaidManager* manager = sim.count() == 1 ? RaidManager::getInstance(sim.controller(0)) : nullptr;
-    EXPECT_NE(manager, nullptr);
-    if (manager != nullptr) {
-        EXPECT_EQ(manager->initialize(), 0);
-    }
-    return manager;
-}
-
 int save(RaidManager* manager, const std::string& path) {
     std::string name = path;
     return manager->saveConfiguration(&name[0]);
@@ -74,7 +64,7 @@ TEST(SavedCfg, SaveThenClearThenRestoreGivesTheConfigurationBack) {
     machine.set("properties", {{"rebuildRate", 45}});
     run.writeState(machine.json());
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     const Bytes before = CfgwFixtures::readConfig(sim.controller(0));
     ASSERT_EQ(before.size(), _CV_CONFIG_DATA::packedLength(2, 2, 1));
@@ -100,7 +90,8 @@ TEST(SavedCfg, SaveThenClearThenRestoreGivesTheConfigurationBack) {
 
     ASSERT_EQ(restore(manager, run.path("saved.cfg")), 0);
     const Bytes after = CfgwFixtures::readConfig(sim.controller(0));
-    EXPECT_EQ(CfgwFixtures::withoutSeqNums(after), CfgwFixtures::withoutSeqNums(before));
+    EXPECT_EQ(CfgwFixtures::comparable(after), CfgwFixtures::comparable(before))
+        << CfgwFixtures::firstDifference(CfgwFixtures::comparable(after), CfgwFixtures::comparable(before));
     EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kCfgAdd),
               (std::vector<std::uint32_t>{static_cast<std::uint32_t>(before.size())}));
     EXPECT_EQ(TdxJournal::count(run, FwCmd::kCtrlSetProp), 1);
@@ -111,7 +102,7 @@ TEST(SavedCfg, RestoreTakesSequenceNumbersFromTheTargetController) {
     clitest::CliRun run;
     run.writeState(CfgwFixtures::configured().json());
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(save(manager, run.path("saved.cfg")), 0);
     clearAll(sim);
@@ -165,7 +156,7 @@ TEST(SavedCfg, DamagedFilesAreRefusedWithNothingWritten) {
             return s;
         }());
         TdxSimAttach sim(run);
-        RaidManager* manager = managerOf(sim);
+        RaidManager* manager = CfgwFixtures::manager(sim);
         ASSERT_NE(manager, nullptr);
         Bytes file = good;
         c.change(file);
@@ -182,13 +173,39 @@ TEST(SavedCfg, GoodFixtureRestoresOntoBlankDrives) {
     clitest::CliRun run;
     run.writeState(CfgwFixtures::blank().json());
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     const Bytes good = CfgwFixtures::readBytes(CfgwFixtures::dataFile("configured.cfg"));
     ASSERT_EQ(restore(manager, CfgwFixtures::dataFile("configured.cfg")), 0);
     const Bytes after = CfgwFixtures::readConfig(sim.controller(0));
     const Bytes saved(good.begin() + kCfgAt, good.end() - 64);
-    EXPECT_EQ(CfgwFixtures::withoutSeqNums(after), CfgwFixtures::withoutSeqNums(saved));
+    EXPECT_EQ(CfgwFixtures::comparable(after), CfgwFixtures::comparable(saved))
+        << CfgwFixtures::firstDifference(CfgwFixtures::comparable(after), CfgwFixtures::comparable(saved));
+}
+
+TEST(SavedCfg, MissingMemberIsWrittenBackAsMissing) {
+    clitest::CliRun run;
+    run.writeState(CfgwFixtures::blank().json());
+    TdxSimAttach sim(run);
+    RaidManager* manager = CfgwFixtures::manager(sim);
+    ASSERT_NE(manager, nullptr);
+    Bytes file = CfgwFixtures::readBytes(CfgwFixtures::dataFile("configured.cfg"));
+    // Array 1's second member (drive 23) was missing when the file was saved.
+    const std::uint16_t missing = 0xFFFF;
+    std::memcpy(file.data() + kCfgAt + 32 + 288 + 32 + 8, &missing, 2);
+    std::uint32_t len = 0;
+    std::memcpy(&len, file.data() + 40, 4);
+    const std::uint32_t sum = SavedCfgFile::checksum(file.data() + kCfgAt, len);
+    std::memcpy(file.data() + 44, &sum, 4);
+    CfgwFixtures::writeBytes(run.path("missing.cfg"), file);
+    ASSERT_EQ(restore(manager, run.path("missing.cfg")), 0);
+    const nlohmann::json c = run.state()["controllers"][0];
+    EXPECT_EQ(c["arrays"][1]["drives"], (std::vector<int>{22, 65535, 24}));
+    for (const auto& d : c["drives"]) {
+        if (d["deviceId"] == 23) {
+            EXPECT_EQ(d["state"], "unconfigured-good");
+        }
+    }
 }
 
 TEST(SavedCfg, EmptyConfigurationFileRestores) {
@@ -199,7 +216,7 @@ TEST(SavedCfg, EmptyConfigurationFileRestores) {
         return s;
     }());
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     const Bytes empty = CfgwFixtures::readBytes(CfgwFixtures::dataFile("empty.cfg"));
     ASSERT_EQ(empty.size(), 768u);
@@ -212,7 +229,7 @@ TEST(SavedCfg, SaveRefusesTargetsThatAreNotRegularFiles) {
     clitest::CliRun run;
     run.writeState(CfgwFixtures::configured().json());
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
 
     ASSERT_EQ(::mkdir(run.path("adir").c_str(), 0700), 0);
@@ -234,7 +251,7 @@ TEST(SavedCfg, FailedSaveLeavesTheOldFileUntouched) {
     run.writeState(CfgwFixtures::configured().json());
     run.injectStatus(TdxJournal::text(FwCmd::kCtrlGetProp), 12);
     TdxSimAttach sim(run);
-    RaidManager* manager = managerOf(sim);
+    RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     run.writeFile("old.cfg", "old contents");
     EXPECT_EQ(save(manager, run.path("old.cfg")), 12);

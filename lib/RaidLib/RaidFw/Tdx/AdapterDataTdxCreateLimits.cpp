@@ -2,7 +2,9 @@
 // levels, drives per span, spans, strip sizes, policies) and the policies it
 // gets by default, from the controller information, the manufacturing
 // defaults and the OEM code.
+#include <initializer_list>
 #include <new>
+#include <utility>
 
 #include "AdapterDataTdx.h"
 #include "ArrayList.h"
@@ -44,6 +46,26 @@ int newList(ArrayList<U8>** out, std::initializer_list<U8> codes) {
     }
     *out = list;
     return 0;
+}
+
+// A creation default from a manufacturing default: the block's load status,
+// or the code that `raw` maps to (-1 for a value the map does not list).
+template <class Raw>
+int defaultFrom(int loadStatus, U8* out, Raw raw, std::initializer_list<std::pair<U8, U8>> map) {
+    if (loadStatus != 0) {
+        return loadStatus;
+    }
+    if (out == nullptr) {
+        return -1;
+    }
+    const U8 value = raw();
+    for (const auto& m : map) {
+        if (m.first == value) {
+            *out = m.second;
+            return 0;
+        }
+    }
+    return -1;
 }
 
 }  // namespace
@@ -233,54 +255,21 @@ int AdapterDataTdx::getValidRdPolicyLst(ArrayList<U8>** out) { return newList(ou
 int AdapterDataTdx::getValidCachePolicy(ArrayList<U8>** out) { return newList(out, {1, 0}); }
 
 int AdapterDataTdx::getDefaultWrPolicy(U8* out) {
-    int status = getMFCdata();
-    if (status != 0) {
-        return status;
-    }
-    if (out == nullptr) {
-        return -1;
-    }
-    switch (cvMFCDefPtr_->writeBack) {
-        case 0:
-            *out = 1;
-            return 0;
-        case 1:
-            *out = 0;
-            return 0;
-        case 2:
-            *out = 2;
-            return 0;
-        default:
-            return -1;
-    }
+    return defaultFrom(getMFCdata(), out, [this] { return cvMFCDefPtr_->writeBack; }, {{0, 1}, {1, 0}, {2, 2}});
 }
 
 int AdapterDataTdx::getDefaultRdPolicy(U8* out) {
-    int status = getMFCdata();
-    if (status != 0) {
-        return status;
+    const int status =
+        defaultFrom(getMFCdata(), out, [this] { return cvMFCDefPtr_->readAhead; }, {{0, 2}, {1, 0}, {2, 1}});
+    if (status == -1 && out != nullptr && cvMFCDefPtr_ != nullptr) {
+        // An unknown read-ahead default is handed on as it is.
+        *out = cvMFCDefPtr_->readAhead;
     }
-    if (out == nullptr) {
-        return -1;
-    }
-    switch (cvMFCDefPtr_->readAhead) {
-        case 0:
-            *out = 2;
-            return 0;
-        case 1:
-            *out = 0;
-            return 0;
-        case 2:
-            *out = 1;
-            return 0;
-        default:
-            *out = cvMFCDefPtr_->readAhead;
-            return -1;
-    }
+    return status;
 }
 
 int AdapterDataTdx::getDefaultCachePolicy(U8* out) {
-    int status = getMFCdata();
+    const int status = getMFCdata();
     if (status != 0) {
         return status;
     }
@@ -292,15 +281,7 @@ int AdapterDataTdx::getDefaultCachePolicy(U8* out) {
 }
 
 int AdapterDataTdx::getDefaultWriteCacheBadBBU(U8* out) {
-    int status = getMFCdata();
-    if (status != 0) {
-        return status;
-    }
-    if (out == nullptr || cvMFCDefPtr_->cacheWhenBBUBad > 1) {
-        return -1;
-    }
-    *out = cvMFCDefPtr_->cacheWhenBBUBad;
-    return 0;
+    return defaultFrom(getMFCdata(), out, [this] { return cvMFCDefPtr_->cacheWhenBBUBad; }, {{0, 0}, {1, 1}});
 }
 
 int AdapterDataTdx::getDefaultDiskCachePolicy(U8* out) {

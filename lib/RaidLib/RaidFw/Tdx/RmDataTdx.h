@@ -129,6 +129,9 @@ public:
     int isTargetIdPinned(U8 targetId);
 
 private:
+    // The new logical drive's target id (handed to the request as its id),
+    // cache-policy byte, disk-cache policy, name and optimal state.
+    int fillNewLdHead(UnConfiguredVd& request, _CV_LD_CONFIG* ld);
     template <class Request>
     int commitRequest(Request& request, bool exposeAfter, int (RmDataTdx::*fill)(Request&, _CV_CONFIG_DATA**));
 };

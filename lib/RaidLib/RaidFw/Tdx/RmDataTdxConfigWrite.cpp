@@ -39,6 +39,10 @@ constexpr unsigned kMaxDrivesPerArray = 32;
 
 bool isSpanned(U8 code) { return code == kCode10 || code == kCode50 || code == kCode60; }
 
+bool isModelCode(U8 code) {
+    return code == kCode0 || code == kCode1 || code == kCode5 || code == kCode6 || isSpanned(code);
+}
+
 // The firmware's primary level of a level code; false for codes without one.
 bool primaryLevel(U8 code, unsigned firstSpanDrives, U8* prl) {
     switch (code) {
@@ -62,65 +66,15 @@ bool primaryLevel(U8 code, unsigned firstSpanDrives, U8* prl) {
     }
 }
 
-// The fewest drives a span of the level needs; the per-drive sizes divide
-// by the drive count less the parity drives, so a span with fewer drives
-// cannot be laid out.
-unsigned minimumDrives(U8 code) {
-    switch (code) {
-        case kCode0:
-            return 1;
-        case kCode1:
-        case kCode10:
-            return 2;
-        default:
-            return 3;
-    }
-}
-
-// Blocks on each drive of a span holding `blocks` of data at the level.
+// Blocks on each drive of a span for a level code of the model.
 bool blocksPerDrive(U8 code, std::uint64_t blocks, unsigned drives, std::uint64_t* out) {
-    if (drives < minimumDrives(code)) {
-        return false;
-    }
-    switch (code) {
-        case kCode0:
-            *out = blocks / drives;
-            return true;
-        case kCode1:
-        case kCode10:
-            *out = blocks * 2 / drives;
-            return true;
-        case kCode5:
-        case kCode50:
-            *out = blocks / (drives - 1);
-            return true;
-        case kCode6:
-        case kCode60:
-            *out = blocks / (drives - 2);
-            return true;
-        default:
-            return false;
-    }
+    return isModelCode(code) && TdxData::blocksPerDrive(code, blocks, drives, out);
 }
 
-// A new zero-filled write buffer for `arrays` arrays and one logical drive,
-// its header filled.
-_CV_CONFIG_DATA* newWriteBuffer(unsigned arrays) {
-    const std::uint32_t size = _CV_CONFIG_DATA::packedLength(arrays, 1, 0);
-    const std::size_t room = size < sizeof(_CV_CONFIG_DATA) ? sizeof(_CV_CONFIG_DATA) : size;
-    std::uint8_t* bytes = new (std::nothrow) std::uint8_t[room]();
-    if (bytes == nullptr) {
-        return nullptr;
-    }
-    _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(bytes);
-    cfg->size = size;
-    cfg->arrayCount = static_cast<std::uint16_t>(arrays);
-    cfg->arraySize = _CV_CONFIG_DATA::kArraySize;
-    cfg->logDrvCount = 1;
-    cfg->logDrvSize = _CV_CONFIG_DATA::kLdSize;
-    cfg->sparesCount = 0;
-    cfg->sparesSize = _CV_CONFIG_DATA::kSpareSize;
-    return cfg;
+// Whether a span of that many drives can hold the level at all.
+bool enoughDrives(U8 code, unsigned drives) {
+    std::uint64_t ignored = 0;
+    return blocksPerDrive(code, 0, drives, &ignored);
 }
 
 void releaseBuffer(_CV_CONFIG_DATA*& cfg) {
@@ -252,6 +206,38 @@ int RmDataTdx::getCachePolicy(UnConfiguredVd& request, U8* out) {
     return 0;
 }
 
+int RmDataTdx::fillNewLdHead(UnConfiguredVd& request, _CV_LD_CONFIG* ld) {
+    U8 targetId = 0;
+    if (getAvailableTargetId(&targetId) != 0) {
+        return -1;
+    }
+    VdIdTdx* id = new (std::nothrow) VdIdTdx(0, targetId, kNewSeqNum);
+    if (id == nullptr) {
+        return -1;
+    }
+    request.setVdId(id);
+    ld->properties.ldRef.targetId = targetId;
+    ld->properties.ldRef.seqNum = 0;
+    U8 cache = 0, dc = 0;
+    char* name = nullptr;
+    int status = getCachePolicy(request, &cache);
+    if (status == 0) status = request.getDcPolicy(&dc);
+    if (status == 0) status = request.getName(&name);
+    if (status != 0) {
+        return status;
+    }
+    ld->properties.defaultCachePolicy = cache;
+    ld->properties.currentCachePolicy = cache;
+    ld->properties.accessPolicy = 0;
+    ld->properties.diskCachePolicy = dc;
+    if (name != nullptr) {
+        std::strncpy(ld->properties.name, name, sizeof ld->properties.name - 1);
+    }
+    ld->params.state = kOptimal;
+    ld->params.initState = 0;
+    return 0;
+}
+
 int RmDataTdx::fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG_DATA** out) {
     if (out == nullptr || tdxDataPtr_ == nullptr) {
         return -1;
@@ -275,7 +261,7 @@ int RmDataTdx::fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG
     if (arrays == 0 || arrays > kMaxSpans) {
         return -1;
     }
-    _CV_CONFIG_DATA* cfg = newWriteBuffer(arrays);
+    _CV_CONFIG_DATA* cfg = TdxData::newWriteBuffer(arrays);
     if (cfg == nullptr) {
         return -1;
     }
@@ -327,35 +313,11 @@ int RmDataTdx::fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG
     }
 
     _CV_LD_CONFIG* ld = cfg->ldAt(0);
-    U8 targetId = 0;
-    if (getAvailableTargetId(&targetId) != 0) {
-        return -1;
-    }
-    VdIdTdx* id = new (std::nothrow) VdIdTdx(0, targetId, kNewSeqNum);
-    if (id == nullptr) {
-        return -1;
-    }
-    request.setVdId(id);
-    ld->properties.ldRef.targetId = targetId;
-    ld->properties.ldRef.seqNum = 0;
-
-    U8 cache = 0, dc = 0, level = 0, encryption = 0, sscd = 0, power = 0, pi = 0, strip = 0;
-    char* name = nullptr;
-    status = getCachePolicy(request, &cache);
-    if (status == 0) status = request.getDcPolicy(&dc);
-    if (status == 0) status = request.getName(&name);
+    status = fillNewLdHead(request, ld);
     if (status != 0) {
         return status;
     }
-    ld->properties.defaultCachePolicy = cache;
-    ld->properties.currentCachePolicy = cache;
-    ld->properties.accessPolicy = 0;
-    ld->properties.diskCachePolicy = dc;
-    if (name != nullptr) {
-        std::strncpy(ld->properties.name, name, sizeof ld->properties.name - 1);
-    }
-    ld->params.state = kOptimal;
-    ld->params.initState = 0;
+    U8 level = 0, encryption = 0, sscd = 0, power = 0, pi = 0, strip = 0;
     const unsigned n = lists->get(0)->getCount();
     ld->params.numDrives = static_cast<U8>(n);
     status = request.getRaidLevel(&level);
@@ -402,8 +364,7 @@ int RmDataTdx::fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG
         _CV_SPAN& span = ld->span[s];
         span.arrayRef = static_cast<U16>(firstRef + s);
         span.startBlock = 0;
-        // Every span of a spanned level has as many drives as the first.
-        if (lists->get(static_cast<unsigned char>(s))->getCount() < minimumDrives(level)) {
+        if (!enoughDrives(level, lists->get(static_cast<unsigned char>(s))->getCount())) {
             return -1;
         }
         if (!isSpanned(level)) {
@@ -415,9 +376,6 @@ int RmDataTdx::fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG
                 return -1;
             }
         } else {
-            if (n < minimumDrives(level)) {
-                return -1;
-            }
             span.numBlocks = mask & (srl03 ? listMin[s] : globalMin);
         }
     }
@@ -446,7 +404,7 @@ int RmDataTdx::fillWrCfgStructForFreeSpOnPds(UnCfgdVdOnFreeSpOnPd& request, _CV_
     if (arrays == 0 || arrays > kMaxSpans) {
         return -1;
     }
-    _CV_CONFIG_DATA* cfg = newWriteBuffer(arrays);
+    _CV_CONFIG_DATA* cfg = TdxData::newWriteBuffer(arrays);
     if (cfg == nullptr) {
         return -1;
     }
@@ -510,31 +468,11 @@ int RmDataTdx::fillWrCfgStructForFreeSpOnPds(UnCfgdVdOnFreeSpOnPd& request, _CV_
     }
 
     _CV_LD_CONFIG* ld = cfg->ldAt(0);
-    U8 targetId = 0;
-    if (getAvailableTargetId(&targetId) != 0) {
-        return -1;
-    }
-    VdIdTdx* id = new (std::nothrow) VdIdTdx(0, targetId, kNewSeqNum);
-    if (id == nullptr) {
-        return -1;
-    }
-    request.setVdId(id);
-    ld->properties.ldRef.targetId = targetId;
-    U8 cache = 0, dc = 0, level = 0, encryption = 0, power = 0, pi = 0, strip = 0;
-    char* name = nullptr;
-    status = getCachePolicy(request, &cache);
-    if (status == 0) status = request.getDcPolicy(&dc);
-    if (status == 0) status = request.getName(&name);
+    status = fillNewLdHead(request, ld);
     if (status != 0) {
         return status;
     }
-    ld->properties.defaultCachePolicy = cache;
-    ld->properties.currentCachePolicy = cache;
-    ld->properties.diskCachePolicy = dc;
-    if (name != nullptr) {
-        std::strncpy(ld->properties.name, name, sizeof ld->properties.name - 1);
-    }
-    ld->params.state = kOptimal;
+    U8 level = 0, encryption = 0, power = 0, pi = 0, strip = 0;
     PdList* firstMembers = nullptr;
     status = groupArrays->get(0)->getPdList(&firstMembers);
     if (status != 0) {

@@ -9,6 +9,7 @@
 #include "ControllerId.h"
 #include "ExpLd.h"
 #include "FwCommands.h"
+#include "OwnedPdList.h"
 #include "PhysicalDevice.h"
 #include "RmCfg.h"
 #include "RmDataTdx.h"
@@ -27,25 +28,6 @@ constexpr std::uint32_t kClearForce = 1;
 // Modes of the OS-exposure step.
 constexpr int kExposeAfterWrite = 0;
 constexpr int kExposeBeforeClear = 3;
-
-// Owns a list of drive objects made for one operation.
-class DriveObjects {
-public:
-    DriveObjects() = default;
-    ~DriveObjects() {
-        for (unsigned i = 0; list_ != nullptr && i < list_->getCount(); ++i) {
-            delete list_->get(static_cast<unsigned char>(i));
-        }
-        delete list_;
-    }
-    DriveObjects(const DriveObjects&) = delete;
-    DriveObjects& operator=(const DriveObjects&) = delete;
-    PdList** out() { return &list_; }
-    PdList* get() const { return list_; }
-
-private:
-    PdList* list_ = nullptr;
-};
 
 // Length of the second read of a foreign configuration after its 616-byte
 // header; 0 when it holds neither logical drives nor spares; -1 when the
@@ -66,6 +48,31 @@ std::int64_t foreignLength(const _CV_CONFIG_DATA& h) {
     const std::uint64_t spares = static_cast<std::uint64_t>(h.sparesCount) * _CV_CONFIG_DATA::kSpareSize + 576u;
     const std::uint64_t packed = _CV_CONFIG_DATA::packedLength(h.arrayCount, 0, h.sparesCount);
     return static_cast<std::int64_t>(spares > packed ? spares : packed);
+}
+
+// The drives locked by a foreign key (with `byEkm`, by one that an external
+// key manager holds), counted over a fresh list of drive objects.
+int countForeignLocked(RmDataTdx* data, U16* count, bool byEkm) {
+    if (count == nullptr) {
+        return -1;
+    }
+    *count = 0;
+    OwnedPdList drives;
+    int status = data->getPdList(drives.out());
+    if (status != 0) {
+        return status;
+    }
+    U16 n = 0;
+    for (unsigned i = 0; drives.get() != nullptr && i < drives.get()->getCount(); ++i) {
+        PhysicalDevice* pd = drives.get()->get(static_cast<unsigned char>(i));
+        bool foreignKey = false, locked = false, ekm = !byEkm;
+        if (pd != nullptr && pd->isLockedByForeignKey(&foreignKey) == 0 && foreignKey && pd->isLocked(&locked) == 0 &&
+            locked && (!byEkm || (pd->isLockedByEKM(&ekm) == 0 && ekm))) {
+            ++n;
+        }
+    }
+    *count = n;
+    return 0;
 }
 
 int expose(Controller* controller, ControllerId* id, int mode) {
@@ -197,51 +204,9 @@ int RmDataTdx::getOrphanPdList(PdList* list) {
     return 0;
 }
 
-int RmDataTdx::getLockedForeignPDCount(U16* count) {
-    if (count == nullptr) {
-        return -1;
-    }
-    *count = 0;
-    DriveObjects drives;
-    int status = getPdList(drives.out());
-    if (status != 0) {
-        return status;
-    }
-    U16 n = 0;
-    for (unsigned i = 0; drives.get() != nullptr && i < drives.get()->getCount(); ++i) {
-        PhysicalDevice* pd = drives.get()->get(static_cast<unsigned char>(i));
-        bool foreignKey = false, locked = false;
-        if (pd != nullptr && pd->isLockedByForeignKey(&foreignKey) == 0 && foreignKey && pd->isLocked(&locked) == 0 &&
-            locked) {
-            ++n;
-        }
-    }
-    *count = n;
-    return 0;
-}
+int RmDataTdx::getLockedForeignPDCount(U16* count) { return countForeignLocked(this, count, false); }
 
-int RmDataTdx::getEKMLockedFrgPDCnt(U16* count) {
-    if (count == nullptr) {
-        return -1;
-    }
-    *count = 0;
-    DriveObjects drives;
-    int status = getPdList(drives.out());
-    if (status != 0) {
-        return status;
-    }
-    U16 n = 0;
-    for (unsigned i = 0; drives.get() != nullptr && i < drives.get()->getCount(); ++i) {
-        PhysicalDevice* pd = drives.get()->get(static_cast<unsigned char>(i));
-        bool foreignKey = false, locked = false, ekm = false;
-        if (pd != nullptr && pd->isLockedByForeignKey(&foreignKey) == 0 && foreignKey && pd->isLocked(&locked) == 0 &&
-            locked && pd->isLockedByEKM(&ekm) == 0 && ekm) {
-            ++n;
-        }
-    }
-    *count = n;
-    return 0;
-}
+int RmDataTdx::getEKMLockedFrgPDCnt(U16* count) { return countForeignLocked(this, count, true); }
 
 int RmDataTdx::clearConfiguration(bool force) {
     _CV_LD_TARGETID_LIST* cached = nullptr;

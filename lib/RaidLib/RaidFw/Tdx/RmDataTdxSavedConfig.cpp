@@ -8,6 +8,7 @@
 #include "ExpLd.h"
 #include "FileReplace.h"
 #include "FwCommands.h"
+#include "OwnedPdList.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "RmDataTdx.h"
@@ -19,41 +20,10 @@ namespace {
 
 constexpr U16 kMissingDrive = 0xFFFF;
 
-// The drive object of `list` with that device id, or null.
-PhysicalDevice* findByDeviceId(PdList* list, U16 deviceId) {
-    for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
-        PhysicalDevice* pd = list->get(static_cast<unsigned char>(i));
-        U16 id = 0;
-        if (pd != nullptr && pd->getDeviceId(&id) == 0 && id == deviceId) {
-            return pd;
-        }
-    }
-    return nullptr;
-}
-
-// Owns a list of drive objects made for one operation.
-class OwnedPdList {
-public:
-    OwnedPdList() = default;
-    ~OwnedPdList() {
-        for (unsigned i = 0; list_ != nullptr && i < list_->getCount(); ++i) {
-            delete list_->get(static_cast<unsigned char>(i));
-        }
-        delete list_;
-    }
-    OwnedPdList(const OwnedPdList&) = delete;
-    OwnedPdList& operator=(const OwnedPdList&) = delete;
-    PdList** out() { return &list_; }
-    PdList* get() const { return list_; }
-
-private:
-    PdList* list_ = nullptr;
-};
-
 // Writes the target controller's current sequence number into a saved drive
 // reference; -1 when no drive of the controller has its device id.
-int refreshSeqNum(PdList* drives, _CV_PD_REF& ref, std::vector<PhysicalDevice*>* found) {
-    PhysicalDevice* pd = findByDeviceId(drives, ref.deviceId);
+int refreshSeqNum(const OwnedPdList& drives, _CV_PD_REF& ref, std::vector<PhysicalDevice*>* found) {
+    PhysicalDevice* pd = drives.find(ref.deviceId);
     U16 seq = 0;
     if (pd == nullptr || pd->getSeqNum(&seq) != 0) {
         return -1;
@@ -121,8 +91,7 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
     for (std::uint32_t a = 0; a < cfg->arrayCount; ++a) {
         _CV_ARRAY* array = cfg->arrayAt(a);
         for (std::uint8_t m = 0; m < array->numDrives; ++m) {
-            if (array->pd[m].ref.deviceId != kMissingDrive &&
-                refreshSeqNum(drives.get(), array->pd[m].ref, &members) != 0) {
+            if (array->pd[m].ref.deviceId != kMissingDrive && refreshSeqNum(drives, array->pd[m].ref, &members) != 0) {
                 return -1;
             }
         }
@@ -131,7 +100,7 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
         cfg->ldAt(l)->properties.ldRef.seqNum = 0;
     }
     for (std::uint32_t s = 0; s < cfg->sparesCount; ++s) {
-        if (refreshSeqNum(drives.get(), cfg->spareAt(s)->ref, nullptr) != 0) {
+        if (refreshSeqNum(drives, cfg->spareAt(s)->ref, nullptr) != 0) {
             return -1;
         }
     }

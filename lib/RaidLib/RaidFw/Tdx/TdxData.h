@@ -108,6 +108,14 @@ public:
     int fillWrConfigStructForSpan(VirtualDisk* vd, PdListList* spans, _VD_ADD& vdAdd, std::uint8_t diskCache);
     int fillPolicies(_VD_ADD* vdAdd, std::uint8_t* cachePolicy, std::uint8_t* stripCode);
     static int getPdBlkSzMask(std::uint8_t stripCode, std::uint64_t* mask);
+    // A new zero-filled write buffer for `arrays` arrays and one logical
+    // drive, its header filled (release with delete[] as bytes), or null.
+    static _CV_CONFIG_DATA* newWriteBuffer(unsigned arrays);
+    // Blocks on each drive of a span of `drives` drives holding `blocks` of
+    // data at `level` (a primary level 0, 1, 0x11, 5, 6 or a spanned code
+    // 0x20-0x22); false for other levels and for spans with too few drives
+    // for the level.
+    static bool blocksPerDrive(std::uint8_t level, std::uint64_t blocks, unsigned drives, std::uint64_t* out);
     // The device id of the disk at that enclosure and slot, or -1.
     int getDeviceIdFromEnclSlotId(std::uint16_t enclId, std::uint8_t slot);
     // 1 (with usedInArray_ set to the array record's index) when the disk at

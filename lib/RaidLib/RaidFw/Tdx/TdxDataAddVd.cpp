@@ -28,10 +28,14 @@ constexpr unsigned kMaxSpans = 8;
 constexpr unsigned kMaxDrivesPerArray = 32;
 constexpr std::uint8_t kMaxStripCode = 63;
 
-// Blocks on each drive of a span of `drives` drives holding `blocks` of
-// data at primary level `prl` (spanned codes 0x20-0x22 as their level);
-// false for a level without a rule or too few drives for it.
-bool blocksPerDrive(std::uint8_t prl, std::uint64_t blocks, unsigned drives, std::uint64_t* out) {
+int readPdInfo(Controller* controller, std::uint16_t deviceId, _CV_PD_INFO* info) {
+    std::memset(info, 0, sizeof *info);
+    return TdxDcmd::send(controller, FwCmd::kPdGetInfo, deviceId, 0, 0, info, sizeof *info);
+}
+
+}  // namespace
+
+bool TdxData::blocksPerDrive(std::uint8_t prl, std::uint64_t blocks, unsigned drives, std::uint64_t* out) {
     switch (prl) {
         case 0:
             if (drives < 1) return false;
@@ -58,7 +62,7 @@ bool blocksPerDrive(std::uint8_t prl, std::uint64_t blocks, unsigned drives, std
     }
 }
 
-_CV_CONFIG_DATA* newWriteBuffer(unsigned arrays) {
+_CV_CONFIG_DATA* TdxData::newWriteBuffer(unsigned arrays) {
     const std::uint32_t size = _CV_CONFIG_DATA::packedLength(arrays, 1, 0);
     const std::size_t room = size < sizeof(_CV_CONFIG_DATA) ? sizeof(_CV_CONFIG_DATA) : size;
     std::uint8_t* bytes = new (std::nothrow) std::uint8_t[room]();
@@ -74,13 +78,6 @@ _CV_CONFIG_DATA* newWriteBuffer(unsigned arrays) {
     cfg->sparesSize = _CV_CONFIG_DATA::kSpareSize;
     return cfg;
 }
-
-int readPdInfo(Controller* controller, std::uint16_t deviceId, _CV_PD_INFO* info) {
-    std::memset(info, 0, sizeof *info);
-    return TdxDcmd::send(controller, FwCmd::kPdGetInfo, deviceId, 0, 0, info, sizeof *info);
-}
-
-}  // namespace
 
 int TdxData::getPdBlkSzMask(std::uint8_t stripCode, std::uint64_t* mask) {
     if (mask != nullptr) {
