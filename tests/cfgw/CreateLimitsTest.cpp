@@ -27,11 +27,13 @@ void withAdapter(const nlohmann::json& controllerFields, const std::function<voi
     nlohmann::json s = CfgwFixtures::blank().json();
     s["controllers"][0].update(controllerFields);
     run.writeState(s);
+    TdxSimAttach sim(run);
+    ASSERT_EQ(sim.count(), 1u);
+    // Faults start once the controller is found (discovery may send the same
+    // commands).
     if (faultOpcode != nullptr) {
         run.injectStatus(faultOpcode, 12);
     }
-    TdxSimAttach sim(run);
-    ASSERT_EQ(sim.count(), 1u);
     AdapterDataTdx data(sim.controller(0), nullptr);
     check(data);
 }

@@ -131,7 +131,8 @@ TEST(ForeignConfig, ClearedByIndexAndRefusedOutsideTheCount) {
     ASSERT_EQ(manager->clearFrnCfg(0), 0);
     manager = freshManager(sim);
     EXPECT_EQ(manager->getFrnCfgCount(), 0);
-    for (const auto& d : run.state()["controllers"][0]["drives"]) EXPECT_EQ(d["foreign"], false) << d["deviceId"];
+    const nlohmann::json state = run.state();
+    for (const auto& d : state["controllers"][0]["drives"]) EXPECT_EQ(d["foreign"], false) << d["deviceId"];
 }
 
 TEST(ForeignConfig, ReadLengthsOfSmallConfigurations) {
@@ -218,7 +219,8 @@ TEST(ClearConfiguration, WithAndWithoutForce) {
         for (const auto& line : run.journal())
             if (line.value("opcode", "") == TdxJournal::text(FwCmd::kCfgClear)) mboxes.push_back(line["mbox"]);
         EXPECT_EQ(mboxes, std::vector<std::string>{c.mbox});
-        for (const auto& d : run.state()["controllers"][0]["drives"]) EXPECT_EQ(d["state"], "unconfigured-good");
+        const nlohmann::json state = run.state();
+        for (const auto& d : state["controllers"][0]["drives"]) EXPECT_EQ(d["state"], "unconfigured-good");
     }
 }
 
