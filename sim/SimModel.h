@@ -58,6 +58,32 @@ struct SimDrive {
     std::uint64_t sasAddr = 0;
     std::uint8_t port = 0;
     bool locating = false;
+    // Second path of a dual-ported drive (0: a single path) and which paths
+    // are broken (bit n: path n), with the other path's link speed.
+    std::uint64_t sasAddr2 = 0;
+    std::uint8_t brokenPaths = 0;
+    std::uint8_t linkSpeedOther = 0;
+    bool widePort = false;
+    std::uint8_t scsiType = 0;  // SCSI peripheral type: 0 disk, 1 tape
+    // The record's security bits (FDE capable, enabled, secured, locked,
+    // foreign key, needs EKM) and property bits (PI type and eligibility,
+    // spares, ...; SATA drives add NCQ).
+    std::uint16_t security = 0;
+    std::uint32_t properties = 0;
+    std::uint8_t emulatedBlockSize = 0;  // physical sector = blockSize << this
+    bool notCertified = false;
+    bool notSupported = false;
+    std::uint32_t lastPredFailSeqNum = 0;
+    std::uint8_t shieldCounter = 0;
+    std::string shieldDiagTime;  // "YYYY-MM-DD hh:mm:ss"; empty: never
+    // A SAS-SATA bridge in front of the drive (present when it has a
+    // vendor), with the versions its vendor page reports.
+    std::string bridgeVendor;
+    std::string bridgeProduct;
+    std::string bridgeRevision;
+    std::string bridgeFwVersion;
+    std::string bridgeBootLoader;
+    std::string bridgeCfgVersion;
     // Operations running, by name ("rbld", "clear", "copyback"), with their
     // completed fraction in units of 1/65535.
     std::map<std::string, std::uint16_t> operations;
@@ -66,6 +92,7 @@ struct SimDrive {
     std::uint64_t coerced() const;
     bool isSata() const { return interface == "SATA"; }
     bool isSsd() const { return media == "SSD"; }
+    bool hasBridge() const { return !bridgeVendor.empty(); }
 };
 
 struct SimArray {
@@ -78,6 +105,24 @@ struct SimSpan {
     std::uint16_t arrayRef = 0;
     std::uint64_t startBlock = 0;
     std::uint64_t numBlocks = 0;  // 0: the whole array from startBlock
+};
+
+// A reconstruction request as the host sent it (operation 0: none sent).
+struct SimRecon {
+    std::uint8_t operation = 0;  // 0 no drive change, 1 add drives, 2 remove drives
+    std::uint8_t raidLevel = 0;
+    std::uint8_t percent = 0;
+    std::vector<std::uint16_t> drives;
+    bool requested = false;
+};
+
+// A secure erase as the host started it.
+struct SimErase {
+    std::uint8_t type = 0;
+    std::uint8_t patternA = 0;
+    std::uint8_t patternB = 0;
+    std::uint8_t deleteAfter = 0;
+    bool requested = false;
 };
 
 struct SimLogicalDrive {
@@ -97,9 +142,36 @@ struct SimLogicalDrive {
     std::uint8_t consistent = 1;
     std::uint8_t encryptionType = 0;
     std::uint8_t badBlocks = 0;
-    // Operations running, by name ("cc", "bgi", "fgi", "recon"), with their
-    // completed fraction in units of 1/65535.
+    // Operations running, by name ("cc", "bgi", "fgi", "recon", "erase"),
+    // with their completed fraction in units of 1/65535.
     std::map<std::string, std::uint16_t> operations;
+    // Seconds each running operation has taken so far (0 when not given).
+    std::map<std::string, std::uint16_t> operationSecs;
+    // Running operations suspended by the host ("cc", "bgi", "recon").
+    std::vector<std::string> paused;
+    // The last reconstruction and secure erase requested, as requested.
+    SimRecon recon;
+    SimErase erase;
+
+    bool sscd = false;         // an SSD-cache logical drive
+    bool cachePinned = false;  // preserved cache is held for it
+    bool bootSector = false;   // block 0 ends in the boot signature 55h AAh
+    bool mirrorBroken = false;
+    // Access blocked for now because its SSD cache is offline (the
+    // current access policy then differs from the default one).
+    bool blockedByCache = false;
+    std::uint8_t piType = 0;  // protection information: 0 none, 1-7 type n
+    std::uint8_t powerSavingOptions = 0;
+    std::uint8_t defaultPSPolicy = 0;
+    std::uint8_t currentPSPolicy = 0;
+    // Snapshots: kept for this drive in the repository with target id
+    // `snapshotRepository` (-1: none); `repository` marks a repository.
+    bool snapshotEnabled = false;
+    bool autoSnapshot = false;
+    int snapshotRepository = -1;
+    bool repository = false;
+    std::vector<std::string> pits;   // points in time, by name, oldest first
+    std::vector<std::string> views;  // views, by name
 };
 
 struct SimSpare {
@@ -246,6 +318,24 @@ struct SimController {
     std::uint32_t eventBootSeqNum = 1;
     // Foreign configurations, in the order the firmware lists them (at most 8).
     std::vector<SimForeignConfig> foreignConfigs;
+
+    // Target ids of the SSD-cache association list.
+    std::vector<std::uint8_t> cachedLds;
+    // Controller abilities shown in the logical-drive descriptions.
+    struct LdFeatures {
+        bool allowedOps = true;  // validates allowed operations
+        bool powerSavings = false;
+        bool psMaxWithCache = false;
+        bool bbm = false;
+        bool pi = false;
+        bool emulatedDrives = false;
+        bool sscWriteBack = false;
+        // Logical-drive operations the controller offers beyond the basic
+        // ones (their allowed-operation bits stay clear without them).
+        bool snapshots = false;
+        bool mirrors = false;
+        bool secureErase = false;
+    } ldFeatures;
 
     // The controller properties of a new controller.
     static SimFieldValues builtInProperties();

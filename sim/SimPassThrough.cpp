@@ -32,12 +32,30 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
     SimFault* f = SimFirmware::matchFault(machine_, ctrl_.libId, cdbLen ? 0x0600u | cdb[0] : 0x0600u, true, changed);
     if (f && f->hasStatus) return f->status;
 
-    const SimDrive* d = ctrl_.findDrive(devId);
-    if (!d && !ctrl_.findEnclosure(devId)) return TDX_STAT_DEVICE_NOT_FOUND;
-
     Bytes reply;
     std::uint8_t scsiStatus = kGood;
-    if (cdbLen >= 6 && cdb[0] == 0x12) {  // INQUIRY
+    // READ(10) is sent to logical drives only, addressed by target id: their
+    // first block, ending in the boot signature 55h AAh where the state
+    // says the drive holds a boot sector. Other blocks read as zeros.
+    if (cdbLen >= 10 && cdb[0] == 0x28) {
+        const SimLogicalDrive* ld = devId <= 0xFF ? ctrl_.findLd(static_cast<std::uint8_t>(devId)) : nullptr;
+        if (!ld) return TDX_STAT_DEVICE_NOT_FOUND;
+        const std::uint32_t lba =
+            (std::uint32_t(cdb[2]) << 24) | (std::uint32_t(cdb[3]) << 16) | (std::uint32_t(cdb[4]) << 8) | cdb[5];
+        const std::uint32_t blocks = (std::uint32_t(cdb[7]) << 8) | cdb[8];
+        if (blocks == 0) return TDX_STAT_INVALID_PARAMETER;
+        reply.assign(std::size_t(blocks) * 512u, 0);
+        if (lba == 0 && blocks > 0 && ld->bootSector) {
+            reply[510] = 0x55;
+            reply[511] = 0xAA;
+        }
+    }
+    const SimDrive* d = ctrl_.findDrive(devId);
+    if (reply.empty() && !d && !ctrl_.findEnclosure(devId)) return TDX_STAT_DEVICE_NOT_FOUND;
+
+    if (!reply.empty()) {
+        // The logical drive's blocks, above.
+    } else if (cdbLen >= 6 && cdb[0] == 0x12) {  // INQUIRY
         Bytes std = SimRenderer::inquiry(ctrl_, devId);
         if (!(cdb[1] & 1)) {
             reply = std;
@@ -47,8 +65,10 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
             const std::string serial = d ? d->serial : std::string("ENC") + std::to_string(devId);
             reply = {std[0], 0x80, 0x00, static_cast<std::uint8_t>(serial.size())};
             reply.insert(reply.end(), serial.begin(), serial.end());
+        } else if (cdb[2] == 0x83 && d) {
+            reply = SimRenderer::identificationPage(*d);
         } else if (cdb[2] == 0x83) {
-            const std::uint64_t addr = d ? d->sasAddr : ctrl_.sasAddr + 0x80;
+            const std::uint64_t addr = ctrl_.sasAddr + 0x80;
             reply = {std[0], 0x83, 0x00, 12, 0x01, 0x03, 0x00, 8};
             for (int k = 0; k < 8; ++k) reply.push_back(static_cast<std::uint8_t>(addr >> (8 * (7 - k))));
         } else {
@@ -62,6 +82,11 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
         // Parameter 0000h: current temperature; 0001h: reference temperature.
         reply = {0x0D, 0x00,           0x00, 0x0C, 0x00, 0x00, 0x03, 0x02,
                  0x00, d->temperature, 0x00, 0x01, 0x03, 0x02, 0x00, 60};
+        const std::size_t alloc = (static_cast<std::size_t>(cdb[7]) << 8) | cdb[8];
+        if (reply.size() > alloc) reply.resize(alloc);
+    } else if (cdbLen >= 10 && cdb[0] == 0x4D && (cdb[2] & 0x3F) == 0x35 && d && d->hasBridge()) {
+        // LOG SENSE, the bridge's vendor page with its versions.
+        reply = SimRenderer::bridgeVersionPage(*d);
         const std::size_t alloc = (static_cast<std::size_t>(cdb[7]) << 8) | cdb[8];
         if (reply.size() > alloc) reply.resize(alloc);
     } else if (cdbLen >= 6 && cdb[0] == 0x00) {                                         // TEST UNIT READY

@@ -17,6 +17,7 @@
 #include "_CV_LD_INFO.h"
 #include "_CV_LD_LIST.h"
 #include "_CV_LD_PROGRESS.h"
+#include "_CV_LD_TARGETID_LIST.h"
 #include "_CV_MFC_DEFAULTS.h"
 #include "_CV_MFC_FEATURES.h"
 #include "_CV_MFC_MFG.h"
@@ -188,6 +189,16 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.temperatureROC = c.temperature;
     i.temperatureCtrl = 0;
     i.maxConfigurablePds = 240;
+    // Abilities the logical-drive descriptions show.
+    const SimController::LdFeatures& lf = c.ldFeatures;
+    if (!lf.allowedOps) i.adapterOperations &= ~bit(_CV_CTRL_INFO::supportAllowedOps);
+    if (lf.powerSavings) i.ldOperations |= bit(_CV_CTRL_INFO::supportPowerSavings);
+    if (lf.psMaxWithCache) i.ldOperations |= bit(_CV_CTRL_INFO::supportPSMaxWithCache);
+    if (lf.bbm) i.ldOperations |= bit(_CV_CTRL_INFO::ldbbm);
+    if (lf.pi) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportPIcontroller);
+    if (lf.emulatedDrives) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportEmulatedDrives);
+    if (lf.sscWriteBack)
+        i.adapterStatus = static_cast<std::uint16_t>(i.adapterStatus | bit(_CV_CTRL_INFO::SSCPolicyWB));
     Bytes b = toBytes(i);
     SimFieldTable::ctrlInfo().apply(c.ctrlInfo, b.data());
     return b;
@@ -382,9 +393,10 @@ Bytes SimRenderer::pdList(const SimController& c, bool systemOnly) {
         const SimEnclosure* e = c.findEnclosure(d.enclDeviceId);
         a.enclIndex = e ? e->index : 0;
         a.slotNumber = d.slot;
-        a.scsiDevType = 0;
+        a.scsiDevType = d.scsiType;
         a.connectedPortBitmap = static_cast<std::uint8_t>(1u << (d.port & 7u));
         a.sasAddr[0] = d.sasAddr;
+        a.sasAddr[1] = d.sasAddr2;
         entries.push_back({d.deviceId, a});
     }
     if (!systemOnly) {
@@ -455,24 +467,27 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
     p.connectorIndex[1] = 255;
     if (const SimDrive* d = c.findDrive(deviceId)) {
         p.ref.seqNum = d->seqNum;
-        // Device identification page: one NAA identifier with the SAS address.
-        p.vpdPage83[1] = 0x83;
-        p.vpdPage83[3] = 12;
-        p.vpdPage83[4] = 0x01;
-        p.vpdPage83[5] = 0x03;
-        p.vpdPage83[7] = 8;
-        for (int k = 0; k < 8; ++k) p.vpdPage83[8 + k] = static_cast<std::uint8_t>(d->sasAddr >> (8 * (7 - k)));
-        p.scsiDevType = 0;
+        // The first 128 bytes of the device identification page.
+        Bytes page = identificationPage(*d);
+        page.resize(sizeof p.vpdPage83 + sizeof p.vpdPage83Ext, 0);
+        std::memcpy(p.vpdPage83, page.data(), sizeof p.vpdPage83);
+        std::memcpy(p.vpdPage83Ext, page.data() + sizeof p.vpdPage83, sizeof p.vpdPage83Ext);
+        p.scsiDevType = d->scsiType;
         p.connectedPortBitmap = static_cast<std::uint8_t>(1u << (d->port & 7u));
         p.deviceSpeed = d->speed;
         p.mediaErrCount = d->mediaErrors;
         p.otherErrCount = d->otherErrors;
         p.predFailCount = d->predFailures;
+        p.lastPredFailEventSeqNum = d->lastPredFailSeqNum;
+        p.notSupported = d->notSupported ? 1 : 0;
         p.fwState = d->fwState;
         p.linkSpeed = d->linkSpeed;
         p.pdType = pdType(c, *d);
-        p.pathCount = 1;
+        p.pathCount = d->sasAddr2 != 0 ? 2 : 1;
+        p.pathFlags =
+            static_cast<std::uint8_t>((d->brokenPaths & 0x03u) | (d->widePort ? _CV_PD_INFO::kWidePortCapable : 0));
         p.sasAddr[0] = d->sasAddr;
+        p.sasAddr[1] = d->sasAddr2;
         p.rawSize = d->rawBlocks;
         p.nonCoercedSize = d->nonCoerced();
         p.coercedSize = d->coerced();
@@ -487,13 +502,34 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
         p.enclPosition = e ? e->position : 0;
         Bytes ops = pdAllowedOps(c, deviceId);
         std::memcpy(&p.allowedOps, ops.data(), 4);
+        p.security = d->security;
         p.mediaType = d->isSsd() ? 1 : 0;
+        p.notCertified = d->notCertified ? 1 : 0;
+        if (d->hasBridge()) {
+            p.satBridgeExists = 1;
+            padded(reinterpret_cast<std::uint8_t*>(p.bridgeVendor), sizeof p.bridgeVendor, d->bridgeVendor);
+            padded(reinterpret_cast<std::uint8_t*>(p.bridgeProductIdentification), sizeof p.bridgeProductIdentification,
+                   d->bridgeProduct);
+            padded(reinterpret_cast<std::uint8_t*>(p.bridgeProductRevisionLevel), sizeof p.bridgeProductRevisionLevel,
+                   d->bridgeRevision);
+        }
         p.interfaceType = d->isSata() ? 3 : 2;
         p.temperature = d->temperature;
-        p.emulatedBlockSize = 0;
+        p.emulatedBlockSize = d->emulatedBlockSize;
         p.userDataBlockSize = d->blockSize;
-        p.properties = d->isSata() ? (1u << 5) : 0;  // NCQ on SATA drives
-        p.linkSpeedOther = 0;
+        p.properties = d->properties | (d->isSata() ? (1u << 5) : 0);  // NCQ on SATA drives
+        unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        if (std::sscanf(d->shieldDiagTime.c_str(), "%u-%u-%u %u:%u:%u", &year, &month, &day, &hour, &minute, &second) ==
+            6) {
+            p.shieldDiagCompletionTime.year = static_cast<std::uint16_t>(year);
+            p.shieldDiagCompletionTime.month = static_cast<std::uint8_t>(month);
+            p.shieldDiagCompletionTime.day = static_cast<std::uint8_t>(day);
+            p.shieldDiagCompletionTime.hour = static_cast<std::uint8_t>(hour);
+            p.shieldDiagCompletionTime.minute = static_cast<std::uint8_t>(minute);
+            p.shieldDiagCompletionTime.second = static_cast<std::uint8_t>(second);
+        }
+        p.shieldCounter = d->shieldCounter;
+        p.linkSpeedOther = d->linkSpeedOther;
     } else {
         const SimEnclosure* e = c.findEnclosure(deviceId);
         p.ref.seqNum = 1;
@@ -513,6 +549,33 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
         p.userDataBlockSize = 512;
     }
     return toBytes(p);
+}
+
+Bytes SimRenderer::identificationPage(const SimDrive& d) {
+    Bytes page = {0x00, 0x83, 0x00, 0x00};
+    // NAA designator (binary, type 3) of the SAS address.
+    page.insert(page.end(), {0x01, 0x03, 0x00, 8});
+    for (int k = 0; k < 8; ++k) page.push_back(static_cast<std::uint8_t>(d.sasAddr >> (8 * (7 - k))));
+    if (!d.isSata()) {
+        // SCSI name string (UTF-8, type 8): "naa." and the address in hex,
+        // zero-terminated and padded to a multiple of four.
+        char name[24] = {};
+        std::snprintf(name, sizeof name, "naa.%016llX", static_cast<unsigned long long>(d.sasAddr));
+        page.insert(page.end(), {0x03, 0x08, 0x00, static_cast<std::uint8_t>(sizeof name)});
+        page.insert(page.end(), name, name + sizeof name);
+    }
+    page[3] = static_cast<std::uint8_t>(page.size() - 4);
+    return page;
+}
+
+Bytes SimRenderer::bridgeVersionPage(const SimDrive& d) {
+    Bytes page(158, 0);
+    page[0] = 0x35;
+    page[3] = 154;
+    padded(&page[126], 12, d.bridgeFwVersion);
+    padded(&page[138], 12, d.bridgeBootLoader);
+    padded(&page[150], 8, d.bridgeCfgVersion);
+    return page;
 }
 
 Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) {
@@ -568,7 +631,22 @@ Bytes SimRenderer::ldProgress(const SimLogicalDrive& ld) {
         } else if (kv.first == "recon") {
             p.active |= _CV_LD_PROGRESS::kRecon;
             p.recon.progress = kv.second;
+        } else if (kv.first == "erase") {
+            // An erase shares the progress word of the consistency check.
+            p.active |= _CV_LD_PROGRESS::kErase;
+            p.cc.progress = kv.second;
         }
+    }
+    for (const auto& kv : ld.operationSecs) {
+        if (kv.first == "cc" || kv.first == "erase") p.cc.elapsedSecs = kv.second;
+        if (kv.first == "bgi") p.bgi.elapsedSecs = kv.second;
+        if (kv.first == "fgi") p.fgi.elapsedSecs = kv.second;
+        if (kv.first == "recon") p.recon.elapsedSecs = kv.second;
+    }
+    for (const std::string& name : ld.paused) {
+        if (name == "cc") p.pause |= _CV_LD_PROGRESS::kCc;
+        if (name == "bgi") p.pause |= _CV_LD_PROGRESS::kBgi;
+        if (name == "recon") p.pause |= _CV_LD_PROGRESS::kRecon;
     }
     return toBytes(p);
 }
@@ -628,6 +706,16 @@ void fillLdConfig(const SimController& c, const SimLogicalDrive& ld, _CV_LD_CONF
     r.params.isConsistent = ld.consistent;
     r.params.encryptionType = ld.encryptionType;
     r.params.badBlocksExist = ld.badBlocks;
+    r.properties.flags = ld.autoSnapshot ? _CV_LD_PROPERTIES::kAutoSnapshot : 0;
+    r.properties.defaultPSPolicy = ld.defaultPSPolicy;
+    r.properties.currentPSPolicy = ld.currentPSPolicy;
+    r.params.isCachePinned = ld.cachePinned ? 1 : 0;
+    r.params.snapshotEnabled = ld.snapshotEnabled ? 1 : 0;
+    r.params.isSSCD = ld.sscd ? 1 : 0;
+    r.params.powerSavingOptions = ld.powerSavingOptions;
+    r.params.piType = ld.piType;
+    r.params.currentAccessPolicy = ld.blockedByCache ? 3 : ld.accessPolicy;
+    r.params.accessPolicyStatus = ld.blockedByCache ? 1 : 0;
     for (std::size_t k = 0; k < ld.spans.size() && k < 8; ++k) {
         r.span[k].startBlock = ld.spans[k].startBlock;
         r.span[k].numBlocks = c.spanBlocks(ld.spans[k]);
@@ -647,6 +735,8 @@ Bytes SimRenderer::ldInfo(const SimController& c, std::uint8_t targetId) {
     Bytes prog = ldProgress(*ld);
     std::memcpy(&i.progInfo, prog.data(), sizeof i.progInfo);
     i.reconstructActive = ld->operations.count("recon") ? 1 : 0;
+    if (ld->repository) i.snapshotFlags |= _CV_LD_INFO::kSnapshotRepository;
+    if (ld->autoSnapshot) i.snapshotFlags |= _CV_LD_INFO::kAutoSnapshotEnabled;
     i.clusterOwnerDeviceId = 0xFFFF;
     // Logical unit identifier: the controller's address and the target id.
     i.logicalVPDPage83[1] = 0x83;
@@ -661,12 +751,50 @@ Bytes SimRenderer::ldInfo(const SimController& c, std::uint8_t targetId) {
     return toBytes(i);
 }
 
+Bytes SimRenderer::targetIdList(const std::vector<std::uint8_t>& ids) {
+    Bytes reply(std::max<std::size_t>(sizeof(_CV_LD_TARGETID_LIST), 11 + ids.size()), 0);
+    const std::uint32_t size = static_cast<std::uint32_t>(reply.size());
+    const std::uint32_t count = static_cast<std::uint32_t>(ids.size());
+    std::memcpy(reply.data(), &size, 4);
+    std::memcpy(reply.data() + 4, &count, 4);
+    std::copy(ids.begin(), ids.end(), reply.begin() + 11);
+    return reply;
+}
+
 Bytes SimRenderer::ldAllowedOps(const SimController& c, std::uint8_t targetId) {
     std::uint32_t w = 0;
     if (const SimLogicalDrive* ld = c.findLd(targetId)) {
-        w = bit(0) | bit(5) | bit(23);                               // startFGI, deleteLD, forceDeleteLD
-        if (ld->raidLevel != 0 && c.ldState(*ld) == 3) w |= bit(2);  // startCC
-        w |= bit(4);                                                 // startRecon
+        const auto running = [ld](const char* name) { return ld->operations.count(name) != 0; };
+        const auto paused = [ld](const char* name) {
+            return std::find(ld->paused.begin(), ld->paused.end(), name) != ld->paused.end();
+        };
+        const bool optimal = c.ldState(*ld) == 3;
+        w = bit(0) | bit(5) | bit(23);                   // startFGI, deleteLD, forceDeleteLD
+        if (ld->raidLevel != 0 && optimal) w |= bit(2);  // startCC
+        w |= bit(4);                                     // startRecon
+        if (running("fgi")) w |= bit(1);                 // stopFGI
+        if (running("cc")) w |= bit(3);                  // stopCC
+        const SimController::LdFeatures& lf = c.ldFeatures;
+        if (lf.snapshots) {
+            if (!ld->snapshotEnabled && !ld->repository) w |= bit(7) | bit(12);  // enableSnapshot, enableAutoSnapshot
+            if (ld->snapshotEnabled) w |= bit(8) | bit(13);                      // disableSnapshot, disableAutoSnapshot
+            if (!ld->pits.empty()) w |= bit(9) | bit(10);                        // rollbackPIT, createPITView
+            if (!ld->views.empty()) w |= bit(11);                                // deleteView
+        }
+        if (c.sscSupported && !ld->sscd) w |= bit(14);  // SSCCacheable
+        if (lf.mirrors) {
+            if (ld->raidLevel == 1 && optimal && !ld->mirrorBroken) w |= bit(15);  // breakMirror
+            if (ld->mirrorBroken) w |= bit(16);                                    // joinMirror
+        }
+        if ((running("cc") && !paused("cc")) || (running("bgi") && !paused("bgi"))) w |= bit(17);
+        if (paused("cc") || paused("bgi")) w |= bit(18);  // resumeCCBGI
+        if (running("recon") && !paused("recon")) w |= bit(19);
+        if (paused("recon")) w |= bit(20);  // resumeRecon
+        if (lf.secureErase) {
+            if (ld->operations.empty()) w |= bit(21);  // startSecureEraseNonSED
+            if (running("erase")) w |= bit(22);        // stopSecureEraseNonSED
+        }
+        if (ld->piType != 0) w |= bit(26);  // disablePI
     }
     Bytes b(4);
     std::memcpy(b.data(), &w, 4);

@@ -32,12 +32,21 @@ public:
     static Bytes ldList(const SimController& c);                         // 1032 bytes
     static Bytes ldInfo(const SimController& c, std::uint8_t targetId);  // empty when unknown
     static Bytes ldAllowedOps(const SimController& c, std::uint8_t targetId);
+    // A target-id list: the 11-byte head and one byte per id, never
+    // shorter than the 12-byte header form.
+    static Bytes targetIdList(const std::vector<std::uint8_t>& ids);
     static Bytes ldProgress(const SimLogicalDrive& ld);  // 36 bytes
     static Bytes pdProgress(const SimDrive& d);          // 32 bytes
     static Bytes config(const SimController& c);         // packed; at least 616 bytes
     static Bytes enclList(const SimController& c);       // 4616 bytes
     // 96 bytes of standard INQUIRY data of a drive or an enclosure.
     static Bytes inquiry(const SimController& c, std::uint16_t deviceId);
+    // A drive's device-identification page (0x83): the NAA identifier of
+    // its SAS address and, for a SAS drive, its SCSI name string.
+    static Bytes identificationPage(const SimDrive& d);
+    // The 158-byte vendor page (0x35) of a SAS-SATA bridge: firmware,
+    // boot loader and configuration versions at 126, 138 and 150.
+    static Bytes bridgeVersionPage(const SimDrive& d);
     // 512 bytes of ATA IDENTIFY DEVICE data of a SATA drive.
     static Bytes identify(const SimDrive& d);
     // The firmware's own record of a drive's state bits.
