@@ -133,6 +133,9 @@ std::uint32_t configAdd(SimDcmdCall& c) {
         l.diskCachePolicy = r.properties.diskCachePolicy;
         l.noBgi = r.properties.noBGI;
         l.encryptionType = r.params.encryptionType;
+        l.sscd = r.params.isSSCD != 0;
+        l.piType = r.params.piType;
+        l.defaultPSPolicy = r.properties.defaultPSPolicy;
         l.consistent = 0;
         for (std::uint8_t sp = 0; sp < r.params.spanDepth; ++sp) {
             const SimArray* a = next.findArray(r.span[sp].arrayRef);
@@ -165,7 +168,15 @@ std::uint32_t configAdd(SimDcmdCall& c) {
     return c.done();
 }
 
+// Mailbox byte 0 of the clear that goes on with SSD-cache logical drives.
+constexpr std::uint32_t kClearForce = 1;
+
 std::uint32_t configClear(SimDcmdCall& c) {
+    const bool force = (c.word(0) & 0xFF) == kClearForce;
+    const bool caches = std::any_of(c.ctrl.logicalDrives.begin(), c.ctrl.logicalDrives.end(),
+                                    [](const SimLogicalDrive& l) { return l.sscd; });
+    if (caches && !force) return TDX_STAT_LD_SSCD_CACHE_PRESENT;
+    c.ctrl.cachedLds.clear();
     for (const auto& a : c.ctrl.arrays)
         for (auto id : a.drives) c.ctrl.makeUnconfigured(id);
     for (const auto& sp : c.ctrl.spares) c.ctrl.makeUnconfigured(sp.deviceId);

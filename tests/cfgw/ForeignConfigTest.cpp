@@ -224,4 +224,23 @@ TEST(ClearConfiguration, WithAndWithoutForce) {
     }
 }
 
+TEST(ClearConfiguration, SsdCacheLogicalDrivesNeedForce) {
+    clitest::CliRun run;
+    clitest::StateBuilder b = CfgwFixtures::configured();
+    b.array(2, {26}).logicalDrive(2, 0, 2, "Cache", {{"sscd", true}});
+    nlohmann::json s = b.json();
+    for (auto& d : s["controllers"][0]["drives"])
+        if (d["deviceId"] == 26) d["state"] = "online";
+    s["controllers"][0]["cachedLds"] = {0};
+    run.writeState(s);
+    TdxSimAttach sim(run);
+    RaidManager* manager = CfgwFixtures::manager(sim);
+    ASSERT_NE(manager, nullptr);
+    const std::string before = run.readFile("state.json");
+    EXPECT_EQ(manager->clearConfiguration(false), 102);
+    EXPECT_EQ(run.readFile("state.json"), before);
+    EXPECT_EQ(manager->clearConfiguration(true), 0);
+    EXPECT_EQ(ldCount(sim), 0u);
+}
+
 }  // namespace
