@@ -85,6 +85,11 @@ public:
     }
     UnCfgdVdOnFreshPd& operator*() { return *request_; }
     UnCfgdVdOnFreshPd* operator->() { return request_.get(); }
+    // Asks for the largest size the drives allow.
+    bool takeLargestSize() {
+        U64 available = 0;
+        return request_->getAvailableVdSize(&available) == 0 && request_->setSize(available) == 0;
+    }
     U8 newTargetId() {
         VdId* id = nullptr;
         request_->getVdId(&id);
@@ -176,9 +181,7 @@ TEST(ConfigWrite, NewArraysFollowTheExistingOnesAndTargetIdsSkipUsedOnes) {
     RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     FreshRequest r(manager, sim.controller(0), 1, {{26, 27}});
-    U64 available = 0;
-    ASSERT_EQ(r->getAvailableVdSize(&available), 0);
-    r->setSize(available);
+    ASSERT_TRUE(r.takeLargestSize());
     ASSERT_EQ(manager->commitConfig(*r), 0);
     EXPECT_EQ(r.newTargetId(), 2);
     Bytes room;
@@ -196,9 +199,7 @@ TEST(ConfigWrite, AllTargetIdsUsedWritesNothing) {
     RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     FreshRequest r(manager, sim.controller(0), 1, {{26, 27}});
-    U64 available = 0;
-    ASSERT_EQ(r->getAvailableVdSize(&available), 0);
-    r->setSize(available);
+    ASSERT_TRUE(r.takeLargestSize());
     EXPECT_EQ(manager->commitConfig(*r), -1);
     EXPECT_EQ(TdxJournal::count(run, FwCmd::kCfgAdd), 0);
 }

@@ -90,21 +90,26 @@ int managerAndAdapter(Controller* controller, Adapter** adapter) {
     return 0;
 }
 
-// Fills a drive entry of an array record from the drive object.
-int fillMember(PhysicalDevice* pd, _CV_ARRAY* record, unsigned m, bool ownState) {
-    if (pd == nullptr) {
-        return -1;
+// Fills the drive entries of an array record from the drive objects (their
+// own firmware state with `ownState`, else online).
+int fillMembers(PdList* members, _CV_ARRAY* record, bool ownState) {
+    record->numDrives = static_cast<U8>(members->getCount());
+    for (unsigned m = 0; m < members->getCount(); ++m) {
+        PhysicalDevice* pd = members->get(static_cast<unsigned char>(m));
+        if (pd == nullptr) {
+            return -1;
+        }
+        U16 id = 0, seq = 0, state = kOnline;
+        int status = pd->getDeviceId(&id);
+        if (status == 0) status = pd->getSeqNum(&seq);
+        if (status == 0 && ownState) status = pd->getFwState(&state);
+        if (status != 0) {
+            return status;
+        }
+        record->pd[m].ref.deviceId = id;
+        record->pd[m].ref.seqNum = seq;
+        record->pd[m].fwState = state;
     }
-    U16 id = 0, seq = 0, state = kOnline;
-    int status = pd->getDeviceId(&id);
-    if (status == 0) status = pd->getSeqNum(&seq);
-    if (status == 0 && ownState) status = pd->getFwState(&state);
-    if (status != 0) {
-        return status;
-    }
-    record->pd[m].ref.deviceId = id;
-    record->pd[m].ref.seqNum = seq;
-    record->pd[m].fwState = state;
     return 0;
 }
 
@@ -128,10 +133,7 @@ int RmDataTdx::isTargetIdPinned(U8 targetId) {
         // A list that cannot be read pins nothing it could name.
         return 0;
     }
-    int pinned = 0;
-    for (std::uint32_t i = 0; i < list->count && pinned == 0; ++i) {
-        pinned = list->targetId[i] == targetId ? 1 : 0;
-    }
+    const int pinned = TdxData::holdsTargetId(list, targetId) ? 1 : 0;
     delete[] reinterpret_cast<std::uint8_t*>(list);
     return pinned;
 }
@@ -302,13 +304,10 @@ int RmDataTdx::fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG
         PdList* list = lists->get(static_cast<unsigned char>(i));
         _CV_ARRAY* record = cfg->arrayAt(i);
         record->arrayRef = static_cast<U16>(firstRef + i);
-        record->numDrives = static_cast<U8>(list->getCount());
         record->size = mask & (srl03 ? listMin[i] : globalMin);
-        for (unsigned m = 0; m < list->getCount(); ++m) {
-            status = fillMember(list->get(static_cast<unsigned char>(m)), record, m, false);
-            if (status != 0) {
-                return status;
-            }
+        status = fillMembers(list, record, false);
+        if (status != 0) {
+            return status;
         }
     }
 
@@ -452,19 +451,13 @@ int RmDataTdx::fillWrCfgStructForFreeSpOnPds(UnCfgdVdOnFreeSpOnPd& request, _CV_
             return -1;
         }
         record->arrayRef = ref;
-        record->numDrives = static_cast<U8>(members->getCount());
         U64 size = 0;
         status = array->getSize(&size);
+        if (status == 0) status = fillMembers(members, record, true);
         if (status != 0) {
             return status;
         }
         record->size = size;
-        for (unsigned m = 0; m < members->getCount(); ++m) {
-            status = fillMember(members->get(static_cast<unsigned char>(m)), record, m, true);
-            if (status != 0) {
-                return status;
-            }
-        }
     }
 
     _CV_LD_CONFIG* ld = cfg->ldAt(0);

@@ -108,6 +108,8 @@ public:
     int fillWrConfigStructForSpan(VirtualDisk* vd, PdListList* spans, _VD_ADD& vdAdd, std::uint8_t diskCache);
     int fillPolicies(_VD_ADD* vdAdd, std::uint8_t* cachePolicy, std::uint8_t* stripCode);
     static int getPdBlkSzMask(std::uint8_t stripCode, std::uint64_t* mask);
+    // Whether a target-id list (its `count` entries) names the id.
+    static bool holdsTargetId(const _CV_LD_TARGETID_LIST* list, std::uint8_t targetId);
     // A new zero-filled write buffer for `arrays` arrays and one logical
     // drive, its header filled (release with delete[] as bytes), or null.
     static _CV_CONFIG_DATA* newWriteBuffer(unsigned arrays);

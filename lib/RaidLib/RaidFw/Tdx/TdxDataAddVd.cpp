@@ -79,6 +79,15 @@ _CV_CONFIG_DATA* TdxData::newWriteBuffer(unsigned arrays) {
     return cfg;
 }
 
+bool TdxData::holdsTargetId(const _CV_LD_TARGETID_LIST* list, std::uint8_t targetId) {
+    for (std::uint32_t i = 0; list != nullptr && i < list->count; ++i) {
+        if (list->targetId[i] == targetId) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int TdxData::getPdBlkSzMask(std::uint8_t stripCode, std::uint64_t* mask) {
     if (mask != nullptr) {
         *mask = stripCode > kMaxStripCode ? 0 : ~0ULL << stripCode;
@@ -156,10 +165,7 @@ int TdxData::isTargetIdPinned(std::uint8_t targetId) {
     if (getPinnedTargetIdsList(&list) != 0 || list == nullptr) {
         return 0;
     }
-    int pinned = 0;
-    for (std::uint32_t i = 0; i < list->count && pinned == 0; ++i) {
-        pinned = list->targetId[i] == targetId ? 1 : 0;
-    }
+    const int pinned = holdsTargetId(list, targetId) ? 1 : 0;
     delete[] reinterpret_cast<std::uint8_t*>(list);
     return pinned;
 }
