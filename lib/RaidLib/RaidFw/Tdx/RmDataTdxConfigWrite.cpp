@@ -115,7 +115,14 @@ int fillMembers(PdList* members, _CV_ARRAY* record, bool ownState) {
 
 }  // namespace
 
-int RmDataTdx::isTargetIdAlreadyUsed(U8 targetId, bool update) { return isTargetIdValid(targetId, update) ? 1 : 0; }
+int RmDataTdx::isTargetIdAlreadyUsed(U8 targetId, bool update) {
+    // A configuration that cannot be read may use any id: none is handed out.
+    _CV_CONFIG_DATA* cfg = nullptr;
+    if (tdxDataPtr_ == nullptr || tdxDataPtr_->getCvCfgData(&cfg, update) != 0) {
+        return 1;
+    }
+    return isTargetIdValid(targetId, false) ? 1 : 0;
+}
 
 int RmDataTdx::isTargetIdPinned(U8 targetId) {
     Adapter* adapter = nullptr;

@@ -90,8 +90,7 @@ int RmDataTdx::getFrnCfgCount() {
     }
     std::uint32_t count = 0;
     std::memcpy(&count, list, sizeof count);
-    // The list names at most 8 configurations; a larger count is not one.
-    return count <= 8 ? static_cast<int>(count) : -1;
+    return static_cast<int>(count);
 }
 
 int RmDataTdx::getFrnRmCfg(RmCfg** out, U8 index, U8 flag) {
