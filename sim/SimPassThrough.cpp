@@ -7,6 +7,7 @@
 #include "SimFirmware.h"
 #include "SimLibrary.h"
 #include "SimRenderer.h"
+#include "SimScsiTable.h"
 #include "TlScsiBlockHeader.h"
 #include "TlStpBlockHeader.h"
 
@@ -53,8 +54,15 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
     const SimDrive* d = ctrl_.findDrive(devId);
     if (reply.empty() && !d && !ctrl_.findEnclosure(devId)) return TDX_STAT_DEVICE_NOT_FOUND;
 
+    // Commands the command families answer from their own files
+    // (SimScsiTable) come next.
+    SimScsiCall call{ctrl_, devId, cdb, cdbLen, data, dataLen, Bytes(), kGood, false};
     if (!reply.empty()) {
         // The logical drive's blocks, above.
+    } else if (SimScsiTable::answer(call)) {
+        reply = std::move(call.reply);
+        scsiStatus = call.scsiStatus;
+        changed = changed || call.changed;
     } else if (cdbLen >= 6 && cdb[0] == 0x12) {  // INQUIRY
         Bytes std = SimRenderer::inquiry(ctrl_, devId);
         if (!(cdb[1] & 1)) {
