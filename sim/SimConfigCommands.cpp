@@ -1,5 +1,5 @@
-// The configuration's commands: read, add, clear, hot spares and foreign
-// configurations.
+// The configuration's commands: read, add, clear and hot spares (foreign
+// configurations: SimForeignCommands.cpp).
 #include <algorithm>
 #include <cstring>
 
@@ -36,17 +36,32 @@ std::uint32_t spareFromRecord(const SimController& c, const _CV_SPARE& r, bool c
     return TDX_STAT_OK;
 }
 
+// Whether an array record names the existing array `have` as it is now:
+// the same drives in the same order with their current sequence numbers.
+// Anything else asks for an array reference that is taken.
+std::uint32_t sameArray(const SimController& c, const SimArray& have, const _CV_ARRAY& r) {
+    if (r.numDrives != have.drives.size()) return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+    for (std::uint8_t m = 0; m < r.numDrives; ++m) {
+        const SimDrive* d = c.findDrive(have.drives[m]);
+        if (r.pd[m].ref.deviceId != have.drives[m] || (d && d->seqNum != r.pd[m].ref.seqNum))
+            return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+    }
+    return TDX_STAT_OK;
+}
+
+// Whether blocks [start, start + count) of the array hold a span already.
+bool overlapsUsedSpace(const SimController& c, std::uint16_t arrayRef, std::uint64_t start, std::uint64_t count) {
+    for (const auto& l : c.logicalDrives)
+        for (const auto& s : l.spans)
+            if (s.arrayRef == arrayRef && start < s.startBlock + c.spanBlocks(s) && s.startBlock < start + count)
+                return true;
+    return false;
+}
+
 std::uint32_t configAllowedOps(SimDcmdCall& c) {
     const std::uint32_t w = 0x3;  // add and clear allowed
     c.reply.resize(4);
     std::memcpy(c.reply.data(), &w, 4);
-    return TDX_STAT_OK;
-}
-
-std::uint32_t foreignCount(SimDcmdCall& c) {
-    // Foreign configurations are not modelled: the list (a count and eight
-    // 24-byte GUIDs) is empty.
-    c.reply.assign(196, 0);
     return TDX_STAT_OK;
 }
 
@@ -68,11 +83,23 @@ std::uint32_t configAdd(SimDcmdCall& c) {
     for (std::uint32_t k = 0; k < head.arrayCount; ++k) {
         _CV_ARRAY a;
         std::memcpy(&a, base + head.arrayOffset(k), sizeof a);
-        if (next.findArray(a.arrayRef) || a.numDrives == 0 || a.numDrives > 32)
-            return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+        if (a.numDrives == 0 || a.numDrives > 32) return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+        if (const SimArray* have = c.ctrl.findArray(a.arrayRef)) {
+            // An array already there, named for a logical drive in its free
+            // space: the record must be that array with current drives.
+            if (std::uint32_t st = sameArray(c.ctrl, *have, a)) return st;
+            continue;
+        }
+        if (next.findArray(a.arrayRef)) return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
         SimArray na;
         na.ref = a.arrayRef;
         for (std::uint8_t m = 0; m < a.numDrives; ++m) {
+            if (a.pd[m].ref.deviceId == 0xFFFF) {
+                // A member that is missing (a configuration written back
+                // without one of its drives).
+                na.drives.push_back(0xFFFF);
+                continue;
+            }
             const SimDrive* d = next.findDrive(a.pd[m].ref.deviceId);
             if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
             if (d->seqNum != a.pd[m].ref.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
@@ -106,12 +133,17 @@ std::uint32_t configAdd(SimDcmdCall& c) {
         l.diskCachePolicy = r.properties.diskCachePolicy;
         l.noBgi = r.properties.noBGI;
         l.encryptionType = r.params.encryptionType;
+        l.sscd = r.params.isSSCD != 0;
+        l.piType = r.params.piType;
+        l.defaultPSPolicy = r.properties.defaultPSPolicy;
         l.consistent = 0;
         for (std::uint8_t sp = 0; sp < r.params.spanDepth; ++sp) {
             const SimArray* a = next.findArray(r.span[sp].arrayRef);
             if (!a) return TDX_STAT_INVALID_PARAMETER;
             if (r.span[sp].numBlocks == 0 || r.span[sp].startBlock + r.span[sp].numBlocks > next.arraySize(*a))
                 return TDX_STAT_INVALID_PARAMETER;
+            if (overlapsUsedSpace(next, r.span[sp].arrayRef, r.span[sp].startBlock, r.span[sp].numBlocks))
+                return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
             l.spans.push_back(SimSpan{r.span[sp].arrayRef, r.span[sp].startBlock, r.span[sp].numBlocks});
         }
         next.logicalDrives.push_back(l);
@@ -136,7 +168,15 @@ std::uint32_t configAdd(SimDcmdCall& c) {
     return c.done();
 }
 
+// Mailbox byte 0 of the clear that goes on with SSD-cache logical drives.
+constexpr std::uint32_t kClearForce = 1;
+
 std::uint32_t configClear(SimDcmdCall& c) {
+    const bool force = (c.word(0) & 0xFF) == kClearForce;
+    const bool caches = std::any_of(c.ctrl.logicalDrives.begin(), c.ctrl.logicalDrives.end(),
+                                    [](const SimLogicalDrive& l) { return l.sscd; });
+    if (caches && !force) return TDX_STAT_LD_SSCD_CACHE_PRESENT;
+    c.ctrl.cachedLds.clear();
     for (const auto& a : c.ctrl.arrays)
         for (auto id : a.drives) c.ctrl.makeUnconfigured(id);
     for (const auto& sp : c.ctrl.spares) c.ctrl.makeUnconfigured(sp.deviceId);
@@ -176,7 +216,6 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCfgClear, &configClear},
     {FwCmd::kCfgMakeHotSpare, &spareMake},
     {FwCmd::kCfgRemoveHotSpare, &spareRemove},
-    {FwCmd::kCfgGetForeignCount, &foreignCount},
     {FwCmd::kCfgGetAllowedOps, &configAllowedOps},
 };
 

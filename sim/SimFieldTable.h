@@ -32,6 +32,7 @@ public:
     static const SimFieldTable& mfcDefaults();  // _CV_MFC_DEFAULTS
     static const SimFieldTable& ctrlProp();     // _CV_CTRL_PROP
     static const SimFieldTable& biosData();     // _CV_BIOS_DATA, its checksum apart
+    static const SimFieldTable& ctrlInfo();     // _CV_CTRL_INFO: the fields a state may set
 
     const char* record() const { return record_; }
     std::size_t size() const { return size_; }

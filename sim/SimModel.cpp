@@ -173,6 +173,7 @@ std::uint64_t SimController::ldSize(const SimLogicalDrive& ld) const {
         std::uint64_t data = n;
         switch (ld.raidLevel) {
             case 1:
+            case 0x11:  // a mirror over more than two drives
                 data = n / 2;
                 break;
             case 5:
@@ -207,6 +208,7 @@ std::uint8_t SimController::ldState(const SimLogicalDrive& ld) const {
     unsigned tolerated = 0;
     switch (ld.raidLevel) {
         case 1:
+        case 0x11:
             tolerated = static_cast<unsigned>(drivesPerSpan(ld)) / 2;
             break;
         case 5:

@@ -266,6 +266,15 @@ struct SimEvent {
     std::string text;
 };
 
+// A configuration another controller left on drives of this one: arrays,
+// logical drives and spares on drives marked foreign, kept apart from the
+// controller's own configuration until it is imported or cleared.
+struct SimForeignConfig {
+    std::vector<SimArray> arrays;
+    std::vector<SimLogicalDrive> logicalDrives;
+    std::vector<SimSpare> spares;
+};
+
 struct SimController {
     std::uint32_t libId = 0;
     std::uint16_t vendorId = 0;
@@ -363,6 +372,9 @@ struct SimController {
 
     // The clock now, in seconds since 2000-01-01.
     std::uint32_t clockNow() const;
+    // Controller-information fields set by the state (creation limits,
+    // capability words); the rest is rendered from the model.
+    SimFieldValues ctrlInfo;
 
     std::vector<SimEnclosure> enclosures;
     std::vector<SimDrive> drives;
@@ -374,6 +386,8 @@ struct SimController {
     std::uint32_t eventClearSeqNum = 0;
     std::uint32_t eventShutdownSeqNum = 0;
     std::uint32_t eventBootSeqNum = 1;
+    // Foreign configurations, in the order the firmware lists them (at most 8).
+    std::vector<SimForeignConfig> foreignConfigs;
 
     // Target ids of the SSD-cache association list.
     std::vector<std::uint8_t> cachedLds;

@@ -693,6 +693,33 @@ void checkReferences(const SimController& c, const std::string& path) {
     }
 }
 
+SimController controllerFrom(const json& j, const std::string& path);
+
+// A foreign configuration is written as a controller's own configuration
+// is (`arrays`, `logicalDrives`, `spares`) over the controller's drives, and
+// read and checked by the same code.
+SimForeignConfig foreignConfigFrom(const json& j, const SimController& owner, const std::string& path) {
+    Reader r(j, path);
+    json asController = {{"libId", owner.libId}, {"drives", json::array()}};
+    for (const auto& d : owner.drives) asController["drives"].push_back(driveTo(d));
+    for (const char* key : {"arrays", "logicalDrives", "spares"})
+        if (r.has(key)) asController[key] = j.at(key);
+    SimController parsed = controllerFrom(asController, path);
+    return SimForeignConfig{parsed.arrays, parsed.logicalDrives, parsed.spares};
+}
+
+json foreignConfigTo(const SimController& owner, const SimForeignConfig& f) {
+    SimMachine one;
+    one.controllers.push_back(owner);
+    one.controllers[0].arrays = f.arrays;
+    one.controllers[0].logicalDrives = f.logicalDrives;
+    one.controllers[0].spares = f.spares;
+    one.controllers[0].foreignConfigs.clear();
+    const json whole = machineToJson(one);
+    const json& c = whole.at("controllers").at(0);
+    return {{"arrays", c.at("arrays")}, {"logicalDrives", c.at("logicalDrives")}, {"spares", c.at("spares")}};
+}
+
 SimController controllerFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     // Fields a file leaves out keep the built-in controller's values, so
@@ -743,6 +770,9 @@ SimController controllerFrom(const json& j, const std::string& path) {
                         "manufacturing default", c.mfcDefaults);
     if (r.has("bios"))
         fieldValuesFrom(j.at("bios"), r.where("bios"), SimFieldTable::biosData(), "BIOS setting", c.bios);
+    if (r.has("ctrlInfo"))
+        fieldValuesFrom(j.at("ctrlInfo"), r.where("ctrlInfo"), SimFieldTable::ctrlInfo(),
+                        "controller information field", c.ctrlInfo);
     const json& encl = r.array("enclosures");
     for (std::size_t i = 0; i < encl.size(); ++i)
         c.enclosures.push_back(enclosureFrom(encl[i], r.where("enclosures") + "[" + std::to_string(i) + "]"));
@@ -792,6 +822,11 @@ SimController controllerFrom(const json& j, const std::string& path) {
         ldFeatureFields(c, FieldReader(f));
     }
     checkReferences(c, path);
+    const json& foreign = r.array("foreignConfigs");
+    if (foreign.size() > 8) Reader::fail(r.where("foreignConfigs"), "holds more than 8 configurations");
+    for (std::size_t i = 0; i < foreign.size(); ++i)
+        c.foreignConfigs.push_back(
+            foreignConfigFrom(foreign[i], c, r.where("foreignConfigs") + "[" + std::to_string(i) + "]"));
     return c;
 }
 
@@ -871,6 +906,7 @@ json machineToJson(const SimMachine& m) {
         if (!c.mfcDefaults.empty())
             jc["mfcDefaults"] = fieldValuesTo(SimFieldTable::mfcDefaults(), c.mfcDefaults, false);
         if (!c.bios.empty()) jc["bios"] = fieldValuesTo(SimFieldTable::biosData(), c.bios, false);
+        if (!c.ctrlInfo.empty()) jc["ctrlInfo"] = fieldValuesTo(SimFieldTable::ctrlInfo(), c.ctrlInfo, false);
         json encl = json::array();
         for (const auto& e : c.enclosures) {
             json je = json::object();
@@ -914,6 +950,11 @@ json machineToJson(const SimMachine& m) {
                               {"revertible", s.revertible},
                               {"enclAffinity", s.enclAffinity}});
         jc["spares"] = spares;
+        if (!c.foreignConfigs.empty()) {
+            json foreign = json::array();
+            for (const auto& f : c.foreignConfigs) foreign.push_back(foreignConfigTo(c, f));
+            jc["foreignConfigs"] = foreign;
+        }
         json battery = json::object();
         batteryFields(c.battery, FieldWriter(battery));
         battery["fwStatus"] = hex(c.battery.fwStatus, 8);

@@ -55,7 +55,7 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
     if (reply.empty() && !d && !ctrl_.findEnclosure(devId)) return TDX_STAT_DEVICE_NOT_FOUND;
 
     // Commands the command families answer from their own files
-    // (SimScsiTable) come first.
+    // (SimScsiTable) come next.
     SimScsiCall call{ctrl_, devId, cdb, cdbLen, data, dataLen, Bytes(), kGood, false};
     if (!reply.empty()) {
         // The logical drive's blocks, above.

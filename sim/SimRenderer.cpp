@@ -200,7 +200,9 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     if (lf.emulatedDrives) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportEmulatedDrives);
     if (lf.sscWriteBack)
         i.adapterStatus = static_cast<std::uint16_t>(i.adapterStatus | bit(_CV_CTRL_INFO::SSCPolicyWB));
-    return toBytes(i);
+    Bytes b = toBytes(i);
+    SimFieldTable::ctrlInfo().apply(c.ctrlInfo, b.data());
+    return b;
 }
 
 Bytes SimRenderer::mfcFeatures(const SimController& c) {

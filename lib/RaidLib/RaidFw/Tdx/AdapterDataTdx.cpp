@@ -680,21 +680,3 @@ int AdapterDataTdx::unsetBootVd(PhysicalDevice* pd) {
     }
     return unsetBootVd(static_cast<VirtualDisk*>(nullptr));
 }
-
-// Operations that the adapter commands bring with them; until then they
-// fail cleanly without a firmware command.
-int AdapterDataTdx::getDefaultWrPolicy(U8*) { return -1; }
-int AdapterDataTdx::getDefaultRdPolicy(U8*) { return -1; }
-int AdapterDataTdx::getDefaultCachePolicy(U8*) { return -1; }
-int AdapterDataTdx::getDefaultWriteCacheBadBBU(U8*) { return -1; }
-int AdapterDataTdx::getDefaultDiskCachePolicy(U8*) { return -1; }
-int AdapterDataTdx::getSupportedRaidLevels(ArrayList<U8>**) { return -1; }
-bool AdapterDataTdx::isMultiSpanRaidLevel(U8) { return false; }
-int AdapterDataTdx::getMinPdPerSpan(U8*, U8) { return -1; }
-int AdapterDataTdx::getMaxPdPerSpan(U8*, U8) { return -1; }
-int AdapterDataTdx::getMinSpanCount(U8*, U8) { return -1; }
-int AdapterDataTdx::getMaxSpanCount(U8*, U8) { return -1; }
-int AdapterDataTdx::getValidStrpSzLst(ArrayList<U8>**) { return -1; }
-int AdapterDataTdx::getValidWrPolicyLst(ArrayList<U8>**) { return -1; }
-int AdapterDataTdx::getValidRdPolicyLst(ArrayList<U8>**) { return -1; }
-int AdapterDataTdx::getValidCachePolicy(ArrayList<U8>**) { return -1; }

@@ -508,12 +508,6 @@ int RmDataTdx::getSystemPdList(PdList** out) {
     return 0;
 }
 
-int RmDataTdx::getLockedForeignPDCount(U16*) { return -1; }
-
-int RmDataTdx::getEKMLockedFrgPDCnt(U16*) { return -1; }
-
-int RmDataTdx::getOrphanPdList(PdList*) { return -1; }
-
 // ---------------------------------------------------------------------------
 // Enclosures
 
@@ -1273,23 +1267,11 @@ bool RmDataTdx::isAnyVDhasOS() {
 // ---------------------------------------------------------------------------
 // Operations of the configuration commands
 
-int RmDataTdx::clearConfiguration(bool) { return -1; }
+int RmDataTdx::addVd(_VD_ADD* request) { return tdxDataPtr_ != nullptr ? tdxDataPtr_->addVd(request) : -1; }
 
-int RmDataTdx::saveConfiguration(char*) { return -1; }
-
-int RmDataTdx::restoreConfiguration(char*) { return -1; }
-
-int RmDataTdx::addVd(_VD_ADD*) { return -1; }
-
-int RmDataTdx::CreateSvd(VirtualDisk*, PdListList*, _VD_ADD&) { return -1; }
-
-int RmDataTdx::getFrnCfgCount() { return -1; }
-
-int RmDataTdx::getFrnRmCfg(RmCfg**, U8, U8) { return -1; }
-
-int RmDataTdx::importFrnCfg(U8) { return -1; }
-
-int RmDataTdx::clearFrnCfg(U8) { return -1; }
+int RmDataTdx::CreateSvd(VirtualDisk* vd, PdListList* spans, _VD_ADD& request) {
+    return tdxDataPtr_ != nullptr ? tdxDataPtr_->CreateSvd(vd, spans, request) : -1;
+}
 
 int RmDataTdx::configAllowed(bool* allowed) {
     if (allowed != nullptr) {
@@ -1304,7 +1286,3 @@ int RmDataTdx::configAllowedOnDg(DiskGroup*, bool* allowed) {
     }
     return 0;
 }
-
-int RmDataTdx::commitConfig(UnCfgdVdOnFreshPd&) { return -1; }
-
-int RmDataTdx::commitConfig(UnCfgdVdOnFreeSpOnPd&) { return -1; }

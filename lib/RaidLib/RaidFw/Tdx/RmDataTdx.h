@@ -18,6 +18,7 @@ class PdIdTdx;
 class RaidElement;
 class RaidElementData;
 class TdxData;
+class UnConfiguredVd;
 class VdIdTdx;
 struct _CV_ARRAY;
 struct _CV_LD_CONFIG;
@@ -110,6 +111,29 @@ private:
     TdxData* tdxDataPtr_;
     PdList* pdListPtr_;
     _CV_ENCL_LIST* enclListPtr_;
+
+    // Configuration writes of new logical drives (RmDataTdxConfigWrite.cpp).
+public:
+    // The write buffer for a request; the caller releases it with
+    // delete[] as bytes. -1, or a getter's or read's status, on failure
+    // (then `out` holds whatever buffer was already allocated, or null).
+    int fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG_DATA** out);
+    int fillWrCfgStructForFreeSpOnPds(UnCfgdVdOnFreeSpOnPd& request, _CV_CONFIG_DATA** out);
+    // The cache-policy byte of the request's read, write, I/O and
+    // bad-battery policies on this controller.
+    int getCachePolicy(UnConfiguredVd& request, U8* out);
+    // The lowest target id below the controller's maximum that is neither
+    // used nor pinned.
+    int getAvailableTargetId(U8* out);
+    int isTargetIdAlreadyUsed(U8 targetId, bool update);
+    int isTargetIdPinned(U8 targetId);
+
+private:
+    // The new logical drive's target id (handed to the request as its id),
+    // cache-policy byte, disk-cache policy, name and optimal state.
+    int fillNewLdHead(UnConfiguredVd& request, _CV_LD_CONFIG* ld);
+    template <class Request>
+    int commitRequest(Request& request, bool exposeAfter, int (RmDataTdx::*fill)(Request&, _CV_CONFIG_DATA**));
 };
 
 #endif

@@ -18,8 +18,11 @@
 #include "_CV_LD_LIST.h"
 #include "_CV_LD_TARGETID_LIST.h"
 #include "_CV_PD_LIST.h"
+#include "RaidLists.h"
 
 class Controller;
+class VirtualDisk;
+struct _VD_ADD;
 
 class TdxData {
 public:
@@ -95,6 +98,38 @@ private:
 
     static TdxData* tdxDataList_[kMaxStores];
     static std::uint8_t noOfTdxData_;
+
+    // Logical-drive add requests (TdxDataAddVd.cpp): the write buffer is
+    // assembled in cvCfgInfoWriteFull_, sent and released within one add.
+public:
+    int addVd(_VD_ADD* vdAdd);
+    int CreateSvd(VirtualDisk* vd, PdListList* spans, _VD_ADD& vdAdd);
+    int fillWrConfigStruct(_VD_ADD* vdAdd, std::uint8_t diskCache);
+    int fillWrConfigStructForSpan(VirtualDisk* vd, PdListList* spans, _VD_ADD& vdAdd, std::uint8_t diskCache);
+    int fillPolicies(_VD_ADD* vdAdd, std::uint8_t* cachePolicy, std::uint8_t* stripCode);
+    static int getPdBlkSzMask(std::uint8_t stripCode, std::uint64_t* mask);
+    // Whether a target-id list (its `count` entries) names the id.
+    static bool holdsTargetId(const _CV_LD_TARGETID_LIST* list, std::uint8_t targetId);
+    // A new zero-filled write buffer for `arrays` arrays and one logical
+    // drive, its header filled (release with delete[] as bytes), or null.
+    static _CV_CONFIG_DATA* newWriteBuffer(unsigned arrays);
+    // Blocks on each drive of a span of `drives` drives holding `blocks` of
+    // data at `level` (a primary level 0, 1, 0x11, 5, 6 or a spanned code
+    // 0x20-0x22); false for other levels and for spans with too few drives
+    // for the level.
+    static bool blocksPerDrive(std::uint8_t level, std::uint64_t blocks, unsigned drives, std::uint64_t* out);
+    // The device id of the disk at that enclosure and slot, or -1.
+    int getDeviceIdFromEnclSlotId(std::uint16_t enclId, std::uint8_t slot);
+    // 1 (with usedInArray_ set to the array record's index) when the disk at
+    // that enclosure and slot is a member of an array, else 0.
+    int isDeviceAlreadyConfigured(std::uint16_t enclId, std::uint8_t slot);
+    int getAvailableTargetId(std::uint8_t* out);
+    int isTargetIdAlreadyUsed(std::uint8_t targetId);
+    int isTargetIdPinned(std::uint8_t targetId);
+
+private:
+    // Sends and releases the assembled write buffer.
+    int sendWriteBuffer();
 };
 
 #endif

@@ -1,0 +1,21 @@
+#pragma once
+// Header of a saved-configuration file (88 bytes). The file is this header,
+// the configuration exactly as the firmware returned it (cfgDataLen bytes)
+// and the 64-byte controller properties, all little-endian.
+#include <cstddef>
+#include <cstdint>
+
+struct _CFG_DATA_HEADER {
+    char verSion[8];     // "1.00.00"
+    char sigNature[32];  // "ZEVSASCONFIGSTRUCT", zero-padded
+    std::uint32_t cfgDataLen;
+    std::uint32_t cfgDataChkSum;  // the configuration's words sum to minus this
+    std::uint64_t totalDataLen;   // cfgDataLen + 152
+    std::uint8_t reserved[32];
+};
+static_assert(sizeof(_CFG_DATA_HEADER) == 88, "_CFG_DATA_HEADER is 88 bytes");
+static_assert(offsetof(_CFG_DATA_HEADER, sigNature) == 8, "sigNature at 8");
+static_assert(offsetof(_CFG_DATA_HEADER, cfgDataLen) == 40, "cfgDataLen at 40");
+static_assert(offsetof(_CFG_DATA_HEADER, cfgDataChkSum) == 44, "cfgDataChkSum at 44");
+static_assert(offsetof(_CFG_DATA_HEADER, totalDataLen) == 48, "totalDataLen at 48");
+static_assert(offsetof(_CFG_DATA_HEADER, reserved) == 56, "reserved at 56");

@@ -1,0 +1,197 @@
+// Foreign configurations (count, read as it is or as it would be imported,
+// import, clear) and the array resize.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "FwCommands.h"
+#include "SimDcmdTable.h"
+#include "_CV_ARRAY.h"
+#include "_CV_CONFIG_DATA.h"
+
+namespace tarnsim {
+
+namespace {
+
+constexpr std::uint8_t kAllForeign = 0xFF;
+constexpr std::size_t kGuidLength = 24;
+constexpr std::size_t kGuidListLength = 4 + 8 * kGuidLength;
+
+// The foreign configurations the mailbox's byte 0 selects (0xFF: all);
+// false when the index names none.
+bool selected(const SimController& c, std::uint8_t index, std::vector<std::size_t>& out) {
+    out.clear();
+    if (index == kAllForeign) {
+        for (std::size_t i = 0; i < c.foreignConfigs.size(); ++i) out.push_back(i);
+        return true;
+    }
+    if (index >= c.foreignConfigs.size()) return false;
+    out.push_back(index);
+    return true;
+}
+
+// The selected foreign configurations as they would be after an import:
+// array references and target ids that the controller (or an earlier one of
+// them) already uses move to the lowest free ones.
+SimForeignConfig asImported(const SimController& c, const std::vector<std::size_t>& which) {
+    std::vector<std::uint16_t> refs;
+    std::vector<std::uint8_t> targets;
+    for (const auto& a : c.arrays) refs.push_back(a.ref);
+    for (const auto& l : c.logicalDrives) targets.push_back(l.targetId);
+    auto freeRef = [&](std::uint16_t want) {
+        while (std::find(refs.begin(), refs.end(), want) != refs.end()) ++want;
+        refs.push_back(want);
+        return want;
+    };
+    SimForeignConfig out;
+    for (std::size_t w : which) {
+        const SimForeignConfig& f = c.foreignConfigs[w];
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> moved;
+        for (SimArray a : f.arrays) {
+            const std::uint16_t to = freeRef(a.ref);
+            moved.emplace_back(a.ref, to);
+            a.ref = to;
+            out.arrays.push_back(a);
+        }
+        auto movedRef = [&](std::uint16_t ref) {
+            for (const auto& m : moved)
+                if (m.first == ref) return m.second;
+            return ref;
+        };
+        for (SimLogicalDrive l : f.logicalDrives) {
+            std::uint8_t t = l.targetId;
+            while (std::find(targets.begin(), targets.end(), t) != targets.end()) ++t;
+            targets.push_back(t);
+            l.targetId = t;
+            for (auto& s : l.spans) s.arrayRef = movedRef(s.arrayRef);
+            out.logicalDrives.push_back(l);
+        }
+        for (SimSpare s : f.spares) {
+            for (auto& r : s.arrays) r = movedRef(r);
+            out.spares.push_back(s);
+        }
+    }
+    return out;
+}
+
+// A foreign configuration in the firmware's configuration layout; the
+// member drives carry the state the foreign configuration gives them.
+Bytes render(const SimController& c, const SimForeignConfig& f) {
+    SimController view = c;
+    view.arrays = f.arrays;
+    view.logicalDrives = f.logicalDrives;
+    view.spares = f.spares;
+    Bytes b = SimRenderer::config(view);
+    _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(b.data());
+    for (std::uint32_t k = 0; k < cfg->arrayCount; ++k) {
+        _CV_ARRAY* a = cfg->arrayAt(k);
+        for (std::uint8_t m = 0; m < a->numDrives && m < 32; ++m)
+            if (a->pd[m].ref.deviceId != 0xFFFF) a->pd[m].fwState = kPdOnline;
+    }
+    return b;
+}
+
+std::uint32_t foreignCount(SimDcmdCall& c) {
+    Bytes b(kGuidListLength, 0);
+    const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(c.ctrl.foreignConfigs.size(), 8));
+    std::memcpy(b.data(), &n, 4);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        char guid[kGuidLength + 1];
+        std::snprintf(guid, sizeof guid, "TARNSIM-FOREIGN-%08X", static_cast<unsigned>(c.ctrl.libId * 8 + i));
+        std::memcpy(b.data() + 4 + i * kGuidLength, guid, kGuidLength);
+    }
+    return c.answer(b);
+}
+
+template <bool kImported>
+std::uint32_t foreignRead(SimDcmdCall& c) {
+    std::vector<std::size_t> which;
+    if (!selected(c.ctrl, static_cast<std::uint8_t>(c.word(0) & 0xFF), which)) return TDX_STAT_INVALID_PARAMETER;
+    SimForeignConfig f;
+    if (kImported) {
+        f = asImported(c.ctrl, which);
+    } else {
+        for (std::size_t w : which) {
+            const SimForeignConfig& one = c.ctrl.foreignConfigs[w];
+            f.arrays.insert(f.arrays.end(), one.arrays.begin(), one.arrays.end());
+            f.logicalDrives.insert(f.logicalDrives.end(), one.logicalDrives.begin(), one.logicalDrives.end());
+            f.spares.insert(f.spares.end(), one.spares.begin(), one.spares.end());
+        }
+    }
+    return c.answer(render(c.ctrl, f));
+}
+
+// Drops the selected foreign configurations; their drives are no longer
+// foreign.
+void dropForeign(SimController& c, const std::vector<std::size_t>& which) {
+    for (auto it = which.rbegin(); it != which.rend(); ++it) {
+        const SimForeignConfig& f = c.foreignConfigs[*it];
+        std::vector<std::uint16_t> members;
+        for (const auto& a : f.arrays) members.insert(members.end(), a.drives.begin(), a.drives.end());
+        for (const auto& s : f.spares) members.push_back(s.deviceId);
+        for (std::uint16_t id : members) {
+            if (SimDrive* d = c.findDrive(id)) {
+                d->foreign = false;
+                ++d->seqNum;
+            }
+        }
+        c.foreignConfigs.erase(c.foreignConfigs.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+}
+
+std::uint32_t foreignImport(SimDcmdCall& c) {
+    std::vector<std::size_t> which;
+    if (!selected(c.ctrl, static_cast<std::uint8_t>(c.word(0) & 0xFF), which) || which.empty())
+        return TDX_STAT_INVALID_PARAMETER;
+    const SimForeignConfig in = asImported(c.ctrl, which);
+    if (c.ctrl.logicalDrives.size() + in.logicalDrives.size() > 64) return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+    dropForeign(c.ctrl, which);
+    c.ctrl.arrays.insert(c.ctrl.arrays.end(), in.arrays.begin(), in.arrays.end());
+    c.ctrl.logicalDrives.insert(c.ctrl.logicalDrives.end(), in.logicalDrives.begin(), in.logicalDrives.end());
+    c.ctrl.spares.insert(c.ctrl.spares.end(), in.spares.begin(), in.spares.end());
+    for (const auto& a : in.arrays)
+        for (std::uint16_t id : a.drives)
+            if (SimDrive* d = c.ctrl.findDrive(id)) d->fwState = kPdOnline;
+    for (const auto& s : in.spares)
+        if (SimDrive* d = c.ctrl.findDrive(s.deviceId)) d->fwState = kPdHotSpare;
+    return c.done();
+}
+
+std::uint32_t foreignClear(SimDcmdCall& c) {
+    std::vector<std::size_t> which;
+    if (!selected(c.ctrl, static_cast<std::uint8_t>(c.word(0) & 0xFF), which)) return TDX_STAT_INVALID_PARAMETER;
+    dropForeign(c.ctrl, which);
+    return c.done();
+}
+
+// A new size for an array: at least what its logical drives use, at most
+// what its smallest member holds.
+std::uint32_t arrayResize(SimDcmdCall& c) {
+    _CV_ARRAY r;
+    std::memcpy(&r, c.req.data, sizeof r);
+    auto it = std::find_if(c.ctrl.arrays.begin(), c.ctrl.arrays.end(),
+                           [&](const SimArray& a) { return a.ref == r.arrayRef; });
+    if (it == c.ctrl.arrays.end()) return TDX_STAT_ARRAY_INDEX_INVALID;
+    std::uint64_t used = 0;
+    for (const auto& l : c.ctrl.logicalDrives)
+        for (const auto& s : l.spans)
+            if (s.arrayRef == r.arrayRef) used = std::max(used, s.startBlock + c.ctrl.spanBlocks(s));
+    SimArray whole = *it;
+    whole.sizeBlocks = 0;
+    if (r.size < used || r.size == 0 || r.size > c.ctrl.arraySize(whole)) return TDX_STAT_INVALID_PARAMETER;
+    it->sizeBlocks = r.size;
+    return c.done();
+}
+
+const SimDcmdTable::Rows kRows{
+    {FwCmd::kCfgGetForeignCount, &foreignCount},
+    {FwCmd::kCfgGetForeign, &foreignRead<false>, {8, 2}},     // logDrvCount
+    {FwCmd::kCfgGetForeignOp03, &foreignRead<true>, {8, 2}},  // logDrvCount
+    {FwCmd::kCfgImportForeign, &foreignImport},
+    {FwCmd::kCfgClearForeign, &foreignClear},
+    {FwCmd::kCfgResizeArray, &arrayResize},
+};
+
+}  // namespace
+
+}  // namespace tarnsim
