@@ -632,6 +632,18 @@ SimController controllerFrom(const json& j, const std::string& path) {
     }
     r.numList("phyLinkSpeeds", c.phyLinkSpeeds);
     if (c.phyLinkSpeeds.size() > 16) Reader::fail(r.where("phyLinkSpeeds"), "holds at most 16 PHYs");
+    const json& counters = r.array("phyCounters");
+    if (!counters.empty()) c.phyCounters.clear();
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        Reader k(counters[i], r.where("phyCounters") + "[" + std::to_string(i) + "]");
+        SimPhyCounters pc;
+        k.num("invalidDword", pc.invalidDword);
+        k.num("runningDisparity", pc.runningDisparity);
+        k.num("lossDwordSync", pc.lossDwordSync);
+        k.num("phyResetProblem", pc.phyResetProblem);
+        c.phyCounters.push_back(pc);
+    }
+    if (c.phyCounters.size() > 16) Reader::fail(r.where("phyCounters"), "holds at most 16 PHYs");
     if (r.has("ccExcluded")) {
         r.numList("ccExcluded", c.ccExcluded);
         if (c.ccExcluded.size() > 64) Reader::fail(r.where("ccExcluded"), "holds at most 64 logical drives");
@@ -761,6 +773,15 @@ json machineToJson(const SimMachine& m) {
         jc["environment"] = c.environment;
         jc["muxModes"] = c.muxModes;
         if (!c.phyLinkSpeeds.empty()) jc["phyLinkSpeeds"] = c.phyLinkSpeeds;
+        if (!c.phyCounters.empty()) {
+            json counters = json::array();
+            for (const auto& pc : c.phyCounters)
+                counters.push_back(json{{"invalidDword", pc.invalidDword},
+                                        {"runningDisparity", pc.runningDisparity},
+                                        {"lossDwordSync", pc.lossDwordSync},
+                                        {"phyResetProblem", pc.phyResetProblem}});
+            jc["phyCounters"] = counters;
+        }
         jc["ccExcluded"] = c.ccExcluded;
         jc["lockKeyId"] = c.lockKeyId;
         controllerNumberFields(c, FieldWriter(jc));
