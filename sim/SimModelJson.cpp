@@ -122,6 +122,19 @@ public:
             out.push_back(toUnsigned<T>(a[i], where(key) + "[" + std::to_string(i) + "]"));
     }
 
+    // A list of objects: each read by `readOne(Reader&, T&)` into a new
+    // element of `out`.
+    template <typename T, typename F>
+    void objectList(const char* key, std::vector<T>& out, F readOne) const {
+        const json& a = array(key);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            Reader item(a[i], where(key) + "[" + std::to_string(i) + "]");
+            T v;
+            readOne(item, v);
+            out.push_back(v);
+        }
+    }
+
     const std::string& path() const { return path_; }
 
 private:
@@ -438,16 +451,12 @@ SimEnclosure enclosureFrom(const json& j, const std::string& path) {
     r.num("partner", e.partner);
     if (!isHexText(e.sesConfigPage)) Reader::fail(r.where("sesConfigPage"), "must be hexadecimal bytes");
     if (!isHexText(e.sesStatusPage)) Reader::fail(r.where("sesStatusPage"), "must be hexadecimal bytes");
-    const json& types = r.array("sesTypes");
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        Reader t(types[i], r.where("sesTypes") + "[" + std::to_string(i) + "]");
-        SimSesType st;
+    r.objectList("sesTypes", e.sesTypes, [](const Reader& t, SimSesType& st) {
         t.num("type", st.type);
         t.num("overall", st.overall);
         t.numList("elements", st.elements);
         if (st.elements.size() > 255) Reader::fail(t.where("elements"), "holds more than 255 elements");
-        e.sesTypes.push_back(st);
-    }
+    });
     if (e.sesTypes.size() > 255) Reader::fail(r.where("sesTypes"), "holds more than 255 types");
     fwSinkFrom(r, e.firmware);
     return e;
@@ -632,17 +641,12 @@ SimController controllerFrom(const json& j, const std::string& path) {
     }
     r.numList("phyLinkSpeeds", c.phyLinkSpeeds);
     if (c.phyLinkSpeeds.size() > 16) Reader::fail(r.where("phyLinkSpeeds"), "holds at most 16 PHYs");
-    const json& counters = r.array("phyCounters");
-    if (!counters.empty()) c.phyCounters.clear();
-    for (std::size_t i = 0; i < counters.size(); ++i) {
-        Reader k(counters[i], r.where("phyCounters") + "[" + std::to_string(i) + "]");
-        SimPhyCounters pc;
+    r.objectList("phyCounters", c.phyCounters, [](const Reader& k, SimPhyCounters& pc) {
         k.num("invalidDword", pc.invalidDword);
         k.num("runningDisparity", pc.runningDisparity);
         k.num("lossDwordSync", pc.lossDwordSync);
         k.num("phyResetProblem", pc.phyResetProblem);
-        c.phyCounters.push_back(pc);
-    }
+    });
     if (c.phyCounters.size() > 16) Reader::fail(r.where("phyCounters"), "holds at most 16 PHYs");
     if (r.has("ccExcluded")) {
         r.numList("ccExcluded", c.ccExcluded);
