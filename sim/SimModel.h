@@ -153,6 +153,14 @@ struct SimArray {
     std::uint64_t sizeBlocks = 0;       // 0: the smallest coerced member size
 };
 
+// The link error counters a PHY's SAS core keeps (SAS PHY page 1).
+struct SimPhyCounters {
+    std::uint32_t invalidDword = 0;
+    std::uint32_t runningDisparity = 0;
+    std::uint32_t lossDwordSync = 0;
+    std::uint32_t phyResetProblem = 0;
+};
+
 struct SimSpan {
     std::uint16_t arrayRef = 0;
     std::uint64_t startBlock = 0;
@@ -343,6 +351,10 @@ struct SimController {
     // The link-speed limit set for each PHY (speed codes 0, 1, 2, 4, 8;
     // PHYs past the end of the list: no limit).
     std::vector<std::uint8_t> phyLinkSpeeds;
+    // The link error counters of each PHY; PHYs past the end of the list
+    // count what the link bring-up of an attached device leaves (see
+    // sim/README.md), PHYs with nothing attached count nothing.
+    std::vector<SimPhyCounters> phyCounters;
     // Patrol read and the consistency-check schedule (the commands answer
     // status 2 on a controller without the schedule).
     std::uint8_t prOpMode = 1;

@@ -122,6 +122,19 @@ public:
             out.push_back(toUnsigned<T>(a[i], where(key) + "[" + std::to_string(i) + "]"));
     }
 
+    // A list of objects: each read by `readOne(Reader&, T&)` into a new
+    // element of `out`.
+    template <typename T, typename F>
+    void objectList(const char* key, std::vector<T>& out, F readOne) const {
+        const json& a = array(key);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            Reader item(a[i], where(key) + "[" + std::to_string(i) + "]");
+            T v;
+            readOne(item, v);
+            out.push_back(v);
+        }
+    }
+
     const std::string& path() const { return path_; }
 
 private:
@@ -479,16 +492,12 @@ SimEnclosure enclosureFrom(const json& j, const std::string& path) {
     r.num("partner", e.partner);
     if (!isHexText(e.sesConfigPage)) Reader::fail(r.where("sesConfigPage"), "must be hexadecimal bytes");
     if (!isHexText(e.sesStatusPage)) Reader::fail(r.where("sesStatusPage"), "must be hexadecimal bytes");
-    const json& types = r.array("sesTypes");
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        Reader t(types[i], r.where("sesTypes") + "[" + std::to_string(i) + "]");
-        SimSesType st;
+    r.objectList("sesTypes", e.sesTypes, [](const Reader& t, SimSesType& st) {
         t.num("type", st.type);
         t.num("overall", st.overall);
         t.numList("elements", st.elements);
         if (st.elements.size() > 255) Reader::fail(t.where("elements"), "holds more than 255 elements");
-        e.sesTypes.push_back(st);
-    }
+    });
     if (e.sesTypes.size() > 255) Reader::fail(r.where("sesTypes"), "holds more than 255 types");
     fwSinkFrom(r, e.firmware);
     return e;
@@ -750,6 +759,13 @@ SimController controllerFrom(const json& j, const std::string& path) {
     }
     r.numList("phyLinkSpeeds", c.phyLinkSpeeds);
     if (c.phyLinkSpeeds.size() > 16) Reader::fail(r.where("phyLinkSpeeds"), "holds at most 16 PHYs");
+    r.objectList("phyCounters", c.phyCounters, [](const Reader& k, SimPhyCounters& pc) {
+        k.num("invalidDword", pc.invalidDword);
+        k.num("runningDisparity", pc.runningDisparity);
+        k.num("lossDwordSync", pc.lossDwordSync);
+        k.num("phyResetProblem", pc.phyResetProblem);
+    });
+    if (c.phyCounters.size() > 16) Reader::fail(r.where("phyCounters"), "holds at most 16 PHYs");
     if (r.has("ccExcluded")) {
         r.numList("ccExcluded", c.ccExcluded);
         if (c.ccExcluded.size() > 64) Reader::fail(r.where("ccExcluded"), "holds at most 64 logical drives");
@@ -895,6 +911,15 @@ json machineToJson(const SimMachine& m) {
         jc["environment"] = c.environment;
         jc["muxModes"] = c.muxModes;
         if (!c.phyLinkSpeeds.empty()) jc["phyLinkSpeeds"] = c.phyLinkSpeeds;
+        if (!c.phyCounters.empty()) {
+            json counters = json::array();
+            for (const auto& pc : c.phyCounters)
+                counters.push_back(json{{"invalidDword", pc.invalidDword},
+                                        {"runningDisparity", pc.runningDisparity},
+                                        {"lossDwordSync", pc.lossDwordSync},
+                                        {"phyResetProblem", pc.phyResetProblem}});
+            jc["phyCounters"] = counters;
+        }
         jc["ccExcluded"] = c.ccExcluded;
         jc["lockKeyId"] = c.lockKeyId;
         controllerNumberFields(c, FieldWriter(jc));

@@ -54,25 +54,79 @@ std::uint32_t connectors(SimDcmdCall& c) {
     return c.answerRecord(r);
 }
 
+// The bits of a PHY connection entry's flag word.
+constexpr std::uint32_t kDeviceEnd = 1;
+constexpr std::uint32_t kDeviceEdgeExpander = 2;
+constexpr std::uint32_t kDeviceIsSata = 1u << 3;
+constexpr std::uint32_t kSmpTarget = 1u << 7;
+constexpr std::uint32_t kStpTarget = 1u << 8;
+constexpr std::uint32_t kSspTarget = 1u << 9;
+constexpr unsigned kPortNumberShift = 11;
+constexpr std::uint32_t kPortNumberValid = 1u << 17;
+constexpr unsigned kLinkSpeedShift = 18;
+
+// What a PHY leads to: the expander of the enclosure on its connector
+// (the connector's four PHYs form one wide port to expander PHYs 0-3), else
+// a drive without an enclosure whose slot is the PHY, else nothing.
+_CV_SAS_PHY_CONNECTION phyEntry(const SimController& c, unsigned phy) {
+    _CV_SAS_PHY_CONNECTION e{};
+    const unsigned connector = phy / kPhysPerConnector;
+    e.connectorIndex = static_cast<std::uint8_t>(connector);
+    const std::uint32_t limit = phy < c.phyLinkSpeeds.size() ? c.phyLinkSpeeds[phy] : 0;
+    e.flags = (limit & 0x3Fu) << kLinkSpeedShift;
+    for (const SimEnclosure& en : c.enclosures) {
+        if (en.connector != connector) continue;
+        // The enclosure's expander answers with the address its SES
+        // device reports as the enclosure's logical id.
+        e.sasAddr = c.sasAddr + 0x80 + en.index;
+        e.phyIdentifier = static_cast<std::uint8_t>(phy % kPhysPerConnector);
+        e.flags |= kDeviceEdgeExpander | kSmpTarget | (connector << kPortNumberShift) | kPortNumberValid;
+        return e;
+    }
+    for (const SimDrive& d : c.drives) {
+        if (d.enclDeviceId != 0xFFFF || d.slot != phy) continue;
+        e.sasAddr = d.sasAddr;
+        e.flags |= kDeviceEnd | (d.isSata() ? kDeviceIsSata | kStpTarget : kSspTarget) | (phy << kPortNumberShift) |
+                   kPortNumberValid;
+        return e;
+    }
+    return e;
+}
+
 std::uint32_t phyConnections(SimDcmdCall& c) {
     _CV_SAS_PHY_CONNECTIONS r{};
     r.count = phyCount(c.ctrl);
-    for (unsigned i = 0; i < r.count; ++i) {
-        r.phy[i].phyIdentifier = static_cast<std::uint8_t>(i);
-        r.phy[i].connectorIndex = static_cast<std::uint8_t>(i / kPhysPerConnector);
-    }
+    for (unsigned i = 0; i < r.count; ++i) r.phy[i] = phyEntry(c.ctrl, i);
     return c.answerRecord(r);
 }
 
-// Reads answer with the request's header and a page of zero counters; the
+// The counters of a PHY: those the state gives, else what bringing up the
+// link to an attached device leaves (a few invalid dwords and disparity
+// errors and one loss of dword synchronisation while the link trains),
+// else none.
+SimPhyCounters phyCounters(const SimController& c, unsigned phy) {
+    if (phy < c.phyCounters.size()) return c.phyCounters[phy];
+    SimPhyCounters k;
+    if (phyEntry(c, phy).sasAddr != 0) {
+        k.invalidDword = 4;
+        k.runningDisparity = 2;
+        k.lossDwordSync = 1;
+    }
+    return k;
+}
+
+// Reads answer with the request's header and the page asked for: SAS PHY
+// page 1 carries the PHY's link error counters, other pages are zero. The
 // page header names the page asked for. Writes are accepted.
 std::uint32_t configPage(SimDcmdCall& c) {
     if (c.req.length < sizeof(_CV_SAS_CONFIG_PAGE)) return TDX_STAT_INVALID_PARAMETER;
     _CV_SAS_CONFIG_PAGE h;
     std::memcpy(&h, c.req.data, sizeof h);
-    if (h.pageType == _CV_SAS_CONFIG_PAGE::kPageTypeExtended &&
-        h.extPageType == _CV_SAS_CONFIG_PAGE::kExtPageTypeSasPhy) {
-        const unsigned phy = h.cmiGenVersion == 0 ? h.pageAddress + (h.chipIndex ? 8u : 0u) : h.pageAddress;
+    const bool phyPage = h.pageType == _CV_SAS_CONFIG_PAGE::kPageTypeExtended &&
+                         h.extPageType == _CV_SAS_CONFIG_PAGE::kExtPageTypeSasPhy;
+    unsigned phy = 0;
+    if (phyPage) {
+        phy = h.cmiGenVersion == 0 ? h.pageAddress + (h.chipIndex ? 8u : 0u) : h.pageAddress;
         if (phy >= phyCount(c.ctrl)) return TDX_STAT_INVALID_PARAMETER;
     }
     if (h.action == _CV_SAS_CONFIG_PAGE::kActionWriteCurrent || h.action == _CV_SAS_CONFIG_PAGE::kActionWriteNvram)
@@ -83,6 +137,21 @@ std::uint32_t configPage(SimDcmdCall& c) {
         reply[sizeof h + 1] = static_cast<std::uint8_t>(_CV_SAS_CONFIG_PAGE::kExtPageLength);
         reply[sizeof h + 2] = h.pageNumber;
         reply[sizeof h + 3] = h.pageType;
+    }
+    if (phyPage && h.pageNumber == 1 && h.action != _CV_SAS_CONFIG_PAGE::kActionHeader &&
+        reply.size() >= sizeof h + sizeof(_CONFIG_PAGE_SAS_PHY_1)) {
+        _CONFIG_PAGE_SAS_PHY_1 p{};
+        p.header[2] = 1;  // page number
+        p.header[3] = h.pageType;
+        p.header[4] = static_cast<std::uint8_t>(_CV_SAS_CONFIG_PAGE::kExtPageLength & 0xFF);
+        p.header[5] = static_cast<std::uint8_t>(_CV_SAS_CONFIG_PAGE::kExtPageLength >> 8);
+        p.header[6] = h.extPageType;
+        const SimPhyCounters k = phyCounters(c.ctrl, phy);
+        p.InvalidDwordCount = k.invalidDword;
+        p.RunningDisparityErrorCount = k.runningDisparity;
+        p.LossDwordSynchCount = k.lossDwordSync;
+        p.PhyResetProblemCount = k.phyResetProblem;
+        std::memcpy(reply.data() + sizeof h, &p, sizeof p);
     }
     return c.answer(reply);
 }

@@ -3,7 +3,10 @@
 // golden files in golden/ (the built-in machine, and
 // fixtures/two-enclosures.json: a backplane, an external enclosure with a
 // FRU identity, failed and unusual elements, and a cage without a
-// connector). Then random SES pages played by the simulated enclosure.
+// connector; fixtures/phys.json: a backplane on the first connector, a SAS
+// and a SATA drive attached straight to PHYs of the second, link-speed
+// limits and link error counters). Then random SES pages played by the
+// simulated enclosure.
 //
 // BREVANT_WRITE_GOLDEN=1 writes the outputs as new golden files instead of
 // comparing; check every line of a new file by hand before committing it.
@@ -22,7 +25,7 @@ namespace {
 
 const clitest::GoldenFile kGolden(BREVANT_ENCL_DIR);
 
-enum Machine { kBuiltIn, kTwoEnclosures };
+enum Machine { kBuiltIn, kTwoEnclosures, kPhys };
 
 struct Case {
     Machine machine;
@@ -108,6 +111,14 @@ const Case kCases[] = {
      // The third PHY's page.
      [](clitest::CliRun& run) { run.injectStatus("0x07040000", 3, 3); },
      true},
+    // An expander PHY with a 3.0 Gb/s limit, a SAS and a SATA drive attached
+    // straight to a PHY (the SATA one limited to 1.5 Gb/s), a PHY with
+    // nothing attached, and the counters the state gives.
+    {kPhys, {"-PhyInfo", "-phy1", "-a0"}, "phyinfo-fixture-expander.txt", 0, nullptr},
+    {kPhys, {"-PhyInfo", "-phy4", "-a0"}, "phyinfo-fixture-sas.txt", 0, nullptr},
+    {kPhys, {"-PhyInfo", "-phy6", "-a0"}, "phyinfo-fixture-sata.txt", 0, nullptr},
+    {kPhys, {"-PhyInfo", "-phy7", "-a0"}, "phyinfo-fixture-empty.txt", 0, nullptr},
+    {kPhys, {"-PhyErrorCounters", "-a0"}, "phyerrorcounters-fixture.txt", 0, nullptr},
 };
 
 class EnclCommands : public ::testing::TestWithParam<Case> {};
@@ -117,6 +128,9 @@ TEST_P(EnclCommands, PrintTheGoldenOutput) {
     clitest::CliRun run;
     if (c.machine == kTwoEnclosures) {
         run.writeState(kGolden.read("fixtures/two-enclosures.json"));
+    }
+    if (c.machine == kPhys) {
+        run.writeState(kGolden.read("fixtures/phys.json"));
     }
     if (c.setup) {
         // The built-in machine is written by a first run that changes nothing.
@@ -153,6 +167,16 @@ TEST(PhySetLinkSpeed, KeepsTheLimitAndSendsNothingForARefusedCode) {
     for (std::size_t i = sent; i < run.journal().size(); ++i) {
         EXPECT_NE(run.journal()[i].value("opcode", std::string()), "0x07050000");
     }
+}
+
+// A limit set by one run is what the PHY list reports in the next.
+TEST(PhySetLinkSpeed, TheNextPhyInfoShowsTheLimit) {
+    clitest::CliRun run;
+    run.writeState(kGolden.read("fixtures/phys.json"));
+    ASSERT_EQ(run.run({"-PhySetLinkSpeed", "-phy", "4", "4", "-a0"}).exitCode, 0);
+    clitest::Result r = run.run({"-PhyInfo", "-phy4", "-a0"});
+    kGolden.expect(r.out, "golden/phyinfo-fixture-set.txt");
+    EXPECT_EQ(r.exitCode, 0);
 }
 
 // More elements than the table's buffer holds: the counts are shown, every
