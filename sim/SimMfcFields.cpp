@@ -1,96 +1,73 @@
-#include "SimMfcFields.h"
-
-#include <cstring>
+// The named fields of the manufacturing defaults.
+#include "SimFieldTable.h"
 
 #include "_CV_MFC_DEFAULTS.h"
 
 namespace tarnsim {
 
-namespace {
-#define F(field) \
-    { #field, offsetof(_CV_MFC_DEFAULTS, field), sizeof(static_cast <_CV_MFC_DEFAULTS*>(nullptr)->field) }
-const SimMfcField kRows[] = {
-    F(sasAddr),
-    F(phyPolarity),
-    F(backgroundRate),
-    F(stripeSize),
-    F(flushTime),
-    F(writeBack),
-    F(readAhead),
-    F(cacheWhenBBUBad),
-    F(cachedIo),
-    F(smartMode),
-    F(alarmDisable),
-    F(coercion),
-    F(zcrConfig),
-    F(dirtyLedShowsDriveActivity),
-    F(biosContinueOnError),
-    F(spindownMode),
-    F(allowedDeviceTypes),
-    F(allowMixInEnclosure),
-    F(allowMixInLD),
-    F(allowSataInCluster),
-    F(maxChainedEnclosures),
-    F(disableCtrlR),
-    F(enableBootpane),
-    F(phyPolaritySplit),
-    F(directPdMapping),
-    F(biosEnumerateLds),
-    F(restoreHotSpareOnInsertion),
-    F(exposeEnclosureDevices),
-    F(maintainPdFailHistory),
-    F(disablePuncturing),
-    F(zeroBasedEnclEnumeration),
-    F(disableBootCLI),
-    F(quadPortConnectorMap),
-    F(driveActivityLed),
-    F(disableAutoDetectBackplane),
-    F(useFdeOnly),
-    F(enableLedHeaders),
-    F(allowSSDMixInLD),
-    F(allowMixSSDHDDInLD),
-    F(delayPOST),
-    F(enableCrashDump),
-    F(enableLDBBM),
-    F(allowUnCertifiedHDDs),
-    F(treatR1EAsR10),
-    F(maxLdsPerArray),
-    F(failPdOnSMARTer),
-    F(nonRevertibleSpares),
-    F(disableOnlineCtrlReset),
-    F(disablePowerSavings),
-    F(spinDownTime),
-    F(snapVDSpace),
-    F(autoSnapVDSpace),
-    F(viewSpace),
-    F(disableCacheBypass),
-    F(length),
-    F(enableJBOD),
-    F(flags),
-    F(detectCMETimer),
-};
-#undef F
-}  // namespace
-
-const SimMfcField* SimMfcFields::rows(std::size_t* count) {
-    *count = sizeof kRows / sizeof kRows[0];
-    return kRows;
-}
-
-const SimMfcField* SimMfcFields::find(const char* name) {
-    for (const auto& r : kRows)
-        if (std::strcmp(r.name, name) == 0) return &r;
-    return nullptr;
-}
-
-std::uint64_t SimMfcFields::get(const std::uint8_t* block, const SimMfcField& f) {
-    std::uint64_t v = 0;
-    for (std::size_t k = 0; k < f.width; ++k) v |= static_cast<std::uint64_t>(block[f.offset + k]) << (8 * k);
-    return v;
-}
-
-void SimMfcFields::set(std::uint8_t* block, const SimMfcField& f, std::uint64_t value) {
-    for (std::size_t k = 0; k < f.width; ++k) block[f.offset + k] = static_cast<std::uint8_t>(value >> (8 * k));
+const SimFieldTable& SimFieldTable::mfcDefaults() {
+    static const SimFieldTable table("_CV_MFC_DEFAULTS", sizeof(_CV_MFC_DEFAULTS),
+                                     {
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, sasAddr),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, phyPolarity),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, backgroundRate),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, stripeSize),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, flushTime),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, writeBack),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, readAhead),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, cacheWhenBBUBad),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, cachedIo),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, smartMode),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, alarmDisable),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, coercion),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, zcrConfig),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, dirtyLedShowsDriveActivity),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, biosContinueOnError),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, spindownMode),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, allowedDeviceTypes),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, allowMixInEnclosure),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, allowMixInLD),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, allowSataInCluster),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, maxChainedEnclosures),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, disableCtrlR),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, enableBootpane),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, phyPolaritySplit),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, directPdMapping),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, biosEnumerateLds),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, restoreHotSpareOnInsertion),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, exposeEnclosureDevices),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, maintainPdFailHistory),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, disablePuncturing),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, zeroBasedEnclEnumeration),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, disableBootCLI),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, quadPortConnectorMap),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, driveActivityLed),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, disableAutoDetectBackplane),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, useFdeOnly),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, enableLedHeaders),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, allowSSDMixInLD),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, allowMixSSDHDDInLD),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, delayPOST),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, enableCrashDump),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, enableLDBBM),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, allowUnCertifiedHDDs),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, treatR1EAsR10),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, maxLdsPerArray),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, failPdOnSMARTer),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, nonRevertibleSpares),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, disableOnlineCtrlReset),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, disablePowerSavings),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, spinDownTime),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, snapVDSpace),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, autoSnapVDSpace),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, viewSpace),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, disableCacheBypass),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, length),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, enableJBOD),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, flags),
+                                         SIM_FIELD(_CV_MFC_DEFAULTS, detectCMETimer),
+                                     });
+    return table;
 }
 
 }  // namespace tarnsim

@@ -31,6 +31,75 @@ auto findBy(List& list, Key List::value_type::*member, Value value) -> decltype(
 }
 }  // namespace
 
+SimFieldValues SimController::builtInProperties() {
+    return {{"seqNum", 1},
+            {"predFailPollInterval", 300},
+            {"intThrottleCount", 16},
+            {"intThrottleTimeUs", 50},
+            {"rebuildRate", 30},
+            {"patrolReadRate", 30},
+            {"bgiRate", 30},
+            {"ccRate", 30},
+            {"reconRate", 30},
+            {"cacheFlushInterval", 4},
+            {"spinupDriveCount", 4},
+            {"spinupDelay", 12},
+            {"coercionMode", 2},
+            {"alarmEnable", 1},
+            {"eccBucketSize", 15},
+            {"eccBucketLeakRate", 1440},
+            {"exposeEnclosureDevices", 1},
+            {"maintainPdFailHistory", 1},
+            {"spinDownTime", 30}};
+}
+
+std::uint64_t SimController::property(const char* name) const {
+    auto it = properties.find(name);
+    return it == properties.end() ? 0 : it->second;
+}
+
+void SimController::makeUnconfigured(std::uint16_t deviceId) {
+    if (SimDrive* d = findDrive(deviceId)) {
+        d->fwState = kPdUnconfiguredGood;
+        ++d->seqNum;
+    }
+}
+
+void SimController::dropUnusedArrays() {
+    std::vector<SimArray> kept;
+    for (const auto& a : arrays) {
+        bool used = false;
+        for (const auto& l : logicalDrives)
+            for (const auto& sp : l.spans)
+                if (sp.arrayRef == a.ref) used = true;
+        if (used) {
+            kept.push_back(a);
+            continue;
+        }
+        for (auto id : a.drives) makeUnconfigured(id);
+    }
+    arrays = kept;
+    // Dedicated spares lose the arrays that went; one left with none serves
+    // nothing and becomes an unconfigured drive again.
+    std::vector<SimSpare> left;
+    for (auto sp : spares) {
+        if (sp.arrays.empty()) {
+            left.push_back(sp);
+            continue;
+        }
+        std::vector<std::uint16_t> still;
+        for (auto ref : sp.arrays)
+            if (findArray(ref)) still.push_back(ref);
+        if (still.empty()) {
+            makeUnconfigured(sp.deviceId);
+            continue;
+        }
+        sp.arrays = still;
+        left.push_back(sp);
+    }
+    spares = left;
+}
+
 SimController* SimMachine::findController(std::uint32_t libId) {
     return findBy(controllers, &SimController::libId, libId);
 }
@@ -40,6 +109,10 @@ SimDrive* SimController::findDrive(std::uint16_t id) { return findBy(drives, &Si
 const SimDrive* SimController::findDrive(std::uint16_t id) const { return findBy(drives, &SimDrive::deviceId, id); }
 
 const SimArray* SimController::findArray(std::uint16_t ref) const { return findBy(arrays, &SimArray::ref, ref); }
+
+SimLogicalDrive* SimController::findLd(std::uint8_t targetId) {
+    return findBy(logicalDrives, &SimLogicalDrive::targetId, targetId);
+}
 
 const SimLogicalDrive* SimController::findLd(std::uint8_t targetId) const {
     return findBy(logicalDrives, &SimLogicalDrive::targetId, targetId);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "SimFieldTable.h"
+
 namespace tarnsim {
 
 // Drive firmware states.
@@ -184,22 +186,9 @@ struct SimController {
     std::uint16_t apiFwdCompatibility = 0;
     std::uint16_t apiBkwdCompatibility = 0;
 
-    // Controller properties (a subset is modelled; the rest stays zero).
-    std::uint8_t rebuildRate = 30;
-    std::uint8_t patrolReadRate = 30;
-    std::uint8_t bgiRate = 30;
-    std::uint8_t ccRate = 30;
-    std::uint8_t reconRate = 30;
-    std::uint8_t cacheFlushInterval = 4;
-    std::uint8_t spinupDriveCount = 4;
-    std::uint8_t spinupDelay = 12;
-    std::uint8_t coercionMode = 2;
-    std::uint8_t alarmEnable = 1;
-    std::uint8_t disableAutoRebuild = 0;
-    std::uint8_t disableBatteryWarning = 0;
-    std::uint16_t predFailPollInterval = 300;
-    std::uint32_t onOffProperties = 0;
-    std::uint16_t propSeqNum = 1;
+    // Controller properties by the record's field names (every field of
+    // the record; see SimFieldTable::ctrlProp).
+    SimFieldValues properties = builtInProperties();
 
     // Manufacturing feature reply bytes 1-6 and 11.
     std::uint8_t clusterDisable = 1;
@@ -212,7 +201,7 @@ struct SimController {
 
     // Manufacturing defaults by field name; a field left out keeps the
     // built-in value.
-    std::map<std::string, std::uint64_t> mfcDefaults;
+    SimFieldValues mfcDefaults;
 
     std::vector<SimEnclosure> enclosures;
     std::vector<SimDrive> drives;
@@ -225,9 +214,15 @@ struct SimController {
     std::uint32_t eventShutdownSeqNum = 0;
     std::uint32_t eventBootSeqNum = 1;
 
+    // The controller properties of a new controller.
+    static SimFieldValues builtInProperties();
+    // One controller property (0 when the state names none).
+    std::uint64_t property(const char* name) const;
+
     SimDrive* findDrive(std::uint16_t deviceId);
     const SimDrive* findDrive(std::uint16_t deviceId) const;
     const SimArray* findArray(std::uint16_t ref) const;
+    SimLogicalDrive* findLd(std::uint8_t targetId);
     const SimLogicalDrive* findLd(std::uint8_t targetId) const;
     const SimEnclosure* findEnclosure(std::uint16_t deviceId) const;
     const SimSpare* findSpare(std::uint16_t deviceId) const;
@@ -239,6 +234,11 @@ struct SimController {
     std::uint8_t drivesPerSpan(const SimLogicalDrive& ld) const;
     // Data capacity of a logical drive in blocks.
     std::uint64_t ldSize(const SimLogicalDrive& ld) const;
+    // The drive becomes unconfigured good (a new sequence number).
+    void makeUnconfigured(std::uint16_t deviceId);
+    // Drops arrays no logical drive lies on; their drives become
+    // unconfigured good, and dedicated spares lose them.
+    void dropUnusedArrays();
     // 0 offline, 1 partially degraded, 2 degraded, 3 optimal, from the members' states.
     std::uint8_t ldState(const SimLogicalDrive& ld) const;
 };

@@ -1,7 +1,7 @@
 #include "SimModelJson.h"
 
 #include "SimDefaultMachine.h"
-#include "SimMfcFields.h"
+#include "SimFieldTable.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -143,26 +143,6 @@ void enclosureFields(E& e, F&& f) {
     f("revision", e.revision);
 }
 
-// The controller properties ("properties" of a controller).
-template <typename C, typename F>
-void propertiesFields(C& c, F&& f) {
-    f("seqNum", c.propSeqNum);
-    f("rebuildRate", c.rebuildRate);
-    f("patrolReadRate", c.patrolReadRate);
-    f("bgiRate", c.bgiRate);
-    f("ccRate", c.ccRate);
-    f("reconRate", c.reconRate);
-    f("cacheFlushInterval", c.cacheFlushInterval);
-    f("spinupDriveCount", c.spinupDriveCount);
-    f("spinupDelay", c.spinupDelay);
-    f("coercionMode", c.coercionMode);
-    f("alarmEnable", c.alarmEnable);
-    f("disableAutoRebuild", c.disableAutoRebuild);
-    f("disableBatteryWarning", c.disableBatteryWarning);
-    f("predFailPollInterval", c.predFailPollInterval);
-    f("onOffProperties", c.onOffProperties);
-}
-
 // The manufacturing feature bytes ("features" of a controller).
 template <typename C, typename F>
 void featuresFields(C& c, F&& f) {
@@ -243,12 +223,66 @@ void eventFields(E& e, F&& f) {
     f("text", e.text);
 }
 
+// How a writer writes a field: as it is, as a hexadecimal text of so many
+// digits, or left out while it holds its zero value.
+enum Form { kAsIs, kHex2 = 2, kHex16 = 16, kUnlessZero = -1 };
+
+// A drive's fields; its state and operations are written by name.
+template <typename D, typename F>
+void driveFields(D& d, F&& f) {
+    f("deviceId", d.deviceId);
+    f("seqNum", d.seqNum);
+    f("enclosure", d.enclDeviceId);
+    f("slot", d.slot);
+    f("interface", d.interface);
+    f("media", d.media);
+    f("rawBlocks", d.rawBlocks);
+    f("nonCoercedBlocks", d.nonCoercedBlocks, kUnlessZero);
+    f("coercedBlocks", d.coercedBlocks, kUnlessZero);
+    f("blockSize", d.blockSize);
+    f("powerState", d.powerState);
+    f("speed", d.speed);
+    f("linkSpeed", d.linkSpeed);
+    f("temperature", d.temperature);
+    f("mediaErrors", d.mediaErrors);
+    f("otherErrors", d.otherErrors);
+    f("predFailures", d.predFailures);
+    f("foreign", d.foreign);
+    f("vendor", d.vendor);
+    f("product", d.product);
+    f("revision", d.revision);
+    f("serial", d.serial);
+    f("sasAddr", d.sasAddr, kHex16);
+    f("port", d.port);
+    f("locating", d.locating, kUnlessZero);
+}
+
+// A logical drive's fields; its spans and operations are lists of their own.
+template <typename L, typename F>
+void ldFields(L& l, F&& f) {
+    f("targetId", l.targetId);
+    f("seqNum", l.seqNum);
+    f("name", l.name);
+    f("raidLevel", l.raidLevel);
+    f("rlq", l.rlq);
+    f("srl", l.srl);
+    f("stripeSize", l.stripeSize);
+    f("defaultCachePolicy", l.defaultCachePolicy, kHex2);
+    f("currentCachePolicy", l.currentCachePolicy, kHex2);
+    f("accessPolicy", l.accessPolicy);
+    f("diskCachePolicy", l.diskCachePolicy);
+    f("noBgi", l.noBgi);
+    f("consistent", l.consistent);
+    f("encryptionType", l.encryptionType);
+    f("badBlocks", l.badBlocks);
+}
+
 // Reads one field, by the kind of the model's field.
 class FieldReader {
 public:
     explicit FieldReader(const Reader& r) : r_(r) {}
     template <typename T>
-    void operator()(const char* key, T& out) const {
+    void operator()(const char* key, T& out, Form = kAsIs) const {
         if constexpr (std::is_same<T, std::string>::value)
             r_.str(key, out);
         else if constexpr (std::is_same<T, bool>::value)
@@ -267,7 +301,14 @@ class FieldWriter {
 public:
     explicit FieldWriter(json& j) : j_(j) {}
     template <typename T>
-    void operator()(const char* key, const T& value) const {
+    void operator()(const char* key, const T& value, Form form = kAsIs) const {
+        if constexpr (std::is_integral<T>::value && !std::is_same<T, bool>::value) {
+            if (form > 0) {
+                j_[key] = hex(value, form);
+                return;
+            }
+        }
+        if (form == kUnlessZero && value == T()) return;
         j_[key] = value;
     }
 
@@ -306,51 +347,30 @@ SimEnclosure enclosureFrom(const json& j, const std::string& path) {
 SimDrive driveFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     SimDrive d;
-    r.num("deviceId", d.deviceId);
-    r.num("seqNum", d.seqNum);
-    r.num("enclosure", d.enclDeviceId);
-    r.num("slot", d.slot);
-    r.str("interface", d.interface);
+    driveFields(d, FieldReader(r));
     if (d.interface != "SAS" && d.interface != "SATA")
         Reader::fail(r.where("interface"), "must be \"SAS\" or \"SATA\"");
-    r.str("media", d.media);
     if (d.media != "HDD" && d.media != "SSD") Reader::fail(r.where("media"), "must be \"HDD\" or \"SSD\"");
-    r.num("rawBlocks", d.rawBlocks);
-    r.num("nonCoercedBlocks", d.nonCoercedBlocks);
-    r.num("coercedBlocks", d.coercedBlocks);
-    r.num("blockSize", d.blockSize);
     if (r.has("state")) d.fwState = stateFromJson(j.at("state"), r.where("state"));
-    r.num("powerState", d.powerState);
-    r.num("speed", d.speed);
-    r.num("linkSpeed", d.linkSpeed);
-    r.num("temperature", d.temperature);
-    r.num("mediaErrors", d.mediaErrors);
-    r.num("otherErrors", d.otherErrors);
-    r.num("predFailures", d.predFailures);
-    r.boolean("foreign", d.foreign);
-    r.str("vendor", d.vendor);
-    r.str("product", d.product);
-    r.str("revision", d.revision);
-    r.str("serial", d.serial);
-    r.num("sasAddr", d.sasAddr);
-    r.num("port", d.port);
-    r.boolean("locating", d.locating);
     if (r.has("operations"))
         operationsFrom(j.at("operations"), r.where("operations"), {"rbld", "clear", "copyback"}, d.operations);
     return d;
 }
 
+json driveTo(const SimDrive& d) {
+    json jd = json::object();
+    driveFields(d, FieldWriter(jd));
+    const char* sn = pdStateName(d.fwState);
+    jd["state"] = sn ? json(sn) : json(hex(d.fwState, 2));
+    if (!d.operations.empty()) jd["operations"] = d.operations;
+    return jd;
+}
+
 SimLogicalDrive ldFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     SimLogicalDrive l;
-    r.num("targetId", l.targetId);
-    r.num("seqNum", l.seqNum);
-    r.str("name", l.name);
+    ldFields(l, FieldReader(r));
     if (l.name.size() > 15) Reader::fail(r.where("name"), "is longer than 15 characters");
-    r.num("raidLevel", l.raidLevel);
-    r.num("rlq", l.rlq);
-    r.num("srl", l.srl);
-    r.num("stripeSize", l.stripeSize);
     const json& spans = r.array("spans");
     for (std::size_t i = 0; i < spans.size(); ++i) {
         Reader s(spans[i], r.where("spans") + "[" + std::to_string(i) + "]");
@@ -361,17 +381,57 @@ SimLogicalDrive ldFrom(const json& j, const std::string& path) {
         l.spans.push_back(sp);
     }
     if (l.spans.size() > 8) Reader::fail(r.where("spans"), "holds more than 8 spans");
-    r.num("defaultCachePolicy", l.defaultCachePolicy);
-    r.num("currentCachePolicy", l.currentCachePolicy);
-    r.num("accessPolicy", l.accessPolicy);
-    r.num("diskCachePolicy", l.diskCachePolicy);
-    r.num("noBgi", l.noBgi);
-    r.num("consistent", l.consistent);
-    r.num("encryptionType", l.encryptionType);
-    r.num("badBlocks", l.badBlocks);
     if (r.has("operations"))
         operationsFrom(j.at("operations"), r.where("operations"), {"cc", "bgi", "fgi", "recon"}, l.operations);
     return l;
+}
+
+json ldTo(const SimLogicalDrive& l) {
+    json jl = json::object();
+    ldFields(l, FieldWriter(jl));
+    json spans = json::array();
+    for (const auto& s : l.spans) {
+        json js = {{"array", s.arrayRef}, {"startBlock", s.startBlock}};
+        if (s.numBlocks) js["numBlocks"] = s.numBlocks;
+        spans.push_back(js);
+    }
+    jl["spans"] = spans;
+    json ops = json::object();
+    for (const auto& kv : l.operations) ops[kv.first] = kv.second;
+    jl["operations"] = ops;
+    return jl;
+}
+
+// A record kept by field name (see SimFieldTable): every key names a field
+// of the record, or one of the older names in `renamed`, and its value
+// fits the field.
+void fieldValuesFrom(const json& j, const std::string& at, const SimFieldTable& table, const char* what,
+                     SimFieldValues& out, std::initializer_list<std::pair<const char*, const char*>> renamed = {}) {
+    if (!j.is_object()) Reader::fail(at, "must be an object");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string where = at + "." + it.key();
+        std::string name = it.key();
+        for (const auto& rn : renamed)
+            if (name == rn.first) name = rn.second;
+        const SimField* f = table.find(name);
+        if (!f) Reader::fail(where, std::string("names no ") + what);
+        const std::uint64_t v = Reader::toUnsigned<std::uint64_t>(it.value(), where);
+        if (!SimFieldTable::fits(*f, v)) Reader::fail(where, "is out of range");
+        out[name] = v;
+    }
+}
+
+// The named values of a record; with `all`, every field of the record.
+json fieldValuesTo(const SimFieldTable& table, const SimFieldValues& values, bool all) {
+    json out = json::object();
+    for (const auto& f : table.fields()) {
+        auto it = values.find(f.name);
+        if (it != values.end())
+            out[f.name] = it->second;
+        else if (all)
+            out[f.name] = 0;
+    }
+    return out;
 }
 
 // The records a firmware reports never contradict each other: ids are
@@ -454,26 +514,18 @@ SimController controllerFrom(const json& j, const std::string& path) {
         }
     }
     controllerNumberFields(c, FieldReader(r));
-    if (r.has("properties")) {
-        Reader p(j.at("properties"), r.where("properties"));
-        propertiesFields(c, FieldReader(p));
-    }
+    // Files written before the properties were kept by the record's field
+    // names spell one field differently.
+    if (r.has("properties"))
+        fieldValuesFrom(j.at("properties"), r.where("properties"), SimFieldTable::ctrlProp(), "controller property",
+                        c.properties, {{"onOffProperties", "OnOffProperties"}});
     if (r.has("features")) {
         Reader f(j.at("features"), r.where("features"));
         featuresFields(c, FieldReader(f));
     }
-    if (r.has("mfcDefaults")) {
-        const json& md = j.at("mfcDefaults");
-        if (!md.is_object()) Reader::fail(r.where("mfcDefaults"), "must be an object");
-        for (auto it = md.begin(); it != md.end(); ++it) {
-            const std::string at = r.where("mfcDefaults") + "." + it.key();
-            const SimMfcField* f = SimMfcFields::find(it.key().c_str());
-            if (!f) Reader::fail(at, "names no manufacturing default");
-            const std::uint64_t v = Reader::toUnsigned<std::uint64_t>(it.value(), at);
-            if (f->width < 8 && v >> (8 * f->width)) Reader::fail(at, "is out of range");
-            c.mfcDefaults[it.key()] = v;
-        }
-    }
+    if (r.has("mfcDefaults"))
+        fieldValuesFrom(j.at("mfcDefaults"), r.where("mfcDefaults"), SimFieldTable::mfcDefaults(),
+                        "manufacturing default", c.mfcDefaults);
     const json& encl = r.array("enclosures");
     for (std::size_t i = 0; i < encl.size(); ++i)
         c.enclosures.push_back(enclosureFrom(encl[i], r.where("enclosures") + "[" + std::to_string(i) + "]"));
@@ -585,18 +637,12 @@ json machineToJson(const SimMachine& m) {
         jc["environment"] = c.environment;
         controllerNumberFields(c, FieldWriter(jc));
         jc["sasAddr"] = hex(c.sasAddr, 16);
-        json props = json::object();
-        propertiesFields(c, FieldWriter(props));
-        props["onOffProperties"] = hex(c.onOffProperties, 8);
-        jc["properties"] = props;
+        jc["properties"] = fieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);
         json features = json::object();
         featuresFields(c, FieldWriter(features));
         jc["features"] = features;
-        if (!c.mfcDefaults.empty()) {
-            json md = json::object();
-            for (const auto& kv : c.mfcDefaults) md[kv.first] = kv.second;
-            jc["mfcDefaults"] = md;
-        }
+        if (!c.mfcDefaults.empty())
+            jc["mfcDefaults"] = fieldValuesTo(SimFieldTable::mfcDefaults(), c.mfcDefaults, false);
         json encl = json::array();
         for (const auto& e : c.enclosures) {
             json je = json::object();
@@ -605,32 +651,7 @@ json machineToJson(const SimMachine& m) {
         }
         jc["enclosures"] = encl;
         json drives = json::array();
-        for (const auto& d : c.drives) {
-            json jd = {{"deviceId", d.deviceId},   {"seqNum", d.seqNum},       {"enclosure", d.enclDeviceId},
-                       {"slot", d.slot},           {"interface", d.interface}, {"media", d.media},
-                       {"rawBlocks", d.rawBlocks}, {"blockSize", d.blockSize}};
-            if (d.nonCoercedBlocks) jd["nonCoercedBlocks"] = d.nonCoercedBlocks;
-            if (d.coercedBlocks) jd["coercedBlocks"] = d.coercedBlocks;
-            const char* sn = pdStateName(d.fwState);
-            jd["state"] = sn ? json(sn) : json(hex(d.fwState, 2));
-            jd["powerState"] = d.powerState;
-            jd["speed"] = d.speed;
-            jd["linkSpeed"] = d.linkSpeed;
-            jd["temperature"] = d.temperature;
-            jd["mediaErrors"] = d.mediaErrors;
-            jd["otherErrors"] = d.otherErrors;
-            jd["predFailures"] = d.predFailures;
-            jd["foreign"] = d.foreign;
-            jd["vendor"] = d.vendor;
-            jd["product"] = d.product;
-            jd["revision"] = d.revision;
-            jd["serial"] = d.serial;
-            jd["sasAddr"] = hex(d.sasAddr, 16);
-            jd["port"] = d.port;
-            if (d.locating) jd["locating"] = true;
-            if (!d.operations.empty()) jd["operations"] = d.operations;
-            drives.push_back(jd);
-        }
+        for (const auto& d : c.drives) drives.push_back(driveTo(d));
         jc["drives"] = drives;
         json arrays = json::array();
         for (const auto& a : c.arrays) {
@@ -640,33 +661,7 @@ json machineToJson(const SimMachine& m) {
         }
         jc["arrays"] = arrays;
         json lds = json::array();
-        for (const auto& l : c.logicalDrives) {
-            json ops = json::object();
-            for (const auto& kv : l.operations) ops[kv.first] = kv.second;
-            json spans = json::array();
-            for (const auto& s : l.spans) {
-                json js = {{"array", s.arrayRef}, {"startBlock", s.startBlock}};
-                if (s.numBlocks) js["numBlocks"] = s.numBlocks;
-                spans.push_back(js);
-            }
-            lds.push_back({{"targetId", l.targetId},
-                           {"seqNum", l.seqNum},
-                           {"name", l.name},
-                           {"raidLevel", l.raidLevel},
-                           {"rlq", l.rlq},
-                           {"srl", l.srl},
-                           {"stripeSize", l.stripeSize},
-                           {"spans", spans},
-                           {"defaultCachePolicy", hex(l.defaultCachePolicy, 2)},
-                           {"currentCachePolicy", hex(l.currentCachePolicy, 2)},
-                           {"accessPolicy", l.accessPolicy},
-                           {"diskCachePolicy", l.diskCachePolicy},
-                           {"noBgi", l.noBgi},
-                           {"consistent", l.consistent},
-                           {"encryptionType", l.encryptionType},
-                           {"badBlocks", l.badBlocks},
-                           {"operations", ops}});
-        }
+        for (const auto& l : c.logicalDrives) lds.push_back(ldTo(l));
         jc["logicalDrives"] = lds;
         json spares = json::array();
         for (const auto& s : c.spares)

@@ -1,6 +1,6 @@
 #include "SimRenderer.h"
 
-#include "SimMfcFields.h"
+#include "SimFieldTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,31 +59,10 @@ constexpr std::uint8_t kEnclosureDevType = 0x0D;
 }  // namespace
 
 Bytes SimRenderer::ctrlProp(const SimController& c) {
-    _CV_CTRL_PROP p;
-    std::memset(&p, 0, sizeof p);
-    p.seqNum = c.propSeqNum;
-    p.predFailPollInterval = c.predFailPollInterval;
-    p.intThrottleCount = 16;
-    p.intThrottleTimeUs = 50;
-    p.rebuildRate = c.rebuildRate;
-    p.patrolReadRate = c.patrolReadRate;
-    p.bgiRate = c.bgiRate;
-    p.ccRate = c.ccRate;
-    p.reconRate = c.reconRate;
-    p.cacheFlushInterval = c.cacheFlushInterval;
-    p.spinupDriveCount = c.spinupDriveCount;
-    p.spinupDelay = c.spinupDelay;
-    p.coercionMode = c.coercionMode;
-    p.alarmEnable = c.alarmEnable;
-    p.disableAutoRebuild = c.disableAutoRebuild;
-    p.disableBatteryWarning = c.disableBatteryWarning;
-    p.eccBucketSize = 15;
-    p.eccBucketLeakRate = 1440;
-    p.exposeEnclosureDevices = 1;
-    p.maintainPdFailHistory = 1;
-    p.OnOffProperties = c.onOffProperties;
-    p.spinDownTime = 30;
-    return toBytes(p);
+    const SimFieldTable& t = SimFieldTable::ctrlProp();
+    Bytes b(t.size(), 0);
+    t.apply(c.properties, b.data());
+    return b;
 }
 
 Bytes SimRenderer::ctrlInfo(const SimController& c) {
@@ -228,12 +207,12 @@ Bytes SimRenderer::mfcDefaults(const SimController& c) {
     std::memset(&d, 0, sizeof d);
     // The record holds the address as a little-endian 64-bit number.
     for (int k = 0; k < 8; ++k) d.sasAddr[k] = static_cast<std::uint8_t>(c.sasAddr >> (8 * k));
-    d.backgroundRate = c.bgiRate;
+    d.backgroundRate = static_cast<std::uint8_t>(c.property("bgiRate"));
     d.stripeSize = 7;
-    d.flushTime = c.cacheFlushInterval;
+    d.flushTime = static_cast<std::uint8_t>(c.property("cacheFlushInterval"));
     d.writeBack = 1;
     d.readAhead = 1;
-    d.coercion = c.coercionMode;
+    d.coercion = static_cast<std::uint8_t>(c.property("coercionMode"));
     d.allowMixInEnclosure = 1;
     d.maxChainedEnclosures = 16;
     d.exposeEnclosureDevices = 1;
@@ -243,8 +222,7 @@ Bytes SimRenderer::mfcDefaults(const SimController& c) {
     d.spinDownTime = 30;
     d.length = sizeof d;
     Bytes b = toBytes(d);
-    for (const auto& kv : c.mfcDefaults)
-        if (const SimMfcField* f = SimMfcFields::find(kv.first.c_str())) SimMfcFields::set(b.data(), *f, kv.second);
+    SimFieldTable::mfcDefaults().apply(c.mfcDefaults, b.data());
     return b;
 }
 

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <set>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -42,14 +41,10 @@ bool sameFile(const Cache& c, const std::string& path, const struct stat& st, st
            c.size == st.st_size && c.mtime.tv_sec == st.st_mtim.tv_sec && c.mtime.tv_nsec == st.st_mtim.tv_nsec;
 }
 
-void remember(const std::string& path, const SimMachine& m, std::uint64_t generation) {
-    struct stat st;
+// `st` is the identity of the file as read or as written.
+void remember(const std::string& path, const SimMachine& m, std::uint64_t generation, const struct stat& st) {
     Cache& c = cache();
     c.generation = generation;
-    if (::stat(path.c_str(), &st) != 0) {
-        c.valid = false;
-        return;
-    }
     c.valid = true;
     c.path = path;
     c.dev = st.st_dev;
@@ -59,8 +54,10 @@ void remember(const std::string& path, const SimMachine& m, std::uint64_t genera
     c.machine = m;
 }
 
-// Creates every missing directory above `path`.
+// Creates every missing directory above `path`, once per process and path.
 void makeParents(const std::string& path) {
+    static std::set<std::string> made;
+    if (!made.insert(path).second) return;
     for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
         std::string dir = path.substr(0, pos);
         ::mkdir(dir.c_str(), 0700);
@@ -80,6 +77,29 @@ std::uint64_t bumpGeneration(int fd) {
     std::uint64_t g = readGeneration(fd) + 1;
     if (::pwrite(fd, &g, sizeof g, 0) != static_cast<ssize_t>(sizeof g)) return 0;
     return g;
+}
+
+// What a file that is not a regular file is, for the message refusing it.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
+}
+
+// The whole of an open file.
+bool readAll(int fd, std::string& out) {
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+    }
 }
 
 }  // namespace
@@ -125,8 +145,10 @@ bool SimStateStore::lockAndLoad(std::string& error) {
             }
         }
     }
-    struct stat st;
-    if (::stat(path_.c_str(), &st) != 0) {
+    // Opened without blocking, so that a FIFO in its place cannot hang the
+    // command; anything but a regular file is refused below.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         if (errno != ENOENT) {
             error = "cannot read the state file " + path_ + ": " + std::strerror(errno);
             return false;
@@ -134,28 +156,45 @@ bool SimStateStore::lockAndLoad(std::string& error) {
         machine_ = defaultMachine();
         return save(error);
     }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        error = "cannot read the state file " + path_ + ": " + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = damaged(std::string("it is ") + kindOf(st.st_mode) + ", not a regular file");
+        return false;
+    }
     const std::uint64_t generation = readGeneration(lockFd_);
     if (sameFile(cache(), path_, st, generation)) {
+        ::close(fd);
         machine_ = cache().machine;
         return true;
     }
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        error = "cannot read the state file " + path_ + ": " + std::strerror(errno);
+    std::string text;
+    const bool read = readAll(fd, text);
+    const int readErrno = errno;
+    ::close(fd);
+    if (!read) {
+        error = "cannot read the state file " + path_ + ": " + std::strerror(readErrno);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     try {
-        nlohmann::json j = nlohmann::json::parse(ss.str());
+        nlohmann::json j = nlohmann::json::parse(text);
         machine_ = machineFromJson(j);
     } catch (const std::exception& e) {  // a parse error, or a field machineFromJson refuses
-        error = "the state file " + path_ + " is damaged (" + e.what() +
-                "); it was left unchanged: repair it, or remove it to start again from the built-in machine";
+        error = damaged(e.what());
         return false;
     }
-    remember(path_, machine_, generation);
+    remember(path_, machine_, generation, st);
     return true;
+}
+
+std::string SimStateStore::damaged(const std::string& why) const {
+    return "the state file " + path_ + " is damaged (" + why +
+           "); it was left unchanged: repair it, or remove it to start again from the built-in machine";
 }
 
 bool SimStateStore::save(std::string& error) {
@@ -167,18 +206,25 @@ bool SimStateStore::save(std::string& error) {
         error = "cannot write the state file " + path_ + " (" + e.what() + "); it was left unchanged";
         return false;
     }
-    if (!writeAtomically(text, error)) return false;
-    remember(path_, machine_, lockFd_ >= 0 ? bumpGeneration(lockFd_) : 0);
+    struct stat written;
+    if (!writeAtomically(text, written, error)) return false;
+    remember(path_, machine_, lockFd_ >= 0 ? bumpGeneration(lockFd_) : 0, written);
     return true;
 }
 
-bool SimStateStore::writeAtomically(const std::string& text, std::string& error) {
-    makeParents(path_);
-    const std::string tmp = path_ + ".tmp." + std::to_string(static_cast<long>(::getpid()));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "cannot write " + tmp + ": " + std::strerror(errno);
-        return false;
+bool SimStateStore::writeAtomically(const std::string& text, struct stat& written, std::string& error) {
+    // The temporary is made new, never through a link planted at its name;
+    // a name already taken (a link, or what a killed run left) is skipped.
+    const std::string stem = path_ + ".tmp." + std::to_string(static_cast<long>(::getpid()));
+    std::string tmp = stem;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        tmp = attempt ? stem + "." + std::to_string(attempt) : stem;
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && (errno != EEXIST || attempt == 99)) {
+            error = "cannot write " + tmp + ": " + std::strerror(errno);
+            return false;
+        }
     }
     const char* p = text.data();
     std::size_t left = text.size();
@@ -194,7 +240,8 @@ bool SimStateStore::writeAtomically(const std::string& text, std::string& error)
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    // The identity the file keeps once renamed into place.
+    if (::fsync(fd) != 0 || ::fstat(fd, &written) != 0 || ::close(fd) != 0) {
         error = "cannot write " + tmp + ": " + std::strerror(errno);
         ::unlink(tmp.c_str());
         return false;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include "SimModel.h"
 
 namespace tarnsim {
@@ -43,7 +45,10 @@ public:
     static std::string journalPath(const std::string& statePath) { return statePath + ".journal"; }
 
 private:
-    bool writeAtomically(const std::string& text, std::string& error);
+    // `written`: the identity of the new file.
+    bool writeAtomically(const std::string& text, struct stat& written, std::string& error);
+    // The message refusing a damaged state file.
+    std::string damaged(const std::string& why) const;
 
     std::string path_;
     int lockFd_ = -1;

@@ -1,13 +1,22 @@
-// The simulated controller under the real program: a damaged state file
-// refused end to end, and the harness's shared output lines.
+// The simulated controller under the real program: its controllers counted
+// end to end, and a damaged state file refused and kept.
 #include <gtest/gtest.h>
 
 #include "CliHarness.h"
 
-TEST(SimCli, ExitLineShowsTwoLowerCaseHexDigits) {
-    EXPECT_EQ(clitest::acceptedLine(), "\r                                     \n");
-    EXPECT_EQ(clitest::exitLine(0), "\nExit Code: 0x00\n");
-    EXPECT_EQ(clitest::exitLine(0x2c), "\nExit Code: 0x2c\n");
+TEST(SimCli, ControllerCountIsTheExitCodeInTwoLowerCaseHexDigits) {
+    // Twelve controllers: the count is also the exit code, 0x0c. The bytes
+    // are spelled out here, so that the harness's helpers are held to them.
+    clitest::CliRun run;
+    clitest::StateBuilder state;
+    for (std::uint32_t id = 0; id < 12; ++id) state.controller(id);
+    run.writeState(state.json());
+    const clitest::Result r = run.run({"-AdpCount"});
+    const std::string expected = "\r" + std::string(37, ' ') + "\n\nController Count: 12.\n\nExit Code: 0x0c\n";
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "\nController Count: 12.\n" + clitest::exitLine(12));
+    EXPECT_EQ(r.exitCode, 12);
+    EXPECT_EQ(r.err, "");
 }
 
 TEST(SimCli, StateWithADanglingReferenceIsRefusedAndKept) {

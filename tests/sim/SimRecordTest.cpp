@@ -171,7 +171,7 @@ TEST(SimRecords, ControllerInformationCarriesTheModel) {
     EXPECT_EQ(u16(info, 1532), 1u) << "forward compatibility";
     const Bytes prop = SimRenderer::ctrlProp(c);
     EXPECT_TRUE(std::equal(prop.begin(), prop.end(), info.begin() + 1536));
-    EXPECT_EQ(prop[8], c.rebuildRate);
+    EXPECT_EQ(prop[8], c.property("rebuildRate"));
     EXPECT_EQ(text(info, 1600, 96), c.packageVersion);
     EXPECT_EQ(u16(info, 1888 + 2 * 2) & 0x0Fu, 3u) << "RAID 5 needs three drives";
 

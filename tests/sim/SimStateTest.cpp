@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -183,6 +184,53 @@ TEST(SimState, DamagedStateFileIsRefusedAndKept) {
         EXPECT_EQ(err.find("is damaged"), err.rfind("is damaged")) << "said once: " << err;
         EXPECT_EQ(dir.read(dir.state()), k.text) << "the file is never replaced";
     }
+}
+
+TEST(SimState, StateThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    struct Case {
+        const char* what;
+        const char* kind;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"directory", "a directory", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }},
+        // Read as a file, a FIFO with no writer would hang every command.
+        {"FIFO", "a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        // Read as a file, a device never ends or reads as empty.
+        {"device", "a device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        SimDir dir;
+        k.make(dir.state());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(library(0, 3, 0, 68).status, 0x8010u);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "tarnsim: the state file " + dir.state() + " is damaged (it is " + k.kind +
+                           ", not a regular file); it was left unchanged: repair it, or remove it to start again "
+                           "from the built-in machine\n");
+        struct stat st;
+        ASSERT_EQ(::lstat(dir.state().c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << "left as it was";
+        if (S_ISDIR(st.st_mode)) ::rmdir(dir.state().c_str());
+    }
+}
+
+TEST(SimState, TemporaryFileIsNeverALinkPlantedAtItsName) {
+    SimDir dir;
+    const std::string victim = dir.state() + ".victim";
+    dir.write(victim, "keep");
+    const std::string planted = dir.state() + ".tmp." + std::to_string(static_cast<long>(::getpid()));
+    ASSERT_EQ(::symlink(victim.c_str(), planted.c_str()), 0);
+
+    ASSERT_EQ(library(0, 0, 0, 68).status, 0u) << "the state file is written from the built-in machine";
+    EXPECT_EQ(dir.read(victim), "keep");
+    struct stat st;
+    ASSERT_EQ(::lstat(dir.state().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(nlohmann::json::parse(dir.read(dir.state()))["controllers"].size(), 1u);
+    ASSERT_EQ(::lstat(planted.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the planted link is left alone";
 }
 
 TEST(SimState, MissingDriveMarkerIsNoDamage) {

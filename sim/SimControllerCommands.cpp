@@ -1,0 +1,88 @@
+// The controller's own commands: information, properties, time, environment,
+// BIOS and manufacturing data.
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+#include "SimDcmdTable.h"
+#include "SimFieldTable.h"
+#include "_CV_CTRL_PROP.h"
+#include "_CV_TIME_STAMP.h"
+
+namespace tarnsim {
+
+namespace {
+
+std::uint32_t ctrlPropWrite(SimDcmdCall& c) {
+    _CV_CTRL_PROP p;
+    std::memcpy(&p, c.req.data, sizeof p);
+    if (p.rebuildRate > 100 || p.patrolReadRate > 100 || p.bgiRate > 100 || p.ccRate > 100 || p.reconRate > 100)
+        return kStatInvalidParameter;
+    // Every field is kept as written; the sequence number counts the writes.
+    const std::uint64_t seq = c.ctrl.property("seqNum");
+    c.ctrl.properties = SimFieldTable::ctrlProp().read(c.req.data);
+    c.ctrl.properties["seqNum"] = (seq + 1) & 0xFFFFu;
+    return c.done();
+}
+
+std::uint32_t mfcDefaultsWrite(SimDcmdCall& c) {
+    // Every named field is kept, so the next read returns what was written.
+    c.ctrl.mfcDefaults = SimFieldTable::mfcDefaults().read(c.req.data);
+    return c.done();
+}
+
+std::uint32_t timeRead(SimDcmdCall& c) {
+    // Controller time: seconds since 2000-01-01 as a calendar date.
+    std::time_t t = static_cast<std::time_t>(c.ctrl.fwTime) + 946684800;
+    struct tm tmv;
+    gmtime_r(&t, &tmv);
+    _CV_TIME_STAMP ts;
+    std::memset(&ts, 0, sizeof ts);
+    ts.year = static_cast<std::uint16_t>(tmv.tm_year + 1900);
+    ts.month = static_cast<std::uint8_t>(tmv.tm_mon + 1);
+    ts.day = static_cast<std::uint8_t>(tmv.tm_mday);
+    ts.hour = static_cast<std::uint8_t>(tmv.tm_hour);
+    ts.minute = static_cast<std::uint8_t>(tmv.tm_min);
+    ts.second = static_cast<std::uint8_t>(tmv.tm_sec);
+    c.reply.resize(sizeof ts);
+    std::memcpy(c.reply.data(), &ts, sizeof ts);
+    return kStatOk;
+}
+
+std::uint32_t timeWrite(SimDcmdCall& c) {
+    _CV_TIME_STAMP ts;
+    std::memcpy(&ts, c.req.data, sizeof ts);
+    if (ts.year < 2000 || ts.year > 2099 || ts.month < 1 || ts.month > 12 || ts.day < 1 || ts.day > 31 ||
+        ts.hour > 23 || ts.minute > 59 || ts.second > 59)
+        return kStatInvalidParameter;
+    struct tm tmv;
+    std::memset(&tmv, 0, sizeof tmv);
+    tmv.tm_year = ts.year - 1900;
+    tmv.tm_mon = ts.month - 1;
+    tmv.tm_mday = ts.day;
+    tmv.tm_hour = ts.hour;
+    tmv.tm_min = ts.minute;
+    tmv.tm_sec = ts.second;
+    const std::time_t t = timegm(&tmv);
+    c.ctrl.fwTime = static_cast<std::uint32_t>(t - 946684800);
+    return c.done();
+}
+
+const SimDcmdTable::Rows kRows{
+    {0x01010000, &SimDcmdCall::record<&SimRenderer::ctrlInfo>},
+    {0x01020100, &SimDcmdCall::record<&SimRenderer::ctrlProp>},
+    {0x01020200, &ctrlPropWrite},
+    {0x01080101, &timeRead},
+    {0x01080102, &timeWrite},
+    {0x010B0100, &SimDcmdCall::record<&SimRenderer::envData>},
+    {0x010C0100, &SimDcmdCall::record<&SimRenderer::biosData>},
+    {0x010E0201, &SimDcmdCall::record<&SimRenderer::mfcDefaults>},
+    {0x010E0202, &mfcDefaultsWrite},
+    {0x010E0301, &SimDcmdCall::record<&SimRenderer::mfcMfg>},
+    {0x010E0302, &SimDcmdCall::record<&SimRenderer::mfcMfg2>},
+    {0x010E8481, &SimDcmdCall::record<&SimRenderer::mfcFeatures>},
+};
+
+}  // namespace
+
+}  // namespace tarnsim

@@ -1,0 +1,54 @@
+#include "SimDcmdCall.h"
+
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+namespace tarnsim {
+
+std::uint32_t SimDcmdCall::word(int i) const {
+    std::uint32_t w;
+    std::memcpy(&w, req.mbox + 4 * i, 4);
+    return w;
+}
+
+std::uint16_t SimDcmdCall::half(int i) const {
+    std::uint16_t h;
+    std::memcpy(&h, req.mbox + 2 * i, 2);
+    return h;
+}
+
+std::uint32_t SimDcmdCall::driveByRef(SimDrive*& d) const {
+    const std::uint32_t ref = word(0);
+    d = ctrl.findDrive(static_cast<std::uint16_t>(ref & 0xFFFFu));
+    if (!d) return kStatDeviceNotFound;
+    if (d->seqNum != static_cast<std::uint16_t>(ref >> 16)) return kStatInvalidSequence;
+    return kStatOk;
+}
+
+std::uint32_t SimDcmdCall::ldByRef(SimLogicalDrive*& l) const {
+    l = ctrl.findLd(req.mbox[0]);
+    if (!l) return kStatDeviceNotFound;
+    if (l->seqNum != half(1)) return kStatInvalidSequence;
+    return kStatOk;
+}
+
+std::uint32_t SimDcmdCall::endOperation(std::map<std::string, std::uint16_t>& operations, const char* name) {
+    if (!operations.erase(name)) return kStatAbortNotPossible;
+    return done();
+}
+
+bool SimDcmdCall::storableName(const char (&field)[16], std::string& out) {
+    char name[16];
+    std::memcpy(name, field, 16);
+    name[15] = '\0';
+    try {
+        (void)nlohmann::json(std::string(name)).dump();
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+    out = name;
+    return true;
+}
+
+}  // namespace tarnsim

@@ -1,0 +1,63 @@
+// One DCMD being carried out: the request, the controller it is for, the
+// reply a read returns and whether the machine changed.
+#ifndef SIMDCMDCALL_H
+#define SIMDCMDCALL_H
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "SimDcmdRequest.h"
+#include "SimModel.h"
+#include "SimRenderer.h"
+#include "SimStatus.h"
+
+namespace tarnsim {
+
+class SimDcmdCall {
+public:
+    SimDcmdCall(const DcmdRequest& request, SimMachine& machine, SimController& controller)
+        : req(request), machine(machine), ctrl(controller) {}
+
+    // The mailbox as words and halves.
+    std::uint32_t word(int i) const;
+    std::uint16_t half(int i) const;
+
+    // Answers a read with `record`.
+    std::uint32_t answer(Bytes record) {
+        reply = std::move(record);
+        return kStatOk;
+    }
+    // Answers a read with a record rendered from the controller.
+    template <Bytes (*Render)(const SimController&)>
+    static std::uint32_t record(SimDcmdCall& c) {
+        return c.answer(Render(c.ctrl));
+    }
+    // Marks the machine changed.
+    std::uint32_t done() {
+        changed = true;
+        return kStatOk;
+    }
+
+    // The drive or logical drive the mailbox's reference word names; the
+    // status when it names none or carries a stale sequence number.
+    std::uint32_t driveByRef(SimDrive*& d) const;
+    std::uint32_t ldByRef(SimLogicalDrive*& l) const;
+
+    // Ends the named running operation; status 5 when it is not running.
+    std::uint32_t endOperation(std::map<std::string, std::uint16_t>& operations, const char* name);
+
+    // A logical drive's name from its 16-byte field. The state file keeps
+    // text as UTF-8, so a name that is not UTF-8 text cannot be kept: false.
+    static bool storableName(const char (&field)[16], std::string& out);
+
+    const DcmdRequest& req;
+    SimMachine& machine;
+    SimController& ctrl;
+    Bytes reply;  // what a read returns
+    bool changed = false;
+};
+
+}  // namespace tarnsim
+
+#endif
