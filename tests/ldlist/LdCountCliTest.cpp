@@ -1,0 +1,115 @@
+// -LDGetNum and -PDGetNum end to end: the count is printed and is the exit
+// code. A count is the exit status, so one drive and a failure both exit 1
+// (the message tells them apart) and 256 drives exit 0 (the exit status
+// keeps the low 8 bits; the exit-code line shows the whole count).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+#include "LdListCliSupport.h"
+
+namespace {
+
+using clitest::StateBuilder;
+using ldlisttest::builtInMachine;
+using ldlisttest::fixture;
+using ldlisttest::framed;
+using nlohmann::json;
+
+std::string ldLine(int adapter, int count) {
+    return " Number of Virtual Drives Configured on Adapter " + std::to_string(adapter) + ": " +
+           std::to_string(count) + "\n";
+}
+
+std::string pdLine(int adapter, int count) {
+    return " Number of Physical Drives on Adapter " + std::to_string(adapter) + ": " + std::to_string(count) + "\n";
+}
+
+// A controller with `drives` unconfigured drives outside any enclosure.
+StateBuilder& addController(StateBuilder& b, std::uint32_t libId, unsigned drives) {
+    b.controller(libId);
+    for (unsigned d = 0; d < drives; ++d) {
+        b.drive(static_cast<std::uint16_t>(d), 0xFFFF, static_cast<std::uint8_t>(d), "SAS", "HDD", 1172123568,
+                "unconfigured-good");
+    }
+    return b;
+}
+
+TEST(LdCountCli, CountsAreTheExitCode) {
+    struct Count {
+        json machine;
+        std::vector<std::string> args;
+        std::string body;
+        int exitCode;
+    };
+    StateBuilder two;
+    addController(two, 0, 4);
+    addController(two, 1, 6);
+    StateBuilder many;
+    addController(many, 0, 256);
+    const std::vector<Count> cases = {
+        // The built-in machine: RAID 5 and RAID 1; seven drives and an
+        // enclosure, which is not counted.
+        {builtInMachine(), {"-LDGetNum", "-a0"}, ldLine(0, 2), 2},
+        {builtInMachine(), {"-PDGetNum", "-a0"}, pdLine(0, 8), 8},
+        {fixture("empty"), {"-LDGetNum", "-a0"}, ldLine(0, 0), 0},
+        {fixture("spanned"), {"-LDGetNum", "-aALL"}, ldLine(0, 3), 3},
+        {fixture("spanned"), {"-PDGetNum", "-aALL"}, pdLine(0, 13), 13},
+        // Every adapter in order; the last one's count is the exit code.
+        {two.json(), {"-PDGetNum", "-aALL"}, pdLine(0, 4) + pdLine(1, 6), 6},
+        {two.json(), {"-PDGetNum", "-a1,0"}, pdLine(1, 6) + pdLine(0, 4), 4},
+        {two.json(), {"-LDGetNum", "-aALL"}, ldLine(0, 0) + ldLine(1, 0), 0},
+    };
+    for (const Count& c : cases) {
+        clitest::CliRun run;
+        run.writeState(c.machine);
+        clitest::Result r = run.run(c.args);
+        EXPECT_EQ(r.out, framed(c.body, c.exitCode)) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << c.args[1];
+    }
+    // 256 drives: the line and the exit-code line say 256, the exit status
+    // the low 8 bits of it.
+    clitest::CliRun run;
+    run.writeState(many.json());
+    clitest::Result r = run.run({"-PDGetNum", "-a0"});
+    EXPECT_EQ(r.out, clitest::acceptedLine() + pdLine(0, 256) + "\nExit Code: 0x100\n");
+    EXPECT_EQ(r.exitCode, 0);
+}
+
+// A count that cannot be read is -1, exit code 1, after its message; with
+// several adapters the others are still counted.
+TEST(LdCountCli, FailedCountExitsOneAfterItsMessage) {
+    struct Failure {
+        const char* opcode;
+        std::vector<std::string> args;
+        std::string body;
+    };
+    const std::vector<Failure> cases = {
+        {"0x03010000", {"-LDGetNum", "-a0"}, "Failed to get VD count on adapter 0.\n"},
+        {"0x02010000", {"-PDGetNum", "-a0"}, "Adapter 0: Failed to get PD Count\n"},
+    };
+    for (const Failure& c : cases) {
+        clitest::CliRun run;
+        run.writeState(fixture("spanned"));
+        run.injectStatus(c.opcode, 3);
+        clitest::Result r = run.run(c.args);
+        EXPECT_EQ(r.out, framed(c.body, 1)) << c.opcode;
+        EXPECT_EQ(r.exitCode, 1) << c.opcode;
+    }
+    // The first adapter fails, the second is still counted and gives the
+    // exit code.
+    StateBuilder two;
+    addController(two, 0, 4);
+    addController(two, 1, 6);
+    json state = two.json();
+    state["faults"] = json::array({{{"opcode", "0x02010000"}, {"controller", 0}, {"status", 3}}});
+    clitest::CliRun run;
+    run.writeState(state);
+    clitest::Result r = run.run({"-PDGetNum", "-aALL"});
+    EXPECT_EQ(r.out, framed("Adapter 0: Failed to get PD Count\n" + pdLine(1, 6), 6));
+    EXPECT_EQ(r.exitCode, 6);
+}
+
+}  // namespace
