@@ -2,36 +2,18 @@
 
 #include "AdpCountParsedObject.h"
 #include "ParserFactoryRegistration.h"
-#include "Token.h"
-#include "TokenValidator.h"
 
 static ParserFactoryRegistration<AdpCountParser> gAdpCountParserRegDummy;
 
-AdpCountParser::AdpCountParser(unsigned short tokenId) : Parser(tokenId) {
-    registerHandler(kTokenAdpCount, &AdpCountParser::handleAdpCountToken);
-}
+AdpCountParser::AdpCountParser(unsigned short tokenId) : Parser(tokenId) {}
 
-AdpCountParser::~AdpCountParser() {}
-
-Parser* AdpCountParser::create(unsigned short tokenId) { return new AdpCountParser(tokenId); }
-
-ArrayList<unsigned short>* AdpCountParser::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-    ids->add(kTokenAdpCount);
-    return ids;
-}
-
-int AdpCountParser::handleAdpCountToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token->getTokenId() != kTokenAdpCount) return -1;
-    token->setProcessedFlag(true);
-    return 0;
+ParsedObject* AdpCountParser::newParsedObject(unsigned char /*displayId*/) {
+    return new AdpCountParsedObject(tokenId_);
 }
 
 ParsedObjectList* AdpCountParser::parse(ArrayList<Token*>* tokens) {
-    if (!TokenValidator::validateTokenList(tokens, masterTokenListPtr_)) return nullptr;
-    if (parseTokenList(tokens) != 0) return nullptr;
-    ParsedObjectList* objects = new ParsedObjectList(1);
-    objects->add(new AdpCountParsedObject(tokenId_));
-    return objects;
+    if (!acceptTokens(tokens)) return nullptr;
+    ArrayList<unsigned char> noAdapter(1);
+    noAdapter.add(ParsedObject::kNoAdapter);
+    return newParsedObjects(noAdapter);
 }

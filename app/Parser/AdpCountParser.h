@@ -7,18 +7,15 @@
 
 class AdpCountParser : public Parser {
 public:
-    explicit AdpCountParser(unsigned short tokenId);
-    ~AdpCountParser() override;
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPCOUNT};
 
+    explicit AdpCountParser(unsigned short tokenId);
+
+    // One parsed object whatever adapters the line names.
     ParsedObjectList* parse(ArrayList<Token*>* tokens) override;
 
-    static Parser* create(unsigned short tokenId);
-    static ArrayList<unsigned short>* getSupportedTokenId();
-
-    static const unsigned short kTokenAdpCount = 6;
-
 protected:
-    int handleAdpCountToken(ArrayList<Token*>* tokens, unsigned char index);
+    ParsedObject* newParsedObject(unsigned char displayId) override;
 };
 
 #endif

@@ -7,16 +7,12 @@
 
 class AdpGetPciInfoParser : public Parser {
 public:
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPGETPCIINFO};
+
     explicit AdpGetPciInfoParser(unsigned short tokenId);
-    ~AdpGetPciInfoParser() override;
-
-    ParsedObjectList* parse(ArrayList<Token*>* tokens) override;
-
-    static Parser* create(unsigned short tokenId);
-    static ArrayList<unsigned short>* getSupportedTokenId();
 
 protected:
-    int handleAdpGetPciInfoToken(ArrayList<Token*>* tokens, unsigned char index);
+    ParsedObject* newParsedObject(unsigned char displayId) override;
 };
 
 #endif

@@ -4,8 +4,6 @@
 #include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
 #include "Token.h"
-#include "TokenIds.h"
-#include "TokenValidator.h"
 
 #ifdef BREVANT_LINUX
 static ParserFactoryRegistration<AdpSettingsParser> gAdpSettingsParserRegDummy;
@@ -22,16 +20,6 @@ AdpSettingsParser::AdpSettingsParser(unsigned short tokenId) : Parser(tokenId), 
     registerHandler(TOKEN_F, &ParserUtil::handleFileToken);
 }
 
-AdpSettingsParser::~AdpSettingsParser() {}
-
-Parser* AdpSettingsParser::create(unsigned short tokenId) { return new AdpSettingsParser(tokenId); }
-
-ArrayList<unsigned short>* AdpSettingsParser::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-    ids->add(TOKEN_ADPSETTINGS);
-    return ids;
-}
-
 int AdpSettingsParser::handleReadWriteToken(ArrayList<Token*>* tokens, unsigned char index) {
     Token* token = tokens->get(index);
     if (token == nullptr) return -1;
@@ -46,14 +34,6 @@ int AdpSettingsParser::handleReadWriteToken(ArrayList<Token*>* tokens, unsigned 
     return 0;
 }
 
-ParsedObjectList* AdpSettingsParser::parse(ArrayList<Token*>* tokens) {
-    if (!TokenValidator::validateTokenList(tokens, masterTokenListPtr_)) return nullptr;
-    if (parseTokenList(tokens) != 0) return nullptr;
-    unsigned char count = getCtlDisplayIdCount();
-    ParsedObjectList* objects = new ParsedObjectList(count);
-    string fileName = ParserUtil::getFileName();
-    for (unsigned char i = 0; i < count; ++i) {
-        objects->add(new AdpSettingsPo(tokenId_, fileName, readWrite_, getCtlDisplayId(i)));
-    }
-    return objects;
+ParsedObject* AdpSettingsParser::newParsedObject(unsigned char displayId) {
+    return new AdpSettingsPo(tokenId_, ParserUtil::getFileName(), readWrite_, displayId);
 }

@@ -7,15 +7,12 @@
 
 class AdpSettingsParser : public Parser {
 public:
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPSETTINGS};
+
     explicit AdpSettingsParser(unsigned short tokenId);
-    ~AdpSettingsParser() override;
-
-    ParsedObjectList* parse(ArrayList<Token*>* tokens) override;
-
-    static Parser* create(unsigned short tokenId);
-    static ArrayList<unsigned short>* getSupportedTokenId();
 
 protected:
+    ParsedObject* newParsedObject(unsigned char displayId) override;
     int handleReadWriteToken(ArrayList<Token*>* tokens, unsigned char index);
 
 private:

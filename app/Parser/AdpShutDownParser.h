@@ -6,15 +6,12 @@
 
 class AdpShutDownParser : public Parser {
 public:
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPSHUTDOWN};
+
     explicit AdpShutDownParser(unsigned short tokenId);
-    ~AdpShutDownParser() override;
 
-    ParsedObjectList* parse(ArrayList<Token*>* tokens) override;
-
-    static Parser* create(unsigned short tokenId);
-    static ArrayList<unsigned short>* getSupportedTokenId();
-
-    static const unsigned short kTokenAdpShutDown = 67;
+protected:
+    ParsedObject* newParsedObject(unsigned char displayId) override;
 };
 
 #endif

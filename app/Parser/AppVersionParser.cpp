@@ -7,14 +7,6 @@
 #include "TokenValidator.h"
 #include "TokenValueStr.h"
 
-namespace {
-
-bool isVersionOrHelp(unsigned short id) {
-    return id == TOKEN_V || id == TOKEN_HELP || id == TOKEN_H || id == TOKEN_QUESTION_MARK;
-}
-
-}  // namespace
-
 AppVersionParser::AppVersionParser(unsigned short tokenId) : Parser(tokenId), helpCmd_() {
     addMasterToken(TOKEN_V, "v");  // the master list, capacity 4
     registerHandler(TOKEN_V, &AppVersionParser::handleAppVersionToken);
@@ -23,25 +15,16 @@ AppVersionParser::AppVersionParser(unsigned short tokenId) : Parser(tokenId), he
     registerHandler(TOKEN_QUESTION_MARK, &AppVersionParser::handleAppVersionToken);
 }
 
-AppVersionParser::~AppVersionParser() {}
-
-Parser* AppVersionParser::create(unsigned short tokenId) { return new AppVersionParser(tokenId); }
-
-ArrayList<unsigned short>* AppVersionParser::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(4);
-    if (ids == nullptr) {
-        return nullptr;
+bool AppVersionParser::servesToken(unsigned short tokenId) {
+    for (unsigned short id : kTokenIds) {
+        if (id == tokenId) return true;
     }
-    ids->add(TOKEN_V);
-    ids->add(TOKEN_HELP);
-    ids->add(TOKEN_H);
-    ids->add(TOKEN_QUESTION_MARK);
-    return ids;
+    return false;
 }
 
 int AppVersionParser::handleAppVersionToken(ArrayList<Token*>* tokens, unsigned char index) {
     Token* token = tokens->get(index);
-    if (token == nullptr || !isVersionOrHelp(token->getTokenId())) {
+    if (token == nullptr || !servesToken(token->getTokenId())) {
         return -1;
     }
     token->setProcessedFlag(true);
@@ -74,49 +57,23 @@ ParsedObjectList* AppVersionParser::parse(ArrayList<Token*>* tokens) {
     if (!TokenValidator::validateTokenList(tokens, masterTokenListPtr_)) {
         return nullptr;
     }
-    ParsedObjectList* list = new ParsedObjectList(4);
-    if (list == nullptr) {
-        return nullptr;
-    }
-    bool built = true;
+    ArrayList<unsigned char> adapter0(1);
+    adapter0.add(0);
     if (tokenId_ == TOKEN_V) {
         // A refused word after -v (for instance -aALL) only ends the walk;
         // the banner is still printed, once, for adapter 0.
         (void)parseTokenList(tokens);
-        unsigned char count = getCtlDisplayIdCount();
-        if (count == 0) {
-            built = addObject(list, 0);
-        }
-        for (unsigned char i = 0; built && i < count; ++i) {
-            built = addObject(list, getCtlDisplayId(i));
-        }
-    } else {
-        // The help forms: without a usable word the general help is wanted.
-        if (parseTokenList(tokens) == -1) {
-            helpCmd_ = "default";
-        }
-        built = addObject(list, 0);
+        return newParsedObjects(getCtlDisplayIdCount() == 0 ? adapter0 : ctlDisplayIdList_);
     }
-    if (!built) {
-        for (unsigned char i = 0; i < list->getCount(); ++i) {
-            delete list->get(i);
-        }
-        delete list;
-        return nullptr;
+    // The help forms: without a usable word the general help is wanted.
+    if (parseTokenList(tokens) == -1) {
+        helpCmd_ = "default";
     }
-    return list;
+    return newParsedObjects(adapter0);
 }
 
-bool AppVersionParser::addObject(ParsedObjectList* list, unsigned char displayId) {
-    AppVersionParsedObject* po = new AppVersionParsedObject(tokenId_, helpCmd_, displayId);
-    if (po == nullptr) {
-        return false;
-    }
-    if (list->add(po) != 0) {
-        delete po;
-        return false;
-    }
-    return true;
+ParsedObject* AppVersionParser::newParsedObject(unsigned char displayId) {
+    return new AppVersionParsedObject(tokenId_, helpCmd_, displayId);
 }
 
 static ParserFactoryRegistration<AppVersionParser> gAppVersionParserRegDummy;

@@ -9,13 +9,13 @@
 
 class AppVersionParser : public Parser {
 public:
-    explicit AppVersionParser(unsigned short tokenId);
-    ~AppVersionParser() override;
+    static constexpr unsigned short kTokenIds[] = {TOKEN_V, TOKEN_HELP, TOKEN_H, TOKEN_QUESTION_MARK};
 
-    // The parser factory's creator.
-    static Parser* create(unsigned short tokenId);
-    // A new list {1, 2, 3, 4}; the caller deletes it.
-    static ArrayList<unsigned short>* getSupportedTokenId();
+    explicit AppVersionParser(unsigned short tokenId);
+
+    // True for the version and help keywords (the commands that also run
+    // without a controller).
+    static bool servesToken(unsigned short tokenId);
 
     // A new list of parsed objects: for -v one per adapter given with -a
     // (display number 0 when none is given), for the help forms exactly one
@@ -25,10 +25,10 @@ public:
     // Handler of the version and help keywords; 0 or -1.
     int handleAppVersionToken(ArrayList<Token*>* tokens, unsigned char index);
 
-private:
-    // Appends a parsed object for displayId; false when it cannot be made.
-    bool addObject(ParsedObjectList* list, unsigned char displayId);
+protected:
+    ParsedObject* newParsedObject(unsigned char displayId) override;
 
+private:
     string helpCmd_;
 };
 

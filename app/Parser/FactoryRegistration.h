@@ -1,40 +1,32 @@
-// Start-up registration of one class T with a singleton factory: the
-// factory's create method for every token id of T::getSupportedTokenId().
+// Start-up registration of one class T with a singleton factory: the given
+// creator for every token id T names in its array
+//     static constexpr unsigned short kTokenIds[] = {...};
 // Factory offers
 //     static Factory* getInstance();
 //     void registerCreateMethod(unsigned short tokenId,
 //                               CBFunctor1wRet<unsigned short, Product*> method);
-// and T offers
-//     static <Product or T>* create(unsigned short);
-//     static ArrayList<unsigned short>* getSupportedTokenId();  // caller deletes
 // ParserFactoryRegistration and CpRegistration are this for the parser and
-// the processor factories.
+// the processor factories; each supplies the creator its factory calls.
 #ifndef FACTORYREGISTRATION_H
 #define FACTORYREGISTRATION_H
 
-#include "ArrayList.h"
 #include "CBFunctor.h"
 
 template <class Factory, class Product, class T>
 class FactoryRegistration {
 public:
     typedef CBFunctor1wRet<unsigned short, Product*> CreateMethod;
+    typedef Product* (*Creator)(unsigned short);
 
-    FactoryRegistration() {
-        CreateMethod method = makeFunctor(static_cast<CreateMethod*>(nullptr), &createProduct);
-        Factory* factory = Factory::getInstance();
-        if (factory == nullptr) return;
-        ArrayList<unsigned short>* ids = T::getSupportedTokenId();
-        if (ids == nullptr) return;
-        for (unsigned char i = 0; i < ids->getCount(); ++i) {
-            factory->registerCreateMethod(ids->get(i), method);
-        }
-        delete ids;
-    }
     virtual ~FactoryRegistration() {}
 
-private:
-    static Product* createProduct(unsigned short id) { return T::create(id); }
+protected:
+    explicit FactoryRegistration(Creator creator) {
+        CreateMethod method = makeFunctor(static_cast<CreateMethod*>(nullptr), creator);
+        Factory* factory = Factory::getInstance();
+        if (factory == nullptr) return;
+        for (unsigned short id : T::kTokenIds) factory->registerCreateMethod(id, method);
+    }
 };
 
 #endif

@@ -5,8 +5,8 @@
 #include "Token.h"
 
 LdObjectsParser::LdObjectsParser(unsigned short tokenId) : Parser(tokenId), ldList_(4) {
-    registerHandler(kTokenL, &LdObjectsParser::handleLdToken);
-    registerHandler(kTokenLAll, &LdObjectsParser::handleAllLdToken);
+    registerHandler(TOKEN_L, &LdObjectsParser::handleLdToken);
+    registerHandler(TOKEN_LALL, &LdObjectsParser::handleAllLdToken);
 }
 
 LdObjectsParser::~LdObjectsParser() {}
@@ -14,11 +14,11 @@ LdObjectsParser::~LdObjectsParser() {}
 int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char index) {
     ArrayListIterator<Token*> it(tokens, index);
     Token* token = it.getCurrentItem();
-    if (token->getTokenId() != kTokenL) return -1;
+    if (token->getTokenId() != TOKEN_L) return -1;
     token->setProcessedFlag(true);
     for (it.next(); !it.isDone(); it.next()) {
         Token* number = it.getCurrentItem();
-        if (number->getTokenId() != kTokenNumber) break;
+        if (number->getTokenId() != TOKEN_NUMBER) break;
         int ld = 0;
         if (ParserUtil::getIntValue(number, &ld) != 0) return -1;
         if (ld < 0 || ld > kMaxLdNumber || ldList_.getCount() == 255) return -1;
@@ -30,7 +30,7 @@ int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char inde
 
 int LdObjectsParser::handleAllLdToken(ArrayList<Token*>* tokens, unsigned char index) {
     Token* token = tokens->get(index);
-    if (token->getTokenId() != kTokenLAll) return -1;
+    if (token->getTokenId() != TOKEN_LALL) return -1;
     ldList_.add(kAllLds);
     token->setProcessedFlag(true);
     return 0;

@@ -7,8 +7,6 @@
 
 class LdObjectsParser : public Parser {
 public:
-    static const unsigned short kTokenL = 513;
-    static const unsigned short kTokenLAll = 514;
     // ldList_ value that stands for all logical drives (-LALL only).
     static const unsigned char kAllLds = 64;
     // Largest logical-drive target id a user can name.

@@ -1,8 +1,11 @@
 #include "Parser.h"
 
+#include <memory>
+
 #include "ArrayListIterator.h"
 #include "OstString.h"
 #include "Token.h"
+#include "TokenValidator.h"
 #include "TokenValueInt.h"
 #include "TokenValueStr.h"
 #include "VxUtil.h"
@@ -22,8 +25,8 @@ Parser::Parser(unsigned short tokenId)
         list_[i].method = emptyHandler();
     }
     registerHandler(tokenId_, &Parser::handleFirstToken);
-    registerHandler(kTokenA, &Parser::handleTokenA);
-    registerHandler(kTokenAAll, &Parser::handleTokenAAll);
+    registerHandler(TOKEN_A, &Parser::handleTokenA);
+    registerHandler(TOKEN_AALL, &Parser::handleTokenAAll);
 }
 
 Parser::~Parser() {
@@ -71,7 +74,7 @@ int Parser::parseTokenList(ArrayList<Token*>* tokens) {
 int Parser::defaultMethod(ArrayList<Token*>* tokens, unsigned char index) {
     Token* token = tokens->get(index);
     TokenValue* value = token->getTokenValue();
-    if (token->getTokenId() == kTokenNumber) {
+    if (token->getTokenId() == TOKEN_NUMBER) {
         TokenValueInt* number = dynamic_cast<TokenValueInt*>(value);
         PRINT_MESSAGE(0x20002, number != nullptr ? number->getValue() : 0);
     } else {
@@ -91,11 +94,11 @@ int Parser::handleFirstToken(ArrayList<Token*>* tokens, unsigned char index) {
 int Parser::handleTokenA(ArrayList<Token*>* tokens, unsigned char index) {
     ArrayListIterator<Token*> it(tokens, index);
     Token* token = it.getCurrentItem();
-    if (token->getTokenId() != kTokenA) return -1;
+    if (token->getTokenId() != TOKEN_A) return -1;
     token->setProcessedFlag(true);
     for (it.next(); !it.isDone(); it.next()) {
         Token* number = it.getCurrentItem();
-        if (number->getTokenId() != kTokenNumber) break;
+        if (number->getTokenId() != TOKEN_NUMBER) break;
         TokenValueInt* value = dynamic_cast<TokenValueInt*>(number->getTokenValue());
         if (value == nullptr) {
             PRINT_MESSAGE(0x11, static_cast<int>(ParsedObject::kNoAdapter), "TokenValueInt");
@@ -116,8 +119,32 @@ int Parser::handleTokenA(ArrayList<Token*>* tokens, unsigned char index) {
 
 int Parser::handleTokenAAll(ArrayList<Token*>* tokens, unsigned char index) {
     Token* token = tokens->get(index);
-    if (token->getTokenId() != kTokenAAll) return -1;
+    if (token->getTokenId() != TOKEN_AALL) return -1;
     ctlDisplayIdList_.add(ParsedObject::kAllAdapters);
     token->setProcessedFlag(true);
     return 0;
+}
+
+bool Parser::acceptTokens(ArrayList<Token*>* tokens) {
+    if (!TokenValidator::validateTokenList(tokens, masterTokenListPtr_)) return false;
+    return parseTokenList(tokens) == 0;
+}
+
+ParsedObjectList* Parser::newParsedObjects(const ArrayList<unsigned char>& displayIds) {
+    const unsigned char count = displayIds.getCount();
+    std::unique_ptr<ParsedObjectList> objects(new ParsedObjectList(count > 0 ? count : 1));
+    for (unsigned char i = 0; i < count; ++i) {
+        std::unique_ptr<ParsedObject> object(newParsedObject(displayIds.get(i)));
+        if (object == nullptr || objects->add(object.get()) != 0) {
+            for (unsigned char j = 0; j < objects->getCount(); ++j) delete objects->get(j);
+            return nullptr;
+        }
+        object.release();
+    }
+    return objects.release();
+}
+
+ParsedObjectList* Parser::parse(ArrayList<Token*>* tokens) {
+    if (!acceptTokens(tokens)) return nullptr;
+    return newParsedObjects(ctlDisplayIdList_);
 }

@@ -8,6 +8,7 @@
 #include "ArrayList.h"
 #include "CBFunctor.h"
 #include "ParsedObject.h"
+#include "TokenIds.h"
 
 class Token;
 
@@ -15,19 +16,19 @@ class Token;
 // it; 0 means handled, anything else stops the parse.
 typedef CBFunctor2wRet<ArrayList<Token*>*, unsigned char, int> TokenHandlerMethod;
 
+// A concrete parser registers its own handlers in its constructor (after
+// the base's rows for the command word, -a and -aALL) and says how to make
+// its parsed object (newParsedObject); the base's parse does the rest.
 class Parser {
 public:
-    // A new list of parsed objects (one per selected adapter), or null when
-    // the command line cannot be used.
-    virtual ParsedObjectList* parse(ArrayList<Token*>* tokens) = 0;
+    // A new list of parsed objects, or null when the command line cannot be
+    // used: the token list is validated, the handlers run over it, and one
+    // parsed object is made per selected adapter, in the order selected.
+    virtual ParsedObjectList* parse(ArrayList<Token*>* tokens);
     virtual ~Parser();
 
     unsigned short getTokenId() const { return tokenId_; }
 
-    // Token ids the base handles.
-    static const unsigned short kTokenA = 532;       // -a followed by numbers
-    static const unsigned short kTokenAAll = 533;    // -aALL
-    static const unsigned short kTokenNumber = 534;  // an unsigned integer
     static const unsigned char kMaxAdapterNumber = 250;
     static const unsigned char kMaxHandlers = 40;
 
@@ -39,12 +40,24 @@ public:
 protected:
     explicit Parser(unsigned short tokenId);
 
+    // A new parsed object of the command for one selected adapter, holding
+    // tokenId_, the display number and what the handlers collected.
+    virtual ParsedObject* newParsedObject(unsigned char displayId) = 0;
+
+    // Validates the token list and runs the handlers over it: true when the
+    // line can be used.
+    bool acceptTokens(ArrayList<Token*>* tokens);
+
+    // A new list holding one newParsedObject per display id, in order; null
+    // (nothing left behind) when an object cannot be made.
+    ParsedObjectList* newParsedObjects(const ArrayList<unsigned char>& displayIds);
+
     // Appends a handler row; a row beyond the 40 of the table is refused
     // (returns -1) instead of overrunning it.
     int registerTokenHandlerMethod(unsigned short tokenId, TokenHandlerMethod method);
 
     // Registers a member function of the concrete parser as the handler of
-    // a token id: registerHandler(364, &MyParser::handleFile).
+    // a token id: registerHandler(TOKEN_F, &MyParser::handleFile).
     template <class T>
     int registerHandler(unsigned short tokenId, int (T::*handler)(ArrayList<Token*>*, unsigned char)) {
         return registerTokenHandlerMethod(

@@ -6,6 +6,7 @@
 #include "ArrayListIterator.h"
 #include "EnclSlotId.h"
 #include "Token.h"
+#include "TokenIds.h"
 #include "TokenValueInt.h"
 #include "TokenValueStr.h"
 
@@ -18,7 +19,7 @@ int ParserUtil::handleFileToken(ArrayList<Token*>* tokens, unsigned char index) 
     ArrayListIterator<Token*> it(tokens, index);
     if (it.isDone()) return -1;
     Token* token = it.getCurrentItem();
-    if (token->getTokenId() != kTokenFile) return -1;
+    if (token->getTokenId() != TOKEN_F) return -1;
     token->setProcessedFlag(true);
     it.next();
     if (it.isDone()) return -1;

@@ -18,7 +18,6 @@ public:
     static const unsigned short kNoEnclosure = 0xFFFF;    // [:S]
     static const unsigned short kLoneEnclosure = 0xCCCC;  // [?:S]
     static const unsigned short kMaxEnclosureId = 0xFFFE;
-    static const unsigned short kTokenFile = 364;  // -f
 
     // Handler of -f: marks it and the following text token processed and
     // keeps the text as the file name; -1 without a text.
@@ -36,7 +35,7 @@ public:
     // Deletes every entry of a list and the list.
     static void freeEnclIdSlotIdList(EnclSlotIdList* list);
 
-    // The integer value of a number token (id 534): 0 and the value, or -1
+    // The integer value of a number token (TOKEN_NUMBER): 0 and the value, or -1
     // when the token carries no integer.
     static int getIntValue(Token* token, int* value);
 

@@ -6,6 +6,7 @@
 #include "ParserFactory.h"
 #include "PsrRgGen.h"
 #include "Token.h"
+#include "TokenIds.h"
 #include "TokenValueInt.h"
 #include "TokenValueStr.h"
 #include "Tokenizer.h"
@@ -80,8 +81,6 @@ bool textValue(Token* token, string* out) {
     return true;
 }
 
-const unsigned short kTokenNumber = 534;
-const unsigned short kTokenText = 523;
 }  // namespace
 
 int VerbixManager::handleTokens(ArrayList<Token*>* tokens) {
@@ -89,48 +88,48 @@ int VerbixManager::handleTokens(ArrayList<Token*>* tokens) {
     for (ArrayListIterator<Token*> it(tokens, 0); !it.isDone(); it.next()) {
         Token* token = it.getCurrentItem();
         const unsigned short id = token->getTokenId();
-        if (id < kTokenPage || id > kTokenNewFile) continue;
+        if (id < TOKEN_PAGE || id > TOKEN_NEWFILE) continue;
         token->setProcessedFlag(true);
         switch (id) {
-            case kTokenPage: {
+            case TOKEN_PAGE: {
                 // An optional number: its low 8 bits, 24 when none follows.
                 unsigned char lines = kDefaultPageLines;
                 ArrayListIterator<Token*> peek(tokens, it.getCurrentIndex());
                 peek.next();
-                if (!peek.isDone() && peek.getCurrentItem()->getTokenId() == kTokenNumber) {
-                    Token* value = takeValue(it, kTokenNumber);
+                if (!peek.isDone() && peek.getCurrentItem()->getTokenId() == TOKEN_NUMBER) {
+                    Token* value = takeValue(it, TOKEN_NUMBER);
                     int n = 0;
                     if (intValue(value, &n)) lines = static_cast<unsigned char>(n & 0xFF);
                 }
                 VxPrint::getInstance()->setPageBreakLineCount(lines);
                 break;
             }
-            case kTokenSilent:
+            case TOKEN_SILENT:
                 DISABLE_SCREEN_OUTPUT();
                 break;
-            case kTokenSetDbgLevel: {
+            case TOKEN_SETDBGLEVEL: {
                 int level = 0;
-                if (intValue(takeValue(it, kTokenNumber), &level)) {
+                if (intValue(takeValue(it, TOKEN_NUMBER), &level)) {
                     VXLOG_SET_LEVEL(static_cast<unsigned char>(level & 0xFF));
                 }
                 break;
             }
-            case kTokenLogFile: {
+            case TOKEN_LOGFILE: {
                 string name;
-                if (textValue(takeValue(it, kTokenText), &name)) VXAPPLOG_SET_FILE_NAME(name);
+                if (textValue(takeValue(it, TOKEN_ALPHANUM_CONSTANT), &name)) VXAPPLOG_SET_FILE_NAME(name);
                 break;
             }
-            case kTokenAppLogFile: {
+            case TOKEN_APPLOGFILE: {
                 string name;
-                if (textValue(takeValue(it, kTokenText), &name)) VxPrint::getInstance()->setFileName(name);
+                if (textValue(takeValue(it, TOKEN_ALPHANUM_CONSTANT), &name)) VxPrint::getInstance()->setFileName(name);
                 break;
             }
-            case kTokenNoLog:
+            case TOKEN_NOLOG:
                 VXAPPLOG_SET_OPTION(LOG_OPTION_NONE);
                 VXLOG_SET_OPTION(LOG_OPTION_NONE);
                 DISABLE_FILE_OUTPUT();
                 break;
-            case kTokenNewFile:
+            case TOKEN_NEWFILE:
                 VXAPPLOG_SET_OPTION(LOG_OPTION_REWRITE);
                 VXLOG_SET_OPTION(LOG_OPTION_REWRITE);
                 break;

@@ -23,14 +23,6 @@ public:
 
     virtual ~VerbixManager();
 
-    // Global option token ids.
-    static const unsigned short kTokenPage = 524;
-    static const unsigned short kTokenSilent = 525;
-    static const unsigned short kTokenSetDbgLevel = 526;
-    static const unsigned short kTokenLogFile = 527;
-    static const unsigned short kTokenAppLogFile = 528;
-    static const unsigned short kTokenNoLog = 529;
-    static const unsigned short kTokenNewFile = 530;
     static const unsigned char kDefaultPageLines = 24;
 
 private:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -113,8 +114,12 @@ TEST(ListTest, SortsWithComparison) {
     ArrayList<int> list = listOf({3, 1, 2, 5, 4});
     list.sort(ascending);
     EXPECT_EQ(contents(list), (std::vector<int>{1, 2, 3, 4, 5}));
+    // Whatever order an inconsistent comparison leaves, every element is
+    // still there exactly once.
     list.sort(alwaysLess);
-    EXPECT_EQ(list.getCount(), 5);
+    std::vector<int> after = contents(list);
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST(ListTest, AssigningAnEmptyListEmpties) {

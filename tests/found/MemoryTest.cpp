@@ -29,13 +29,6 @@ TEST(MemoryTest, AllocatesAndReleases) {
     ostRelease(nullptr);
 }
 
-TEST(MemoryTest, DeleteOfNullDoesNothing) {
-    int* none = nullptr;
-    delete none;
-    delete[] none;
-    SUCCEED();
-}
-
 #if !defined(__SANITIZE_ADDRESS__)
 // Sizes no heap can satisfy (outside sanitizer builds, where the program's
 // own allocation functions are in place).

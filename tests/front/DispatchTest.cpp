@@ -3,6 +3,7 @@
 // failure as the command's result, the repeat pass and ownership.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include "CpController.h"
 #include "CpControllerMgmt.h"
 #include "CpFactory.h"
+#include "CpPreamble.h"
 #include "CpRegistration.h"
 #include "FrontTestSupport.h"
 #include "ParsedObject.h"
+#include "TokenIds.h"
 
 namespace {
 
@@ -51,12 +54,8 @@ public:
     }
     // "again" objects need two passes.
     bool isDone() override { return passes_ >= needed_; }
-    static CommandProcessor* create(unsigned short type) { return type == 0 ? new ScriptedCp : nullptr; }
-    static ArrayList<unsigned short>* getSupportedTokenId() {
-        ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-        ids->add(kToken);
-        return ids;
-    }
+    static constexpr unsigned short kTokenIds[] = {kToken};
+    static constexpr unsigned short kControllerTypes[] = {0};
     int passes_ = 0;
     int needed_ = 1;
 };
@@ -64,33 +63,18 @@ public:
 class TwoPassCp : public ScriptedCp {
 public:
     TwoPassCp() { needed_ = 2; }
-    static CommandProcessor* create(unsigned short) { return new TwoPassCp; }
-    static ArrayList<unsigned short>* getSupportedTokenId() {
-        ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-        ids->add(213);
-        return ids;
-    }
+    static constexpr unsigned short kTokenIds[] = {213};
 };
 
 class CrowdCp : public ScriptedCp {
 public:
-    static CommandProcessor* create(unsigned short) { return new CrowdCp; }
-    static ArrayList<unsigned short>* getSupportedTokenId() {
-        ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-        ids->add(kCrowded);
-        return ids;
-    }
+    static constexpr unsigned short kTokenIds[] = {kCrowded};
 };
 
 // Stands in for the drive-count processor (token 26), whose result is a count.
 class CountCp : public ScriptedCp {
 public:
-    static CommandProcessor* create(unsigned short) { return new CountCp; }
-    static ArrayList<unsigned short>* getSupportedTokenId() {
-        ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-        ids->add(CpControllerMgmt::kTokenLdGetNum);
-        return ids;
-    }
+    static constexpr unsigned short kTokenIds[] = {TOKEN_LDGETNUM};
 };
 
 static CpRegistration<ScriptedCp> gScriptedCpReg;
@@ -145,15 +129,14 @@ TEST_F(Dispatch, NoRepeatPassAfterAFailure) {
 TEST_F(Dispatch, CountingCommandsReturnTheLastCount) {
     // The factory's first creator wins; when the real count processor was
     // registered before this stand-in, the walk cannot be scripted.
-    NoAdapterPo probe(CpControllerMgmt::kTokenLdGetNum, "probe");
+    NoAdapterPo probe(TOKEN_LDGETNUM, "probe");
     CommandProcessor* cp = CpFactory::getInstance()->create(nullptr, &probe);
     const bool scripted = dynamic_cast<CountCp*>(cp) != nullptr;
     delete cp;
     if (!scripted) GTEST_SKIP() << "another processor serves token 26";
     gResults = {3, -1, 5};
-    EXPECT_EQ(dispatch({new NoAdapterPo(CpControllerMgmt::kTokenLdGetNum, "a"),
-                        new NoAdapterPo(CpControllerMgmt::kTokenLdGetNum, "b"),
-                        new NoAdapterPo(CpControllerMgmt::kTokenLdGetNum, "c")}),
+    EXPECT_EQ(dispatch({new NoAdapterPo(TOKEN_LDGETNUM, "a"), new NoAdapterPo(TOKEN_LDGETNUM, "b"),
+                        new NoAdapterPo(TOKEN_LDGETNUM, "c")}),
               5);
     EXPECT_EQ(gRuns, (std::vector<std::string>{"a", "b", "c"}));
 }
@@ -181,7 +164,7 @@ TEST(CpFactory, FifthCreatorIsRefusedAndTheFirstWins) {
     fronttest::ScreenCapture screen;
     CpRegistration<CrowdCp> first;
     CpFactory* factory = CpFactory::getInstance();
-    CpCreateMethod scripted = makeFunctor(static_cast<CpCreateMethod*>(nullptr), &ScriptedCp::create);
+    CpCreateMethod scripted = makeFunctor(static_cast<CpCreateMethod*>(nullptr), &CpRegistration<ScriptedCp>::create);
     for (int i = 0; i < 4; ++i) factory->registerCreateMethod(kCrowded, scripted);
     EXPECT_EQ(screen.text(), "Count 4 exceeded for token id 212\n");
     NoAdapterPo po(kCrowded, "c");
@@ -190,6 +173,23 @@ TEST(CpFactory, FifthCreatorIsRefusedAndTheFirstWins) {
     delete cp;
     NoAdapterPo none(kUnserved, "n");
     EXPECT_EQ(factory->create(nullptr, &none), nullptr);
+}
+
+TEST(CpRegistration, CreatesOnlyForTheDeclaredControllerTypes) {
+    std::unique_ptr<CommandProcessor> served(CpRegistration<TwoPassCp>::create(0));
+    EXPECT_NE(dynamic_cast<TwoPassCp*>(served.get()), nullptr);
+    EXPECT_EQ(CpRegistration<TwoPassCp>::create(1), nullptr);
+}
+
+TEST(CpPreamble, EachVariantStopsAtAMissingManager) {
+    for (CpPreamble::Init init :
+         {CpPreamble::kInitSkipped, CpPreamble::kInitIgnored, CpPreamble::kInitReported, CpPreamble::kInitPassedOn}) {
+        fronttest::ScreenCapture screen;
+        CpPreamble preamble(static_cast<CpController*>(nullptr), 4);
+        EXPECT_EQ(preamble.open(init), -1);
+        EXPECT_EQ(preamble.getAdapter(), nullptr);
+        EXPECT_EQ(screen.text(), "\nAdapter #4: Failed to get RM instance\n");
+    }
 }
 
 }  // namespace

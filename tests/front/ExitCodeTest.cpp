@@ -53,11 +53,12 @@ TEST(ExitCode, Rule) {
 }
 
 TEST(ExitCode, StatusTablesDiffer) {
-    // The two tables exist and the lookup takes the one asked for.
-    ASSERT_NE(VxExitCode::statusText(1, false), nullptr);
-    ASSERT_NE(VxExitCode::statusText(1, true), nullptr);
-    EXPECT_STREQ(VxExitCode::statusText(12, false), TdxGenErrorMsg[11].message);
-    EXPECT_STREQ(VxExitCode::statusText(12, true), TdxHarbelErrorMsg[11].message);
+    // The lookup takes the table asked for: the general and the Harbel
+    // texts of one status are not the same bytes.
+    EXPECT_STREQ(VxExitCode::statusText(5, false), "\n The requested operation cannot be terminated.  \n");
+    EXPECT_STREQ(VxExitCode::statusText(5, true), "\n  The requested operation cannot be terminated.  \n");
+    EXPECT_STREQ(VxExitCode::statusText(72, false), "\n Passphrase is not valid, authentication failed.  \n");
+    EXPECT_STREQ(VxExitCode::statusText(72, true), "\n  Security key is not valid, authentication failed.  \n");
     EXPECT_EQ(VxExitCode::statusText(0, false), nullptr);
     EXPECT_EQ(VxExitCode::statusText(-1, false), nullptr);
 }

@@ -26,22 +26,21 @@ public:
     std::vector<unsigned> lds_;
 };
 
-// A parser of the common shape over the logical-drive list base.
+// A parser of the common shape over the logical-drive list base: it says
+// only how to make its parsed object; the base parses.
 class TestParser : public LdObjectsParser {
 public:
+    static constexpr unsigned short kTokenIds[] = {200, 201};
+
     explicit TestParser(unsigned short id) : LdObjectsParser(id) {}
-    ParsedObjectList* parse(ArrayList<Token*>* tokens) override {
-        if (parseTokenList(tokens) != 0) return nullptr;
+    ParsedObject* newParsedObject(unsigned char displayId) override {
+        if (failAt == displayId) return nullptr;
         std::vector<unsigned> lds;
         for (unsigned i = 0; i < ldList_.getCount(); ++i) lds.push_back(ldList_.get(static_cast<unsigned char>(i)));
-        ParsedObjectList* list = new ParsedObjectList(4);
-        for (unsigned i = 0; i < getCtlDisplayIdCount(); ++i) {
-            list->add(new TestPo(tokenId_, getCtlDisplayId(static_cast<unsigned char>(i)), lds));
-        }
-        return list;
+        return new TestPo(tokenId_, displayId, lds);
     }
     // Overrides the base's -a handling (newest row wins).
-    void overrideA() { registerHandler(kTokenA, &TestParser::countA); }
+    void overrideA() { registerHandler(TOKEN_A, &TestParser::countA); }
     int countA(ArrayList<Token*>* tokens, unsigned char index) {
         tokens->get(index)->setProcessedFlag(true);
         ++aCalls;
@@ -54,14 +53,7 @@ public:
         return last;
     }
     int aCalls = 0;
-
-    static Parser* create(unsigned short id) { return new TestParser(id); }
-    static ArrayList<unsigned short>* getSupportedTokenId() {
-        ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(2);
-        ids->add(200);
-        ids->add(201);
-        return ids;
-    }
+    int failAt = -1;  // the display id whose object cannot be made
 };
 
 struct Result {
@@ -161,6 +153,13 @@ TEST(Parser, NewestHandlerWinsAndTableIsBounded) {
     EXPECT_EQ(parser.fillTable(), -1);
 }
 
+TEST(Parser, AnObjectThatCannotBeMadeFailsTheWholeParse) {
+    TestParser parser(kCmd);
+    parser.failAt = 2;
+    Tokens tokens{word(kCmd, "LdInfo"), word(532, "a"), num(0), num(2), num(3)};
+    EXPECT_EQ(parser.parse(tokens.get()), nullptr);  // the object for 0 is freed again
+}
+
 TEST(LdObjectsParser, LogicalDriveLists) {
     struct Case {
         std::vector<Tok> toks;
@@ -209,20 +208,23 @@ TEST(ParserFactory, RegistryRows) {
         delete parser;
     }
     // A later registration of an id replaces the earlier one.
-    factory->registerCreateMethod(200, makeFunctor(static_cast<ParserCreateMethod*>(nullptr), &AdpCountParser::create));
+    factory->registerCreateMethod(200, makeFunctor(static_cast<ParserCreateMethod*>(nullptr),
+                                                   &ParserFactoryRegistration<AdpCountParser>::create));
     Parser* replaced = factory->create(200);
     EXPECT_NE(dynamic_cast<AdpCountParser*>(replaced), nullptr);
     delete replaced;
 
     ScreenCapture capture;
-    factory->registerCreateMethod(300, makeFunctor(static_cast<ParserCreateMethod*>(nullptr), &TestParser::create));
+    factory->registerCreateMethod(
+        300, makeFunctor(static_cast<ParserCreateMethod*>(nullptr), &ParserFactoryRegistration<TestParser>::create));
     EXPECT_EQ(capture.text(), "Invalid tokenId 300 - max allowed is 255\n");
     EXPECT_EQ(factory->create(300), nullptr);
 }
 
 TEST(AdpCountParser, OneObjectWithoutAdapterAndARealClone) {
     Tokens tokens{word(6, "AdpCount")};
-    Parser* parser = AdpCountParser::create(6);
+    Parser* parser = ParserFactory::getInstance()->create(TOKEN_ADPCOUNT);
+    ASSERT_NE(dynamic_cast<AdpCountParser*>(parser), nullptr);
     ParsedObjectList* list = parser->parse(tokens.get());
     delete parser;
     ASSERT_NE(list, nullptr);

@@ -2,12 +2,14 @@
 // program does) and over hand-made token lists.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AppVersionParsedObject.h"
 #include "AppVersionParser.h"
+#include "ParserFactory.h"
 #include "Token.h"
 #include "TokenIds.h"
 #include "TokenValueInt.h"
@@ -119,12 +121,12 @@ TEST(AppVersionParser, TokenLists) {
 }
 
 TEST(AppVersionParser, SupportedIds) {
-    ArrayList<unsigned short>* ids = AppVersionParser::getSupportedTokenId();
-    ASSERT_NE(nullptr, ids);
-    ASSERT_EQ(4, ids->getCount());
-    for (unsigned char i = 0; i < 4; ++i) EXPECT_EQ(i + 1, ids->get(i));
-    delete ids;
-    std::unique_ptr<Parser> parser(AppVersionParser::create(TOKEN_H));
+    const std::vector<unsigned short> ids(std::begin(AppVersionParser::kTokenIds),
+                                          std::end(AppVersionParser::kTokenIds));
+    EXPECT_EQ((std::vector<unsigned short>{1, 2, 3, 4}), ids);
+    // The registration put the parser in the factory's rows.
+    std::unique_ptr<Parser> parser(ParserFactory::getInstance()->create(TOKEN_H));
+    EXPECT_NE(nullptr, dynamic_cast<AppVersionParser*>(parser.get()));
     ASSERT_NE(nullptr, parser);
     EXPECT_EQ(TOKEN_H, parser->getTokenId());
 }

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AppVersionCp.h"
 #include "AppVersionParsedObject.h"
+#include "CpRegistration.h"
 #include "HelpGolden.h"
 #include "KeywordTable.h"
 #include "TokenIds.h"
@@ -242,14 +245,11 @@ TEST(AppVersionProcess, ReleaseStringAndRegistrationIds) {
     AppVersionCp::getVersion(release);
     EXPECT_STREQ("5.04.03 Jun 09, 2026", release);
 
-    ArrayList<unsigned short>* ids = AppVersionCp::getSupportedTokenId();
-    ASSERT_NE(nullptr, ids);
-    ASSERT_EQ(4, ids->getCount());
-    for (unsigned char i = 0; i < 4; ++i) EXPECT_EQ(i + 1, ids->get(i));
-    delete ids;
+    const std::vector<unsigned short> ids(std::begin(AppVersionCp::kTokenIds), std::end(AppVersionCp::kTokenIds));
+    EXPECT_EQ((std::vector<unsigned short>{1, 2, 3, 4}), ids);
 
     for (unsigned short type : {0, 7, 255}) {
-        CommandProcessor* cp = AppVersionCp::create(type);
+        CommandProcessor* cp = CpRegistration<AppVersionCp>::create(type);
         EXPECT_NE(nullptr, dynamic_cast<AppVersionCp*>(cp)) << type;
         delete cp;
     }

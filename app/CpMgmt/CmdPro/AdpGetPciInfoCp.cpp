@@ -6,7 +6,6 @@
 #include "CpController.h"
 #include "CpRegistration.h"
 #include "ParsedObject.h"
-#include "TokenIds.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 
@@ -22,20 +21,6 @@ void printLine(const std::string& text) {
 }  // namespace
 
 AdpGetPciInfoCp::AdpGetPciInfoCp() { std::memset(&pciInfo_, 0, sizeof pciInfo_); }
-
-AdpGetPciInfoCp::~AdpGetPciInfoCp() {}
-
-CommandProcessor* AdpGetPciInfoCp::create(unsigned short controllerType) {
-    static const unsigned short kSupported[] = {0};
-    if (!servesControllerType(controllerType, kSupported, sizeof kSupported / sizeof kSupported[0])) return nullptr;
-    return new AdpGetPciInfoCp();
-}
-
-ArrayList<unsigned short>* AdpGetPciInfoCp::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-    ids->add(TOKEN_ADPGETPCIINFO);
-    return ids;
-}
 
 int AdpGetPciInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;

@@ -3,19 +3,18 @@
 #ifndef ADPGETPCIINFOCP_H
 #define ADPGETPCIINFOCP_H
 
-#include "ArrayList.h"
 #include "CommandProcessor.h"
+#include "TokenIds.h"
 #include "_CV_DRV_PCI_INFORMATION.h"
 
 class AdpGetPciInfoCp : public CommandProcessor {
 public:
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPGETPCIINFO};
+    static constexpr unsigned short kControllerTypes[] = {0};
+
     AdpGetPciInfoCp();
-    ~AdpGetPciInfoCp() override;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
-
-    static CommandProcessor* create(unsigned short controllerType);
-    static ArrayList<unsigned short>* getSupportedTokenId();
 
 private:
     _CV_DRV_PCI_INFORMATION pciInfo_;

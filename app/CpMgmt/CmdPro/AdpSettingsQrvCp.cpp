@@ -7,12 +7,11 @@
 #include "AdpSettingsPo.h"
 #include "Controller.h"
 #include "CpController.h"
+#include "CpPreamble.h"
 #include "CpRegistration.h"
 #include "DcmdTdxDpParams.h"
 #include "FileIO.h"
-#include "RaidManager.h"
 #include "SettingsFileReader.h"
-#include "TokenIds.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 
@@ -150,20 +149,6 @@ void logEntry(const char* text) { VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX
 }  // namespace
 
 AdpSettingsQrvCp::AdpSettingsQrvCp() { std::memset(&mfcDefaults_, 0, sizeof mfcDefaults_); }
-
-AdpSettingsQrvCp::~AdpSettingsQrvCp() {}
-
-CommandProcessor* AdpSettingsQrvCp::create(unsigned short controllerType) {
-    static const unsigned short kSupported[] = {0};
-    if (!servesControllerType(controllerType, kSupported, sizeof kSupported / sizeof kSupported[0])) return nullptr;
-    return new AdpSettingsQrvCp();
-}
-
-ArrayList<unsigned short>* AdpSettingsQrvCp::getSupportedTokenId() {
-    ArrayList<unsigned short>* ids = new ArrayList<unsigned short>(1);
-    ids->add(TOKEN_ADPSETTINGS);
-    return ids;
-}
 
 int AdpSettingsQrvCp::applySetting(const std::string& key, const std::string& value, _CV_MFC_DEFAULTS* record,
                                    unsigned recordLength, const _CV_CTRL_INFO& ctrlInfo) {
@@ -311,17 +296,11 @@ int AdpSettingsQrvCp::process(CpController* cpController, ParsedObject* parsedOb
         PRINT_MESSAGE(0x11, displayId, "AdpSettingsPo *");
         return -1;
     }
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    RaidManager* rm = controller != nullptr ? RaidManager::getInstance(controller) : nullptr;
-    if (rm == nullptr) {
-        PRINT_MESSAGE(0x30021, displayId);
-        return -1;
-    }
-    Adapter* adapter = nullptr;
-    if (rm->initialize() != 0 || rm->getAdapter(&adapter) != 0 || adapter == nullptr) {
-        PRINT_MESSAGE(0x30023, displayId);
-        return -1;
-    }
+    // The dispatcher has just refreshed the configuration snapshot; only the
+    // adapter object is needed here.
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.open(CpPreamble::kInitSkipped) != 0) return -1;
+    Adapter* adapter = preamble.getAdapter();
     int oem = 0;
     if (adapter->getOem(&oem) != 0 || oem != kSettingsOem) return -1;
     if (po->getReadWrite() != 0) return -1;

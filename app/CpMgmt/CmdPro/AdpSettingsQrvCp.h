@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "ArrayList.h"
 #include "CommandProcessor.h"
+#include "TokenIds.h"
 #include "_CV_CTRL_INFO.h"
 #include "_CV_MFC_DEFAULTS.h"
 
@@ -18,13 +18,12 @@ class FileHandle;
 
 class AdpSettingsQrvCp : public CommandProcessor {
 public:
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPSETTINGS};
+    static constexpr unsigned short kControllerTypes[] = {0};
+
     AdpSettingsQrvCp();
-    ~AdpSettingsQrvCp() override;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
-
-    static CommandProcessor* create(unsigned short controllerType);
-    static ArrayList<unsigned short>* getSupportedTokenId();
 
     // Reads the current defaults and the controller information, applies
     // the file and writes the record back: 0, -1 (file not opened), 3 (an

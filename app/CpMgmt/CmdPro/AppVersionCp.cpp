@@ -35,9 +35,6 @@ CommandProcessor* AppVersionCp::create(unsigned short /*controllerType*/) {
     return new AppVersionCp();
 }
 
-// Serves exactly the tokens its parser accepts.
-ArrayList<unsigned short>* AppVersionCp::getSupportedTokenId() { return AppVersionParser::getSupportedTokenId(); }
-
 void AppVersionCp::getVersion(char* dst) { std::memcpy(dst, kReleaseString, sizeof kReleaseString); }
 
 const char* AppVersionCp::programName(unsigned char oem) { return oem == kOemVerbix2 ? "Verbix2" : "Brevant"; }

@@ -5,7 +5,7 @@
 #ifndef APPVERSIONCP_H
 #define APPVERSIONCP_H
 
-#include "ArrayList.h"
+#include "AppVersionParser.h"
 #include "CommandProcessor.h"
 #include "helpData.h"
 
@@ -19,10 +19,11 @@ public:
     explicit AppVersionCp(unsigned char oem = kDefaultOem);
     ~AppVersionCp() override;
 
-    // A new processor for every controller type.
+    // Serves exactly the tokens its parser accepts.
+    static constexpr const unsigned short (&kTokenIds)[4] = AppVersionParser::kTokenIds;
+    // A new processor for every controller type (it also runs without any
+    // controller); the registration uses this instead of a type list.
     static CommandProcessor* create(unsigned short controllerType);
-    // A new list {1, 2, 3, 4}; the caller deletes it.
-    static ArrayList<unsigned short>* getSupportedTokenId();
 
     // 0 on success; -1 when the parsed object is missing or the help word
     // names no help entry.

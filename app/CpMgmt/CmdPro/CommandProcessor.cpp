@@ -3,6 +3,7 @@
 #include "Controller.h"
 #include "ControllerId.h"
 #include "CpController.h"
+#include "CpPreamble.h"
 #include "RaidManager.h"
 #include "VxUtil.h"
 
@@ -11,25 +12,15 @@ CommandProcessor::~CommandProcessor() {}
 
 bool CommandProcessor::isDone() { return true; }
 
-bool CommandProcessor::servesControllerType(unsigned short controllerType, const unsigned short* supported,
-                                            unsigned count) {
-    for (unsigned i = 0; i < count; ++i) {
-        if (supported[i] == controllerType) return true;
-    }
-    return false;
-}
-
 int CommandProcessor::validateEnclId(CpController* cpController, unsigned short* enclId) {
     if (cpController == nullptr || enclId == nullptr) return -1;
     Controller* controller = cpController->getController();
     const int displayId = (controller != nullptr && controller->getControllerId() != nullptr)
                               ? controller->getControllerId()->getDisplayId()
                               : 0xFF;
-    RaidManager* rm = controller != nullptr ? RaidManager::getInstance(controller) : nullptr;
-    if (rm == nullptr) {
-        PRINT_MESSAGE(0x30021, displayId);
-        return -1;
-    }
+    CpPreamble preamble(controller, displayId);
+    if (preamble.openManager() != 0) return -1;
+    RaidManager* rm = preamble.getRaidManager();
     if (*enclId != 0xCCCC) return 0;
     unsigned short lone = *enclId;
     const int result = rm->getLoneEnclId(&lone);

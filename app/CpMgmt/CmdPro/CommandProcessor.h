@@ -1,8 +1,10 @@
-// Base of every command processor. A processor class T offers
-//     static <CommandProcessor or T>* create(unsigned short controllerType);
-//     static ArrayList<unsigned short>* getSupportedTokenId();  // caller deletes
+// Base of every command processor. A processor class T names what it
+// serves as data,
+//     static constexpr unsigned short kTokenIds[] = {TOKEN_PDLIST};
+//     static constexpr unsigned short kControllerTypes[] = {0};
 // and registers itself in its own source file with
 //     static CpRegistration<T> gTReg;
+// Processors that use the RAID model open with a CpPreamble.
 #ifndef COMMANDPROCESSOR_H
 #define COMMANDPROCESSOR_H
 
@@ -28,10 +30,6 @@ public:
 
 protected:
     CommandProcessor();
-
-    // For a processor's create(): true when controllerType is one of the
-    // `count` types in `supported`.
-    static bool servesControllerType(unsigned short controllerType, const unsigned short* supported, unsigned count);
 };
 
 #endif

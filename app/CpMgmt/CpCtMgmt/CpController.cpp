@@ -4,13 +4,12 @@
 #include "CommandProcessor.h"
 #include "Controller.h"
 #include "CpFactory.h"
+#include "CpPreamble.h"
 #include "ParsedObject.h"
-#include "RaidManager.h"
+#include "TokenIds.h"
 #include "VxUtil.h"
 
 namespace {
-// -AdpFwFlash runs without the RAID model and its compatibility checks.
-const unsigned short kTokenAdpFwFlash = 60;
 const int kOemHarbel = 2;
 }  // namespace
 
@@ -33,21 +32,12 @@ int CpController::process() {
     const int displayId = parsedObjectPtr_->getDisplayControllerId();
     const unsigned short tokenId = parsedObjectPtr_->getTokenId();
 
-    if (controllerPtr_ != nullptr && tokenId != kTokenAdpFwFlash) {
-        RaidManager* rm = RaidManager::getInstance(controllerPtr_);
-        if (rm == nullptr) {
-            PRINT_MESSAGE(0x30021, displayId);
-            return -1;
-        }
-        int status = rm->initialize();
+    // -AdpFwFlash runs without the RAID model and its compatibility checks.
+    if (controllerPtr_ != nullptr && tokenId != TOKEN_ADPFWFLASH) {
+        CpPreamble preamble(controllerPtr_, displayId);
+        int status = preamble.open(CpPreamble::kInitPassedOn);
         if (status != 0) return status;
-
-        Adapter* adapter = nullptr;
-        status = rm->getAdapter(&adapter);
-        if (status != 0 || adapter == nullptr) {
-            PRINT_MESSAGE(0x30023, displayId);
-            return status != 0 ? status : -1;
-        }
+        Adapter* adapter = preamble.getAdapter();
 
         int oem = 0;
         isOEMHarbel = adapter->getOem(&oem) == 0 && oem == kOemHarbel;

@@ -1,7 +1,9 @@
 #include "CpControllerMgmt.h"
 
 #include <cstdio>
+#include <memory>
 
+#include "AppVersionParser.h"
 #include "Controller.h"
 #include "ControllerId.h"
 #include "ControllerMgmt.h"
@@ -10,16 +12,32 @@
 #include "CpInGen.h"
 #include "OemCpCtMgmtInit.h"
 #include "RaidManager.h"
+#include "TokenIds.h"
 #include "VxUtil.h"
 
 namespace {
-bool isVersionOrHelp(unsigned short tokenId) { return tokenId >= 1 && tokenId <= 4; }
+bool isVersionOrHelp(unsigned short tokenId) { return AppVersionParser::servesToken(tokenId); }
 
-void deleteWrappers(ArrayList<CpController*>* wrappers, unsigned int from) {
-    if (wrappers == nullptr) return;
-    for (unsigned int i = from; i < wrappers->getCount(); ++i) {
-        delete wrappers->get(static_cast<unsigned char>(i));
+// Owner of a list of wrappers together with the wrappers still in it.
+struct WrapperListDelete {
+    void operator()(ArrayList<CpController*>* wrappers) const {
+        for (unsigned int i = 0; i < wrappers->getCount(); ++i) delete wrappers->get(static_cast<unsigned char>(i));
+        delete wrappers;
     }
+};
+typedef std::unique_ptr<ArrayList<CpController*>, WrapperListDelete> WrapperList;
+
+// Takes the first wrapper out of the list; its caller owns it.
+std::unique_ptr<CpController> takeFirst(ArrayList<CpController*>* wrappers) {
+    std::unique_ptr<CpController> first(wrappers->get(0));
+    wrappers->remove(static_cast<unsigned char>(0));
+    return first;
+}
+
+// Frees the parsed objects from index `from` on and the list.
+void deleteObjects(ParsedObjectList* objects, unsigned int from) {
+    for (unsigned int i = from; i < objects->getCount(); ++i) delete objects->get(static_cast<unsigned char>(i));
+    delete objects;
 }
 }  // namespace
 
@@ -149,8 +167,9 @@ CpController* CpControllerMgmt::getCpController(ParsedObject* parsedObject) {
 }
 
 ArrayList<CpController*>* CpControllerMgmt::getAllCpControllers(ParsedObject* parsedObject) {
+    std::unique_ptr<ParsedObject> original(parsedObject);
     if (controllerListPtr_ == nullptr) {
-        getControllerIdList(parsedObject->getTokenId());
+        getControllerIdList(original->getTokenId());
         ControllerMgmt* mgmt = controllerIdListPtr_ != nullptr ? ControllerMgmt::getInstance(0xFF) : nullptr;
         if (mgmt != nullptr) controllerListPtr_ = mgmt->detectAllControllers(controllerIdListPtr_);
         // Identities of which no controller answered leave nothing to run
@@ -160,10 +179,7 @@ ArrayList<CpController*>* CpControllerMgmt::getAllCpControllers(ParsedObject* pa
             delete controllerListPtr_;
             controllerListPtr_ = nullptr;
         }
-        if (controllerListPtr_ == nullptr) {
-            delete parsedObject;
-            return nullptr;
-        }
+        if (controllerListPtr_ == nullptr) return nullptr;
         bool havePrevious = false;
         unsigned char previous = 0;
         for (unsigned int i = 0; i < controllerListPtr_->getCount(); ++i) {
@@ -176,28 +192,20 @@ ArrayList<CpController*>* CpControllerMgmt::getAllCpControllers(ParsedObject* pa
 
     CpControllerFactory* factory = CpControllerFactory::getInstance();
     const unsigned int count = controllerListPtr_->getCount();
-    ArrayList<CpController*>* wrappers = new ArrayList<CpController*>(static_cast<unsigned char>(count));
+    WrapperList wrappers(new ArrayList<CpController*>(static_cast<unsigned char>(count)));
     for (unsigned int i = 0; i < count; ++i) {
         Controller* controller = controllerListPtr_->get(static_cast<unsigned char>(i));
-        ParsedObject* copy = parsedObject->clone();
-        CpController* wrapper = nullptr;
-        if (copy != nullptr) {
-            copy->setDisplayControllerId(controller->getControllerId() != nullptr
-                                             ? controller->getControllerId()->getDisplayId()
-                                             : ControllerId::kNotNumbered);
-            wrapper = factory != nullptr ? factory->create(controller, copy) : nullptr;
-            if (wrapper == nullptr) delete copy;
-        }
-        if (wrapper == nullptr) {
-            deleteWrappers(wrappers, 0);
-            delete wrappers;
-            delete parsedObject;
-            return nullptr;
-        }
+        std::unique_ptr<ParsedObject> copy(original->clone());
+        if (copy == nullptr) return nullptr;
+        copy->setDisplayControllerId(controller->getControllerId() != nullptr
+                                         ? controller->getControllerId()->getDisplayId()
+                                         : ControllerId::kNotNumbered);
+        CpController* wrapper = factory != nullptr ? factory->create(controller, copy.get()) : nullptr;
+        if (wrapper == nullptr) return nullptr;
+        copy.release();  // the wrapper owns it now
         wrappers->add(wrapper);
     }
-    delete parsedObject;
-    return wrappers;
+    return wrappers.release();
 }
 
 int CpControllerMgmt::process(ParsedObjectList* objects) {
@@ -207,33 +215,30 @@ int CpControllerMgmt::process(ParsedObjectList* objects) {
     // last count.
     int rc = 0;
     int result = 0;
-    ArrayList<CpController*>* pending = nullptr;
+    WrapperList pending;
     const unsigned int objectCount = objects->getCount();
     unsigned int next = 0;
 
     for (; next < objectCount; ++next) {
         ParsedObject* parsedObject = objects->get(static_cast<unsigned char>(next));
         const unsigned short tokenId = parsedObject->getTokenId();
-        const bool counting = tokenId == kTokenLdGetNum || tokenId == kTokenPdGetNum;
+        const bool counting = tokenId == TOKEN_LDGETNUM || tokenId == TOKEN_PDGETNUM;
 
-        if (tokenId == kTokenAdpCount) {
+        if (tokenId == TOKEN_ADPCOUNT) {
             int count = 0;
-            ArrayList<CpController*>* wrappers = getAllCpControllers(parsedObject);
-            if (wrappers != nullptr) {
-                count = wrappers->getCount();
-                deleteWrappers(wrappers, 0);
-                delete wrappers;
+            {
+                WrapperList wrappers(getAllCpControllers(parsedObject));
+                if (wrappers != nullptr) count = wrappers->getCount();
             }
             releaseControllers();
-            for (unsigned int i = next + 1; i < objectCount; ++i) delete objects->get(static_cast<unsigned char>(i));
-            delete objects;
+            deleteObjects(objects, next + 1);
             PRINT_MESSAGE(0x31001, count);
             return count;
         }
 
-        ArrayList<CpController*>* wrappers = nullptr;
+        WrapperList wrappers;
         if (parsedObject->getDisplayControllerId() == ParsedObject::kAllAdapters) {
-            wrappers = getAllCpControllers(parsedObject);
+            wrappers.reset(getAllCpControllers(parsedObject));
             if (wrappers == nullptr) {
                 rc = -1;
                 if (counting || result == 0) result = rc;
@@ -241,7 +246,7 @@ int CpControllerMgmt::process(ParsedObjectList* objects) {
                 break;
             }
         } else {
-            CpController* wrapper = getCpController(parsedObject);
+            std::unique_ptr<CpController> wrapper(getCpController(parsedObject));
             if (wrapper == nullptr) {
                 PRINT_MESSAGE(0x30005);
                 delete parsedObject;
@@ -250,43 +255,36 @@ int CpControllerMgmt::process(ParsedObjectList* objects) {
                 ++next;
                 break;
             }
-            wrappers = new ArrayList<CpController*>(1);
-            wrappers->add(wrapper);
+            wrappers.reset(new ArrayList<CpController*>(1));
+            wrappers->add(wrapper.release());
         }
 
-        for (unsigned int i = 0; i < wrappers->getCount(); ++i) {
-            CpController* wrapper = wrappers->get(static_cast<unsigned char>(i));
+        while (wrappers->getCount() > 0) {
+            std::unique_ptr<CpController> wrapper = takeFirst(wrappers.get());
             rc = wrapper->process();
             if (counting) {
                 result = rc;
             } else if (result == 0) {
                 result = rc;
             }
-            if (rc != 0 && !counting) {
-                // The remaining adapters of this parsed object are not run.
-                delete wrapper;
-                deleteWrappers(wrappers, i + 1);
-                break;
-            }
-            if (wrapper->isDone()) {
-                delete wrapper;
-            } else {
-                if (pending == nullptr) pending = new ArrayList<CpController*>(4);
-                pending->add(wrapper);
+            // After a failure the remaining adapters of this parsed object
+            // are not run (the list frees them).
+            if (rc != 0 && !counting) break;
+            if (!wrapper->isDone()) {
+                if (pending == nullptr) pending.reset(new ArrayList<CpController*>(4));
+                pending->add(wrapper.release());
             }
         }
-        delete wrappers;
     }
 
     // Parsed objects not reached after a stop still belong to this walk.
-    for (unsigned int i = next; i < objectCount; ++i) delete objects->get(static_cast<unsigned char>(i));
-    delete objects;
+    deleteObjects(objects, next);
 
     // Repeat pass over processors that asked for another run.
     bool more = pending != nullptr;
     while (result == 0 && more) {
         more = false;
-        for (unsigned int i = 0; pending != nullptr && i < pending->getCount(); ++i) {
+        for (unsigned int i = 0; i < pending->getCount(); ++i) {
             CpController* wrapper = pending->get(static_cast<unsigned char>(i));
             if (wrapper->isDone()) continue;
             rc = wrapper->process();
@@ -297,10 +295,8 @@ int CpControllerMgmt::process(ParsedObjectList* objects) {
             if (!wrapper->isDone()) more = true;
         }
     }
-    if (pending != nullptr) {
-        deleteWrappers(pending, 0);
-        delete pending;
-    }
+    // The wrappers go before the controllers they refer to.
+    pending.reset();
 
     RaidManager::freeRmList();
     releaseControllers();

@@ -33,10 +33,6 @@ public:
 
     virtual ~CpControllerMgmt();
 
-    static const unsigned short kTokenAdpCount = 6;
-    static const unsigned short kTokenLdGetNum = 26;
-    static const unsigned short kTokenPdGetNum = 35;
-
 private:
     CpControllerMgmt();
     CpControllerMgmt(const CpControllerMgmt&) = delete;
