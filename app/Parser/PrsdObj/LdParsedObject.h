@@ -11,7 +11,7 @@
 class LdParsedObject : public ParsedObject {
 public:
     // The first entry with this value selects every logical drive.
-    static const unsigned char kAllLds = 64;
+    static constexpr unsigned char kAllLds = 64;
 
     // Copies the caller's list; the caller keeps its own.
     LdParsedObject(unsigned short tokenId, const ArrayList<unsigned char>* ldList, unsigned char displayCtrlId);
