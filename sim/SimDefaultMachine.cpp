@@ -34,6 +34,12 @@ SimDrive drive(std::uint16_t id, std::uint8_t slot, const char* intf, const char
     d.speed = d.isSata() ? 3 : 4;
     d.linkSpeed = 3;
     d.temperature = static_cast<std::uint8_t>(d.isSsd() ? 27 + slot : 33 + slot);
+    if (!d.isSata()) {
+        // SAS drives are dual-ported: the second port's address follows the
+        // first; the second path runs at the same speed.
+        d.sasAddr2 = d.sasAddr + 1;
+        d.linkSpeedOther = d.linkSpeed;
+    }
     return d;
 }
 }  // namespace

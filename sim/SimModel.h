@@ -70,6 +70,32 @@ struct SimDrive {
     std::uint64_t sasAddr = 0;
     std::uint8_t port = 0;
     bool locating = false;
+    // Second path of a dual-ported drive (0: a single path) and which paths
+    // are broken (bit n: path n), with the other path's link speed.
+    std::uint64_t sasAddr2 = 0;
+    std::uint8_t brokenPaths = 0;
+    std::uint8_t linkSpeedOther = 0;
+    bool widePort = false;
+    std::uint8_t scsiType = 0;  // SCSI peripheral type: 0 disk, 1 tape
+    // The record's security bits (FDE capable, enabled, secured, locked,
+    // foreign key, needs EKM) and property bits (PI type and eligibility,
+    // spares, ...; SATA drives add NCQ).
+    std::uint16_t security = 0;
+    std::uint32_t properties = 0;
+    std::uint8_t emulatedBlockSize = 0;  // physical sector = blockSize << this
+    bool notCertified = false;
+    bool notSupported = false;
+    std::uint32_t lastPredFailSeqNum = 0;
+    std::uint8_t shieldCounter = 0;
+    std::string shieldDiagTime;  // "YYYY-MM-DD hh:mm:ss"; empty: never
+    // A SAS-SATA bridge in front of the drive (present when it has a
+    // vendor), with the versions its vendor page reports.
+    std::string bridgeVendor;
+    std::string bridgeProduct;
+    std::string bridgeRevision;
+    std::string bridgeFwVersion;
+    std::string bridgeBootLoader;
+    std::string bridgeCfgVersion;
     // Operations running, by name ("rbld", "clear", "copyback"), with their
     // completed fraction in units of 1/65535.
     std::map<std::string, std::uint16_t> operations;
@@ -78,6 +104,7 @@ struct SimDrive {
     std::uint64_t coerced() const;
     bool isSata() const { return interface == "SATA"; }
     bool isSsd() const { return media == "SSD"; }
+    bool hasBridge() const { return !bridgeVendor.empty(); }
 };
 
 struct SimArray {

@@ -255,6 +255,25 @@ void driveFields(D& d, F&& f) {
     f("sasAddr", d.sasAddr, kHex16);
     f("port", d.port);
     f("locating", d.locating, kUnlessZero);
+    f("sasAddr2", d.sasAddr2, kUnlessZero);
+    f("brokenPaths", d.brokenPaths, kUnlessZero);
+    f("linkSpeedOther", d.linkSpeedOther, kUnlessZero);
+    f("widePort", d.widePort, kUnlessZero);
+    f("scsiType", d.scsiType, kUnlessZero);
+    f("security", d.security, kUnlessZero);
+    f("properties", d.properties, kUnlessZero);
+    f("emulatedBlockSize", d.emulatedBlockSize, kUnlessZero);
+    f("notCertified", d.notCertified, kUnlessZero);
+    f("notSupported", d.notSupported, kUnlessZero);
+    f("lastPredFailSeqNum", d.lastPredFailSeqNum, kUnlessZero);
+    f("shieldCounter", d.shieldCounter, kUnlessZero);
+    f("shieldDiagTime", d.shieldDiagTime, kUnlessZero);
+    f("bridgeVendor", d.bridgeVendor, kUnlessZero);
+    f("bridgeProduct", d.bridgeProduct, kUnlessZero);
+    f("bridgeRevision", d.bridgeRevision, kUnlessZero);
+    f("bridgeFwVersion", d.bridgeFwVersion, kUnlessZero);
+    f("bridgeBootLoader", d.bridgeBootLoader, kUnlessZero);
+    f("bridgeCfgVersion", d.bridgeCfgVersion, kUnlessZero);
 }
 
 // A logical drive's fields; its spans and operations are lists of their own.

@@ -44,8 +44,10 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
             const std::string serial = d ? d->serial : std::string("ENC") + std::to_string(devId);
             reply = {std[0], 0x80, 0x00, static_cast<std::uint8_t>(serial.size())};
             reply.insert(reply.end(), serial.begin(), serial.end());
+        } else if (cdb[2] == 0x83 && d) {
+            reply = SimRenderer::identificationPage(*d);
         } else if (cdb[2] == 0x83) {
-            const std::uint64_t addr = d ? d->sasAddr : ctrl_.sasAddr + 0x80;
+            const std::uint64_t addr = ctrl_.sasAddr + 0x80;
             reply = {std[0], 0x83, 0x00, 12, 0x01, 0x03, 0x00, 8};
             for (int k = 0; k < 8; ++k) reply.push_back(static_cast<std::uint8_t>(addr >> (8 * (7 - k))));
         } else {
@@ -59,6 +61,11 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
         // Parameter 0000h: current temperature; 0001h: reference temperature.
         reply = {0x0D, 0x00,           0x00, 0x0C, 0x00, 0x00, 0x03, 0x02,
                  0x00, d->temperature, 0x00, 0x01, 0x03, 0x02, 0x00, 60};
+        const std::size_t alloc = (static_cast<std::size_t>(cdb[7]) << 8) | cdb[8];
+        if (reply.size() > alloc) reply.resize(alloc);
+    } else if (cdbLen >= 10 && cdb[0] == 0x4D && (cdb[2] & 0x3F) == 0x35 && d && d->hasBridge()) {
+        // LOG SENSE, the bridge's vendor page with its versions.
+        reply = SimRenderer::bridgeVersionPage(*d);
         const std::size_t alloc = (static_cast<std::size_t>(cdb[7]) << 8) | cdb[8];
         if (reply.size() > alloc) reply.resize(alloc);
     } else if (cdbLen >= 6 && cdb[0] == 0x00) {                                         // TEST UNIT READY

@@ -377,9 +377,10 @@ Bytes SimRenderer::pdList(const SimController& c, bool systemOnly) {
         const SimEnclosure* e = c.findEnclosure(d.enclDeviceId);
         a.enclIndex = e ? e->index : 0;
         a.slotNumber = d.slot;
-        a.scsiDevType = 0;
+        a.scsiDevType = d.scsiType;
         a.connectedPortBitmap = static_cast<std::uint8_t>(1u << (d.port & 7u));
         a.sasAddr[0] = d.sasAddr;
+        a.sasAddr[1] = d.sasAddr2;
         entries.push_back({d.deviceId, a});
     }
     if (!systemOnly) {
@@ -450,24 +451,27 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
     p.connectorIndex[1] = 255;
     if (const SimDrive* d = c.findDrive(deviceId)) {
         p.ref.seqNum = d->seqNum;
-        // Device identification page: one NAA identifier with the SAS address.
-        p.vpdPage83[1] = 0x83;
-        p.vpdPage83[3] = 12;
-        p.vpdPage83[4] = 0x01;
-        p.vpdPage83[5] = 0x03;
-        p.vpdPage83[7] = 8;
-        for (int k = 0; k < 8; ++k) p.vpdPage83[8 + k] = static_cast<std::uint8_t>(d->sasAddr >> (8 * (7 - k)));
-        p.scsiDevType = 0;
+        // The first 128 bytes of the device identification page.
+        Bytes page = identificationPage(*d);
+        page.resize(sizeof p.vpdPage83 + sizeof p.vpdPage83Ext, 0);
+        std::memcpy(p.vpdPage83, page.data(), sizeof p.vpdPage83);
+        std::memcpy(p.vpdPage83Ext, page.data() + sizeof p.vpdPage83, sizeof p.vpdPage83Ext);
+        p.scsiDevType = d->scsiType;
         p.connectedPortBitmap = static_cast<std::uint8_t>(1u << (d->port & 7u));
         p.deviceSpeed = d->speed;
         p.mediaErrCount = d->mediaErrors;
         p.otherErrCount = d->otherErrors;
         p.predFailCount = d->predFailures;
+        p.lastPredFailEventSeqNum = d->lastPredFailSeqNum;
+        p.notSupported = d->notSupported ? 1 : 0;
         p.fwState = d->fwState;
         p.linkSpeed = d->linkSpeed;
         p.pdType = pdType(c, *d);
-        p.pathCount = 1;
+        p.pathCount = d->sasAddr2 != 0 ? 2 : 1;
+        p.pathFlags =
+            static_cast<std::uint8_t>((d->brokenPaths & 0x03u) | (d->widePort ? _CV_PD_INFO::kWidePortCapable : 0));
         p.sasAddr[0] = d->sasAddr;
+        p.sasAddr[1] = d->sasAddr2;
         p.rawSize = d->rawBlocks;
         p.nonCoercedSize = d->nonCoerced();
         p.coercedSize = d->coerced();
@@ -482,13 +486,34 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
         p.enclPosition = e ? e->position : 0;
         Bytes ops = pdAllowedOps(c, deviceId);
         std::memcpy(&p.allowedOps, ops.data(), 4);
+        p.security = d->security;
         p.mediaType = d->isSsd() ? 1 : 0;
+        p.notCertified = d->notCertified ? 1 : 0;
+        if (d->hasBridge()) {
+            p.satBridgeExists = 1;
+            padded(reinterpret_cast<std::uint8_t*>(p.bridgeVendor), sizeof p.bridgeVendor, d->bridgeVendor);
+            padded(reinterpret_cast<std::uint8_t*>(p.bridgeProductIdentification), sizeof p.bridgeProductIdentification,
+                   d->bridgeProduct);
+            padded(reinterpret_cast<std::uint8_t*>(p.bridgeProductRevisionLevel), sizeof p.bridgeProductRevisionLevel,
+                   d->bridgeRevision);
+        }
         p.interfaceType = d->isSata() ? 3 : 2;
         p.temperature = d->temperature;
-        p.emulatedBlockSize = 0;
+        p.emulatedBlockSize = d->emulatedBlockSize;
         p.userDataBlockSize = d->blockSize;
-        p.properties = d->isSata() ? (1u << 5) : 0;  // NCQ on SATA drives
-        p.linkSpeedOther = 0;
+        p.properties = d->properties | (d->isSata() ? (1u << 5) : 0);  // NCQ on SATA drives
+        unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        if (std::sscanf(d->shieldDiagTime.c_str(), "%u-%u-%u %u:%u:%u", &year, &month, &day, &hour, &minute, &second) ==
+            6) {
+            p.shieldDiagCompletionTime.year = static_cast<std::uint16_t>(year);
+            p.shieldDiagCompletionTime.month = static_cast<std::uint8_t>(month);
+            p.shieldDiagCompletionTime.day = static_cast<std::uint8_t>(day);
+            p.shieldDiagCompletionTime.hour = static_cast<std::uint8_t>(hour);
+            p.shieldDiagCompletionTime.minute = static_cast<std::uint8_t>(minute);
+            p.shieldDiagCompletionTime.second = static_cast<std::uint8_t>(second);
+        }
+        p.shieldCounter = d->shieldCounter;
+        p.linkSpeedOther = d->linkSpeedOther;
     } else {
         const SimEnclosure* e = c.findEnclosure(deviceId);
         p.ref.seqNum = 1;
@@ -508,6 +533,33 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
         p.userDataBlockSize = 512;
     }
     return toBytes(p);
+}
+
+Bytes SimRenderer::identificationPage(const SimDrive& d) {
+    Bytes page = {0x00, 0x83, 0x00, 0x00};
+    // NAA designator (binary, type 3) of the SAS address.
+    page.insert(page.end(), {0x01, 0x03, 0x00, 8});
+    for (int k = 0; k < 8; ++k) page.push_back(static_cast<std::uint8_t>(d.sasAddr >> (8 * (7 - k))));
+    if (!d.isSata()) {
+        // SCSI name string (UTF-8, type 8): "naa." and the address in hex,
+        // zero-terminated and padded to a multiple of four.
+        char name[24] = {};
+        std::snprintf(name, sizeof name, "naa.%016llX", static_cast<unsigned long long>(d.sasAddr));
+        page.insert(page.end(), {0x03, 0x08, 0x00, static_cast<std::uint8_t>(sizeof name)});
+        page.insert(page.end(), name, name + sizeof name);
+    }
+    page[3] = static_cast<std::uint8_t>(page.size() - 4);
+    return page;
+}
+
+Bytes SimRenderer::bridgeVersionPage(const SimDrive& d) {
+    Bytes page(158, 0);
+    page[0] = 0x35;
+    page[3] = 154;
+    padded(&page[126], 12, d.bridgeFwVersion);
+    padded(&page[138], 12, d.bridgeBootLoader);
+    padded(&page[150], 8, d.bridgeCfgVersion);
+    return page;
 }
 
 Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) {

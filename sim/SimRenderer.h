@@ -38,6 +38,12 @@ public:
     static Bytes enclList(const SimController& c);       // 4616 bytes
     // 96 bytes of standard INQUIRY data of a drive or an enclosure.
     static Bytes inquiry(const SimController& c, std::uint16_t deviceId);
+    // A drive's device-identification page (0x83): the NAA identifier of
+    // its SAS address and, for a SAS drive, its SCSI name string.
+    static Bytes identificationPage(const SimDrive& d);
+    // The 158-byte vendor page (0x35) of a SAS-SATA bridge: firmware,
+    // boot loader and configuration versions at 126, 138 and 150.
+    static Bytes bridgeVersionPage(const SimDrive& d);
     // 512 bytes of ATA IDENTIFY DEVICE data of a SATA drive.
     static Bytes identify(const SimDrive& d);
     // The firmware's own record of a drive's state bits.

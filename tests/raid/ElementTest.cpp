@@ -187,20 +187,22 @@ TEST_F(ElementTest, SpareAndArrayUnlinkEachOtherInEitherOrder) {
         }
         // Neither the drive nor its data went with them.
         EXPECT_EQ(FakePdData::live, 1);
-        EXPECT_STREQ(pd->toString().c_str(), "\n<pd>");
+        EXPECT_STREQ(pd->toString().c_str(), "<pd>\n");
     }
     delete pd;
 }
 
-TEST_F(ElementTest, DriveTextStartsWithItsSpareBlock) {
+// Each drive block ends with the spare's block for a hot spare, else with a
+// line break.
+TEST_F(ElementTest, DriveTextEndsWithItsSpareBlock) {
     PhysicalDevice* pd = static_cast<PhysicalDevice*>(PhysicalDevice::create(new FakePdData(drive(1, 10)), nullptr));
-    EXPECT_STREQ(pd->toString().c_str(), "\n<pd>");
-    EXPECT_STREQ(pd->toString1().c_str(), "\n<pd1>");
-    EXPECT_STREQ(pd->toString2().c_str(), "\n<pd2>");
+    EXPECT_STREQ(pd->toString().c_str(), "<pd>\n");
+    EXPECT_STREQ(pd->toString1().c_str(), "<pd1>\n");
+    EXPECT_STREQ(pd->toString2().c_str(), "<pd2>\n");
     Spare* spare = static_cast<Spare*>(Spare::create(new FakeSpareData(false, false), nullptr));
     pd->assignSpare(spare);
     spare->assignPd(pd);
-    EXPECT_STREQ(pd->toString().c_str(), "Hotspare Information: \nType: Global\n\n<pd>");
+    EXPECT_STREQ(pd->toString().c_str(), "<pd>Hotspare Information: \nType: Global\n\n");
     Array* array = reinterpret_cast<Array*>(1);
     EXPECT_EQ(pd->getArray(&array), 0);
     EXPECT_EQ(array, nullptr);

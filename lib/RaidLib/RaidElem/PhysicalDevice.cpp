@@ -53,21 +53,23 @@ int PhysicalDevice::getArray(Array** out) {
 
 int PhysicalDevice::removeSpare() { return pdDataPtr_->removeHsp(); }
 
+// Each description block is followed by what ends it: the hot-spare block
+// for a spare, a line break otherwise.
 string PhysicalDevice::toString() {
-    string text = sparePtr_ != nullptr ? sparePtr_->toString() : string("\n");
-    text += pdDataPtr_->toString();
+    string text = pdDataPtr_->toString();
+    text += sparePtr_ != nullptr ? sparePtr_->toString() : string("\n");
     return text;
 }
 
 string PhysicalDevice::toString1() {
-    string text("\n");
-    text += pdDataPtr_->toString1();
+    string text = pdDataPtr_->toString1();
+    text += string("\n");
     return text;
 }
 
 string PhysicalDevice::toString2() {
-    string text("\n");
-    text += pdDataPtr_->toString2();
+    string text = pdDataPtr_->toString2();
+    text += string("\n");
     return text;
 }
 

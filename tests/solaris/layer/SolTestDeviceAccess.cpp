@@ -138,6 +138,7 @@ int SolTestDeviceAccess::ioctl(int fd, unsigned long request, void* arg) {
         default:
             if (frame[0] == 5 || controlCode == 0xF0010000u) {
                 if (rd32(frame + 24) == 0xF0010200u) return pciInfo(it->second, packet);
+                if (rd32(frame + 24) == 0xF0010100u) return driverVersion(it->second, packet);
                 return dcmd(it->second, packet);
             }
             errno = EINVAL;
@@ -221,20 +222,42 @@ int SolTestDeviceAccess::stp(std::uint32_t ctrlId, std::uint8_t* packet) {
     return finish(packet, st);
 }
 
+// Whether the model has the controller; a driver refuses a node without a
+// device behind it.
+static bool knownController(std::uint32_t ctrlId) {
+    std::uint8_t lib[36] = {};
+    lib[0] = 0;
+    lib[1] = 3;
+    std::uint8_t list[68] = {};
+    if (SolTestDeviceAccess::toModel(lib, list, sizeof list, nullptr, 0) != 0) return true;
+    for (unsigned i = 0; i < 16; ++i) {
+        if (rd32(list + 4 + 4 * i) == ctrlId) return true;
+    }
+    return false;
+}
+
+// The driver's own version block (112 bytes: signature, OS name and
+// version, driver name, version and release date), answered by the driver
+// without a firmware command.
+int SolTestDeviceAccess::driverVersion(std::uint32_t ctrlId, std::uint8_t* packet) {
+    if (!knownController(ctrlId)) return finish(packet, tarnsim::kLibInvalidController);
+    std::uint8_t* rec = packet + kData;
+    std::memset(rec, 0, 112);
+    std::memcpy(rec + 0, "CV_SAS-DRV", 10);
+    std::memcpy(rec + 12, "SunOS", 5);
+    std::memcpy(rec + 28, "5.11", 4);
+    std::memcpy(rec + 40, "cv_sas", 6);
+    std::memcpy(rec + 60, "3.04.11", 7);
+    std::memcpy(rec + 92, "Mar 14, 2026", 12);
+    return finish(packet, 0);
+}
+
 // The driver's own PCI information: the driver answers it from the PCI
 // bus, not from the firmware, so no firmware command (and no fault a test
 // injects into one) is involved; only a controller the model does not have
 // is refused, as a driver refuses a node without a device behind it.
 int SolTestDeviceAccess::pciInfo(std::uint32_t ctrlId, std::uint8_t* packet) {
-    std::uint8_t lib[36] = {};
-    lib[0] = 0;
-    lib[1] = 3;
-    std::uint8_t list[68] = {};
-    if (toModel(lib, list, sizeof list, nullptr, 0) == 0) {
-        bool known = false;
-        for (unsigned i = 0; i < 16 && !known; ++i) known = rd32(list + 4 + 4 * i) == ctrlId;
-        if (!known) return finish(packet, tarnsim::kLibInvalidController);
-    }
+    if (!knownController(ctrlId)) return finish(packet, tarnsim::kLibInvalidController);
     std::uint8_t* rec = packet + kData;  // 112 bytes
     std::memset(rec, 0, 112);
     rec[8 + 11] = 0x01;  // base class: mass storage

@@ -38,6 +38,7 @@ private:
     int scsi(std::uint32_t ctrlId, std::uint8_t* packet);
     int stp(std::uint32_t ctrlId, std::uint8_t* packet);
     int pciInfo(std::uint32_t ctrlId, std::uint8_t* packet);
+    int driverVersion(std::uint32_t ctrlId, std::uint8_t* packet);
 
     std::map<int, std::uint32_t> nodes_;  // open descriptor -> library controller id
     std::string root_;

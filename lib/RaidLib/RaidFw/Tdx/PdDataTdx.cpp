@@ -1,13 +1,47 @@
 #include "PdDataTdx.h"
 
+#include <unistd.h>
+
+#include <cstring>
+#include <new>
+
+#include "Adapter.h"
+#include "Array.h"
 #include "FwCommands.h"
 #include "OstError.h"
+#include "PdDescriptionTdx.h"
+#include "PdScsiTdx.h"
+#include "TextTrim.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "TdxDcmd.h"
 #include "TdxRecord.h"
+#include "TdxStat.h"
+#include "_CV_CTRL_INFO.h"
+#include "_CV_SPARE.h"
+#include "_PD_PERFMON_DATA_EX_.h"
+#include "_PD_PERFMON_SUMMARY_.h"
 #include "_CV_PD_STATE.h"
 
 namespace {
 
-constexpr int kStatusDeviceNotFound = 12;
+constexpr std::uint32_t kKeyIdLength = 256;
+constexpr int kPerfMonHistoryType = 3;
+constexpr std::uint32_t kPerfMonHistoryLength = 152;
+// Bit 13 of the allowed-operations word: a foreign configuration on the
+// drive may not be imported.
+constexpr unsigned kForeignImportNotAllowedBit = 13;
+constexpr unsigned kFwDownloadNotAllowedBit = 16;
+constexpr unsigned kStartSecureEraseBit = 24;
+constexpr unsigned kStopSecureEraseBit = 25;
+// The firmware keeps answering "busy" while drives come up; a firmware that
+// never stops doing so must not hold the command for ever (5 minutes).
+constexpr unsigned kMaxSpinUpRounds = 60;
+constexpr unsigned kSpinUpPauseSeconds = 5;
+// No connector.
+constexpr U8 kNoConnector = 255;
+
+bool bitSet(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0; }
 
 }  // namespace
 
@@ -131,7 +165,7 @@ int PdDataTdx::isPdMissing(bool* missing) {
     if (missing != nullptr) {
         *missing = status != 0;
     }
-    if (status == kStatusDeviceNotFound) {
+    if (status == static_cast<int>(TDX_STAT_DEVICE_NOT_FOUND)) {
         // A drive the firmware no longer knows is an answer, not an error.
         SET_OSTERROR(0);
     }
@@ -162,67 +196,674 @@ void PdDataTdx::markStale() { isStale_ = true; }
 
 int PdDataTdx::spinDown() { return -1; }
 
-string PdDataTdx::toString() { return string(""); }
+// ---------------------------------------------------------------------------
+// Drive commands
 
-string PdDataTdx::toString1() { return string(""); }
+int PdDataTdx::startPdOperations(std::uint32_t pdDcmdOpCode, DCMD_MBOX mbox) {
+    return TdxDcmd::send(controllerPtr_, pdDcmdOpCode, mbox.w[0], mbox.w[1], mbox.w[2], nullptr, 0);
+}
 
-string PdDataTdx::toString2() { return string(""); }
+int PdDataTdx::refCommand(std::uint32_t opcode, std::uint32_t w1) {
+    int status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    DCMD_MBOX mbox;
+    std::memset(&mbox, 0, sizeof mbox);
+    mbox.w[0] = cvPdInfoPtr_->ref.ref();
+    mbox.w[1] = w1;
+    return startPdOperations(opcode, mbox);
+}
 
-// Operations that the drive commands bring with them; until then they fail
-// cleanly without touching the drive.
-int PdDataTdx::setState(U8) { return -1; }
-int PdDataTdx::getEnclosurePosition(U8*) { return -1; }
-int PdDataTdx::getEnclosureConnectorIndex(U8*) { return -1; }
-int PdDataTdx::getEnclosureConnectorName(string**) { return -1; }
-bool PdDataTdx::isPdInEnclosure() { return false; }
-bool PdDataTdx::isPdInBackPlaneEnclosure() { return false; }
-int PdDataTdx::getKeyID(string&) { return -1; }
-int PdDataTdx::startRebuild() { return -1; }
-int PdDataTdx::abortRebuild() { return -1; }
-int PdDataTdx::startClear() { return -1; }
-int PdDataTdx::abortClear() { return -1; }
-int PdDataTdx::startLocate(U16) { return -1; }
-int PdDataTdx::stopLocate() { return -1; }
-int PdDataTdx::spinUp() { return -1; }
-int PdDataTdx::markMissing() { return -1; }
-int PdDataTdx::prepareForRemoval() { return -1; }
-int PdDataTdx::undoPrepareForRemoval() { return -1; }
-int PdDataTdx::getProgress(_PD_PROGRESS*) { return -1; }
-int PdDataTdx::getDpmDataSum(int, _PD_PERFMON_SUMMARY_*) { return -1; }
-int PdDataTdx::getDpmDataEx(int, _PD_PERFMON_DATA_EX_*) { return -1; }
-int PdDataTdx::getSATAIdentifyData(U8*) { return -1; }
-int PdDataTdx::getCpyBkPartnerPD(PhysicalDevice**) { return -1; }
-int PdDataTdx::removeHsp() { return -1; }
-int PdDataTdx::makeSpare(ArrayList<Array*>*, bool, bool) { return -1; }
-int PdDataTdx::isPdValidToMakeOnLine(bool*) { return -1; }
-int PdDataTdx::isPdValidToMakeOffLine(bool*) { return -1; }
-int PdDataTdx::isPdValidToMakeFailed(bool*) { return -1; }
-int PdDataTdx::isPdValidToMakeBad(bool*) { return -1; }
-int PdDataTdx::isPdValidToMakeUnConfigured(bool*) { return -1; }
-int PdDataTdx::isPdValidToMakeSpare(bool*) { return -1; }
-int PdDataTdx::isPdValidToRemoveSpare(bool*) { return -1; }
-int PdDataTdx::isPdValidToReplaceMissing(bool*) { return -1; }
-int PdDataTdx::isPdValidToMarkMissing(bool*) { return -1; }
-int PdDataTdx::isPdValidToStartRebuild(bool*) { return -1; }
-int PdDataTdx::isPdValidToStopRebuild(bool*) { return -1; }
-int PdDataTdx::isPdValidToLocate(bool*) { return -1; }
-int PdDataTdx::isPdValidToClear(bool*) { return -1; }
-bool PdDataTdx::isForeignSupported() { return false; }
-int PdDataTdx::getEnclPartnerDevId(U16*) { return -1; }
-int PdDataTdx::startCopyBack(PhysicalDevice*) { return -1; }
-int PdDataTdx::abortCopyBack() { return -1; }
-int PdDataTdx::pdReprovision() { return -1; }
-int PdDataTdx::isPdFwDownloadNotAllowed(bool*) { return -1; }
-int PdDataTdx::RecoverLocked() { return -1; }
-int PdDataTdx::getEnclosureConnectorLocation(U8*) { return -1; }
-int PdDataTdx::getDpmHistDataSum(U32*) { return -1; }
-bool PdDataTdx::isStartSecureEraseAllowed() { return false; }
-int PdDataTdx::startSecureErase(U8, U8, U8) { return -1; }
-bool PdDataTdx::isStopSecureEraseAllowed() { return false; }
-int PdDataTdx::stopSecureErase() { return -1; }
-int PdDataTdx::suspendRebuild() { return -1; }
-int PdDataTdx::resumeRebuild() { return -1; }
-int PdDataTdx::suspendCopyBack() { return -1; }
-int PdDataTdx::resumeCopyBack() { return -1; }
-int PdDataTdx::checkIfFruDrive(bool*, U8*) { return -1; }
-int PdDataTdx::checkIfFruEnclosure(bool*, U8*, U8*, U8*, U8*, U8*) { return -1; }
+int PdDataTdx::deviceIdCommand(std::uint32_t opcode, std::uint16_t s1) {
+    int status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    DCMD_MBOX mbox;
+    std::memset(&mbox, 0, sizeof mbox);
+    mbox.w[0] = static_cast<std::uint32_t>(cvPdInfoPtr_->ref.deviceId) | (static_cast<std::uint32_t>(s1) << 16);
+    return startPdOperations(opcode, mbox);
+}
+
+int PdDataTdx::setState(U8 pdState) {
+    int status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    if (cvPdInfoPtr_->fwState == pdState) {
+        return -1;
+    }
+    status = refCommand(FwCmd::kPdSetState, pdState);
+    if (status == 0) {
+        cvPdInfoPtr_->fwState = pdState;
+        return 0;
+    }
+    return status == static_cast<int>(TDX_STAT_PD_MAX_UNCONFIGURED) ? status : -1;
+}
+
+int PdDataTdx::startRebuild() { return refCommand(FwCmd::kPdStartRebuild, 0); }
+int PdDataTdx::abortRebuild() { return refCommand(FwCmd::kPdAbortRebuild, 0); }
+int PdDataTdx::startClear() { return refCommand(FwCmd::kPdStartClear, 0); }
+int PdDataTdx::abortClear() { return refCommand(FwCmd::kPdAbortClear, 0); }
+int PdDataTdx::startLocate(U16 noOfSeconds) { return deviceIdCommand(FwCmd::kPdStartLocate, noOfSeconds); }
+int PdDataTdx::stopLocate() { return deviceIdCommand(FwCmd::kPdStopLocate, 0); }
+int PdDataTdx::markMissing() { return refCommand(FwCmd::kPdMarkMissing, 0); }
+int PdDataTdx::prepareForRemoval() { return refCommand(FwCmd::kPdPrepareRemoval, 0); }
+int PdDataTdx::undoPrepareForRemoval() { return refCommand(FwCmd::kPdUndoPrepareRemoval, 0); }
+int PdDataTdx::abortCopyBack() { return refCommand(FwCmd::kPdAbortCopyback, 0); }
+int PdDataTdx::pdReprovision() { return refCommand(FwCmd::kPdReprovision, 0); }
+int PdDataTdx::RecoverLocked() { return refCommand(FwCmd::kPdRecoverLocked, 0); }
+int PdDataTdx::removeHsp() { return refCommand(FwCmd::kCfgRemoveHotSpare, 0); }
+int PdDataTdx::stopSecureErase() { return refCommand(FwCmd::kPdStopSecureErase, 0); }
+int PdDataTdx::suspendRebuild() { return suspendResume(FwCmd::kPdSuspendResumeRebuild, 0); }
+int PdDataTdx::resumeRebuild() { return suspendResume(FwCmd::kPdSuspendResumeRebuild, 1); }
+int PdDataTdx::suspendCopyBack() { return suspendResume(FwCmd::kPdSuspendResumeCopyback, 0); }
+int PdDataTdx::resumeCopyBack() { return suspendResume(FwCmd::kPdSuspendResumeCopyback, 1); }
+
+int PdDataTdx::suspendResume(std::uint32_t opcode, U8 resume) {
+    U32 ref = 0;
+    int status = getCvPdRef(&ref);
+    if (status != 0) {
+        return status;
+    }
+    DCMD_MBOX mbox;
+    std::memset(&mbox, 0, sizeof mbox);
+    mbox.w[0] = ref;
+    mbox.w[1] = resume;
+    return startPdOperations(opcode, mbox);
+}
+
+int PdDataTdx::startSecureErase(U8 eraseType, U8 erasePatternA, U8 erasePatternB) {
+    U8 a = erasePatternA != 0 ? erasePatternA : 0xAA;
+    U8 b = erasePatternB != 0 ? erasePatternB : 0x55;
+    std::uint32_t w1 = static_cast<std::uint32_t>(eraseType) | (static_cast<std::uint32_t>(a) << 8) |
+                       (static_cast<std::uint32_t>(b) << 16);
+    return refCommand(FwCmd::kPdStartSecureErase, w1);
+}
+
+int PdDataTdx::startCopyBack(PhysicalDevice* destination) {
+    if (destination == nullptr) {
+        return -1;
+    }
+    U32 destinationRef = 0;
+    int status = destination->getCvPdRef(&destinationRef);
+    if (status != 0) {
+        return status;
+    }
+    status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    DCMD_MBOX mbox;
+    std::memset(&mbox, 0, sizeof mbox);
+    mbox.w[0] = destinationRef;
+    mbox.w[1] = cvPdInfoPtr_->ref.ref();
+    return startPdOperations(FwCmd::kPdStartCopyback, mbox);
+}
+
+int PdDataTdx::getKeyID(string& keyId) {
+    int status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    char reply[kKeyIdLength + 1];
+    std::memset(reply, 0, sizeof reply);
+    status =
+        TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetLockKeyId, cvPdInfoPtr_->ref.deviceId, 0, 0, reply, kKeyIdLength);
+    if (status == 0) {
+        keyId = string(reply);
+    }
+    return status;
+}
+
+int PdDataTdx::getProgress(_PD_PROGRESS* progress) {
+    if (progress == nullptr) {
+        return -1;
+    }
+    int status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    _PD_PROGRESS reply;
+    std::memset(&reply, 0, sizeof reply);
+    status =
+        TdxDcmd::send(controllerPtr_, FwCmd::kPdGetProgress, cvPdInfoPtr_->ref.deviceId, 0, 0, &reply, sizeof reply);
+    if (status == 0) {
+        *progress = reply;
+    }
+    return status;
+}
+
+int PdDataTdx::makeSpare(ArrayList<Array*>* arrays, bool isRevertible, bool isEnclAffinity) {
+    Adapter* adapter = nullptr;
+    int status = getAdapter(&adapter);
+    if (status != 0) {
+        return status;
+    }
+    U16 revertibleSupported = 1;
+    status = adapter->getRevertibleHotSparesState(&revertibleSupported);
+    if (status != 0) {
+        return status;
+    }
+    status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    _CV_SPARE spare;
+    std::memset(&spare, 0, sizeof spare);
+    spare.ref = cvPdInfoPtr_->ref;
+    if (arrays != nullptr) {
+        spare.spareType |= _CV_SPARE::kIsDedicated;
+    }
+    if (isRevertible && revertibleSupported != 0) {
+        spare.spareType |= _CV_SPARE::kIsRevertible;
+    }
+    if (isEnclAffinity) {
+        spare.spareType |= _CV_SPARE::kIsEnclAffinity;
+    }
+    if (arrays != nullptr) {
+        const unsigned room = sizeof spare.arrayRef / sizeof spare.arrayRef[0];
+        unsigned count = arrays->getCount() < room ? arrays->getCount() : room;
+        spare.arrayCount = static_cast<std::uint8_t>(count);
+        for (unsigned i = 0; i < count; ++i) {
+            Array* array = arrays->get(static_cast<unsigned char>(i));
+            U16 ref = 0;
+            if (array == nullptr || array->getArrRef(&ref) != 0) {
+                ref = 0;
+            }
+            spare.arrayRef[i] = ref;
+        }
+    }
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCfgMakeHotSpare, 0, 0, 0, &spare, sizeof spare);
+}
+
+int PdDataTdx::spinUp() {
+    _CV_CTRL_INFO info;
+    std::memset(&info, 0, sizeof info);
+    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    if (status != 0) {
+        return status;
+    }
+    if (!bitSet(info.pdOperations, _CV_CTRL_INFO::setPowerStateForCfg)) {
+        return 0;
+    }
+    U16 power = 0;
+    status = getPDPowerState(&power);
+    if (status != 0 || power == 0) {
+        return status;
+    }
+    U16 deviceId = 0;
+    status = getDeviceId(&deviceId);
+    if (status != 0) {
+        return status;
+    }
+    // u32 size, u32 count, two zero bytes, then the device ids.
+    std::uint8_t saved[12] = {12, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    std::memcpy(saved + 10, &deviceId, sizeof deviceId);
+    std::uint8_t list[sizeof saved];
+    for (unsigned round = 0;; ++round) {
+        std::memcpy(list, saved, sizeof list);
+        status = TdxDcmd::send(controllerPtr_, FwCmd::kPdSpinUp, 0, 0, 0, list, sizeof list);
+        if ((status != static_cast<int>(TDX_STAT_POWER_STATE_SET_IN_PROGRESS) &&
+             status != static_cast<int>(TDX_STAT_POWER_STATE_SET_BUSY)) ||
+            round + 1 >= kMaxSpinUpRounds) {
+            break;
+        }
+        ::sleep(kSpinUpPauseSeconds);
+    }
+    if (status != 0) {
+        return status;
+    }
+    std::uint32_t count = 0;
+    std::memcpy(&count, list + 4, sizeof count);
+    return count == 0 ? -1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Allowed operations
+
+int PdDataTdx::getAdapter(Adapter** adapter) {
+    RaidManager* manager = RaidManager::getInstance(controllerPtr_);
+    if (manager == nullptr || adapter == nullptr) {
+        return -1;
+    }
+    Adapter* found = nullptr;
+    if (manager->getAdapter(&found) != 0 || found == nullptr) {
+        return -1;
+    }
+    *adapter = found;
+    return 0;
+}
+
+int PdDataTdx::doesFWSupportPdValidation(bool* val) {
+    Adapter* adapter = nullptr;
+    if (val == nullptr || getAdapter(&adapter) != 0) {
+        return -1;
+    }
+    int status = adapter->doesFWSupportAllowedOpValdation(val);
+    if (status != 0 || !*val) {
+        return status;
+    }
+    pdAllowedOps_ = 0;
+    U16 deviceId = 0;
+    status = getDeviceId(&deviceId);
+    if (status != 0) {
+        return status;
+    }
+    return TdxDcmd::send(controllerPtr_, FwCmd::kPdGetAllowedOps, deviceId, 0, 0, &pdAllowedOps_, sizeof pdAllowedOps_);
+}
+
+int PdDataTdx::validated(unsigned bit, bool* allowed) {
+    bool supported = false;
+    int status = doesFWSupportPdValidation(&supported);
+    if (status != 0) {
+        return status;
+    }
+    if (allowed == nullptr) {
+        return -1;
+    }
+    *allowed = !supported || bitSet(pdAllowedOps_, bit);
+    return 0;
+}
+
+int PdDataTdx::isPdValidToMakeOnLine(bool* out) { return validated(0, out); }
+int PdDataTdx::isPdValidToMakeOffLine(bool* out) { return validated(1, out); }
+int PdDataTdx::isPdValidToMakeFailed(bool* out) { return validated(2, out); }
+int PdDataTdx::isPdValidToMakeBad(bool* out) { return validated(3, out); }
+int PdDataTdx::isPdValidToMakeUnConfigured(bool* out) { return validated(4, out); }
+int PdDataTdx::isPdValidToMakeSpare(bool* out) { return validated(5, out); }
+int PdDataTdx::isPdValidToRemoveSpare(bool* out) { return validated(6, out); }
+int PdDataTdx::isPdValidToReplaceMissing(bool* out) { return validated(7, out); }
+int PdDataTdx::isPdValidToMarkMissing(bool* out) { return validated(8, out); }
+int PdDataTdx::isPdValidToStartRebuild(bool* out) { return validated(9, out); }
+int PdDataTdx::isPdValidToStopRebuild(bool* out) { return validated(10, out); }
+int PdDataTdx::isPdValidToLocate(bool* out) { return validated(11, out); }
+int PdDataTdx::isPdValidToClear(bool* out) { return validated(12, out); }
+
+int PdDataTdx::isPdFwDownloadNotAllowed(bool* notAllowed) {
+    bool supported = false;
+    int status = doesFWSupportPdValidation(&supported);
+    if (status != 0) {
+        return status;
+    }
+    if (notAllowed == nullptr) {
+        return -1;
+    }
+    // Without validation the word keeps what an earlier check fetched.
+    *notAllowed = bitSet(pdAllowedOps_, kFwDownloadNotAllowedBit);
+    return 0;
+}
+
+bool PdDataTdx::secureEraseAllowed(unsigned bit) {
+    bool supported = false;
+    doesFWSupportPdValidation(&supported);
+    return !supported || bitSet(pdAllowedOps_, bit);
+}
+
+bool PdDataTdx::isStartSecureEraseAllowed() { return secureEraseAllowed(kStartSecureEraseBit); }
+
+bool PdDataTdx::isStopSecureEraseAllowed() { return secureEraseAllowed(kStopSecureEraseBit); }
+
+bool PdDataTdx::isForeignSupported() { return isForeign() && !bitSet(pdAllowedOps_, kForeignImportNotAllowedBit); }
+
+// ---------------------------------------------------------------------------
+// Enclosure topology
+
+bool PdDataTdx::isOwnEnclosure() const {
+    return cvPdInfoPtr_ != nullptr && cvPdInfoPtr_->enclDeviceId == cvPdInfoPtr_->ref.deviceId;
+}
+
+PhysicalDevice* PdDataTdx::enclosureDevice() {
+    RaidManager* manager = RaidManager::getInstance(controllerPtr_);
+    if (manager == nullptr || cvPdInfoPtr_ == nullptr) {
+        return nullptr;
+    }
+    PhysicalDevice* encl = manager->getPd(cvPdInfoPtr_->enclDeviceId);
+    if (encl == nullptr) {
+        return nullptr;
+    }
+    // Only a device that is itself an enclosure answers for a drive in it:
+    // the question goes one level, never on to a further device.
+    U16 id = 0xFFFF;
+    U16 enclId = 0;
+    if (encl->getDeviceId(&id) != 0 || encl->getEnclDeviceId(&enclId) != 0 || id != enclId) {
+        return nullptr;
+    }
+    return encl;
+}
+
+bool PdDataTdx::isPdInEnclosure() {
+    if (getCvPdInfo() != 0 || cvPdInfoPtr_->enclDeviceId == 0xFFFF) {
+        return false;
+    }
+    if (isOwnEnclosure()) {
+        return true;
+    }
+    Adapter* adapter = nullptr;
+    bool enumSupported = false;
+    if (getAdapter(&adapter) != 0 || adapter->isEnclEnumSupported(&enumSupported) != 0 || !enumSupported) {
+        return true;
+    }
+    PhysicalDevice* encl = enclosureDevice();
+    U8 connector = kNoConnector;
+    U8 connectorCount = 0;
+    if (encl == nullptr || encl->getEnclosureConnectorIndex(&connector) != 0 ||
+        adapter->getConnectorCount(&connectorCount) != 0) {
+        return true;
+    }
+    // An enclosure on none of the controller's external connectors.
+    return connector < connectorCount;
+}
+
+int PdDataTdx::enclosurePreconditions(Adapter** adapter) {
+    if (!isPdInEnclosure()) {
+        return -1;
+    }
+    bool enumSupported = false;
+    if (getAdapter(adapter) != 0 || (*adapter)->isEnclEnumSupported(&enumSupported) != 0 || !enumSupported) {
+        return -1;
+    }
+    return getCvPdInfo();
+}
+
+int PdDataTdx::ownConnectorIndex(U8* index) const {
+    const _CV_PD_INFO& r = *cvPdInfoPtr_;
+    unsigned paths = r.pathCount < 2 ? r.pathCount : 2;
+    for (unsigned i = 0; i < paths; ++i) {
+        if (!bitSet(r.pathFlags, i) && r.connectorIndex[i] < kNoConnector) {
+            *index = r.connectorIndex[i];
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int PdDataTdx::connectorIndex(U8* index) {
+    if (isOwnEnclosure()) {
+        return ownConnectorIndex(index);
+    }
+    PhysicalDevice* encl = enclosureDevice();
+    if (encl == nullptr || encl->getEnclosureConnectorIndex(index) != 0) {
+        return -1;
+    }
+    return 0;
+}
+
+int PdDataTdx::getEnclosureConnectorIndex(U8* index) {
+    Adapter* adapter = nullptr;
+    int status = enclosurePreconditions(&adapter);
+    if (status != 0 || index == nullptr) {
+        return status != 0 ? status : -1;
+    }
+    return connectorIndex(index);
+}
+
+int PdDataTdx::getEnclosureConnectorName(string** name) {
+    Adapter* adapter = nullptr;
+    int status = enclosurePreconditions(&adapter);
+    if (status != 0) {
+        return status;
+    }
+    U8 index = kNoConnector;
+    if (connectorIndex(&index) != 0) {
+        return -1;
+    }
+    return adapter->getConnectorName(index, name) == 0 ? 0 : -1;
+}
+
+int PdDataTdx::getEnclosureConnectorLocation(U8* location) {
+    Adapter* adapter = nullptr;
+    int status = enclosurePreconditions(&adapter);
+    if (status != 0) {
+        return status;
+    }
+    U8 index = kNoConnector;
+    if (connectorIndex(&index) != 0) {
+        return -1;
+    }
+    return adapter->getConnectorLocation(index, location) == 0 ? 0 : -1;
+}
+
+int PdDataTdx::getEnclosurePosition(U8* position) {
+    Adapter* adapter = nullptr;
+    int status = enclosurePreconditions(&adapter);
+    if (status != 0 || position == nullptr) {
+        return status != 0 ? status : -1;
+    }
+    if (isOwnEnclosure()) {
+        *position = cvPdInfoPtr_->enclPosition;
+        return 0;
+    }
+    PhysicalDevice* encl = enclosureDevice();
+    if (encl == nullptr || encl->getEnclosurePosition(position) != 0) {
+        return -1;
+    }
+    return 0;
+}
+
+bool PdDataTdx::isPdInBackPlaneEnclosure() {
+    RaidManager* manager = RaidManager::getInstance(controllerPtr_);
+    if (getCvPdInfo() != 0 || manager == nullptr) {
+        return false;
+    }
+    U8 connector = kNoConnector;
+    return manager->getEnclConnId(cvPdInfoPtr_->enclDeviceId, &connector) == 0 && connector == kNoConnector;
+}
+
+int PdDataTdx::getEnclPartnerDevId(U16* partner) {
+    Adapter* adapter = nullptr;
+    bool supported = false;
+    if (getAdapter(&adapter) != 0 || adapter->isEnclPartnerDevIdSupported(&supported) != 0 || !supported) {
+        return -1;
+    }
+    return TdxRecord::store(getCvPdInfo(), partner, [this] { return cvPdInfoPtr_->enclPartnerDeviceId; });
+}
+
+int PdDataTdx::getCpyBkPartnerPD(PhysicalDevice** partner) {
+    int status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    RaidManager* manager = RaidManager::getInstance(controllerPtr_);
+    if (manager == nullptr || partner == nullptr || cvPdInfoPtr_->copyBackPartnerId == 0xFFFF) {
+        return -1;
+    }
+    *partner = manager->getPd(cvPdInfoPtr_->copyBackPartnerId);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Performance monitor
+
+int PdDataTdx::perfMonRead(int dataType, void* reply, std::uint32_t length) {
+    int status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    return TdxDcmd::send(controllerPtr_, FwCmd::kPdpmGetData, cvPdInfoPtr_->ref.ref(),
+                         static_cast<std::uint32_t>(dataType), 0, reply, length);
+}
+
+int PdDataTdx::getDpmDataSum(int dataType, _PD_PERFMON_SUMMARY_* summary) {
+    if (summary == nullptr) {
+        return -1;
+    }
+    _PD_PERFMON_SUMMARY_ reply;
+    std::memset(&reply, 0, sizeof reply);
+    int status = perfMonRead(dataType, &reply, sizeof reply);
+    if (status == 0) {
+        *summary = reply;
+    }
+    return status;
+}
+
+int PdDataTdx::getDpmDataEx(int dataType, _PD_PERFMON_DATA_EX_* records) {
+    if (records == nullptr) {
+        return -1;
+    }
+    unsigned count = dataType == _PD_PERFMON_DATA_EX_::kTypeHistory ? _PD_PERFMON_DATA_EX_::kHistoryRecords : 1;
+    _PD_PERFMON_DATA_EX_ reply[_PD_PERFMON_DATA_EX_::kHistoryRecords];
+    std::memset(reply, 0, sizeof reply);
+    std::uint32_t length = static_cast<std::uint32_t>(count * sizeof reply[0]);
+    int status = perfMonRead(dataType, reply, length);
+    if (status == 0) {
+        std::memcpy(records, reply, length);
+    }
+    return status;
+}
+
+int PdDataTdx::getDpmHistDataSum(U32* block) {
+    if (block == nullptr) {
+        return -1;
+    }
+    std::memset(block, 0, kPerfMonHistoryLength);
+    return perfMonRead(kPerfMonHistoryType, block, kPerfMonHistoryLength);
+}
+
+// ---------------------------------------------------------------------------
+// Description texts
+
+string PdDataTdx::toString() {
+    if (getCvPdInfo() != 0) {
+        return string("");
+    }
+    return PdDescriptionTdx(*this, *cvPdInfoPtr_).block1();
+}
+
+string PdDataTdx::toString1() {
+    if (getCvPdInfo() != 0) {
+        return string("");
+    }
+    return PdDescriptionTdx(*this, *cvPdInfoPtr_).block2();
+}
+
+string PdDataTdx::toString2() {
+    if (getCvPdInfo() != 0) {
+        return string("");
+    }
+    return PdDescriptionTdx(*this, *cvPdInfoPtr_).block3();
+}
+
+// ---------------------------------------------------------------------------
+// Pass-through reads
+
+int PdDataTdx::getSATAIdentifyData(U8* identify) {
+    int status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    if (identify == nullptr || !PdScsiTdx::transportExists()) {
+        return -1;
+    }
+    return PdScsiTdx::ataIdentify(controllerPtr_, cvPdInfoPtr_->ref.deviceId, identify);
+}
+
+int PdDataTdx::getSATAPDRevision(char* text, int* pNoOfChars) {
+    std::uint8_t identify[PdScsiTdx::kIdentifyLength];
+    std::memset(identify, 0, sizeof identify);
+    int status = getSATAIdentifyData(identify);
+    if (status != 0) {
+        return status;
+    }
+    if (text == nullptr) {
+        return -1;
+    }
+    PdScsiTdx::ataString(identify, 20, 20, text);       // serial number
+    PdScsiTdx::ataString(identify, 54, 40, text + 20);  // model number
+    PdScsiTdx::ataString(identify, 46, 8, text + 60);   // firmware revision
+    if (pNoOfChars != nullptr) {
+        *pNoOfChars = 68;
+    }
+    return 0;
+}
+
+int PdDataTdx::getPdTemparatureData(U8* page) {
+    int status = getCvPdInfo();
+    if (status != 0) {
+        return status;
+    }
+    if (page == nullptr || !PdScsiTdx::transportExists()) {
+        return -1;
+    }
+    return PdScsiTdx::temperaturePage(controllerPtr_, cvPdInfoPtr_->ref.deviceId, page);
+}
+
+int PdDataTdx::getSasSataBridgeVersion(U8* page, U16 deviceId) {
+    if (page == nullptr || !PdScsiTdx::transportExists()) {
+        return -1;
+    }
+    return static_cast<U8>(PdScsiTdx::bridgeVersionPage(controllerPtr_, deviceId, page));
+}
+
+int PdDataTdx::checkIfFruDrive(bool* flag, U8* fruInfo) {
+    if (flag == nullptr || fruInfo == nullptr) {
+        return -1;
+    }
+    *flag = false;
+    if (!PdScsiTdx::transportExists() || pdIdTdxPtr_ == nullptr) {
+        return -1;
+    }
+    std::uint8_t inquiry[PdScsiTdx::kInquiryLength];
+    std::memset(inquiry, 0, sizeof inquiry);
+    int status = PdScsiTdx::inquiry(controllerPtr_, pdIdTdxPtr_->getDeviceId(), false, 0, inquiry);
+    if (status != 0) {
+        return status;
+    }
+    char vendor[9];
+    std::memcpy(vendor, inquiry + 8, 8);
+    vendor[8] = '\0';
+    if (std::strcmp(vendor, "IBM-ESXS") == 0) {
+        *flag = true;
+        std::memcpy(fruInfo, inquiry + 114, 12);
+    }
+    return 0;
+}
+
+int PdDataTdx::checkIfFruEnclosure(bool* flag, U8* serialNo, U8* fruPartInfo, U8* fruInfo, U8* esmSerialNo,
+                                   U8* zoningMode) {
+    if (flag == nullptr || serialNo == nullptr || fruPartInfo == nullptr || fruInfo == nullptr ||
+        esmSerialNo == nullptr || zoningMode == nullptr) {
+        return -1;
+    }
+    *flag = false;
+    if (!PdScsiTdx::transportExists() || cvPdInfoPtr_ == nullptr) {
+        return -1;
+    }
+    const std::uint16_t deviceId = cvPdInfoPtr_->ref.deviceId;
+    std::uint8_t buffer[PdScsiTdx::kInquiryLength];
+    std::memset(buffer, 0, sizeof buffer);
+    int status = PdScsiTdx::inquiry(controllerPtr_, deviceId, false, 0, buffer);
+    if (status != 0) {
+        return status;
+    }
+    char vendor[9];
+    char product[17];
+    std::memcpy(vendor, buffer + 8, 8);
+    vendor[8] = '\0';
+    std::memcpy(product, buffer + 16, 16);
+    product[16] = '\0';
+    TextTrim::trim(vendor);
+    TextTrim::trim(product);
+    if (std::strcmp(vendor, "IBM") != 0 ||
+        (std::strcmp(product, "EXP2512") != 0 && std::strcmp(product, "EXP2524") != 0)) {
+        return 0;
+    }
+    std::memcpy(serialNo, buffer + 36, 8);
+    std::memset(buffer, 0, sizeof buffer);
+    status = PdScsiTdx::inquiry(controllerPtr_, deviceId, true, 0x01, buffer);
+    if (status != 0) {
+        return status;
+    }
+    *flag = true;
+    std::memcpy(fruPartInfo, buffer + 5, 3);
+    std::memcpy(fruInfo, buffer + 8, 8);
+    std::memcpy(esmSerialNo, buffer + 26, 6);
+    std::memset(buffer, 0, sizeof buffer);
+    status = PdScsiTdx::inquiry(controllerPtr_, deviceId, true, 0xC3, buffer);
+    if (status != 0) {
+        return status;
+    }
+    std::memcpy(zoningMode, buffer + 8, 4);
+    return status;
+}

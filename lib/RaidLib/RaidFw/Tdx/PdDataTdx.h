@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "DcmdMbox.h"
 #include "PdData.h"
 #include "PdIdTdx.h"
 #include "_CV_PD_INFO.h"
@@ -136,7 +137,41 @@ public:
     int getCvPdInfo();
     PdIdTdx* getPdIdTdx() const { return pdIdTdxPtr_; }
 
+    // A DCMD without data; the firmware status unchanged.
+    int startPdOperations(std::uint32_t pdDcmdOpCode, DCMD_MBOX mbox);
+    // Whether the firmware validates drive operations; when it does, the
+    // drive's allowed-operations word is fetched afresh into pdAllowedOps_.
+    int doesFWSupportPdValidation(bool* val);
+    // The controller's adapter; -1 without a RAID manager or adapter.
+    int getAdapter(Adapter** adapter);
+
+    // Through the pass-through: the SATA identity text (serial number,
+    // model, firmware revision: 68 characters, not terminated) and its
+    // length; the 32-byte temperature log page; the 158-byte bridge version
+    // page of the device `deviceId` (status cut to 8 bits).
+    int getSATAPDRevision(char* text, int* pNoOfChars);
+    int getPdTemparatureData(U8* page);
+    int getSasSataBridgeVersion(U8* page, U16 deviceId);
+
 private:
+    // Drive commands without data naming the drive by its reference
+    // (`w1` as mailbox word 1) or by its device id (with `s1` beside it).
+    int refCommand(std::uint32_t opcode, std::uint32_t w1);
+    int deviceIdCommand(std::uint32_t opcode, std::uint16_t s1);
+    int suspendResume(std::uint32_t opcode, U8 resume);
+    // An isPdValidTo answer: true without validation, else the word's bit.
+    int validated(unsigned bit, bool* allowed);
+    bool secureEraseAllowed(unsigned bit);
+    // The record belongs to an enclosure device itself.
+    bool isOwnEnclosure() const;
+    // The enclosure device the drive sits in, when that is an enclosure.
+    PhysicalDevice* enclosureDevice();
+    // The common checks of the enclosure questions, then the record load.
+    int enclosurePreconditions(Adapter** adapter);
+    int ownConnectorIndex(U8* index) const;
+    int connectorIndex(U8* index);
+    int perfMonRead(int dataType, void* reply, std::uint32_t length);
+
     // A bit of the record's allowed-operations word; 0 or the load's status.
     int allowedOpBit(unsigned bit, bool& out);
     // Whether the record's security word has `mask` set; 1 when the record

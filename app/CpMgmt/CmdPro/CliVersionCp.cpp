@@ -1,0 +1,170 @@
+#include "CliVersionCp.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "AppVersionCp.h"
+#include "CliVersionPo.h"
+#include "Controller.h"
+#include "CpController.h"
+#include "CpRegistration.h"
+#include "DcmdTdxDpParams.h"
+#include "FwCommands.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "VxUtil.h"
+#ifdef BREVANT_SOLARIS
+#include "DriverTdxDPParams.h"
+#include "_CV_DRV_DRIVER_VERSION.h"
+#else
+#include "LinuxHostInfo.h"
+#endif
+
+static CpRegistration<CliVersionCp> gCliVersionCpReg;
+
+namespace {
+
+// A text field of a firmware record, up to its first NUL and never past
+// the field.
+std::string fieldText(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
+
+void printLine(const char* label, const std::string& value) {
+    std::string line = std::string(label) + value + "\n";
+    PRINT_MESSAGE(0x1, line.c_str());
+}
+
+}  // namespace
+
+CliVersionCp::CliVersionCp() : oem(0) { std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_); }
+
+int CliVersionCp::sendCmd(unsigned int opcode, unsigned char* buffer, CpController* cpController) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    if (controller == nullptr) {
+        return -1;
+    }
+    DcmdTdxDpParams params(opcode, 0, 0, 0, buffer, 0, 0, 0);
+    return controller->execute(&params);
+}
+
+void CliVersionCp::printTitle(const char* title) {
+    PRINT_MESSAGE(0x1, title);
+    PRINT_MESSAGE(0x2);
+    PRINT_MESSAGE(0x1, "\t\t");
+    PRINT_MESSAGE(0xA);
+    PRINT_MESSAGE(0x2);
+}
+
+int CliVersionCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    CliVersionPo* po = dynamic_cast<CliVersionPo*>(parsedObject);
+    if (po == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "CliVersionPo *");
+        return -1;
+    }
+    int status = sendCmd(FwCmd::kCtrlGetInfo, reinterpret_cast<unsigned char*>(&cvCtrlInfo_), cpController);
+    if (status != 0) {
+        std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
+        PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
+        return status;
+    }
+    switch (po->getSuboption()) {
+        case CliVersionPo::kCtrl:
+            return handleCtrlVersion();
+        case CliVersionPo::kCli:
+            return handleCliVersion();
+        case CliVersionPo::kDriver:
+            return handleDriverVersion(cpController);
+        case CliVersionPo::kPd:
+            return handlePdVersion(cpController, displayId);
+        default:
+            return -1;
+    }
+}
+
+int CliVersionCp::handleCtrlVersion() {
+    printTitle("\t\tCTRL VERSION:");
+    const _CV_CTRL_INFO& info = cvCtrlInfo_;
+    printLine("Product Name : ", fieldText(info.productName, sizeof info.productName));
+    printLine("Serial No : ", fieldText(info.serialNo, sizeof info.serialNo));
+    printLine("Fw Package Build : ", fieldText(info.packageVersion, sizeof info.packageVersion));
+    // The application image's version; empty when no component is one.
+    std::string version;
+    const unsigned count = info.imageComponentCount < 8 ? info.imageComponentCount : 8;
+    for (unsigned i = 0; i < count; ++i) {
+        if (std::strncmp(info.imageComponent[i].name, "APP", 3) == 0) {
+            version = fieldText(info.imageComponent[i].version, sizeof info.imageComponent[i].version);
+            break;
+        }
+    }
+    printLine("FW Version : ", version);
+    return 0;
+}
+
+int CliVersionCp::handleCliVersion() {
+    char release[AppVersionCp::kVersionSize];
+    AppVersionCp::getVersion(release);
+    char banner[128];
+    std::snprintf(banner, sizeof banner, "\n      Brevant SAS RAID Management Tool  Ver %s\n\n", release);
+    VX_PRINT(string(banner));
+    return 0;
+}
+
+#ifdef BREVANT_SOLARIS
+int CliVersionCp::handleDriverVersion(CpController* cpController) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    _CV_DRV_DRIVER_VERSION block;
+    std::memset(&block, 0, sizeof block);
+    int status = -1;
+    if (controller != nullptr) {
+        DriverTdxDPParams params(FwCmd::kDrvGetVersion, 0, 0, 0, reinterpret_cast<unsigned char*>(&block),
+                                 sizeof block);
+        status = controller->execute(&params);
+    }
+    if (status == -1) {
+        PRINT_MESSAGE(0x1, "Command not supported.\n");
+        return -1;
+    }
+    PRINT_MESSAGE(0x2);
+    printTitle("\t\tDRIVER VERSION:");
+    printLine("Driver Name : ", fieldText(block.driverName, sizeof block.driverName));
+    printLine("Driver Version : ", fieldText(block.driverVersion, sizeof block.driverVersion));
+    return status;
+}
+#else
+int CliVersionCp::handleDriverVersion(CpController*) { return LinuxHostInfo::printDriverVersionByIoctl(); }
+#endif
+
+int CliVersionCp::handlePdVersion(CpController* cpController, int displayId) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    RaidManager* rm = controller != nullptr ? RaidManager::getInstance(controller) : nullptr;
+    if (rm == nullptr) {
+        PRINT_MESSAGE(0x30021, displayId);
+        return -1;
+    }
+    PdList* drives = nullptr;
+    rm->getPdList(&drives);
+    PRINT_MESSAGE(0x1, "Location");
+    PRINT_MESSAGE(0x1, "\tModel\t        ");
+    PRINT_MESSAGE(0x1, "Fw Version");
+    PRINT_MESSAGE(0x2);
+    for (unsigned i = 0; drives != nullptr && i < drives->getCount(); ++i) {
+        PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
+        U16 encl = 0;
+        U8 slot = 0;
+        U8* inquiry = nullptr;
+        if (pd == nullptr) {
+            continue;
+        }
+        pd->getEnclDeviceId(&encl);
+        pd->getSlotNumber(&slot);
+        PRINT_MESSAGE(0x3, encl);
+        PRINT_MESSAGE(0x3, slot);
+        PRINT_MESSAGE(0x1, "\t\t");
+        if (pd->getInquiryData(&inquiry) == 0 && inquiry != nullptr) {
+            // Product identification and revision: 20 characters at most.
+            PRINT_MESSAGE(0x1, fieldText(reinterpret_cast<const char*>(inquiry + 16), 20).c_str());
+        }
+        PRINT_MESSAGE(0x2);
+    }
+    return 0;
+}

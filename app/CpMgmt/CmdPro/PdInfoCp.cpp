@@ -1,0 +1,48 @@
+#include "PdInfoCp.h"
+
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "CpUtil.h"
+#include "EnclSlotId.h"
+#include "PdInfoParsedObject.h"
+#include "PdListCp.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "VxUtil.h"
+
+static CpRegistration<PdInfoCp> gPdInfoCpReg;
+
+int PdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    PdInfoParsedObject* po = dynamic_cast<PdInfoParsedObject*>(parsedObject);
+    if (po == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "PdInfoParsedObject *");
+        return -1;
+    }
+    // The dispatcher has refreshed the manager already.
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.openManager() != 0) {
+        return -1;
+    }
+    RaidManager* rm = preamble.getRaidManager();
+    EnclSlotIdList* list = po->getEnclSlotIdList();
+    for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
+        EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
+        if (entry == nullptr) {
+            continue;
+        }
+        unsigned short enclId = entry->getEnclId();
+        int status = validateEnclId(cpController, &enclId);
+        if (status != 0) {
+            return status;
+        }
+        EnclSlotId address(enclId, entry->getSlotNumber());
+        PhysicalDevice* pd = rm->getPd(&address);
+        if (pd != nullptr) {
+            PdListCp::printDrive(pd);
+        } else {
+            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), entry->getSlotNumber());
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "PdListCp.h"
+
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "ParsedObject.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "VxUtil.h"
+
+static CpRegistration<PdListCp> gPdListCpReg;
+
+int PdListCp::sortFunc(PhysicalDevice** p1, PhysicalDevice** p2) {
+    U16 e1 = 0;
+    U16 e2 = 0;
+    if (p1 == nullptr || p2 == nullptr || *p1 == nullptr || *p2 == nullptr || (*p1)->getEnclDeviceId(&e1) != 0 ||
+        (*p2)->getEnclDeviceId(&e2) != 0) {
+        return 0;
+    }
+    if (e1 != e2) {
+        return e1 < e2 ? -1 : 1;
+    }
+    U8 s1 = 0;
+    U8 s2 = 0;
+    if ((*p1)->getSlotNumber(&s1) != 0 || (*p2)->getSlotNumber(&s2) != 0) {
+        return 0;
+    }
+    return static_cast<int>(s1) - static_cast<int>(s2);
+}
+
+void PdListCp::printDrive(PhysicalDevice* pd) {
+    PRINT_MESSAGE(0x1, pd->toString().c_str());
+    PRINT_MESSAGE(0x1, pd->toString1().c_str());
+    PRINT_MESSAGE(0x1, pd->toString2().c_str());
+}
+
+int PdListCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    // The dispatcher has just refreshed the manager for this command; a
+    // second refresh would drop every drive object and read each drive's
+    // record again.
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.open(CpPreamble::kInitSkipped) != 0) {
+        return -1;
+    }
+    PdList* drives = nullptr;
+    int status = preamble.getRaidManager()->getPdList(&drives);
+    if (status != 0) {
+        PRINT_MESSAGE(0x36017, displayId, "get PD list");
+        return status;
+    }
+    PRINT_MESSAGE(0x12, displayId);
+    if (drives == nullptr) {
+        return 0;
+    }
+    drives->sort(&PdListCp::sortFunc);
+    for (unsigned i = 0; i < drives->getCount(); ++i) {
+        PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
+        if (pd != nullptr) {
+            printDrive(pd);
+        }
+    }
+    return 0;
+}

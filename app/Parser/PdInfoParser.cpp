@@ -1,0 +1,66 @@
+#include "PdInfoParser.h"
+
+#include <new>
+
+#include "ArrayListIterator.h"
+#include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
+#include "PdInfoParsedObject.h"
+#include "Token.h"
+#include "TokenValueStr.h"
+
+static ParserFactoryRegistration<PdInfoParser> gPdInfoParserRegDummy;
+
+PdInfoParser::PdInfoParser(unsigned short tokenId) : Parser(tokenId), esIdListPtr_(nullptr), listHandedOut_(false) {
+    addMasterToken(TOKEN_PDINFO, "PDINFO");
+    addMasterToken(TOKEN_AALL, "aAll");
+    addMasterToken(TOKEN_A, "a");
+    addMasterToken(TOKEN_PHYSDRV, "PhysDrv");
+    registerHandler(TOKEN_CHANNEL_TARGET_LIST, &PdInfoParser::handleTokenpdList);
+    registerHandler(TOKEN_PHYSDRV, &PdInfoParser::handleTokenphysDrv);
+}
+
+PdInfoParser::~PdInfoParser() {
+    if (!listHandedOut_) {
+        ParserUtil::freeEnclIdSlotIdList(esIdListPtr_);
+    }
+}
+
+int PdInfoParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
+    if (token == nullptr || token->getTokenId() != TOKEN_PHYSDRV) {
+        return -1;
+    }
+    token->setProcessedFlag(true);
+    return 0;
+}
+
+int PdInfoParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
+    if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) {
+        return -1;
+    }
+    TokenValueStr* value = dynamic_cast<TokenValueStr*>(token->getTokenValue());
+    if (value == nullptr) {
+        return -1;
+    }
+    EnclSlotIdList* list = ParserUtil::getEnclIdSlotIdList(value->getValue().c_str());
+    if (!listHandedOut_) {
+        // A second list on the line replaces the first.
+        ParserUtil::freeEnclIdSlotIdList(esIdListPtr_);
+    }
+    esIdListPtr_ = list;
+    token->setProcessedFlag(true);
+    return 0;
+}
+
+ParsedObject* PdInfoParser::newParsedObject(unsigned char displayId) {
+    if (esIdListPtr_ == nullptr) {
+        return nullptr;
+    }
+    ParsedObject* po = new (std::nothrow) PdInfoParsedObject(TOKEN_PDINFO, esIdListPtr_, displayId);
+    if (po != nullptr) {
+        listHandedOut_ = true;
+    }
+    return po;
+}

@@ -1,0 +1,193 @@
+// The drive commands end to end: the real program against the simulated
+// controller, its whole output and exit code compared with the golden files
+// in golden/ (the built-in machine, and fixtures/server.json: two
+// enclosures, a drive behind a SAS-SATA bridge, a drive with a broken path,
+// a foreign and an unconfigured-bad drive, a drive outside any enclosure).
+//
+// BREVANT_WRITE_GOLDEN=1 writes the outputs as new golden files instead of
+// comparing; check every line of a new file by hand before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+
+namespace {
+
+std::string readSource(const std::string& relative) {
+    std::ifstream in(std::string(BREVANT_DRIVES_DIR) + "/" + relative, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeSource(const std::string& relative, const std::string& text) {
+    std::ofstream out(std::string(BREVANT_DRIVES_DIR) + "/" + relative, std::ios::binary);
+    out << text;
+}
+
+// The golden file's text with the build's exit line, or the output written
+// as the new golden file.
+void expectGolden(const clitest::Result& r, const std::string& golden) {
+    const std::string path = "golden/" + golden;
+    if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {
+        writeSource(path, r.out);
+        return;
+    }
+    const std::string expected = readSource(path);
+    ASSERT_FALSE(expected.empty()) << "no golden file " << path;
+    EXPECT_EQ(r.out, expected) << path;
+}
+
+enum Machine { kBuiltIn, kServer };
+
+struct Case {
+    const char* name;
+    Machine machine;
+    std::vector<std::string> args;
+    const char* golden;
+    int exitCode;
+    // Further setup of the state (faults) before the run.
+    std::function<void(clitest::CliRun&)> setup;
+};
+
+const Case kCases[] = {
+    {"-PDList of all adapters, built-in machine", kBuiltIn, {"-PDList", "-aALL"}, "pdlist-builtin.txt", 0, nullptr},
+    {"-PDList of adapter 0, built-in machine", kBuiltIn, {"-PDList", "-a0"}, "pdlist-builtin.txt", 0, nullptr},
+    {"-PDList, server fixture", kServer, {"-PDList", "-aALL"}, "pdlist-server.txt", 0, nullptr},
+    {"-pdInfo of two drives and an empty slot",
+     kBuiltIn,
+     {"-pdInfo", "-PhysDrv", "[252:0,252:7,252:11]", "-a0"},
+     "pdinfo-builtin.txt",
+     0,
+     nullptr},
+    {"-pdInfo of the bridged and the broken-path drives",
+     kServer,
+     {"-pdInfo", "-PhysDrv", "[8:2,8:3]", "-a0"},
+     "pdinfo-server.txt",
+     0,
+     nullptr},
+    {"-pdInfo ? with two enclosures",
+     kServer,
+     {"-pdInfo", "-PhysDrv", "[?:3]", "-a0"},
+     "pdinfo-ambiguous.txt",
+     1,
+     nullptr},
+    {"-PDList when a listed drive's record cannot be read",
+     kBuiltIn,
+     {"-PDList", "-a0"},
+     "pdlist-record-fails.txt",
+#ifdef BREVANT_LINUX
+     12,
+#else
+     0,
+#endif
+     [](clitest::CliRun& run) { run.injectStatus("0x02020000", 12, 3); }},
+    {"-PDList when the drive list cannot be read",
+     kBuiltIn,
+     {"-PDList", "-a0"},
+     "pdlist-list-fails.txt",
+     -1,
+     [](clitest::CliRun& run) { run.injectStatus("0x02010000", 3); }},
+    {"-Version -Ctrl", kBuiltIn, {"-Version", "-Ctrl", "-a0"}, "version-ctrl.txt", 0, nullptr},
+    {"-Version -Cli", kBuiltIn, {"-Version", "-Cli", "-a0"}, "version-cli.txt", 0, nullptr},
+    {"-Version -Pd", kBuiltIn, {"-Version", "-Pd", "-aALL"}, "version-pd.txt", 0, nullptr},
+    {"-Version -Ctrl when the controller information cannot be read",
+     kBuiltIn,
+     {"-Version", "-Cli", "-a0"},
+     "version-info-fails.txt",
+     12,
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 12, 3); }},
+#ifdef BREVANT_SOLARIS
+    {"-Version -Driver", kBuiltIn, {"-Version", "-Driver", "-a0"}, "version-driver-solaris.txt", 0, nullptr},
+#else
+    {"-Version -Driver without the driver's node",
+     kBuiltIn,
+     {"-Version", "-Driver", "-a0"},
+     "version-driver-linux.txt",
+     0,
+     nullptr},
+#endif
+};
+
+class DriveCommands : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DriveCommands, PrintTheGoldenOutput) {
+    const Case& c = GetParam();
+    clitest::CliRun run;
+    if (c.machine == kServer) {
+        run.writeState(readSource("fixtures/server.json"));
+    }
+    if (c.setup) {
+        // The built-in machine is written by a first run that changes nothing.
+        if (c.machine == kBuiltIn) {
+            run.writeState(run.state());
+        }
+        c.setup(run);
+    }
+    clitest::Result r = run.run(c.args);
+    expectGolden(r, c.golden);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.err, "");
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.golden; *p != '\0' && *p != '.'; ++p) {
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, DriveCommands, ::testing::ValuesIn(kCases), caseName);
+
+// 240 drives in ten enclosures: every drive's record is read exactly once in
+// the run, and the blocks come sorted by enclosure and slot.
+TEST(DriveListScale, EachRecordReadOnce) {
+    clitest::StateBuilder b;
+    b.controller(0);
+    for (unsigned e = 0; e < 10; ++e) {
+        b.enclosure(static_cast<std::uint16_t>(249 - e), 24);
+    }
+    for (unsigned d = 0; d < 240; ++d) {
+        // Listed by device id, which runs against the enclosure order.
+        b.drive(static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(240 + d / 24),
+                static_cast<std::uint8_t>(23 - d % 24), "SAS", "HDD", 1172123568, "unconfigured-good");
+    }
+    clitest::CliRun run;
+    run.writeState(b.json());
+    run.enableJournal();
+    clitest::Result r = run.run({"-PDList", "-aALL"});
+    EXPECT_EQ(r.exitCode, 0);
+    std::vector<int> reads(256, 0);
+    for (const nlohmann::json& e : run.journal()) {
+        if (e.value("opcode", std::string()) == "0x02020000") {
+            std::string mbox = e["mbox"];
+            reads[std::stoi(mbox.substr(0, 2), nullptr, 16) | (std::stoi(mbox.substr(3, 2), nullptr, 16) << 8)]++;
+        }
+    }
+    for (unsigned d = 0; d < 240; ++d) {
+        EXPECT_EQ(reads[d], 1) << "drive " << d;
+    }
+    // Sorted: enclosure 240 first, its slots ascending.
+    std::size_t at = 0;
+    std::string previous;
+    unsigned blocks = 0;
+    while ((at = r.out.find("Enclosure Device ID: ", at)) != std::string::npos) {
+        std::size_t slotAt = r.out.find("Slot Number: ", at);
+        std::string key =
+            r.out.substr(at + 21, 3) + ":" + std::to_string(100 + std::stoi(r.out.substr(slotAt + 13, 2)));
+        EXPECT_LT(previous, key);
+        previous = key;
+        ++blocks;
+        at = slotAt;
+    }
+    EXPECT_EQ(blocks, 240u);
+}
+
+}  // namespace
