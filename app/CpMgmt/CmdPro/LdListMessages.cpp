@@ -1,4 +1,5 @@
-// Messages of the logical-drive listings and the object counts.
+// Messages of the logical-drive listings and the object counts (0x36017 is
+// shared with other commands and lives with them).
 #include "VxMessageTable.h"
 
 static const _Message kRows[] = {
@@ -17,6 +18,5 @@ static const _Message kRows[] = {
     {0x33007, "EnclId - %s SlotId - %d \n"},
     {0x35017, "Failed to get %s\n"},
     {0x3501A, "%sVirtual Drive: %d (Target Id: %d)\n"},
-    {0x36017, "Adapter #%d: Failed to Perform %s Operation.\n"},
 };
 static VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);
