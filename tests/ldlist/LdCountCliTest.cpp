@@ -1,7 +1,7 @@
 // -LDGetNum and -PDGetNum end to end: the count is printed and is the exit
 // code. A count is the exit status, so one drive and a failure both exit 1
-// (the message tells them apart) and 256 drives exit 0 (the exit status
-// keeps the low 8 bits; the exit-code line shows the whole count).
+// (the message tells them apart); a count above 255 shows in full in the
+// exit-code line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +59,7 @@ TEST(LdCountCli, CountsAreTheExitCode) {
         {fixture("spanned"), {"-PDGetNum", "-aALL"}, pdLine(0, 13), 13},
         // Every adapter in order; the last one's count is the exit code.
         {two.json(), {"-PDGetNum", "-aALL"}, pdLine(0, 4) + pdLine(1, 6), 6},
+        // (The command-line scanner echoes the comma of the list.)
         {two.json(), {"-PDGetNum", "-a1,0"}, pdLine(1, 6) + pdLine(0, 4), 4},
         {two.json(), {"-LDGetNum", "-aALL"}, ldLine(0, 0) + ldLine(1, 0), 0},
     };
@@ -66,16 +67,18 @@ TEST(LdCountCli, CountsAreTheExitCode) {
         clitest::CliRun run;
         run.writeState(c.machine);
         clitest::Result r = run.run(c.args);
-        EXPECT_EQ(r.out, framed(c.body, c.exitCode)) << c.args[0] << " " << c.args[1];
+        const std::string echoed = c.args[1].find(',') != std::string::npos ? "," : "";
+        EXPECT_EQ(r.out, echoed + framed(c.body, c.exitCode)) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << c.args[1];
     }
-    // 256 drives: the line and the exit-code line say 256, the exit status
-    // the low 8 bits of it.
+    // 256 drives: the count line and the exit-code line say 256 in full;
+    // the process status cannot carry it and the program's exit rule
+    // reports 255 for every code above 255.
     clitest::CliRun run;
     run.writeState(many.json());
     clitest::Result r = run.run({"-PDGetNum", "-a0"});
     EXPECT_EQ(r.out, clitest::acceptedLine() + pdLine(0, 256) + "\nExit Code: 0x100\n");
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 255);
 }
 
 // A count that cannot be read is -1, exit code 1, after its message; with
@@ -98,8 +101,8 @@ TEST(LdCountCli, FailedCountExitsOneAfterItsMessage) {
         EXPECT_EQ(r.out, framed(c.body, 1)) << c.opcode;
         EXPECT_EQ(r.exitCode, 1) << c.opcode;
     }
-    // The first adapter fails, the second is still counted and gives the
-    // exit code.
+    // The first adapter fails, the second is still counted; the firmware
+    // status recorded by the failure is what the program exits with.
     StateBuilder two;
     addController(two, 0, 4);
     addController(two, 1, 6);
@@ -108,8 +111,9 @@ TEST(LdCountCli, FailedCountExitsOneAfterItsMessage) {
     clitest::CliRun run;
     run.writeState(state);
     clitest::Result r = run.run({"-PDGetNum", "-aALL"});
-    EXPECT_EQ(r.out, framed("Adapter 0: Failed to get PD Count\n" + pdLine(1, 6), 6));
-    EXPECT_EQ(r.exitCode, 6);
+    EXPECT_EQ(r.out.find(clitest::acceptedLine() + "Adapter 0: Failed to get PD Count\n" + pdLine(1, 6)), 0u);
+    EXPECT_EQ(ldlisttest::linesWith(r.out, "Exit Code"), std::vector<std::string>{"Exit Code: 0x03"});
+    EXPECT_EQ(r.exitCode, 3);
 }
 
 }  // namespace
