@@ -119,6 +119,24 @@ struct SimSpan {
     std::uint64_t numBlocks = 0;  // 0: the whole array from startBlock
 };
 
+// A reconstruction request as the host sent it (operation 0: none sent).
+struct SimRecon {
+    std::uint8_t operation = 0;  // 0 no drive change, 1 add drives, 2 remove drives
+    std::uint8_t raidLevel = 0;
+    std::uint8_t percent = 0;
+    std::vector<std::uint16_t> drives;
+    bool requested = false;
+};
+
+// A secure erase as the host started it.
+struct SimErase {
+    std::uint8_t type = 0;
+    std::uint8_t patternA = 0;
+    std::uint8_t patternB = 0;
+    std::uint8_t deleteAfter = 0;
+    bool requested = false;
+};
+
 struct SimLogicalDrive {
     std::uint8_t targetId = 0;
     std::uint16_t seqNum = 1;
@@ -136,9 +154,33 @@ struct SimLogicalDrive {
     std::uint8_t consistent = 1;
     std::uint8_t encryptionType = 0;
     std::uint8_t badBlocks = 0;
-    // Operations running, by name ("cc", "bgi", "fgi", "recon"), with their
-    // completed fraction in units of 1/65535.
+    // Operations running, by name ("cc", "bgi", "fgi", "recon", "erase"),
+    // with their completed fraction in units of 1/65535.
     std::map<std::string, std::uint16_t> operations;
+    // Seconds each running operation has taken so far (0 when not given).
+    std::map<std::string, std::uint16_t> operationSecs;
+    // Running operations suspended by the host ("cc", "bgi", "recon").
+    std::vector<std::string> paused;
+    // The last reconstruction and secure erase requested, as requested.
+    SimRecon recon;
+    SimErase erase;
+
+    bool sscd = false;         // an SSD-cache logical drive
+    bool cachePinned = false;  // preserved cache is held for it
+    bool bootSector = false;   // block 0 ends in the boot signature 55h AAh
+    bool mirrorBroken = false;
+    std::uint8_t piType = 0;  // protection information: 0 none, 1-7 type n
+    std::uint8_t powerSavingOptions = 0;
+    std::uint8_t defaultPSPolicy = 0;
+    std::uint8_t currentPSPolicy = 0;
+    // Snapshots: kept for this drive in the repository with target id
+    // `snapshotRepository` (-1: none); `repository` marks a repository.
+    bool snapshotEnabled = false;
+    bool autoSnapshot = false;
+    int snapshotRepository = -1;
+    bool repository = false;
+    std::vector<std::string> pits;   // points in time, by name, oldest first
+    std::vector<std::string> views;  // views, by name
 };
 
 struct SimSpare {
@@ -240,6 +282,24 @@ struct SimController {
     std::uint32_t eventClearSeqNum = 0;
     std::uint32_t eventShutdownSeqNum = 0;
     std::uint32_t eventBootSeqNum = 1;
+
+    // Target ids of the SSD-cache association list.
+    std::vector<std::uint8_t> cachedLds;
+    // Controller abilities shown in the logical-drive descriptions.
+    struct LdFeatures {
+        bool allowedOps = true;  // validates allowed operations
+        bool powerSavings = false;
+        bool psMaxWithCache = false;
+        bool bbm = false;
+        bool pi = false;
+        bool emulatedDrives = false;
+        bool sscWriteBack = false;
+        // Logical-drive operations the controller offers beyond the basic
+        // ones (their allowed-operation bits stay clear without them).
+        bool snapshots = false;
+        bool mirrors = false;
+        bool secureErase = false;
+    } ldFeatures;
 
     // The controller properties of a new controller.
     static SimFieldValues builtInProperties();

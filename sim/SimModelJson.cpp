@@ -294,6 +294,42 @@ void ldFields(L& l, F&& f) {
     f("consistent", l.consistent);
     f("encryptionType", l.encryptionType);
     f("badBlocks", l.badBlocks);
+    f("sscd", l.sscd, kUnlessZero);
+    f("cachePinned", l.cachePinned, kUnlessZero);
+    f("bootSector", l.bootSector, kUnlessZero);
+    f("mirrorBroken", l.mirrorBroken, kUnlessZero);
+    f("piType", l.piType, kUnlessZero);
+    f("powerSavingOptions", l.powerSavingOptions, kUnlessZero);
+    f("defaultPSPolicy", l.defaultPSPolicy, kUnlessZero);
+    f("currentPSPolicy", l.currentPSPolicy, kUnlessZero);
+    f("snapshotEnabled", l.snapshotEnabled, kUnlessZero);
+    f("autoSnapshot", l.autoSnapshot, kUnlessZero);
+    f("repository", l.repository, kUnlessZero);
+}
+
+// The abilities the logical-drive descriptions show.
+template <typename C, typename F>
+void ldFeatureFields(C& c, F&& f) {
+    f("allowedOps", c.ldFeatures.allowedOps);
+    f("powerSavings", c.ldFeatures.powerSavings);
+    f("psMaxWithCache", c.ldFeatures.psMaxWithCache);
+    f("bbm", c.ldFeatures.bbm);
+    f("pi", c.ldFeatures.pi);
+    f("emulatedDrives", c.ldFeatures.emulatedDrives);
+    f("sscWriteBack", c.ldFeatures.sscWriteBack);
+    f("snapshots", c.ldFeatures.snapshots);
+    f("mirrors", c.ldFeatures.mirrors);
+    f("secureErase", c.ldFeatures.secureErase);
+}
+
+// Text lists of a logical drive (points in time, views, suspended
+// operations).
+void textListFrom(const Reader& r, const char* key, std::vector<std::string>& out) {
+    const json& a = r.array(key);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!a[i].is_string()) Reader::fail(r.where(key) + "[" + std::to_string(i) + "]", "must be a text");
+        out.push_back(a[i].get<std::string>());
+    }
 }
 
 // Reads one field, by the kind of the model's field.
@@ -401,7 +437,40 @@ SimLogicalDrive ldFrom(const json& j, const std::string& path) {
     }
     if (l.spans.size() > 8) Reader::fail(r.where("spans"), "holds more than 8 spans");
     if (r.has("operations"))
-        operationsFrom(j.at("operations"), r.where("operations"), {"cc", "bgi", "fgi", "recon"}, l.operations);
+        operationsFrom(j.at("operations"), r.where("operations"), {"cc", "bgi", "fgi", "recon", "erase"}, l.operations);
+    if (r.has("operationSecs"))
+        operationsFrom(j.at("operationSecs"), r.where("operationSecs"), {"cc", "bgi", "fgi", "recon", "erase"},
+                       l.operationSecs);
+    textListFrom(r, "paused", l.paused);
+    textListFrom(r, "pits", l.pits);
+    textListFrom(r, "views", l.views);
+    for (const std::string& p : l.paused) {
+        if (!l.operations.count(p)) Reader::fail(r.where("paused"), "names an operation that is not running");
+    }
+    if (r.has("snapshotRepository")) {
+        std::uint8_t target = 0;
+        r.num("snapshotRepository", target);
+        l.snapshotRepository = target;
+    }
+    if (r.has("recon")) {
+        Reader rr(j.at("recon"), r.where("recon"));
+        rr.num("operation", l.recon.operation);
+        rr.num("raidLevel", l.recon.raidLevel);
+        rr.num("percent", l.recon.percent);
+        rr.numList("drives", l.recon.drives);
+        l.recon.requested = true;
+    }
+    if (r.has("erase")) {
+        Reader re(j.at("erase"), r.where("erase"));
+        re.num("type", l.erase.type);
+        std::vector<std::uint8_t> patterns;
+        re.numList("patterns", patterns);
+        if (patterns.size() != 2) Reader::fail(re.where("patterns"), "must hold two patterns");
+        l.erase.patternA = patterns[0];
+        l.erase.patternB = patterns[1];
+        re.num("deleteAfter", l.erase.deleteAfter);
+        l.erase.requested = true;
+    }
     return l;
 }
 
@@ -418,6 +487,20 @@ json ldTo(const SimLogicalDrive& l) {
     json ops = json::object();
     for (const auto& kv : l.operations) ops[kv.first] = kv.second;
     jl["operations"] = ops;
+    if (!l.operationSecs.empty()) jl["operationSecs"] = l.operationSecs;
+    if (!l.paused.empty()) jl["paused"] = l.paused;
+    if (!l.pits.empty() || l.snapshotEnabled) jl["pits"] = l.pits;
+    if (!l.views.empty()) jl["views"] = l.views;
+    if (l.snapshotRepository >= 0) jl["snapshotRepository"] = l.snapshotRepository;
+    if (l.recon.requested)
+        jl["recon"] = {{"operation", l.recon.operation},
+                       {"raidLevel", l.recon.raidLevel},
+                       {"drives", l.recon.drives},
+                       {"percent", l.recon.percent}};
+    if (l.erase.requested)
+        jl["erase"] = {{"type", l.erase.type},
+                       {"patterns", {l.erase.patternA, l.erase.patternB}},
+                       {"deleteAfter", l.erase.deleteAfter}};
     return jl;
 }
 
@@ -497,6 +580,9 @@ void checkReferences(const SimController& c, const std::string& path) {
             if (!c.findArray(l.spans[m].arrayRef))
                 Reader::fail(at("logicalDrives", i, item("spans", m) + ".array"),
                              "names no array: " + std::to_string(l.spans[m].arrayRef));
+        if (l.snapshotRepository >= 0 && !c.findLd(static_cast<std::uint8_t>(l.snapshotRepository)))
+            Reader::fail(at("logicalDrives", i, ".snapshotRepository"),
+                         "names no logical drive: " + std::to_string(l.snapshotRepository));
     }
     for (std::size_t i = 0; i < c.spares.size(); ++i) {
         const SimSpare& sp = c.spares[i];
@@ -586,6 +672,12 @@ SimController controllerFrom(const json& j, const std::string& path) {
         SimEvent ev;
         eventFields(ev, FieldReader(e));
         c.events.push_back(ev);
+    }
+    r.numList("cachedLds", c.cachedLds);
+    if (c.cachedLds.size() > 64) Reader::fail(r.where("cachedLds"), "holds more than 64 logical drives");
+    if (r.has("ldFeatures")) {
+        Reader f(j.at("ldFeatures"), r.where("ldFeatures"));
+        ldFeatureFields(c, FieldReader(f));
     }
     checkReferences(c, path);
     return c;
@@ -703,6 +795,12 @@ json machineToJson(const SimMachine& m) {
         jc["eventLog"] = {{"clearSeqNum", c.eventClearSeqNum},
                           {"shutdownSeqNum", c.eventShutdownSeqNum},
                           {"bootSeqNum", c.eventBootSeqNum}};
+        if (!c.cachedLds.empty()) jc["cachedLds"] = c.cachedLds;
+        json ldFeatures = json::object(), builtIn = json::object();
+        ldFeatureFields(c, FieldWriter(ldFeatures));
+        const SimController builtInController;
+        ldFeatureFields(builtInController, FieldWriter(builtIn));
+        if (ldFeatures != builtIn) jc["ldFeatures"] = ldFeatures;
         ctrls.push_back(jc);
     }
     out["controllers"] = ctrls;

@@ -29,12 +29,30 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
     SimFault* f = SimFirmware::matchFault(machine_, ctrl_.libId, cdbLen ? 0x0600u | cdb[0] : 0x0600u, true, changed);
     if (f && f->hasStatus) return f->status;
 
-    const SimDrive* d = ctrl_.findDrive(devId);
-    if (!d && !ctrl_.findEnclosure(devId)) return kStatDeviceNotFound;
-
     Bytes reply;
     std::uint8_t scsiStatus = kGood;
-    if (cdbLen >= 6 && cdb[0] == 0x12) {  // INQUIRY
+    // READ(10) is sent to logical drives only, addressed by target id: their
+    // first block, ending in the boot signature 55h AAh where the state
+    // says the drive holds a boot sector. Other blocks read as zeros.
+    if (cdbLen >= 10 && cdb[0] == 0x28) {
+        const SimLogicalDrive* ld = devId <= 0xFF ? ctrl_.findLd(static_cast<std::uint8_t>(devId)) : nullptr;
+        if (!ld) return kStatDeviceNotFound;
+        const std::uint32_t lba =
+            (std::uint32_t(cdb[2]) << 24) | (std::uint32_t(cdb[3]) << 16) | (std::uint32_t(cdb[4]) << 8) | cdb[5];
+        const std::uint32_t blocks = (std::uint32_t(cdb[7]) << 8) | cdb[8];
+        if (blocks == 0) return kStatInvalidParameter;
+        reply.assign(std::size_t(blocks) * 512u, 0);
+        if (lba == 0 && blocks > 0 && ld->bootSector) {
+            reply[510] = 0x55;
+            reply[511] = 0xAA;
+        }
+    }
+    const SimDrive* d = ctrl_.findDrive(devId);
+    if (reply.empty() && !d && !ctrl_.findEnclosure(devId)) return kStatDeviceNotFound;
+
+    if (!reply.empty()) {
+        // The logical drive's blocks, above.
+    } else if (cdbLen >= 6 && cdb[0] == 0x12) {  // INQUIRY
         Bytes std = SimRenderer::inquiry(ctrl_, devId);
         if (!(cdb[1] & 1)) {
             reply = std;

@@ -185,6 +185,16 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.temperatureROC = c.temperature;
     i.temperatureCtrl = 0;
     i.maxConfigurablePds = 240;
+    // Abilities the logical-drive descriptions show.
+    const SimController::LdFeatures& lf = c.ldFeatures;
+    if (!lf.allowedOps) i.adapterOperations &= ~bit(_CV_CTRL_INFO::supportAllowedOps);
+    if (lf.powerSavings) i.ldOperations |= bit(_CV_CTRL_INFO::supportPowerSavings);
+    if (lf.psMaxWithCache) i.ldOperations |= bit(_CV_CTRL_INFO::supportPSMaxWithCache);
+    if (lf.bbm) i.ldOperations |= bit(_CV_CTRL_INFO::ldbbm);
+    if (lf.pi) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportPIcontroller);
+    if (lf.emulatedDrives) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportEmulatedDrives);
+    if (lf.sscWriteBack)
+        i.adapterStatus = static_cast<std::uint16_t>(i.adapterStatus | bit(_CV_CTRL_INFO::SSCPolicyWB));
     return toBytes(i);
 }
 
@@ -615,7 +625,22 @@ Bytes SimRenderer::ldProgress(const SimLogicalDrive& ld) {
         } else if (kv.first == "recon") {
             p.active |= _CV_LD_PROGRESS::kRecon;
             p.recon.progress = kv.second;
+        } else if (kv.first == "erase") {
+            // An erase shares the progress word of the consistency check.
+            p.active |= _CV_LD_PROGRESS::kErase;
+            p.cc.progress = kv.second;
         }
+    }
+    for (const auto& kv : ld.operationSecs) {
+        if (kv.first == "cc" || kv.first == "erase") p.cc.elapsedSecs = kv.second;
+        if (kv.first == "bgi") p.bgi.elapsedSecs = kv.second;
+        if (kv.first == "fgi") p.fgi.elapsedSecs = kv.second;
+        if (kv.first == "recon") p.recon.elapsedSecs = kv.second;
+    }
+    for (const std::string& name : ld.paused) {
+        if (name == "cc") p.pause |= _CV_LD_PROGRESS::kCc;
+        if (name == "bgi") p.pause |= _CV_LD_PROGRESS::kBgi;
+        if (name == "recon") p.pause |= _CV_LD_PROGRESS::kRecon;
     }
     return toBytes(p);
 }
@@ -675,6 +700,15 @@ void fillLdConfig(const SimController& c, const SimLogicalDrive& ld, _CV_LD_CONF
     r.params.isConsistent = ld.consistent;
     r.params.encryptionType = ld.encryptionType;
     r.params.badBlocksExist = ld.badBlocks;
+    r.properties.flags = ld.autoSnapshot ? _CV_LD_PROPERTIES::kAutoSnapshot : 0;
+    r.properties.defaultPSPolicy = ld.defaultPSPolicy;
+    r.properties.currentPSPolicy = ld.currentPSPolicy;
+    r.params.isCachePinned = ld.cachePinned ? 1 : 0;
+    r.params.snapshotEnabled = ld.snapshotEnabled ? 1 : 0;
+    r.params.isSSCD = ld.sscd ? 1 : 0;
+    r.params.powerSavingOptions = ld.powerSavingOptions;
+    r.params.piType = ld.piType;
+    r.params.currentAccessPolicy = ld.accessPolicy;
     for (std::size_t k = 0; k < ld.spans.size() && k < 8; ++k) {
         r.span[k].startBlock = ld.spans[k].startBlock;
         r.span[k].numBlocks = c.spanBlocks(ld.spans[k]);
@@ -694,6 +728,8 @@ Bytes SimRenderer::ldInfo(const SimController& c, std::uint8_t targetId) {
     Bytes prog = ldProgress(*ld);
     std::memcpy(&i.progInfo, prog.data(), sizeof i.progInfo);
     i.reconstructActive = ld->operations.count("recon") ? 1 : 0;
+    if (ld->repository) i.snapshotFlags |= _CV_LD_INFO::kSnapshotRepository;
+    if (ld->autoSnapshot) i.snapshotFlags |= _CV_LD_INFO::kAutoSnapshotEnabled;
     i.clusterOwnerDeviceId = 0xFFFF;
     // Logical unit identifier: the controller's address and the target id.
     i.logicalVPDPage83[1] = 0x83;
@@ -711,9 +747,37 @@ Bytes SimRenderer::ldInfo(const SimController& c, std::uint8_t targetId) {
 Bytes SimRenderer::ldAllowedOps(const SimController& c, std::uint8_t targetId) {
     std::uint32_t w = 0;
     if (const SimLogicalDrive* ld = c.findLd(targetId)) {
-        w = bit(0) | bit(5) | bit(23);                               // startFGI, deleteLD, forceDeleteLD
-        if (ld->raidLevel != 0 && c.ldState(*ld) == 3) w |= bit(2);  // startCC
-        w |= bit(4);                                                 // startRecon
+        const auto running = [ld](const char* name) { return ld->operations.count(name) != 0; };
+        const auto paused = [ld](const char* name) {
+            return std::find(ld->paused.begin(), ld->paused.end(), name) != ld->paused.end();
+        };
+        const bool optimal = c.ldState(*ld) == 3;
+        w = bit(0) | bit(5) | bit(23);                   // startFGI, deleteLD, forceDeleteLD
+        if (ld->raidLevel != 0 && optimal) w |= bit(2);  // startCC
+        w |= bit(4);                                     // startRecon
+        if (running("fgi")) w |= bit(1);                 // stopFGI
+        if (running("cc")) w |= bit(3);                  // stopCC
+        const SimController::LdFeatures& lf = c.ldFeatures;
+        if (lf.snapshots) {
+            if (!ld->snapshotEnabled && !ld->repository) w |= bit(7) | bit(12);  // enableSnapshot, enableAutoSnapshot
+            if (ld->snapshotEnabled) w |= bit(8) | bit(13);                      // disableSnapshot, disableAutoSnapshot
+            if (!ld->pits.empty()) w |= bit(9) | bit(10);                        // rollbackPIT, createPITView
+            if (!ld->views.empty()) w |= bit(11);                                // deleteView
+        }
+        if (c.sscSupported && !ld->sscd) w |= bit(14);  // SSCCacheable
+        if (lf.mirrors) {
+            if (ld->raidLevel == 1 && optimal && !ld->mirrorBroken) w |= bit(15);  // breakMirror
+            if (ld->mirrorBroken) w |= bit(16);                                    // joinMirror
+        }
+        if ((running("cc") && !paused("cc")) || (running("bgi") && !paused("bgi"))) w |= bit(17);
+        if (paused("cc") || paused("bgi")) w |= bit(18);  // resumeCCBGI
+        if (running("recon") && !paused("recon")) w |= bit(19);
+        if (paused("recon")) w |= bit(20);  // resumeRecon
+        if (lf.secureErase) {
+            if (ld->operations.empty()) w |= bit(21);  // startSecureEraseNonSED
+            if (running("erase")) w |= bit(22);        // stopSecureEraseNonSED
+        }
+        if (ld->piType != 0) w |= bit(26);  // disablePI
     }
     Bytes b(4);
     std::memcpy(b.data(), &w, 4);

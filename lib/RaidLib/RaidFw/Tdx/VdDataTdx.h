@@ -16,6 +16,9 @@
 
 class VdDataTdx : public VdData {
 public:
+    // Spans a logical-drive record has room for.
+    static constexpr U8 kMaxSpans = 8;
+
     VdDataTdx(Controller* controller, VdIdTdx* id);
     // A logical drive still to be created: owns zero-filled properties and
     // parameters holding the creation choices.
@@ -132,6 +135,17 @@ public:
     int getCvLdInfo();
     int getCvLdProperties();
     int getCvLdParameters();
+    // The loaded records (null until loaded); the description text reads
+    // them after loading.
+    const _CV_LD_INFO* cvLdInfo() const { return cvLdInfoPtr_; }
+    const _CV_LD_PROPERTIES* cvLdProperties() const { return cvLdPropertiesPtr_; }
+    const _CV_LD_PARAMETERS* cvLdParameters() const { return cvLdParametersPtr_; }
+    // Sends `ldDcmdOpCode` with mailbox word 0 = this drive's reference and
+    // mailbox byte 4 = the low byte of `param1`, no data.
+    int startVdOperations(std::uint32_t ldDcmdOpCode, std::uint32_t param1);
+    // Whether the firmware validates allowed operations; when it does, the
+    // allowed-operations word is read afresh into ldAllowedOps_.
+    int doesFWSupportVdValidation(bool* val);
     // Point the properties / parameters at a record the caller keeps alive
     // (a block this object allocated itself is released).
     void setCvLdProperties(_CV_LD_PROPERTIES* properties);
@@ -140,6 +154,24 @@ public:
     bool isVdForeignMarked() const { return vdForeign; }
 
 private:
+    // Direction of a pass-through read (device to host).
+    static constexpr std::uint8_t kFromDevice = 2;
+
+    // Mailbox word 0 of most commands: target id (low byte), reserved 0 and
+    // sequence number.
+    std::uint32_t ldRef() const;
+    // Mailbox byte 0 of the commands that name only the target id.
+    std::uint32_t targetByte() const;
+    int setFlag(std::uint8_t bit, U8 on);
+    // Allowed-operation answers: the out-parameter form reports a failed
+    // query; the boolean form takes a failed query as "not allowed".
+    int allowedQuery(unsigned bit, bool* out);
+    bool isAllowed(unsigned bit);
+    // Walks the member drives in configuration order until `visit` returns
+    // false.
+    template <class Visit>
+    int visitMembers(Visit visit);
+
     bool vdForeign;
     bool cvLdPropertiesChanged_;
     _CV_LD_PROPERTIES* cvLdPropertiesPtr_;

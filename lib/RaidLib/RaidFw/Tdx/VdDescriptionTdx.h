@@ -1,0 +1,39 @@
+// The block of text that describes one logical drive: a short form for an
+// SSD-cache logical drive and the full form for every other one. Built from
+// the logical drive's loaded records, its capacity and member drives, the
+// adapter's capabilities and two direct controller reads.
+#ifndef VDDESCRIPTIONTDX_H
+#define VDDESCRIPTIONTDX_H
+
+#include <cstdint>
+#include <string>
+
+#include "OstString.h"
+
+class Adapter;
+class VdDataTdx;
+struct _CV_LD_TARGETID_LIST;
+
+class VdDescriptionTdx {
+public:
+    explicit VdDescriptionTdx(VdDataTdx& vd) : vd_(vd) {}
+
+    // The description, or an empty text when the logical drive's records,
+    // the controller's answers or its RAID level do not allow one.
+    string render();
+
+    // Texts of single values, as the description shows them.
+    static std::string sizeText(std::uint64_t blocks, std::uint16_t blockSize);
+    static std::string stripText(std::uint8_t stripeCode, std::uint16_t blockSize);
+    static const char* stateText(std::uint8_t state);
+    static std::string cachePolicyText(std::uint8_t policy);
+    static const char* powerPolicyText(std::uint8_t policy, bool maxWithCache);
+
+private:
+    bool renderQuicktier(std::string& text, const _CV_LD_TARGETID_LIST* associated);
+    bool renderFull(std::string& text, Adapter& adapter, const _CV_LD_TARGETID_LIST* associated);
+
+    VdDataTdx& vd_;
+};
+
+#endif

@@ -1,0 +1,198 @@
+// The logical drives' snapshot and mirror commands: snapshots on and off,
+// points in time and views, the repository's map and space, and breaking,
+// viewing and joining a mirror.
+#include <algorithm>
+#include <cstring>
+
+#include "FwCommands.h"
+#include "SimDcmdTable.h"
+#include "_CV_CONFIG_DATA.h"
+#include "_CV_LD_SNAPSHOT_ENABLE_PARAMS.h"
+#include "_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS.h"
+#include "_CV_LD_SNAPSHOT_REPOSITORY_SPACE.h"
+#include "_CV_LD_TARGETID_LIST.h"
+
+namespace tarnsim {
+
+namespace {
+
+// A name from a fixed firmware field of 16 characters (no terminator when
+// it fills the field).
+std::string fieldName(const char (&field)[16]) { return std::string(field, strnlen(field, sizeof field)); }
+
+std::uint32_t snapshotEnable(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    _CV_LD_SNAPSHOT_ENABLE_PARAMS p;
+    std::memcpy(&p, c.req.data, sizeof p);
+    SimLogicalDrive* repo = c.ctrl.findLd(p.targetIDforSnapshot);
+    if (!repo) return kStatDeviceNotFound;
+    if (l->snapshotEnabled || l->repository || repo == l || repo->snapshotEnabled) return kStatInvalidParameter;
+    l->snapshotEnabled = true;
+    l->autoSnapshot = p.enableAutoSnapShot != 0;
+    l->snapshotRepository = repo->targetId;
+    repo->repository = true;
+    return c.done();
+}
+
+std::uint32_t snapshotDisable(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    if (!l->snapshotEnabled) return kStatInvalidParameter;
+    const int repo = l->snapshotRepository;
+    l->snapshotEnabled = false;
+    l->autoSnapshot = false;
+    l->snapshotRepository = -1;
+    l->pits.clear();
+    l->views.clear();
+    // A repository that serves no drive any more is an ordinary drive again.
+    bool used = false;
+    for (const auto& other : c.ctrl.logicalDrives) used = used || other.snapshotRepository == repo;
+    if (!used)
+        if (SimLogicalDrive* r = c.ctrl.findLd(static_cast<std::uint8_t>(repo))) r->repository = false;
+    return c.done();
+}
+
+// Points in time of the records in the data (mailbox word 0 = how many).
+std::uint32_t snapshotTake(SimDcmdCall& c) {
+    const std::uint32_t count = c.word(0);
+    if (count == 0 || count > c.req.length / sizeof(_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS)) return kStatInvalidParameter;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS p;
+        std::memcpy(&p, c.req.data + i * sizeof p, sizeof p);
+        SimLogicalDrive* l = c.ctrl.findLd(p.ldRef.targetId);
+        if (!l) return kStatDeviceNotFound;
+        if (l->seqNum != p.ldRef.seqNum) return kStatInvalidSequence;
+        if (!l->snapshotEnabled) return kStatInvalidParameter;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS p;
+        std::memcpy(&p, c.req.data + i * sizeof p, sizeof p);
+        c.ctrl.findLd(p.ldRef.targetId)->pits.push_back(fieldName(p.PITName));
+    }
+    return c.done();
+}
+
+std::uint32_t pitDelete(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    if (l->pits.empty()) return kStatInvalidParameter;
+    if (c.word(1) != 0) {
+        l->pits.clear();
+        l->views.clear();
+    } else {
+        l->pits.erase(l->pits.begin());
+    }
+    return c.done();
+}
+
+std::uint32_t pitRollback(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    return l->pits.empty() ? kStatInvalidParameter : kStatOk;
+}
+
+std::uint32_t viewCreate(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS p;
+    std::memcpy(&p, c.req.data, sizeof p);
+    const std::string pit = fieldName(p.PITName);
+    if (std::find(l->pits.begin(), l->pits.end(), pit) == l->pits.end()) return kStatInvalidParameter;
+    std::string name = fieldName(p.viewName);
+    l->views.push_back(name.empty() ? pit : name);
+    return c.done();
+}
+
+std::uint32_t viewDelete(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    if (l->views.empty()) return kStatInvalidParameter;
+    l->views.erase(l->views.begin());
+    return c.done();
+}
+
+// The logical drives whose snapshots the repository (mailbox byte 0) holds.
+std::uint32_t repositoryMap(SimDcmdCall& c) {
+    const SimLogicalDrive* repo = c.ctrl.findLd(c.req.mbox[0]);
+    if (!repo) return kStatDeviceNotFound;
+    std::vector<std::uint8_t> ids;
+    for (const auto& l : c.ctrl.logicalDrives)
+        if (l.snapshotRepository == repo->targetId) ids.push_back(l.targetId);
+    Bytes reply(std::max<std::size_t>(sizeof(_CV_LD_TARGETID_LIST), 11 + ids.size()), 0);
+    const std::uint32_t size = static_cast<std::uint32_t>(reply.size());
+    const std::uint32_t count = static_cast<std::uint32_t>(ids.size());
+    std::memcpy(reply.data(), &size, 4);
+    std::memcpy(reply.data() + 4, &count, 4);
+    std::copy(ids.begin(), ids.end(), reply.begin() + 11);
+    return c.answer(reply);
+}
+
+// The repository's free space: no holes are modelled.
+std::uint32_t repositorySpace(SimDcmdCall& c) {
+    const SimLogicalDrive* repo = c.ctrl.findLd(c.req.mbox[0]);
+    if (!repo) return kStatDeviceNotFound;
+    _CV_LD_SNAPSHOT_REPOSITORY_SPACE space;
+    std::memset(&space, 0, sizeof space);
+    space.size = _CV_LD_SNAPSHOT_REPOSITORY_SPACE::kHeadLength;
+    space.ref.targetId = repo->targetId;
+    space.ref.seqNum = repo->seqNum;
+    Bytes reply(sizeof space);
+    std::memcpy(reply.data(), &space, sizeof space);
+    return c.answer(reply);
+}
+
+std::uint32_t collectGarbage(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    return c.ldByRef(l);
+}
+
+std::uint32_t mirrorBreak(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    if (l->raidLevel != 1 || l->mirrorBroken || c.ctrl.ldState(*l) != 3) return kStatInvalidParameter;
+    l->mirrorBroken = true;
+    return c.done();
+}
+
+// The configuration of the broken-off half: the header of an empty
+// configuration (the half holds no logical drive of its own).
+std::uint32_t mirrorView(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    Bytes reply(_CV_CONFIG_DATA::kMinLength, 0);
+    _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(reply.data());
+    cfg->size = _CV_CONFIG_DATA::kMinLength;
+    cfg->arraySize = _CV_CONFIG_DATA::kArraySize;
+    cfg->logDrvSize = _CV_CONFIG_DATA::kLdSize;
+    cfg->sparesSize = _CV_CONFIG_DATA::kSpareSize;
+    return c.answer(reply);
+}
+
+std::uint32_t mirrorJoin(SimDcmdCall& c) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    if (!l->mirrorBroken || c.req.mbox[4] > 1) return kStatInvalidParameter;
+    l->mirrorBroken = false;
+    return c.done();
+}
+
+const SimDcmdTable::Rows kRows{
+    {FwCmd::kLdEnableSnapshot, &snapshotEnable},
+    {FwCmd::kLdDisableSnapshot, &snapshotDisable},
+    {FwCmd::kLdTakeSnapshot, &snapshotTake},
+    {FwCmd::kLdDeletePit, &pitDelete},
+    {FwCmd::kLdCreateView, &viewCreate},
+    {FwCmd::kLdDeleteView, &viewDelete},
+    {FwCmd::kLdRollbackPit, &pitRollback},
+    {FwCmd::kLdGetSnapshotRepoMap, &repositoryMap, {4, 4}},
+    {FwCmd::kLdGetSnapshotRepoSpace, &repositorySpace},
+    {FwCmd::kLdCollectSnapshotGarbage, &collectGarbage},
+    {FwCmd::kLdBreakMirror, &mirrorBreak},
+    {FwCmd::kLdGetMirrorView, &mirrorView},
+    {FwCmd::kLdJoinMirror, &mirrorJoin},
+};
+
+}  // namespace
+
+}  // namespace tarnsim

@@ -1,0 +1,109 @@
+// -AdpBootDrive end to end: each run of the real program against the
+// simulated controller, its whole standard output and its exit code against
+// golden files. A change made by one run is seen by the next, as on a real
+// controller.
+//
+// LDS_UPDATE_GOLDEN=1 in the environment rewrites the golden files from the
+// program's output (to be checked line by line before they are kept).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string golden(const std::string& name) {
+    const std::string path = std::string(LDS_GOLDEN_DIR) + "/" + name + ".txt";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeGolden(const std::string& name, const std::string& text) {
+    std::ofstream out(std::string(LDS_GOLDEN_DIR) + "/" + name + ".txt", std::ios::binary);
+    out << text;
+}
+
+// One run: the arguments, the golden file of its output and its exit code.
+struct Step {
+    std::vector<std::string> args;
+    const char* golden;
+    int exitCode;
+};
+
+// The built-in machine with its 1 TB disk (device id 15, slot 7) exposed
+// as a JBOD drive.
+json jbodMachine() {
+    clitest::CliRun seed;
+    json state = seed.state();
+    for (json& d : state["controllers"][0]["drives"]) {
+        if (d["deviceId"] == 15) d["state"] = "jbod";
+    }
+    return state;
+}
+
+void runSteps(clitest::CliRun& run, const std::vector<Step>& steps) {
+    const bool update = std::getenv("LDS_UPDATE_GOLDEN") != nullptr;
+    for (const Step& step : steps) {
+        clitest::Result r = run.run(step.args);
+        if (update) writeGolden(step.golden, r.out);
+        EXPECT_EQ(r.out, golden(step.golden)) << step.golden;
+        EXPECT_EQ(r.exitCode, step.exitCode) << step.golden;
+    }
+}
+
+TEST(BootDriveCli, LogicalDriveSetSeenByTheNextRunAndUnset) {
+    clitest::CliRun run;
+    runSteps(run, {
+                      {{"-AdpBootDrive", "-Get", "-a0"}, "get_ld0", 0},
+                      {{"-AdpBootDrive", "-Set", "-L1", "-a0"}, "set_ld1", 0},
+                      {{"-AdpBootDrive", "-Get", "-a0"}, "get_ld1", 0},
+                      {{"-AdpBootDrive", "-Unset", "-L1", "-a0"}, "unset_ld1", 0},
+                      {{"-AdpBootDrive", "-Get", "-aALL"}, "get_none", 0},
+                  });
+}
+
+TEST(BootDriveCli, JbodDriveSetSeenByTheNextRunAndUnset) {
+    clitest::CliRun run;
+    run.writeState(jbodMachine());
+    runSteps(run, {
+                      {{"-AdpBootDrive", "-Set", "-physdrv[252:7]", "-a0"}, "set_pd", 0},
+                      {{"-AdpBootDrive", "-Get", "-a0"}, "get_pd", 0},
+                      {{"-AdpBootDrive", "-Unset", "-physdrv[?:7]", "-a0"}, "unset_pd", 0},
+                      {{"-AdpBootDrive", "-Get", "-a0"}, "get_none", 0},
+                  });
+}
+
+TEST(BootDriveCli, Refusals) {
+    clitest::CliRun run;
+    run.writeState(jbodMachine());
+    runSteps(run, {
+                      {{"-AdpBootDrive", "-Set", "-physdrv[252:0]", "-a0"}, "refuse_not_jbod", 1},
+                      {{"-AdpBootDrive", "-Set", "-physdrv[252:11]", "-a0"}, "refuse_no_drive", 1},
+                      {{"-AdpBootDrive", "-Set", "-L5", "-a0"}, "refuse_no_ld", 1},
+                      {{"-AdpBootDrive", "-Set", "-physdrv[252:6,252:7]", "-a0"}, "refuse_two_drives", 1},
+                      {{"-AdpBootDrive", "-Get", "-a0"}, "get_ld0", 0},
+                  });
+}
+
+TEST(BootDriveCli, FailedBiosWriteChangesNothing) {
+    clitest::CliRun run;
+    run.writeState(jbodMachine());
+    run.injectStatus("0x010C0200", 12);
+    runSteps(run, {
+                      {{"-AdpBootDrive", "-Set", "-L1", "-a0"}, "fail_set_ld", 12},
+                      {{"-AdpBootDrive", "-Set", "-physdrv[252:7]", "-a0"}, "fail_set_pd", 12},
+                      {{"-AdpBootDrive", "-Unset", "-physdrv[252:7]", "-a0"}, "fail_unset_pd", 12},
+                      {{"-AdpBootDrive", "-Get", "-a0"}, "get_ld0", 0},
+                  });
+}
+
+}  // namespace
