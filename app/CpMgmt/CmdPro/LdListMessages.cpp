@@ -1,13 +1,11 @@
-// Messages of the logical-drive listings and the object counts (0x36017 is
-// shared with other commands and lives with them).
+// Messages of the logical-drive listings and the object counts (0x32001,
+// 0x32005 and 0x36017 are shared with other commands and live with them).
 #include "VxMessageTable.h"
 
 static const _Message kRows[] = {
-    {0x32001, "Failed to get VD count on adapter %d.\n"},
     {0x32002, "Number of Virtual Disks: %d\n"},
     {0x32003, " Number of Virtual Drives Configured on Adapter %d: %d\n"},
     {0x32004, "Adapter %d: No Virtual Drive Configured.\n"},
-    {0x32005, "Adapter %d: Virtual Drive %d Does not Exist.\n"},
     {0x32101, "\nAdapter %d -- Virtual Drive Information:\n"},
     {0x32102, "Number of Spans: %d\n"},
     {0x32103, "Span: %d - Number of PDs: %d\n"},
