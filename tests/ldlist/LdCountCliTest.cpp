@@ -55,8 +55,8 @@ TEST(LdCountCli, CountsAreTheExitCode) {
         {builtInMachine(), {"-LDGetNum", "-a0"}, ldLine(0, 2), 2},
         {builtInMachine(), {"-PDGetNum", "-a0"}, pdLine(0, 8), 8},
         {fixture("empty"), {"-LDGetNum", "-a0"}, ldLine(0, 0), 0},
-        {fixture("spanned"), {"-LDGetNum", "-aALL"}, ldLine(0, 3), 3},
-        {fixture("spanned"), {"-PDGetNum", "-aALL"}, pdLine(0, 13), 13},
+        {fixture("spanned"), {"-LDGetNum", "-aALL"}, ldLine(0, 4), 4},
+        {fixture("spanned"), {"-PDGetNum", "-aALL"}, pdLine(0, 14), 14},
         // Every adapter in order; the last one's count is the exit code.
         {two.json(), {"-PDGetNum", "-aALL"}, pdLine(0, 4) + pdLine(1, 6), 6},
         // (The command-line scanner echoes the comma of the list.)

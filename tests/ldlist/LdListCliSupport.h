@@ -12,7 +12,15 @@
 
 namespace ldlisttest {
 
-// A state file of fixtures/ ("empty", "spanned", "degraded").
+// A state file of fixtures/, each one controller with an enclosure
+// (device id 32):
+//   "empty"     no logical drive, two unconfigured good drives;
+//   "spanned"   logical drives listed out of target-id order: 4 RAID 50
+//               (two spans of three, spare 50 dedicated to it), 1 RAID 10
+//               (two spans of two, spare 51 dedicated to it, a drive
+//               outside any enclosure), 0 RAID 0, 2 an SSD-cache drive;
+//   "degraded"  0 RAID 5 with member 62 offline (degraded, spare 65
+//               dedicated to it), 1 RAID 1 with both members gone (offline).
 nlohmann::json fixture(const std::string& name);
 
 // The built-in machine, as the simulator writes it.

@@ -59,7 +59,8 @@ TEST(LdListCli, ListingsMatchTheGoldenFiles) {
 std::vector<std::string> walked(const std::string& out) {
     std::vector<std::string> lines;
     for (const std::string& line : ldlisttest::linesWith(out, "Virtual Drive")) {
-        if (line.find("Information:") == std::string::npos) lines.push_back(line);
+        if (line.find("Virtual Drive: ") != std::string::npos || line.find("Does not Exist") != std::string::npos)
+            lines.push_back(line);
     }
     return lines;
 }
@@ -68,9 +69,12 @@ std::string ld(int n) {
     return "Virtual Drive: " + std::to_string(n) + " (Target Id: " + std::to_string(n) + ")";
 }
 
+// The spanned fixture's logical drive 2 is an SSD-cache drive.
+std::string cacheLd(int n) { return "Quicktier " + ld(n); }
+
 std::string missing(int n) { return "Adapter 0: Virtual Drive " + std::to_string(n) + " Does not Exist."; }
 
-// The spanned fixture lists its logical drives as 4, 1, 0.
+// The spanned fixture lists its logical drives as 4, 1, 0, 2.
 TEST(LdListCli, SelectionWalkOrderAndResult) {
     struct Walk {
         std::vector<std::string> args;
@@ -78,14 +82,15 @@ TEST(LdListCli, SelectionWalkOrderAndResult) {
         int exitCode;
     };
     const std::vector<Walk> cases = {
-        {{"-LDInfo", "-LALL", "-a0"}, {ld(0), ld(1), ld(4)}, 0},
-        {{"-LDInfo", "-Lall", "-a0"}, {ld(0), ld(1), ld(4)}, 0},
+        {{"-LDInfo", "-LALL", "-a0"}, {ld(0), ld(1), cacheLd(2), ld(4)}, 0},
+        {{"-LDInfo", "-Lall", "-a0"}, {ld(0), ld(1), cacheLd(2), ld(4)}, 0},
         {{"-LDInfo", "-L4,1", "-a0"}, {ld(4), ld(1)}, 0},
         {{"-LDInfo", "-L1,1", "-a0"}, {ld(1), ld(1)}, 0},
         {{"-LDInfo", "-L7", "-a0"}, {missing(7)}, 1},
         {{"-LDInfo", "-L7,0", "-a0"}, {missing(7), ld(0)}, 0},
         {{"-LDInfo", "-L0,7", "-a0"}, {ld(0), missing(7)}, 1},
-        {{"-LDInfo", "-L2,4,3", "-a0"}, {missing(2), ld(4), missing(3)}, 1},
+        {{"-LDInfo", "-L3,4,5", "-a0"}, {missing(3), ld(4), missing(5)}, 1},
+        {{"-LDInfo", "-L2", "-a0"}, {cacheLd(2)}, 0},
     };
     clitest::CliRun run;
     run.writeState(fixture("spanned"));
@@ -132,7 +137,7 @@ TEST(LdListCli, AllDrivesNeverPastTheModelsList) {
     run.writeState(fixture("spanned"));
     run.injectCount("0x03010000", 9);
     clitest::Result r = run.run({"-LDInfo", "-LALL", "-a0"});
-    EXPECT_EQ(walked(r.out), (std::vector<std::string>{ld(0), ld(1), ld(4)}));
+    EXPECT_EQ(walked(r.out), (std::vector<std::string>{ld(0), ld(1), cacheLd(2), ld(4)}));
     EXPECT_EQ(r.exitCode, 0);
 }
 
