@@ -19,8 +19,8 @@ using ldlisttest::framed;
 using nlohmann::json;
 
 std::string ldLine(int adapter, int count) {
-    return " Number of Virtual Drives Configured on Adapter " + std::to_string(adapter) + ": " +
-           std::to_string(count) + "\n";
+    return " Number of Virtual Drives Configured on Adapter " + std::to_string(adapter) + ": " + std::to_string(count) +
+           "\n";
 }
 
 std::string pdLine(int adapter, int count) {

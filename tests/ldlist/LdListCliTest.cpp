@@ -65,9 +65,7 @@ std::vector<std::string> walked(const std::string& out) {
     return lines;
 }
 
-std::string ld(int n) {
-    return "Virtual Drive: " + std::to_string(n) + " (Target Id: " + std::to_string(n) + ")";
-}
+std::string ld(int n) { return "Virtual Drive: " + std::to_string(n) + " (Target Id: " + std::to_string(n) + ")"; }
 
 // The spanned fixture's logical drive 2 is an SSD-cache drive.
 std::string cacheLd(int n) { return "Quicktier " + ld(n); }
@@ -106,8 +104,8 @@ TEST(LdListCli, SelectionWalkOrderAndResult) {
 TEST(LdListCli, AdapterWithoutLogicalDrives) {
     clitest::CliRun run;
     run.writeState(fixture("empty"));
-    const std::string expected = framed(
-        "\nAdapter 0 -- Virtual Drive Information:\nAdapter 0: No Virtual Drive Configured.\n", 0);
+    const std::string expected =
+        framed("\nAdapter 0 -- Virtual Drive Information:\nAdapter 0: No Virtual Drive Configured.\n", 0);
     for (const char* selection : {"-LALL", "-L0", "-L5,6"}) {
         clitest::Result r = run.run({"-LDInfo", selection, "-a0"});
         // The command-line scanner echoes the commas of a number list.
@@ -167,6 +165,29 @@ TEST(LdListCli, MemberTakenOfflineShowsDegradedDrive) {
     clitest::Result members = run.run({"-LdPdInfo", "-a0"});
     EXPECT_EQ(members.out, golden("member_offline_ldpdinfo", members.out));
     EXPECT_EQ(members.exitCode, 0);
+}
+
+// The configuration cannot be read, so the model holds no logical-drive
+// list: -LdPdInfo says so, -LDInfo ends after its header; both exit 1.
+TEST(LdListCli, NoLogicalDriveListFromTheModel) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string body;
+    };
+    const std::string header = "\nAdapter 0 -- Virtual Drive Information:\n";
+    const std::vector<Case> cases = {
+        {{"-LdPdInfo", "-a0"}, "Failed to get Virtual Drive list\n"},
+        {{"-LDInfo", "-LALL", "-a0"}, header},
+        {{"-LDInfo", "-L1", "-a0"}, header},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        run.writeState(fixture("spanned"));
+        run.injectStatus("0x04010000", 3);
+        clitest::Result r = run.run(c.args);
+        EXPECT_EQ(r.out, framed(c.body, 1)) << c.args[0];
+        EXPECT_EQ(r.exitCode, 1) << c.args[0];
+    }
 }
 
 }  // namespace

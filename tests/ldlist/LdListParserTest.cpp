@@ -76,14 +76,22 @@ TEST(LdInfoParser, SelectionsAndAdapters) {
     };
     Case cases[] = {
         {"one drive", info, {cmd(info), l(), num(1), a(), num(0)}, {{info, 0, {1}, false}}},
-        {"typed order and repeats", info, {cmd(info), l(), num(3), num(1), num(3), a(), num(0)},
+        {"typed order and repeats",
+         info,
+         {cmd(info), l(), num(3), num(1), num(3), a(), num(0)},
          {{info, 0, {3, 1, 3}, false}}},
         {"all drives", info, {cmd(info), lAll(), aAll()}, {{info, 252, {64}, false}}},
-        {"adapter list", info, {cmd(info), l(), num(0), a(), num(2), num(0)},
+        {"adapter list",
+         info,
+         {cmd(info), l(), num(0), a(), num(2), num(0)},
          {{info, 2, {0}, false}, {info, 0, {0}, false}}},
-        {"-force has no effect on -LDInfo but is kept", info, {cmd(info), l(), num(0), force(), a(), num(0)},
+        {"-force has no effect on -LDInfo but is kept",
+         info,
+         {cmd(info), l(), num(0), force(), a(), num(0)},
          {{info, 0, {0}, true}}},
-        {"preserved-cache discard", discard, {cmd(discard), l(), num(5), force(), a(), num(1)},
+        {"preserved-cache discard",
+         discard,
+         {cmd(discard), l(), num(5), force(), a(), num(1)},
          {{discard, 1, {5}, true}}},
         {"no adapter selection", info, {cmd(info), l(), num(0)}, {}},
     };
@@ -103,12 +111,9 @@ TEST(LdInfoParser, RefusedLines) {
         Tokens tokens;
     };
     Case cases[] = {
-        {"no selection", {cmd(info), a(), num(0)}},
-        {"-L without a number", {cmd(info), l(), a(), num(0)}},
-        {"256", {cmd(info), l(), num(256), a(), num(0)}},
-        {"320", {cmd(info), l(), num(320), a(), num(0)}},
-        {"64 typed", {cmd(info), l(), num(64), a(), num(0)}},
-        {"adapter 251", {cmd(info), l(), num(0), a(), num(251)}},
+        {"no selection", {cmd(info), a(), num(0)}},           {"-L without a number", {cmd(info), l(), a(), num(0)}},
+        {"256", {cmd(info), l(), num(256), a(), num(0)}},     {"320", {cmd(info), l(), num(320), a(), num(0)}},
+        {"64 typed", {cmd(info), l(), num(64), a(), num(0)}}, {"adapter 251", {cmd(info), l(), num(0), a(), num(251)}},
     };
     for (Case& c : cases) EXPECT_EQ(parse(info, c.tokens), nullptr) << c.name;
 }

@@ -3,10 +3,10 @@
 #include "CpDisplayId.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
+#include "LdDescription.h"
 #include "LdInfoParsedObject.h"
 #include "PhysicalDevice.h"
 #include "Spare.h"
-#include "VdId.h"
 #include "VirtualDisk.h"
 #include "VxUtil.h"
 
@@ -27,10 +27,7 @@ int LdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
 void LdInfoCp::beginAdapter(int displayId) { PRINT_MESSAGE(0x32101, displayId); }
 
 int LdInfoCp::processLd(int, VirtualDisk* vd, bool* stop) {
-    VdId* id = dynamic_cast<VdId*>(vd->getId());
-    const int targetId = id != nullptr ? id->getTargetId() : 0;
-    PRINT_MESSAGE(0x3501A, vd->isVdSSCD() ? "Quicktier " : "", targetId, targetId);
-    PRINT_MESSAGE(0x1, vd->toString().c_str());
+    printLdDescription(vd);
     PRINT_MESSAGE(0x2);
     PRINT_MESSAGE(0x2);
     const int status = showDedicatedSpares(vd);

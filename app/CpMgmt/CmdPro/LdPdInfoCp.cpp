@@ -4,10 +4,10 @@
 #include "CpDisplayId.h"
 #include "CpPreamble.h"
 #include "CpRegistration.h"
+#include "LdDescription.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "Span.h"
-#include "VdId.h"
 #include "VirtualDisk.h"
 #include "VxUtil.h"
 
@@ -61,10 +61,7 @@ int LdPdInfoCp::showLd(int displayId, VirtualDisk* vd) {
         PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
         return failed(status);
     }
-    VdId* id = dynamic_cast<VdId*>(vd->getId());
-    const int targetId = id != nullptr ? id->getTargetId() : 0;
-    PRINT_MESSAGE(0x3501A, vd->isVdSSCD() ? "Quicktier " : "", targetId, targetId);
-    PRINT_MESSAGE(0x1, vd->toString().c_str());
+    printLdDescription(vd);
     PRINT_MESSAGE(0x32102, static_cast<int>(spans->getCount()));
     for (unsigned int j = 0; j < spans->getCount(); ++j) {
         status = showSpan(displayId, j, spans->get(static_cast<unsigned char>(j)));

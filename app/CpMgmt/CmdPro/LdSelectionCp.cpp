@@ -79,8 +79,7 @@ int LdSelectionCp::walkLdSelection(CpController* cpController, int displayId, co
     return result;
 }
 
-VirtualDisk* LdSelectionCp::findLd(VdList* sorted, unsigned char ldNumber, int displayId, int* outcome,
-                                   bool* stop) {
+VirtualDisk* LdSelectionCp::findLd(VdList* sorted, unsigned char ldNumber, int displayId, int* outcome, bool* stop) {
     if (lookup_ == kListLookup) {
         // A number the validity test accepted but the list does not hold is
         // skipped.

@@ -9,6 +9,21 @@
 
 static CpRegistration<ObjNumberCp> gObjNumberCpReg;
 
+namespace {
+
+// The count line and the count, or the failure message and -1 when the
+// count could not be read.
+int reportCount(int status, unsigned int count, unsigned int failureMessage, unsigned int countMessage, int displayId) {
+    if (status != 0) {
+        PRINT_MESSAGE(failureMessage, displayId);
+        return -1;
+    }
+    PRINT_MESSAGE(countMessage, displayId, static_cast<int>(count));
+    return static_cast<int>(count);
+}
+
+}  // namespace
+
 int ObjNumberCp::process(CpController* cpController, ParsedObject* parsedObject) {
     const int displayId = cpDisplayId(cpController);
     if (parsedObject == nullptr) {
@@ -21,21 +36,13 @@ int ObjNumberCp::process(CpController* cpController, ParsedObject* parsedObject)
     RaidManager* rm = preamble.getRaidManager();
     if (tokenId == TOKEN_LDGETNUM) {
         U8 count = 0;
-        if (rm->getVdCount(&count) != 0) {
-            PRINT_MESSAGE(0x32001, displayId);
-            return -1;
-        }
-        PRINT_MESSAGE(0x32003, displayId, static_cast<int>(count));
-        return count;
+        const int status = rm->getVdCount(&count);
+        return reportCount(status, count, 0x32001, 0x32003, displayId);
     }
     if (tokenId == TOKEN_PDGETNUM) {
         U16 count = 0;
-        if (rm->getPdCount(&count) != 0) {
-            PRINT_MESSAGE(0x33001, displayId);
-            return -1;
-        }
-        PRINT_MESSAGE(0x33003, displayId, static_cast<int>(count));
-        return count;
+        const int status = rm->getPdCount(&count);
+        return reportCount(status, count, 0x33001, 0x33003, displayId);
     }
     PRINT_MESSAGE(0x1, "ObjNumberCp called incorrectly...");
     return 0;
