@@ -167,26 +167,34 @@ TEST(LdListCli, MemberTakenOfflineShowsDegradedDrive) {
     EXPECT_EQ(members.exitCode, 0);
 }
 
-// The configuration cannot be read, so the model holds no logical-drive
-// list: -LdPdInfo says so, -LDInfo ends after its header; both exit 1.
-TEST(LdListCli, NoLogicalDriveListFromTheModel) {
+// Reads that fail: without the configuration the model holds no
+// logical-drive list (-LdPdInfo says so, -LDInfo ends after its header);
+// without the logical drive's records there is no description, which is a
+// failure of its own, not an empty block. Every case exits 1.
+TEST(LdListCli, FailedReadsEndWithTheirMessage) {
     struct Case {
+        const char* opcode;
         std::vector<std::string> args;
         std::string body;
     };
     const std::string header = "\nAdapter 0 -- Virtual Drive Information:\n";
     const std::vector<Case> cases = {
-        {{"-LdPdInfo", "-a0"}, "Failed to get Virtual Drive list\n"},
-        {{"-LDInfo", "-LALL", "-a0"}, header},
-        {{"-LDInfo", "-L1", "-a0"}, header},
+        {"0x04010000", {"-LdPdInfo", "-a0"}, "Failed to get Virtual Drive list\n"},
+        {"0x04010000", {"-LDInfo", "-LALL", "-a0"}, header},
+        {"0x04010000", {"-LDInfo", "-L1", "-a0"}, header},
+        {"0x03020000", {"-LDInfo", "-LALL", "-a0"}, header + ld(0) + "\nFailed to get VD information\n"},
+        {"0x03020000",
+         {"-LdPdInfo", "-a0"},
+         "Adapter #0\n\nNumber of Virtual Disks: 4\n" + ld(0) +
+             "\nAdapter #0: Failed to Perform to get LD/PD information Operation.\n"},
     };
     for (const Case& c : cases) {
         clitest::CliRun run;
         run.writeState(fixture("spanned"));
-        run.injectStatus("0x04010000", 3);
+        run.injectStatus(c.opcode, 3);
         clitest::Result r = run.run(c.args);
-        EXPECT_EQ(r.out, framed(c.body, 1)) << c.args[0];
-        EXPECT_EQ(r.exitCode, 1) << c.args[0];
+        EXPECT_EQ(r.out, framed(c.body, 1)) << c.opcode << " " << c.args[0];
+        EXPECT_EQ(r.exitCode, 1) << c.opcode << " " << c.args[0];
     }
 }
 

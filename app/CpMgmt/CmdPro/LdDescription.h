@@ -6,7 +6,8 @@ class VirtualDisk;
 
 // Prints the identification line ("Virtual Drive: n (Target Id: n)", with
 // "Quicktier " before it for an SSD-cache drive) and the model's
-// description text of the logical drive.
-void printLdDescription(VirtualDisk* vd);
+// description text of the logical drive. False when the model gave no text
+// (the logical drive's records could not be read).
+bool printLdDescription(VirtualDisk* vd);
 
 #endif

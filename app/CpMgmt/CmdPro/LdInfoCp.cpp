@@ -27,7 +27,13 @@ int LdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
 void LdInfoCp::beginAdapter(int displayId) { PRINT_MESSAGE(0x32101, displayId); }
 
 int LdInfoCp::processLd(int, VirtualDisk* vd, bool* stop) {
-    printLdDescription(vd);
+    if (!printLdDescription(vd)) {
+        // A logical drive that cannot be described is a failure, not an
+        // empty block.
+        PRINT_MESSAGE(0x35017, "VD information");
+        *stop = true;
+        return -1;
+    }
     PRINT_MESSAGE(0x2);
     PRINT_MESSAGE(0x2);
     const int status = showDedicatedSpares(vd);

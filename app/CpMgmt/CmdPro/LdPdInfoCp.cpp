@@ -61,7 +61,12 @@ int LdPdInfoCp::showLd(int displayId, VirtualDisk* vd) {
         PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
         return failed(status);
     }
-    printLdDescription(vd);
+    if (!printLdDescription(vd)) {
+        // A logical drive that cannot be described is a failure, not an
+        // empty block.
+        PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
+        return -1;
+    }
     PRINT_MESSAGE(0x32102, static_cast<int>(spans->getCount()));
     for (unsigned int j = 0; j < spans->getCount(); ++j) {
         status = showSpan(displayId, j, spans->get(static_cast<unsigned char>(j)));
