@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_SPARE.h"
@@ -17,48 +18,48 @@ namespace {
 // says why not.
 std::uint32_t spareFromRecord(const SimController& c, const _CV_SPARE& r, bool checkSeq, SimSpare& out) {
     const SimDrive* d = c.findDrive(r.ref.deviceId);
-    if (!d) return kStatDeviceNotFound;
-    if (checkSeq && d->seqNum != r.ref.seqNum) return kStatInvalidSequence;
+    if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
+    if (checkSeq && d->seqNum != r.ref.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
     if (d->fwState != kPdUnconfiguredGood || c.driveInArray(d->deviceId) || c.findSpare(d->deviceId))
-        return kStatConfigConflict;
+        return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
     out = SimSpare();
     out.deviceId = d->deviceId;
     out.revertible = (r.spareType & _CV_SPARE::kIsRevertible) != 0;
     out.enclAffinity = (r.spareType & _CV_SPARE::kIsEnclAffinity) != 0;
     if (r.spareType & _CV_SPARE::kIsDedicated) {
-        if (r.arrayCount == 0 || r.arrayCount > 16) return kStatInvalidParameter;
+        if (r.arrayCount == 0 || r.arrayCount > 16) return TDX_STAT_INVALID_PARAMETER;
         for (std::uint8_t m = 0; m < r.arrayCount; ++m) {
-            if (!c.findArray(r.arrayRef[m])) return kStatInvalidParameter;
+            if (!c.findArray(r.arrayRef[m])) return TDX_STAT_INVALID_PARAMETER;
             out.arrays.push_back(r.arrayRef[m]);
         }
     }
-    return kStatOk;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t configAllowedOps(SimDcmdCall& c) {
     const std::uint32_t w = 0x3;  // add and clear allowed
     c.reply.resize(4);
     std::memcpy(c.reply.data(), &w, 4);
-    return kStatOk;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t foreignCount(SimDcmdCall& c) {
     // Foreign configurations are not modelled: the list (a count and eight
     // 24-byte GUIDs) is empty.
     c.reply.assign(196, 0);
-    return kStatOk;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t configAdd(SimDcmdCall& c) {
-    if (c.req.length < _CV_CONFIG_DATA::kHeaderLength) return kStatInvalidParameter;
+    if (c.req.length < _CV_CONFIG_DATA::kHeaderLength) return TDX_STAT_INVALID_PARAMETER;
     _CV_CONFIG_DATA head;
     std::memset(&head, 0, sizeof head);
     std::memcpy(&head, c.req.data, _CV_CONFIG_DATA::kHeaderLength);
     if (head.arraySize != _CV_CONFIG_DATA::kArraySize || head.logDrvSize != _CV_CONFIG_DATA::kLdSize ||
         head.sparesSize != _CV_CONFIG_DATA::kSpareSize)
-        return kStatInvalidParameter;
+        return TDX_STAT_INVALID_PARAMETER;
     const std::uint32_t need = _CV_CONFIG_DATA::packedLength(head.arrayCount, head.logDrvCount, head.sparesCount);
-    if (head.size < need || c.req.length < need) return kStatInvalidParameter;
+    if (head.size < need || c.req.length < need) return TDX_STAT_INVALID_PARAMETER;
     const std::uint8_t* base = c.req.data;
 
     // Work on a copy: nothing changes unless the whole buffer is accepted.
@@ -67,32 +68,34 @@ std::uint32_t configAdd(SimDcmdCall& c) {
     for (std::uint32_t k = 0; k < head.arrayCount; ++k) {
         _CV_ARRAY a;
         std::memcpy(&a, base + head.arrayOffset(k), sizeof a);
-        if (next.findArray(a.arrayRef) || a.numDrives == 0 || a.numDrives > 32) return kStatConfigConflict;
+        if (next.findArray(a.arrayRef) || a.numDrives == 0 || a.numDrives > 32)
+            return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
         SimArray na;
         na.ref = a.arrayRef;
         for (std::uint8_t m = 0; m < a.numDrives; ++m) {
             const SimDrive* d = next.findDrive(a.pd[m].ref.deviceId);
-            if (!d) return kStatDeviceNotFound;
-            if (d->seqNum != a.pd[m].ref.seqNum) return kStatInvalidSequence;
+            if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
+            if (d->seqNum != a.pd[m].ref.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
             if (d->fwState != kPdUnconfiguredGood || next.driveInArray(d->deviceId) || next.findSpare(d->deviceId) ||
                 std::find(newDrives.begin(), newDrives.end(), d->deviceId) != newDrives.end())
-                return kStatConfigConflict;
+                return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
             na.drives.push_back(d->deviceId);
             newDrives.push_back(d->deviceId);
         }
         na.sizeBlocks = a.size;
-        if (a.size > next.arraySize(SimArray{na.ref, na.drives, 0})) return kStatInvalidParameter;
+        if (a.size > next.arraySize(SimArray{na.ref, na.drives, 0})) return TDX_STAT_INVALID_PARAMETER;
         next.arrays.push_back(na);
     }
     for (std::uint32_t k = 0; k < head.logDrvCount; ++k) {
         _CV_LD_CONFIG r;
         std::memcpy(&r, base + head.ldOffset(k), sizeof r);
-        if (next.findLd(r.properties.ldRef.targetId) || next.logicalDrives.size() >= 64) return kStatConfigConflict;
-        if (r.params.spanDepth == 0 || r.params.spanDepth > 8) return kStatInvalidParameter;
+        if (next.findLd(r.properties.ldRef.targetId) || next.logicalDrives.size() >= 64)
+            return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+        if (r.params.spanDepth == 0 || r.params.spanDepth > 8) return TDX_STAT_INVALID_PARAMETER;
         SimLogicalDrive l;
         l.targetId = r.properties.ldRef.targetId;
         l.seqNum = 1;
-        if (!SimDcmdCall::storableName(r.properties.name, l.name)) return kStatInvalidParameter;
+        if (!SimDcmdCall::storableName(r.properties.name, l.name)) return TDX_STAT_INVALID_PARAMETER;
         l.raidLevel = r.params.PRL;
         l.rlq = r.params.RLQ;
         l.srl = r.params.SRL;
@@ -106,9 +109,9 @@ std::uint32_t configAdd(SimDcmdCall& c) {
         l.consistent = 0;
         for (std::uint8_t sp = 0; sp < r.params.spanDepth; ++sp) {
             const SimArray* a = next.findArray(r.span[sp].arrayRef);
-            if (!a) return kStatInvalidParameter;
+            if (!a) return TDX_STAT_INVALID_PARAMETER;
             if (r.span[sp].numBlocks == 0 || r.span[sp].startBlock + r.span[sp].numBlocks > next.arraySize(*a))
-                return kStatInvalidParameter;
+                return TDX_STAT_INVALID_PARAMETER;
             l.spans.push_back(SimSpan{r.span[sp].arrayRef, r.span[sp].startBlock, r.span[sp].numBlocks});
         }
         next.logicalDrives.push_back(l);
@@ -156,27 +159,25 @@ std::uint32_t spareMake(SimDcmdCall& c) {
 }
 
 std::uint32_t spareRemove(SimDcmdCall& c) {
-    const std::uint32_t ref = c.word(0);
-    const std::uint16_t id = static_cast<std::uint16_t>(ref & 0xFFFFu);
-    SimDrive* d = c.ctrl.findDrive(id);
-    if (!d) return kStatDeviceNotFound;
-    if (d->seqNum != static_cast<std::uint16_t>(ref >> 16)) return kStatInvalidSequence;
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = c.driveByRef(d)) return st;
+    const std::uint16_t id = d->deviceId;
     auto it =
         std::find_if(c.ctrl.spares.begin(), c.ctrl.spares.end(), [&](const SimSpare& s) { return s.deviceId == id; });
-    if (it == c.ctrl.spares.end()) return kStatInvalidParameter;
+    if (it == c.ctrl.spares.end()) return TDX_STAT_INVALID_PARAMETER;
     c.ctrl.spares.erase(it);
     c.ctrl.makeUnconfigured(id);
     return c.done();
 }
 
 const SimDcmdTable::Rows kRows{
-    {0x04010000, &SimDcmdCall::record<&SimRenderer::config>, {8, 2}},  // logDrvCount
-    {0x04020000, &configAdd},
-    {0x04030000, &configClear},
-    {0x04040000, &spareMake},
-    {0x04050000, &spareRemove},
-    {0x04060100, &foreignCount},
-    {0x04070000, &configAllowedOps},
+    {FwCmd::kCfgGet, &SimDcmdCall::record<&SimRenderer::config>, {8, 2}},  // logDrvCount
+    {FwCmd::kCfgAdd, &configAdd},
+    {FwCmd::kCfgClear, &configClear},
+    {FwCmd::kCfgMakeHotSpare, &spareMake},
+    {FwCmd::kCfgRemoveHotSpare, &spareRemove},
+    {FwCmd::kCfgGetForeignCount, &foreignCount},
+    {FwCmd::kCfgGetAllowedOps, &configAllowedOps},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "SimFieldTable.h"
 #include "_CV_CTRL_PROP.h"
@@ -17,7 +18,7 @@ std::uint32_t ctrlPropWrite(SimDcmdCall& c) {
     _CV_CTRL_PROP p;
     std::memcpy(&p, c.req.data, sizeof p);
     if (p.rebuildRate > 100 || p.patrolReadRate > 100 || p.bgiRate > 100 || p.ccRate > 100 || p.reconRate > 100)
-        return kStatInvalidParameter;
+        return TDX_STAT_INVALID_PARAMETER;
     // Every field is kept as written; the sequence number counts the writes.
     const std::uint64_t seq = c.ctrl.property("seqNum");
     c.ctrl.properties = SimFieldTable::ctrlProp().read(c.req.data);
@@ -46,7 +47,7 @@ std::uint32_t timeRead(SimDcmdCall& c) {
     ts.second = static_cast<std::uint8_t>(tmv.tm_sec);
     c.reply.resize(sizeof ts);
     std::memcpy(c.reply.data(), &ts, sizeof ts);
-    return kStatOk;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t timeWrite(SimDcmdCall& c) {
@@ -54,7 +55,7 @@ std::uint32_t timeWrite(SimDcmdCall& c) {
     std::memcpy(&ts, c.req.data, sizeof ts);
     if (ts.year < 2000 || ts.year > 2099 || ts.month < 1 || ts.month > 12 || ts.day < 1 || ts.day > 31 ||
         ts.hour > 23 || ts.minute > 59 || ts.second > 59)
-        return kStatInvalidParameter;
+        return TDX_STAT_INVALID_PARAMETER;
     struct tm tmv;
     std::memset(&tmv, 0, sizeof tmv);
     tmv.tm_year = ts.year - 1900;
@@ -69,18 +70,18 @@ std::uint32_t timeWrite(SimDcmdCall& c) {
 }
 
 const SimDcmdTable::Rows kRows{
-    {0x01010000, &SimDcmdCall::record<&SimRenderer::ctrlInfo>},
-    {0x01020100, &SimDcmdCall::record<&SimRenderer::ctrlProp>},
-    {0x01020200, &ctrlPropWrite},
-    {0x01080101, &timeRead},
-    {0x01080102, &timeWrite},
-    {0x010B0100, &SimDcmdCall::record<&SimRenderer::envData>},
-    {0x010C0100, &SimDcmdCall::record<&SimRenderer::biosData>},
-    {0x010E0201, &SimDcmdCall::record<&SimRenderer::mfcDefaults>},
-    {0x010E0202, &mfcDefaultsWrite},
-    {0x010E0301, &SimDcmdCall::record<&SimRenderer::mfcMfg>},
-    {0x010E0302, &SimDcmdCall::record<&SimRenderer::mfcMfg2>},
-    {0x010E8481, &SimDcmdCall::record<&SimRenderer::mfcFeatures>},
+    {FwCmd::kCtrlGetInfo, &SimDcmdCall::record<&SimRenderer::ctrlInfo>},
+    {FwCmd::kCtrlGetProp, &SimDcmdCall::record<&SimRenderer::ctrlProp>},
+    {FwCmd::kCtrlSetProp, &ctrlPropWrite},
+    {FwCmd::kCtrlGetTime, &timeRead},
+    {FwCmd::kCtrlSetTime, &timeWrite},
+    {FwCmd::kCtrlGetEnvData, &SimDcmdCall::record<&SimRenderer::envData>},
+    {FwCmd::kCtrlGetBios, &SimDcmdCall::record<&SimRenderer::biosData>},
+    {FwCmd::kCtrlGetMfcDefaults, &SimDcmdCall::record<&SimRenderer::mfcDefaults>},
+    {FwCmd::kCtrlSetMfcDefaults, &mfcDefaultsWrite},
+    {FwCmd::kCtrlGetMfcMfg, &SimDcmdCall::record<&SimRenderer::mfcMfg>},
+    {FwCmd::kCtrlGetMfcMfg2, &SimDcmdCall::record<&SimRenderer::mfcMfg2>},
+    {FwCmd::kCtrlGetOemInfo, &SimDcmdCall::record<&SimRenderer::mfcFeatures>},
 };
 
 }  // namespace

@@ -21,21 +21,33 @@ std::uint16_t SimDcmdCall::half(int i) const {
 std::uint32_t SimDcmdCall::driveByRef(SimDrive*& d) const {
     const std::uint32_t ref = word(0);
     d = ctrl.findDrive(static_cast<std::uint16_t>(ref & 0xFFFFu));
-    if (!d) return kStatDeviceNotFound;
-    if (d->seqNum != static_cast<std::uint16_t>(ref >> 16)) return kStatInvalidSequence;
-    return kStatOk;
+    if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
+    if (d->seqNum != static_cast<std::uint16_t>(ref >> 16)) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t SimDcmdCall::ldByRef(SimLogicalDrive*& l) const {
     l = ctrl.findLd(req.mbox[0]);
-    if (!l) return kStatDeviceNotFound;
-    if (l->seqNum != half(1)) return kStatInvalidSequence;
-    return kStatOk;
+    if (!l) return TDX_STAT_DEVICE_NOT_FOUND;
+    if (l->seqNum != half(1)) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t SimDcmdCall::endOperation(std::map<std::string, std::uint16_t>& operations, const char* name) {
-    if (!operations.erase(name)) return kStatAbortNotPossible;
+    if (!operations.erase(name)) return TDX_STAT_ABORT_NOT_POSSIBLE;
     return done();
+}
+
+std::uint32_t SimDcmdCall::endDriveOperation(const char* name) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = driveByRef(d)) return st;
+    return endOperation(d->operations, name);
+}
+
+std::uint32_t SimDcmdCall::endLdOperation(const char* name) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = ldByRef(l)) return st;
+    return endOperation(l->operations, name);
 }
 
 bool SimDcmdCall::storableName(const char (&field)[16], std::string& out) {

@@ -10,7 +10,7 @@
 #include "SimDcmdRequest.h"
 #include "SimModel.h"
 #include "SimRenderer.h"
-#include "SimStatus.h"
+#include "TdxStat.h"
 
 namespace tarnsim {
 
@@ -26,7 +26,7 @@ public:
     // Answers a read with `record`.
     std::uint32_t answer(Bytes record) {
         reply = std::move(record);
-        return kStatOk;
+        return TDX_STAT_OK;
     }
     // Answers a read with a record rendered from the controller.
     template <Bytes (*Render)(const SimController&)>
@@ -36,7 +36,7 @@ public:
     // Marks the machine changed.
     std::uint32_t done() {
         changed = true;
-        return kStatOk;
+        return TDX_STAT_OK;
     }
 
     // The drive or logical drive the mailbox's reference word names; the
@@ -46,6 +46,9 @@ public:
 
     // Ends the named running operation; status 5 when it is not running.
     std::uint32_t endOperation(std::map<std::string, std::uint16_t>& operations, const char* name);
+    // The same on the drive or logical drive the reference word names.
+    std::uint32_t endDriveOperation(const char* name);
+    std::uint32_t endLdOperation(const char* name);
 
     // A logical drive's name from its 16-byte field. The state file keeps
     // text as UTF-8, so a name that is not UTF-8 text cannot be kept: false.

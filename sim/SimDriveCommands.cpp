@@ -3,49 +3,40 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 
 namespace tarnsim {
 
 namespace {
 
-std::uint32_t pdList(SimDcmdCall& c) {
-    c.reply = SimRenderer::pdList(c.ctrl, false);
-    return kStatOk;
-}
+std::uint32_t pdList(SimDcmdCall& c) { return c.answer(SimRenderer::pdList(c.ctrl, false)); }
 
-std::uint32_t systemPdList(SimDcmdCall& c) {
-    c.reply = SimRenderer::pdList(c.ctrl, true);
-    return kStatOk;
-}
+// Only the system (JBOD) drives.
+std::uint32_t systemPdList(SimDcmdCall& c) { return c.answer(SimRenderer::pdList(c.ctrl, true)); }
 
 std::uint32_t pdInfo(SimDcmdCall& c) {
     c.reply = SimRenderer::pdInfo(c.ctrl, c.half(0));
-    return c.reply.empty() ? kStatDeviceNotFound : kStatOk;
+    return c.reply.empty() ? TDX_STAT_DEVICE_NOT_FOUND : TDX_STAT_OK;
 }
 
 std::uint32_t pdAllowedOps(SimDcmdCall& c) {
     const std::uint16_t id = c.half(0);
-    if (!c.ctrl.findDrive(id) && !c.ctrl.findEnclosure(id)) return kStatDeviceNotFound;
-    c.reply = SimRenderer::pdAllowedOps(c.ctrl, id);
-    return kStatOk;
+    if (!c.ctrl.findDrive(id) && !c.ctrl.findEnclosure(id)) return TDX_STAT_DEVICE_NOT_FOUND;
+    return c.answer(SimRenderer::pdAllowedOps(c.ctrl, id));
 }
 
 std::uint32_t pdProgress(SimDcmdCall& c) {
     const SimDrive* d = c.ctrl.findDrive(c.half(0));
-    if (!d) return kStatDeviceNotFound;
-    c.reply = SimRenderer::pdProgress(*d);
-    return kStatOk;
+    if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
+    return c.answer(SimRenderer::pdProgress(*d));
 }
 
 std::uint32_t pdSetState(SimDcmdCall& c) {
-    const std::uint32_t ref = c.word(0);
-    const std::uint16_t id = static_cast<std::uint16_t>(ref & 0xFFFFu);
-    const std::uint16_t seq = static_cast<std::uint16_t>(ref >> 16);
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = c.driveByRef(d)) return st;
+    const std::uint16_t id = d->deviceId;
     const std::uint32_t target = c.word(1);
-    SimDrive* d = c.ctrl.findDrive(id);
-    if (!d) return kStatDeviceNotFound;
-    if (d->seqNum != seq) return kStatInvalidSequence;
     const bool member = c.ctrl.driveInArray(id);
     const bool spare = c.ctrl.findSpare(id) != nullptr;
     bool allowed = false;
@@ -71,7 +62,7 @@ std::uint32_t pdSetState(SimDcmdCall& c) {
             allowed = false;
             break;
     }
-    if (!allowed) return kStatInvalidParameter;
+    if (!allowed) return TDX_STAT_INVALID_PARAMETER;
     d->fwState = static_cast<std::uint16_t>(target);
     ++d->seqNum;
     return c.done();
@@ -81,7 +72,7 @@ std::uint32_t rebuildStart(SimDcmdCall& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = c.driveByRef(d)) return st;
     if (!c.ctrl.driveInArray(d->deviceId) || (d->fwState != kPdOffline && d->fwState != kPdFailed))
-        return kStatInvalidParameter;
+        return TDX_STAT_INVALID_PARAMETER;
     d->fwState = kPdRebuild;
     d->operations["rbld"] = 0;
     return c.done();
@@ -92,33 +83,29 @@ std::uint32_t rebuildAbort(SimDcmdCall& c) {
     if (std::uint32_t st = c.driveByRef(d)) return st;
     if (std::uint32_t st = c.endOperation(d->operations, "rbld")) return st;
     d->fwState = kPdOffline;
-    return kStatOk;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t clearStart(SimDcmdCall& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = c.driveByRef(d)) return st;
-    if (d->fwState != kPdUnconfiguredGood || c.ctrl.findSpare(d->deviceId)) return kStatInvalidParameter;
+    if (d->fwState != kPdUnconfiguredGood || c.ctrl.findSpare(d->deviceId)) return TDX_STAT_INVALID_PARAMETER;
     d->operations["clear"] = 0;
     return c.done();
 }
 
-std::uint32_t clearAbort(SimDcmdCall& c) {
-    SimDrive* d = nullptr;
-    if (std::uint32_t st = c.driveByRef(d)) return st;
-    return c.endOperation(d->operations, "clear");
-}
+std::uint32_t clearAbort(SimDcmdCall& c) { return c.endDriveOperation("clear"); }
 
 std::uint32_t locateStart(SimDcmdCall& c) {
     SimDrive* d = c.ctrl.findDrive(c.half(0));
-    if (!d) return kStatDeviceNotFound;
+    if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
     d->locating = true;
     return c.done();
 }
 
 std::uint32_t locateStop(SimDcmdCall& c) {
     SimDrive* d = c.ctrl.findDrive(c.half(0));
-    if (!d) return kStatDeviceNotFound;
+    if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
     d->locating = false;
     return c.done();
 }
@@ -127,18 +114,18 @@ std::uint32_t locateStop(SimDcmdCall& c) {
 constexpr SimDcmdTable::Count kListCount = {4, 4};
 
 const SimDcmdTable::Rows kRows{
-    {0x02010000, &pdList, kListCount},
-    {0x02010100, &systemPdList, kListCount},
-    {0x02020000, &pdInfo},
-    {0x02030100, &pdSetState},
-    {0x02040100, &rebuildStart},
-    {0x02040200, &rebuildAbort},
-    {0x02050100, &clearStart},
-    {0x02050200, &clearAbort},
-    {0x02060000, &pdProgress},
-    {0x02070100, &locateStart},
-    {0x02070200, &locateStop},
-    {0x020A0000, &pdAllowedOps},
+    {FwCmd::kPdGetList, &pdList, kListCount},
+    {FwCmd::kPdGetSystemList, &systemPdList, kListCount},
+    {FwCmd::kPdGetInfo, &pdInfo},
+    {FwCmd::kPdSetState, &pdSetState},
+    {FwCmd::kPdStartRebuild, &rebuildStart},
+    {FwCmd::kPdAbortRebuild, &rebuildAbort},
+    {FwCmd::kPdStartClear, &clearStart},
+    {FwCmd::kPdAbortClear, &clearAbort},
+    {FwCmd::kPdGetProgress, &pdProgress},
+    {FwCmd::kPdStartLocate, &locateStart},
+    {FwCmd::kPdStopLocate, &locateStop},
+    {FwCmd::kPdGetAllowedOps, &pdAllowedOps},
 };
 
 }  // namespace

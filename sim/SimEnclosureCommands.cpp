@@ -1,4 +1,5 @@
 // The enclosures' commands: the enclosure list.
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 
 namespace tarnsim {
@@ -6,7 +7,7 @@ namespace tarnsim {
 namespace {
 
 const SimDcmdTable::Rows kRows{
-    {0x09010000, &SimDcmdCall::record<&SimRenderer::enclList>, {0, 4}},
+    {FwCmd::kEnclGetList, &SimDcmdCall::record<&SimRenderer::enclList>, {0, 4}},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "_CV_EVT_DETAIL.h"
 #include "_CV_EVT_LOG_INFO.h"
@@ -39,22 +40,22 @@ std::uint32_t eventLogInfo(SimDcmdCall& c) {
     }
     c.reply.resize(sizeof w);
     std::memcpy(c.reply.data(), &w, sizeof w);
-    return kStatOk;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t eventCount(SimDcmdCall& c) {
     const std::vector<const SimEvent*> ev = events(c.ctrl, c.word(0), c.word(1));
-    if (ev.empty()) return kStatNotFound;
+    if (ev.empty()) return TDX_STAT_NOT_FOUND;
     const std::uint32_t n = static_cast<std::uint32_t>(ev.size());
     c.reply.resize(4);
     std::memcpy(c.reply.data(), &n, 4);
-    return kStatOk;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t eventList(SimDcmdCall& c) {
     // _CV_EVT_LIST: count, reserved, then 256-byte records.
     const std::vector<const SimEvent*> ev = events(c.ctrl, c.word(0), c.word(1));
-    if (ev.empty()) return kStatNotFound;
+    if (ev.empty()) return TDX_STAT_NOT_FOUND;
     const std::size_t room = c.req.length >= 8 ? (c.req.length - 8) / 256 : 0;
     const std::size_t n = std::min(room, ev.size());
     c.reply.assign(_CV_EVT_DETAIL::kListHeaderLength + sizeof(_CV_EVT_DETAIL) * n, 0);
@@ -72,7 +73,7 @@ std::uint32_t eventList(SimDcmdCall& c) {
         std::memcpy(d.description, e.text.data(), std::min<std::size_t>(e.text.size(), sizeof d.description - 1));
         std::memcpy(&c.reply[_CV_EVT_DETAIL::kListHeaderLength + sizeof d * k], &d, sizeof d);
     }
-    return kStatOk;
+    return TDX_STAT_OK;
 }
 
 std::uint32_t eventClear(SimDcmdCall& c) {
@@ -82,10 +83,10 @@ std::uint32_t eventClear(SimDcmdCall& c) {
 }
 
 const SimDcmdTable::Rows kRows{
-    {0x01040100, &eventLogInfo},
-    {0x01040200, &eventClear},
-    {0x01040300, &eventList},
-    {0x01040400, &eventCount},
+    {FwCmd::kCtrlGetEventLogInfo, &eventLogInfo},
+    {FwCmd::kCtrlClearEventLog, &eventClear},
+    {FwCmd::kCtrlGetEvents, &eventList},
+    {FwCmd::kCtrlGetEventCount, &eventCount},
 };
 
 }  // namespace

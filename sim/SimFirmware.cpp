@@ -90,18 +90,18 @@ void applyCount(const SimDcmdTable::Count& at, Bytes& reply, std::uint32_t count
 }  // namespace
 
 std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
-    if (!checkFrame(req)) return kStatInvalidParameter;
+    if (!checkFrame(req)) return TDX_STAT_INVALID_PARAMETER;
     SimFault* fault = matchFault(machine_, ctrl_.libId, req.opcode, false, changed);
     if (fault && fault->hasStatus) return fault->status;
 
-    if (!findRow(req.opcode)) return kStatInvalidDcmd;
+    if (!findRow(req.opcode)) return TDX_STAT_INVALID_DCMD;
     const SimDcmdTable::Row* row = SimDcmdTable::find(req.opcode);
-    if (!row) return kStatInvalidCmd;
+    if (!row) return TDX_STAT_INVALID_CMD;
 
     SimDcmdCall call(req, machine_, ctrl_);
     const std::uint32_t status = row->handler(call);
     if (call.changed) changed = true;
-    if (status != kStatOk) return status;
+    if (status != TDX_STAT_OK) return status;
 
     if (req.direction & 2u) {
         Bytes& r = call.reply;
@@ -110,7 +110,7 @@ std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
         if (fault) n = fault->keep(n);
         if (n) std::memcpy(req.data, r.data(), n);
     }
-    return kStatOk;
+    return TDX_STAT_OK;
 }
 
 }  // namespace tarnsim

@@ -8,7 +8,7 @@
 
 #include "SimDcmdRequest.h"
 #include "SimModel.h"
-#include "SimStatus.h"
+#include "TdxStat.h"
 
 namespace tarnsim {
 

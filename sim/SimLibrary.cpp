@@ -1,11 +1,15 @@
 #include "SimLibrary.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
 
 #include "SimFirmware.h"
+#include "TlCtrlListBlock.h"
+#include "TlDcmdDescriptor.h"
+#include "TlLibPacket.h"
 #include "SimPassThrough.h"
 #include "SimRenderer.h"
 #include "SimStateStore.h"
@@ -13,19 +17,6 @@
 namespace tarnsim {
 
 namespace {
-
-std::uint32_t rd32(const std::uint8_t* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-std::uint16_t rd16(const std::uint8_t* p) {
-    std::uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
-}
-void wr32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
-void wr16(std::uint8_t* p, std::uint16_t v) { std::memcpy(p, &v, 2); }
 
 // A message about the state file is printed once per process and file.
 void reportOnce(const std::string& path, const std::string& message) {
@@ -55,12 +46,14 @@ std::uint8_t* DirectAddresses::resolve(std::uint32_t address, std::size_t) const
 
 std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& addresses) {
     if (!packet) return kLibBadBlock;
-    const std::uint8_t type = packet[0];
-    const std::uint8_t command = packet[1];
-    const std::uint32_t ctrlId = rd32(packet + 4);
-    const std::uint16_t devId = rd16(packet + 8);
-    const std::uint32_t size = rd32(packet + 28);
-    const std::uint32_t addr = rd32(packet + 32);
+    TlLibPacket pkt;
+    std::memcpy(&pkt, packet, sizeof pkt);
+    const std::uint8_t type = pkt.type;
+    const std::uint8_t command = pkt.command;
+    const std::uint32_t ctrlId = pkt.controllerId;
+    const std::uint16_t devId = pkt.deviceId;
+    const std::uint32_t size = pkt.dataSize;
+    const std::uint32_t addr = pkt.dataAddress;
 
     SimStateStore store(SimStateStore::defaultPath());
     std::string error;
@@ -81,26 +74,27 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     const std::uint32_t libOp = static_cast<std::uint32_t>(type) << 8 | command;
     SimController* ctrl = m.findController(ctrlId);
 
-    if (type == 0 || type == 1) {
+    if (type == TlLib::kTypeLibrary || type == TlLib::kTypeController) {
         SimFault* f = SimFirmware::matchFault(m, ctrlId, libOp, true, changed);
         if (f && f->hasStatus) {
             status = f->status;
-        } else if (type == 0 && command == 0) {
+        } else if (type == TlLib::kTypeLibrary && command == TlLib::kCmdInit) {
             status = kLibOk;
-        } else if (type == 0 && command == 3) {
-            if (!block || size < 68) {
+        } else if (type == TlLib::kTypeLibrary && command == TlLib::kCmdControllerList) {
+            if (!block || size < sizeof(TlCtrlListBlock)) {
                 status = kLibBadBlock;
             } else {
                 std::uint32_t n = static_cast<std::uint32_t>(m.controllers.size());
                 if (f && f->hasCount) n = f->count;
-                wr16(block, static_cast<std::uint16_t>(n));
-                for (std::size_t k = 0; k < m.controllers.size() && k < 16; ++k)
-                    wr32(block + 4 + 4 * k, m.controllers[k].libId);
+                const std::uint16_t count = static_cast<std::uint16_t>(n);
+                std::memcpy(block + offsetof(TlCtrlListBlock, count), &count, sizeof count);
+                for (std::size_t k = 0; k < m.controllers.size() && k < TlCtrlListBlock::kMaxIds; ++k)
+                    std::memcpy(block + offsetof(TlCtrlListBlock, ids) + 4 * k, &m.controllers[k].libId, 4);
             }
-        } else if (type == 1 && command == 0) {
+        } else if (type == TlLib::kTypeController && command == TlLib::kCmdControllerInfo) {
             if (!ctrl)
                 status = kLibInvalidController;
-            else if (!block || size < 2048)
+            else if (!block || size < TlLib::kCtrlInfoSize)
                 status = kLibBadBlock;
             else {
                 Bytes info = SimRenderer::ctrlInfo(*ctrl);
@@ -111,20 +105,23 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
         } else {
             status = kLibUnsupported;
         }
-    } else if (type == 6 && (command == 3 || command == 0 || command == 2)) {
+    } else if (type == TlLib::kTypeFirmware &&
+               (command == TlLib::kCmdDcmd || command == TlLib::kCmdScsi || command == TlLib::kCmdStp)) {
         if (!ctrl) {
             status = kLibInvalidController;
-        } else if (command == 3) {
-            if (!block || size < 32) {
+        } else if (command == TlLib::kCmdDcmd) {
+            if (!block || size < sizeof(TlDcmdDescriptor)) {
                 status = kLibBadBlock;
             } else {
+                TlDcmdDescriptor d;
+                std::memcpy(&d, block, sizeof d);
                 DcmdRequest req;
-                req.length = rd32(block + 0);
-                req.opcode = rd32(block + 4);
-                req.controlCode = rd32(block + 8);
-                req.direction = block[12];
-                std::memcpy(req.mbox, block + 16, 12);
-                const std::uint32_t dataAddr = rd32(block + 28);
+                req.length = d.dataLength;
+                req.opcode = d.opcode;
+                req.controlCode = d.controlCode;
+                req.direction = d.direction;
+                std::memcpy(req.mbox, d.mbox, sizeof req.mbox);
+                const std::uint32_t dataAddr = d.dataAddress;
                 req.data = (dataAddr && req.length) ? addresses.resolve(dataAddr, req.length) : nullptr;
                 char buf[96];
                 std::snprintf(buf, sizeof buf, ",\"opcode\":\"0x%08X\",\"direction\":%u,\"length\":%u",
@@ -142,7 +139,7 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
             SimPassThrough pt(m, *ctrl);
             if (!block)
                 status = kLibBadBlock;
-            else if (command == 0)
+            else if (command == TlLib::kCmdScsi)
                 status = pt.scsi(block, size, journal, changed);
             else
                 status = pt.sata(block, size, changed);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "TlLibPacket.h"
+
 namespace tarnsim {
 
 // Library statuses of the simulator itself (firmware statuses are below 256).
@@ -14,7 +16,7 @@ enum : std::uint32_t {
     kLibOk = 0,
     kLibUnsupported = 0x8001,  // a packet type or command the library does not know
     kLibBadBlock = 0x8003,     // data block missing or too small
-    kLibInvalidController = 0x800A,
+    kLibInvalidController = TlLib::kStatusInvalidController,
     kLibStateUnavailable = 0x8010,  // the state file cannot be read, is damaged or cannot be written
 };
 

@@ -17,32 +17,18 @@ namespace {
 
 std::uint32_t ldInfo(SimDcmdCall& c) {
     c.reply = SimRenderer::ldInfo(c.ctrl, c.req.mbox[0]);
-    return c.reply.empty() ? kStatDeviceNotFound : kStatOk;
+    return c.reply.empty() ? TDX_STAT_DEVICE_NOT_FOUND : TDX_STAT_OK;
 }
 
 std::uint32_t ldAllowedOps(SimDcmdCall& c) {
-    if (!c.ctrl.findLd(c.req.mbox[0])) return kStatDeviceNotFound;
-    c.reply = SimRenderer::ldAllowedOps(c.ctrl, c.req.mbox[0]);
-    return kStatOk;
+    if (!c.ctrl.findLd(c.req.mbox[0])) return TDX_STAT_DEVICE_NOT_FOUND;
+    return c.answer(SimRenderer::ldAllowedOps(c.ctrl, c.req.mbox[0]));
 }
 
 std::uint32_t ldProgress(SimDcmdCall& c) {
     const SimLogicalDrive* l = c.ctrl.findLd(c.req.mbox[0]);
-    if (!l) return kStatDeviceNotFound;
-    c.reply = SimRenderer::ldProgress(*l);
-    return kStatOk;
-}
-
-// A target-id list: the 11-byte head and one byte per id, never shorter
-// than the 12-byte header form.
-Bytes targetIdReply(const std::vector<std::uint8_t>& ids) {
-    Bytes reply(std::max<std::size_t>(sizeof(_CV_LD_TARGETID_LIST), 11 + ids.size()), 0);
-    const std::uint32_t size = static_cast<std::uint32_t>(reply.size());
-    const std::uint32_t count = static_cast<std::uint32_t>(ids.size());
-    std::memcpy(reply.data(), &size, 4);
-    std::memcpy(reply.data() + 4, &count, 4);
-    std::copy(ids.begin(), ids.end(), reply.begin() + 11);
-    return reply;
+    if (!l) return TDX_STAT_DEVICE_NOT_FOUND;
+    return c.answer(SimRenderer::ldProgress(*l));
 }
 
 // The logical drives with preserved cache (mailbox byte 0 = 1 or 2, the
@@ -53,20 +39,20 @@ std::uint32_t targetIdList(SimDcmdCall& c) {
         for (const auto& l : c.ctrl.logicalDrives)
             if (l.cachePinned) ids.push_back(l.targetId);
     }
-    return c.answer(targetIdReply(ids));
+    return c.answer(SimRenderer::targetIdList(ids));
 }
 
 // The SSD-cache association list, whichever logical drive is asked for.
-std::uint32_t sscdList(SimDcmdCall& c) { return c.answer(targetIdReply(c.ctrl.cachedLds)); }
+std::uint32_t sscdList(SimDcmdCall& c) { return c.answer(SimRenderer::targetIdList(c.ctrl.cachedLds)); }
 
 std::uint32_t sscdListWrite(SimDcmdCall& c) {
-    if (c.req.length < 11) return kStatInvalidParameter;
+    if (c.req.length < 11) return TDX_STAT_INVALID_PARAMETER;
     std::uint32_t count = 0;
     std::memcpy(&count, c.req.data + 4, 4);
-    if (count > c.req.length - 11 || count > 64) return kStatInvalidParameter;
+    if (count > c.req.length - 11 || count > 64) return TDX_STAT_INVALID_PARAMETER;
     std::vector<std::uint8_t> ids(c.req.data + 11, c.req.data + 11 + count);
     for (std::uint8_t id : ids)
-        if (!c.ctrl.findLd(id)) return kStatDeviceNotFound;
+        if (!c.ctrl.findLd(id)) return TDX_STAT_DEVICE_NOT_FOUND;
     c.ctrl.cachedLds = ids;
     return c.done();
 }
@@ -74,45 +60,32 @@ std::uint32_t sscdListWrite(SimDcmdCall& c) {
 std::uint32_t ccStart(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->raidLevel == 0 || c.ctrl.ldState(*l) != 3 || !l->operations.empty()) return kStatInvalidParameter;
+    if (l->raidLevel == 0 || c.ctrl.ldState(*l) != 3 || !l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
     l->operations["cc"] = 0;
     return c.done();
 }
 
-std::uint32_t ccAbort(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    return c.endOperation(l->operations, "cc");
-}
+std::uint32_t ccAbort(SimDcmdCall& c) { return c.endLdOperation("cc"); }
 
 std::uint32_t initStart(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (!l->operations.empty()) return kStatInvalidParameter;
+    if (!l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
     // A fast initialisation is over at once; a full one runs.
     if (c.req.mbox[4] == 1) l->operations["fgi"] = 0;
     l->consistent = 0;
     return c.done();
 }
 
-std::uint32_t initAbort(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    return c.endOperation(l->operations, "fgi");
-}
+std::uint32_t initAbort(SimDcmdCall& c) { return c.endLdOperation("fgi"); }
 
 std::uint32_t ldPropertiesWrite(SimDcmdCall& c) {
-    const std::uint8_t target = c.req.mbox[0];
-    const std::uint16_t seq = c.half(1);
     SimLogicalDrive* l = nullptr;
-    for (auto& ld : c.ctrl.logicalDrives)
-        if (ld.targetId == target) l = &ld;
-    if (!l) return kStatDeviceNotFound;
-    if (l->seqNum != seq) return kStatInvalidSequence;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
     _CV_LD_PROPERTIES p;
     std::memcpy(&p, c.req.data, sizeof p);
-    if (p.accessPolicy != 0 && p.accessPolicy != 2 && p.accessPolicy != 3) return kStatInvalidParameter;
-    if (!SimDcmdCall::storableName(p.name, l->name)) return kStatInvalidParameter;
+    if (p.accessPolicy != 0 && p.accessPolicy != 2 && p.accessPolicy != 3) return TDX_STAT_INVALID_PARAMETER;
+    if (!SimDcmdCall::storableName(p.name, l->name)) return TDX_STAT_INVALID_PARAMETER;
     l->defaultCachePolicy = p.defaultCachePolicy;
     l->currentCachePolicy = p.currentCachePolicy;
     l->accessPolicy = p.accessPolicy;
@@ -124,21 +97,18 @@ std::uint32_t ldPropertiesWrite(SimDcmdCall& c) {
 }
 
 std::uint32_t ldDelete(SimDcmdCall& c) {
-    const std::uint8_t target = c.req.mbox[0];
-    const std::uint16_t seq = c.half(1);
-    auto it = std::find_if(c.ctrl.logicalDrives.begin(), c.ctrl.logicalDrives.end(),
-                           [&](const SimLogicalDrive& l) { return l.targetId == target; });
-    if (it == c.ctrl.logicalDrives.end()) return kStatDeviceNotFound;
-    if (it->seqNum != seq) return kStatInvalidSequence;
-    c.ctrl.logicalDrives.erase(it);
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = c.ldByRef(l)) return st;
+    const std::uint8_t target = l->targetId;
+    c.ctrl.logicalDrives.erase(c.ctrl.logicalDrives.begin() + (l - c.ctrl.logicalDrives.data()));
     c.ctrl.dropUnusedArrays();
     // Nothing may name the logical drive any more.
-    for (auto& l : c.ctrl.logicalDrives) {
-        if (l.snapshotRepository == target) {
-            l.snapshotRepository = -1;
-            l.snapshotEnabled = false;
-            l.pits.clear();
-            l.views.clear();
+    for (auto& other : c.ctrl.logicalDrives) {
+        if (other.snapshotRepository == target) {
+            other.snapshotRepository = -1;
+            other.snapshotEnabled = false;
+            other.pits.clear();
+            other.views.clear();
         }
     }
     auto& cached = c.ctrl.cachedLds;
@@ -150,7 +120,7 @@ std::uint32_t ldDelete(SimDcmdCall& c) {
 // id, word 1 the state.
 std::uint32_t setConsistent(SimDcmdCall& c) {
     SimLogicalDrive* l = c.ctrl.findLd(c.req.mbox[0]);
-    if (!l || c.half(1) != 0) return kStatDeviceNotFound;
+    if (!l || c.half(1) != 0) return TDX_STAT_DEVICE_NOT_FOUND;
     l->consistent = c.word(1) != 0 ? 1 : 0;
     return c.done();
 }
@@ -180,19 +150,19 @@ std::uint32_t reconStart(SimDcmdCall& c) {
     if (std::uint32_t st = c.ldByRef(l)) return st;
     _CV_RECON r;
     std::memcpy(&r, c.req.data, sizeof r);
-    if (r.ldRef.ref() != c.word(0) || r.operation > 2 || r.newPdCount > 32) return kStatInvalidParameter;
-    if (c.ctrl.ldState(*l) != 3 || !l->operations.empty()) return kStatInvalidParameter;
+    if (r.ldRef.ref() != c.word(0) || r.operation > 2 || r.newPdCount > 32) return TDX_STAT_INVALID_PARAMETER;
+    if (c.ctrl.ldState(*l) != 3 || !l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
     SimRecon recon;
     recon.operation = r.operation;
     recon.raidLevel = r.newRaidLevel;
     recon.percent = r.operation == 0 ? r.percentExpansion : 0;
     for (unsigned i = 0; i < r.newPdCount; ++i) {
         const SimDrive* d = c.ctrl.findDrive(r.newPd[i].deviceId);
-        if (!d) return kStatDeviceNotFound;
-        if (d->seqNum != r.newPd[i].seqNum) return kStatInvalidSequence;
+        if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
+        if (d->seqNum != r.newPd[i].seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
         // Drives added must be free; drives removed must be members.
         if (r.operation == 1 && (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId)))
-            return kStatInvalidParameter;
+            return TDX_STAT_INVALID_PARAMETER;
         recon.drives.push_back(d->deviceId);
     }
     recon.requested = true;
@@ -204,7 +174,7 @@ std::uint32_t reconStart(SimDcmdCall& c) {
 std::uint32_t makeSecure(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->encryptionType != 0) return kStatInvalidParameter;
+    if (l->encryptionType != 0) return TDX_STAT_INVALID_PARAMETER;
     l->encryptionType = 1;
     return c.done();
 }
@@ -212,7 +182,7 @@ std::uint32_t makeSecure(SimDcmdCall& c) {
 std::uint32_t eraseStart(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (!l->operations.empty()) return kStatInvalidParameter;
+    if (!l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
     l->erase.type = c.req.mbox[4];
     l->erase.patternA = c.req.mbox[5];
     l->erase.patternB = c.req.mbox[6];
@@ -252,7 +222,7 @@ std::uint32_t suspendResume(SimDcmdCall& c, std::initializer_list<const char*> n
             return c.done();
         }
     }
-    return kStatAbortNotPossible;
+    return TDX_STAT_ABORT_NOT_POSSIBLE;
 }
 
 std::uint32_t suspendResumeRecon(SimDcmdCall& c) { return suspendResume(c, {"recon"}); }

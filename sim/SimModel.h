@@ -12,21 +12,9 @@
 #include <vector>
 
 #include "SimFieldTable.h"
+#include "_CV_PD_STATE.h"
 
 namespace tarnsim {
-
-// Drive firmware states.
-enum : std::uint16_t {
-    kPdUnconfiguredGood = 0x00,
-    kPdUnconfiguredBad = 0x01,
-    kPdHotSpare = 0x02,
-    kPdOffline = 0x10,
-    kPdFailed = 0x11,
-    kPdRebuild = 0x14,
-    kPdOnline = 0x18,
-    kPdCopyback = 0x20,
-    kPdJbod = 0x40,
-};
 
 struct SimEnclosure {
     std::uint16_t deviceId = 0;
@@ -169,6 +157,9 @@ struct SimLogicalDrive {
     bool cachePinned = false;  // preserved cache is held for it
     bool bootSector = false;   // block 0 ends in the boot signature 55h AAh
     bool mirrorBroken = false;
+    // Access blocked for now because its SSD cache is offline (the
+    // current access policy then differs from the default one).
+    bool blockedByCache = false;
     std::uint8_t piType = 0;  // protection information: 0 none, 1-7 type n
     std::uint8_t powerSavingOptions = 0;
     std::uint8_t defaultPSPolicy = 0;

@@ -29,9 +29,9 @@ const StateName kStates[] = {
     {kPdOnline, "online"},
     {kPdCopyback, "copyback"},
     {kPdJbod, "jbod"},
-    {0x80, "unconfigured-shielded"},
-    {0x82, "hotspare-shielded"},
-    {0x90, "configured-shielded"},
+    {kPdUnconfiguredShielded, "unconfigured-shielded"},
+    {kPdHotSpareShielded, "hotspare-shielded"},
+    {kPdConfiguredShielded, "configured-shielded"},
 };
 
 std::string hex(std::uint64_t v, int width) {
@@ -298,6 +298,7 @@ void ldFields(L& l, F&& f) {
     f("cachePinned", l.cachePinned, kUnlessZero);
     f("bootSector", l.bootSector, kUnlessZero);
     f("mirrorBroken", l.mirrorBroken, kUnlessZero);
+    f("blockedByCache", l.blockedByCache, kUnlessZero);
     f("piType", l.piType, kUnlessZero);
     f("powerSavingOptions", l.powerSavingOptions, kUnlessZero);
     f("defaultPSPolicy", l.defaultPSPolicy, kUnlessZero);

@@ -1,11 +1,14 @@
 #include "SimPassThrough.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "SimFirmware.h"
 #include "SimLibrary.h"
 #include "SimRenderer.h"
+#include "TlScsiBlockHeader.h"
+#include "TlStpBlockHeader.h"
 
 namespace tarnsim {
 
@@ -15,15 +18,15 @@ constexpr std::uint8_t kCheckCondition = 0x02;
 }  // namespace
 
 std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std::string& journal, bool& changed) {
-    if (size < 64) return kLibBadBlock;
-    std::uint16_t devId;
-    std::memcpy(&devId, block, 2);
-    const std::uint8_t cdbLen = std::min<std::uint8_t>(block[11], 16);
-    const std::uint8_t* cdb = block + 12;
-    std::uint32_t dataLen;
-    std::memcpy(&dataLen, block + 60, 4);
-    if (dataLen > size - 64) return kLibBadBlock;
-    std::uint8_t* data = block + 64;
+    if (size < sizeof(TlScsiBlockHeader)) return kLibBadBlock;
+    TlScsiBlockHeader h;
+    std::memcpy(&h, block, sizeof h);
+    const std::uint16_t devId = h.deviceId;
+    const std::uint8_t cdbLen = std::min<std::uint8_t>(h.cdbLength, sizeof h.cdb);
+    const std::uint8_t* cdb = h.cdb;
+    const std::uint32_t dataLen = h.dataLength;
+    if (dataLen > size - sizeof h) return kLibBadBlock;
+    std::uint8_t* data = block + sizeof h;
     journal += ",\"cdb\":\"" + SimLibrary::hexBytes(cdb, cdbLen) + "\"";
 
     SimFault* f = SimFirmware::matchFault(machine_, ctrl_.libId, cdbLen ? 0x0600u | cdb[0] : 0x0600u, true, changed);
@@ -36,11 +39,11 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
     // says the drive holds a boot sector. Other blocks read as zeros.
     if (cdbLen >= 10 && cdb[0] == 0x28) {
         const SimLogicalDrive* ld = devId <= 0xFF ? ctrl_.findLd(static_cast<std::uint8_t>(devId)) : nullptr;
-        if (!ld) return kStatDeviceNotFound;
+        if (!ld) return TDX_STAT_DEVICE_NOT_FOUND;
         const std::uint32_t lba =
             (std::uint32_t(cdb[2]) << 24) | (std::uint32_t(cdb[3]) << 16) | (std::uint32_t(cdb[4]) << 8) | cdb[5];
         const std::uint32_t blocks = (std::uint32_t(cdb[7]) << 8) | cdb[8];
-        if (blocks == 0) return kStatInvalidParameter;
+        if (blocks == 0) return TDX_STAT_INVALID_PARAMETER;
         reply.assign(std::size_t(blocks) * 512u, 0);
         if (lba == 0 && blocks > 0 && ld->bootSector) {
             reply[510] = 0x55;
@@ -48,7 +51,7 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
         }
     }
     const SimDrive* d = ctrl_.findDrive(devId);
-    if (reply.empty() && !d && !ctrl_.findEnclosure(devId)) return kStatDeviceNotFound;
+    if (reply.empty() && !d && !ctrl_.findEnclosure(devId)) return TDX_STAT_DEVICE_NOT_FOUND;
 
     if (!reply.empty()) {
         // The logical drive's blocks, above.
@@ -95,29 +98,29 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
     if (f) reply.resize(f->keep(reply.size()));
     const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(reply.size(), dataLen));
     if (n) std::memcpy(data, reply.data(), n);
-    block[10] = scsiStatus;
-    std::memcpy(block + 60, &n, 4);
+    block[offsetof(TlScsiBlockHeader, scsiStatus)] = scsiStatus;
+    std::memcpy(block + offsetof(TlScsiBlockHeader, dataLength), &n, sizeof n);
     return kLibOk;
 }
 
 std::uint32_t SimPassThrough::sata(std::uint8_t* block, std::uint32_t size, bool& changed) {
-    if (size < 572) return kLibBadBlock;
-    const std::uint8_t devId = block[0];
-    const std::uint8_t* fis = block + 8;
-    std::uint32_t fisLen, dataLen;
-    std::memcpy(&fisLen, block + 32, 4);
-    std::memcpy(&dataLen, block + 36, 4);
-    if (fisLen > 20 || 40u + fisLen + dataLen > size) return kLibBadBlock;
+    if (size < TlStpBlockHeader::kMinBlockSize) return kLibBadBlock;
+    TlStpBlockHeader h;
+    std::memcpy(&h, block, sizeof h);
+    const std::uint8_t devId = h.deviceId;
+    const std::uint8_t* fis = h.fis;
+    const std::uint32_t fisLen = h.responseLength, dataLen = h.dataLength;
+    if (fisLen > sizeof h.fis || sizeof h + fisLen + dataLen > size) return kLibBadBlock;
 
     SimFault* f = SimFirmware::matchFault(machine_, ctrl_.libId, 0x0700u | fis[2], true, changed);
     if (f && f->hasStatus) return f->status;
 
     const SimDrive* d = ctrl_.findDrive(devId);
-    if (!d) return kStatDeviceNotFound;
-    if (!d->isSata()) return kStatInvalidParameter;
-    if (fis[0] != 0x27 || fis[2] != 0xEC) return kStatInvalidCmd;
+    if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
+    if (!d->isSata()) return TDX_STAT_INVALID_PARAMETER;
+    if (fis[0] != 0x27 || fis[2] != 0xEC) return TDX_STAT_INVALID_CMD;
     // Device-to-host register FIS: status ready, no error.
-    std::uint8_t* resp = block + 40;
+    std::uint8_t* resp = block + sizeof h;
     if (fisLen >= 3) {
         resp[0] = 0x34;
         resp[2] = 0x50;

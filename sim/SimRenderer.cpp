@@ -17,6 +17,7 @@
 #include "_CV_LD_INFO.h"
 #include "_CV_LD_LIST.h"
 #include "_CV_LD_PROGRESS.h"
+#include "_CV_LD_TARGETID_LIST.h"
 #include "_CV_MFC_DEFAULTS.h"
 #include "_CV_MFC_FEATURES.h"
 #include "_CV_MFC_MFG.h"
@@ -708,7 +709,8 @@ void fillLdConfig(const SimController& c, const SimLogicalDrive& ld, _CV_LD_CONF
     r.params.isSSCD = ld.sscd ? 1 : 0;
     r.params.powerSavingOptions = ld.powerSavingOptions;
     r.params.piType = ld.piType;
-    r.params.currentAccessPolicy = ld.accessPolicy;
+    r.params.currentAccessPolicy = ld.blockedByCache ? 3 : ld.accessPolicy;
+    r.params.accessPolicyStatus = ld.blockedByCache ? 1 : 0;
     for (std::size_t k = 0; k < ld.spans.size() && k < 8; ++k) {
         r.span[k].startBlock = ld.spans[k].startBlock;
         r.span[k].numBlocks = c.spanBlocks(ld.spans[k]);
@@ -742,6 +744,16 @@ Bytes SimRenderer::ldInfo(const SimController& c, std::uint8_t targetId) {
     Bytes ops = ldAllowedOps(c, targetId);
     std::memcpy(&i.allowedOps, ops.data(), 4);
     return toBytes(i);
+}
+
+Bytes SimRenderer::targetIdList(const std::vector<std::uint8_t>& ids) {
+    Bytes reply(std::max<std::size_t>(sizeof(_CV_LD_TARGETID_LIST), 11 + ids.size()), 0);
+    const std::uint32_t size = static_cast<std::uint32_t>(reply.size());
+    const std::uint32_t count = static_cast<std::uint32_t>(ids.size());
+    std::memcpy(reply.data(), &size, 4);
+    std::memcpy(reply.data() + 4, &count, 4);
+    std::copy(ids.begin(), ids.end(), reply.begin() + 11);
+    return reply;
 }
 
 Bytes SimRenderer::ldAllowedOps(const SimController& c, std::uint8_t targetId) {

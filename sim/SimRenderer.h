@@ -32,6 +32,9 @@ public:
     static Bytes ldList(const SimController& c);                         // 1032 bytes
     static Bytes ldInfo(const SimController& c, std::uint8_t targetId);  // empty when unknown
     static Bytes ldAllowedOps(const SimController& c, std::uint8_t targetId);
+    // A target-id list: the 11-byte head and one byte per id, never
+    // shorter than the 12-byte header form.
+    static Bytes targetIdList(const std::vector<std::uint8_t>& ids);
     static Bytes ldProgress(const SimLogicalDrive& ld);  // 36 bytes
     static Bytes pdProgress(const SimDrive& d);          // 32 bytes
     static Bytes config(const SimController& c);         // packed; at least 616 bytes

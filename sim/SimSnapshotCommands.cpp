@@ -10,7 +10,6 @@
 #include "_CV_LD_SNAPSHOT_ENABLE_PARAMS.h"
 #include "_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS.h"
 #include "_CV_LD_SNAPSHOT_REPOSITORY_SPACE.h"
-#include "_CV_LD_TARGETID_LIST.h"
 
 namespace tarnsim {
 
@@ -26,8 +25,8 @@ std::uint32_t snapshotEnable(SimDcmdCall& c) {
     _CV_LD_SNAPSHOT_ENABLE_PARAMS p;
     std::memcpy(&p, c.req.data, sizeof p);
     SimLogicalDrive* repo = c.ctrl.findLd(p.targetIDforSnapshot);
-    if (!repo) return kStatDeviceNotFound;
-    if (l->snapshotEnabled || l->repository || repo == l || repo->snapshotEnabled) return kStatInvalidParameter;
+    if (!repo) return TDX_STAT_DEVICE_NOT_FOUND;
+    if (l->snapshotEnabled || l->repository || repo == l || repo->snapshotEnabled) return TDX_STAT_INVALID_PARAMETER;
     l->snapshotEnabled = true;
     l->autoSnapshot = p.enableAutoSnapShot != 0;
     l->snapshotRepository = repo->targetId;
@@ -38,7 +37,7 @@ std::uint32_t snapshotEnable(SimDcmdCall& c) {
 std::uint32_t snapshotDisable(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (!l->snapshotEnabled) return kStatInvalidParameter;
+    if (!l->snapshotEnabled) return TDX_STAT_INVALID_PARAMETER;
     const int repo = l->snapshotRepository;
     l->snapshotEnabled = false;
     l->autoSnapshot = false;
@@ -56,14 +55,14 @@ std::uint32_t snapshotDisable(SimDcmdCall& c) {
 // Points in time of the records in the data (mailbox word 0 = how many).
 std::uint32_t snapshotTake(SimDcmdCall& c) {
     const std::uint32_t count = c.word(0);
-    if (count == 0 || count > c.req.length / sizeof(_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS)) return kStatInvalidParameter;
+    if (count == 0 || count > c.req.length / sizeof(_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS)) return TDX_STAT_INVALID_PARAMETER;
     for (std::uint32_t i = 0; i < count; ++i) {
         _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS p;
         std::memcpy(&p, c.req.data + i * sizeof p, sizeof p);
         SimLogicalDrive* l = c.ctrl.findLd(p.ldRef.targetId);
-        if (!l) return kStatDeviceNotFound;
-        if (l->seqNum != p.ldRef.seqNum) return kStatInvalidSequence;
-        if (!l->snapshotEnabled) return kStatInvalidParameter;
+        if (!l) return TDX_STAT_DEVICE_NOT_FOUND;
+        if (l->seqNum != p.ldRef.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
+        if (!l->snapshotEnabled) return TDX_STAT_INVALID_PARAMETER;
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS p;
@@ -76,7 +75,7 @@ std::uint32_t snapshotTake(SimDcmdCall& c) {
 std::uint32_t pitDelete(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->pits.empty()) return kStatInvalidParameter;
+    if (l->pits.empty()) return TDX_STAT_INVALID_PARAMETER;
     if (c.word(1) != 0) {
         l->pits.clear();
         l->views.clear();
@@ -89,7 +88,7 @@ std::uint32_t pitDelete(SimDcmdCall& c) {
 std::uint32_t pitRollback(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    return l->pits.empty() ? kStatInvalidParameter : kStatOk;
+    return l->pits.empty() ? TDX_STAT_INVALID_PARAMETER : TDX_STAT_OK;
 }
 
 std::uint32_t viewCreate(SimDcmdCall& c) {
@@ -98,7 +97,7 @@ std::uint32_t viewCreate(SimDcmdCall& c) {
     _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS p;
     std::memcpy(&p, c.req.data, sizeof p);
     const std::string pit = fieldName(p.PITName);
-    if (std::find(l->pits.begin(), l->pits.end(), pit) == l->pits.end()) return kStatInvalidParameter;
+    if (std::find(l->pits.begin(), l->pits.end(), pit) == l->pits.end()) return TDX_STAT_INVALID_PARAMETER;
     std::string name = fieldName(p.viewName);
     l->views.push_back(name.empty() ? pit : name);
     return c.done();
@@ -107,7 +106,7 @@ std::uint32_t viewCreate(SimDcmdCall& c) {
 std::uint32_t viewDelete(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->views.empty()) return kStatInvalidParameter;
+    if (l->views.empty()) return TDX_STAT_INVALID_PARAMETER;
     l->views.erase(l->views.begin());
     return c.done();
 }
@@ -115,23 +114,17 @@ std::uint32_t viewDelete(SimDcmdCall& c) {
 // The logical drives whose snapshots the repository (mailbox byte 0) holds.
 std::uint32_t repositoryMap(SimDcmdCall& c) {
     const SimLogicalDrive* repo = c.ctrl.findLd(c.req.mbox[0]);
-    if (!repo) return kStatDeviceNotFound;
+    if (!repo) return TDX_STAT_DEVICE_NOT_FOUND;
     std::vector<std::uint8_t> ids;
     for (const auto& l : c.ctrl.logicalDrives)
         if (l.snapshotRepository == repo->targetId) ids.push_back(l.targetId);
-    Bytes reply(std::max<std::size_t>(sizeof(_CV_LD_TARGETID_LIST), 11 + ids.size()), 0);
-    const std::uint32_t size = static_cast<std::uint32_t>(reply.size());
-    const std::uint32_t count = static_cast<std::uint32_t>(ids.size());
-    std::memcpy(reply.data(), &size, 4);
-    std::memcpy(reply.data() + 4, &count, 4);
-    std::copy(ids.begin(), ids.end(), reply.begin() + 11);
-    return c.answer(reply);
+    return c.answer(SimRenderer::targetIdList(ids));
 }
 
 // The repository's free space: no holes are modelled.
 std::uint32_t repositorySpace(SimDcmdCall& c) {
     const SimLogicalDrive* repo = c.ctrl.findLd(c.req.mbox[0]);
-    if (!repo) return kStatDeviceNotFound;
+    if (!repo) return TDX_STAT_DEVICE_NOT_FOUND;
     _CV_LD_SNAPSHOT_REPOSITORY_SPACE space;
     std::memset(&space, 0, sizeof space);
     space.size = _CV_LD_SNAPSHOT_REPOSITORY_SPACE::kHeadLength;
@@ -150,7 +143,7 @@ std::uint32_t collectGarbage(SimDcmdCall& c) {
 std::uint32_t mirrorBreak(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->raidLevel != 1 || l->mirrorBroken || c.ctrl.ldState(*l) != 3) return kStatInvalidParameter;
+    if (l->raidLevel != 1 || l->mirrorBroken || c.ctrl.ldState(*l) != 3) return TDX_STAT_INVALID_PARAMETER;
     l->mirrorBroken = true;
     return c.done();
 }
@@ -172,7 +165,7 @@ std::uint32_t mirrorView(SimDcmdCall& c) {
 std::uint32_t mirrorJoin(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (!l->mirrorBroken || c.req.mbox[4] > 1) return kStatInvalidParameter;
+    if (!l->mirrorBroken || c.req.mbox[4] > 1) return TDX_STAT_INVALID_PARAMETER;
     l->mirrorBroken = false;
     return c.done();
 }

@@ -70,31 +70,9 @@ bool hasOperation(const json& ld, const char* name) {
     return ld.contains("operations") && ld["operations"].contains(name);
 }
 
-struct Frame {
-    std::string opcode;
-    std::string mbox;
-    std::uint32_t length;
-};
+using Frame = TdxJournal::Frame;
 
-bool operator==(const Frame& a, const Frame& b) {
-    return a.opcode == b.opcode && a.mbox == b.mbox && a.length == b.length;
-}
-
-std::ostream& operator<<(std::ostream& os, const Frame& f) {
-    return os << "{" << f.opcode << " [" << f.mbox << "] " << f.length << "}";
-}
-
-// The 12 mailbox bytes as the journal writes them.
-std::string mbox(std::vector<unsigned> bytes) {
-    bytes.resize(12, 0);
-    std::string text;
-    char buf[4];
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        std::snprintf(buf, sizeof buf, k ? " %02X" : "%02X", bytes[k] & 0xFFu);
-        text += buf;
-    }
-    return text;
-}
+std::string mbox(std::vector<unsigned> bytes) { return TdxJournal::mbox(std::move(bytes)); }
 
 // The logical drive a case works on, as the firmware names it.
 struct Ld {
@@ -129,6 +107,12 @@ struct OpCase {
     int result;
     std::function<std::vector<Frame>(const Ld&)> frames;
     std::function<void(const json& before, const json& after, unsigned target)> check;
+    // Changes the machine's state before the case runs (may be empty).
+    std::function<void(json& controller)> prepare = nullptr;
+    // False for a private command: the Solaris frame keeps the flags of the
+    // ordinary command table, which names no such opcode, so the simulated
+    // controller (which judges the frame) refuses its direction there.
+    bool carriedOnSolaris = true;
 };
 
 std::vector<Frame> none(const Ld&) { return {}; }
@@ -344,7 +328,7 @@ const OpCase kOps[] = {
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartInit), ld.ref({0}), 0}}; },
      [](const json&, const json& after, unsigned t) {
          EXPECT_FALSE(hasOperation(ldOf(after, t), "fgi"));
-         EXPECT_EQ(num(ldOf(after, t)["consistent"]), 0u);
+         EXPECT_EQ(field(ldOf(after, t), "consistent"), 0u);
      }},
     {"full initialisation runs", kBuiltIn, 1, [](Context& c) { return c.vd->startFullInit(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartInit), ld.ref({1}), 0}}; },
@@ -364,19 +348,20 @@ const OpCase kOps[] = {
     {"consistency state set through the private command", kBuiltIn, 0,
      [](Context& c) { return c.vd->setConsistentState(0); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kPrvLdOpE1), mbox({ld.target}), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["consistent"]), 0u); }},
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "consistent"), 0u); },
+     nullptr, false},
     {"bad-block table cleared", kSpanned, 3, [](Context& c) { return c.vd->clearVdBadBlock(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdClearBbt), ld.ref(), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["badBlocks"]), 0u); }},
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "badBlocks"), 0u); }},
     {"blocked access removed from one drive", kSpanned, 5, [](Context& c) { return c.vd->setRemoveBlockedAccess(0); },
      0, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdRemoveBlockedAccess), ld.ref(), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["accessPolicy"]), 0u); }},
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "accessPolicy"), 0u); }},
     {"blocked access removed from all drives", kSpanned, 0,
      [](Context& c) { return c.vd->setRemoveBlockedAccess(1); }, 0,
      [](const Ld& ld) {
          return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdRemoveBlockedAccess), mbox({0xFF, 0, ld.seq & 0xFFu, ld.seq >> 8}), 0}};
      },
-     [](const json&, const json& after, unsigned) { EXPECT_EQ(num(ldOf(after, 5)["accessPolicy"]), 0u); }},
+     [](const json&, const json& after, unsigned) { EXPECT_EQ(field(ldOf(after, 5), "accessPolicy"), 0u); }},
     {"reconstruction adds a drive", kBuiltIn, 0,
      [](Context& c) {
          PdList drives(1);
@@ -427,7 +412,7 @@ const OpCase kOps[] = {
      0, allowedFrames, noChange},
     {"made secure", kBuiltIn, 1, [](Context& c) { return c.vd->LdMakeSecure(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdMakeSecure), ld.ref({0}), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["encryptionType"]), 1u); }},
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "encryptionType"), 1u); }},
     {"snapshots turned on with a repository", kBuiltIn, 0,
      [](Context& c) { return c.vd->enableSnapshot(1000, 1, true); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdEnableSnapshot), ld.ref(), 16}}; },
@@ -484,6 +469,18 @@ const OpCase kOps[] = {
          EXPECT_TRUE(hasOperation(ldOf(after, t), "erase"));
          EXPECT_EQ(ldOf(after, t)["erase"], json({{"type", 2}, {"patterns", {0xAA, 0x55}}, {"deleteAfter", 1}}));
      }},
+    {"allowed: a failed query permits nothing", kBuiltIn, 1,
+     [](Context& c) {
+         c.run.injectStatus("0x030B0000", 12);
+         EXPECT_FALSE(c.vd->isStartSecureEraseAllowed());
+         EXPECT_FALSE(c.vd->isBreakMirrorSet());
+         bool start = true;
+         EXPECT_EQ(c.vd->isVdValidToStartCC(&start), 12);
+         EXPECT_TRUE(start);  // left as it was
+         return 0;
+     },
+     0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}); },
+     noChange},
     {"stopping an erase that is not running", kBuiltIn, 1, [](Context& c) { return c.vd->stopSecureErase(); }, 5,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStopSecureErase), ld.ref({0}), 0}}; }, noChange},
     {"allowed: erase can start, not stop", kBuiltIn, 1,
@@ -494,9 +491,33 @@ const OpCase kOps[] = {
          return 0;
      },
      0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}); }, noChange},
-    {"protection information turned off", kBuiltIn, 0, [](Context& c) { return c.vd->disablePI(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDisablePi), ld.ref({0}), 0}}; },
-     [](const json&, const json& after, unsigned t) { EXPECT_EQ(num(ldOf(after, t)["piType"]), 0u); }},
+    {"protection information turned off", kBuiltIn, 0,
+     [](Context& c) {
+         EXPECT_TRUE(c.vd->isDisablePIAllowed());
+         return c.vd->disablePI();
+     },
+     0,
+     [](const Ld& ld) {
+         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4},
+                                   {TdxJournal::text(FwCmd::kLdDisablePi), ld.ref({0}), 0}};
+     },
+     [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "piType"), 0u); },
+     [](json& c) { c["logicalDrives"][0]["piType"] = 1; }},
+    {"allowed: every operation on a controller that does not validate them", kBuiltIn, 0,
+     [](Context& c) {
+         bool cc = false, stop = false;
+         EXPECT_EQ(c.vd->isVdValidToStartCC(&cc), 0);
+         EXPECT_EQ(c.vd->isVdValidToStopCC(&stop), 0);
+         EXPECT_TRUE(cc && stop);
+         EXPECT_TRUE(c.vd->isJoinMirrorSet());
+         EXPECT_TRUE(c.vd->isRollbackPITAllowed());
+         EXPECT_FALSE(c.vd->isDisablePIAllowed());
+         _CV_LD_ALLOWED_OPS ops{0x12345678u};
+         EXPECT_EQ(c.vd->getVdAllowedOperations(&ops), 0);
+         EXPECT_EQ(ops.word, 0x12345678u);  // nothing written
+         return 0;
+     },
+     0, none, noChange, [](json& c) { c["ldFeatures"]["allowedOps"] = false; }},
     {"running check suspended", kSpanned, 1, [](Context& c) { return c.vd->suspendCCBGI(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdSuspendResumeCcBgi), ld.ref({0}), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["paused"], json({"cc"})); }},
@@ -645,14 +666,110 @@ const OpCase kSnapshotOps[] = {
      noChange},
 };
 
+std::string caseName(const char* text) {
+    std::string name;
+    for (const char* p = text; *p != '\0'; ++p) {
+        name += (std::isalnum(static_cast<unsigned char>(*p)) != 0) ? *p : '_';
+    }
+    return name;
+}
+
+// The boot-sector test and RAID-management data's question whether any
+// logical drive holds a system. The Solaris build reads block 0 of the
+// logical drive (READ(10) to its target id). The Linux transport carries no
+// pass-through command to a logical drive, so there the first block can
+// never be read and every logical drive counts as holding a system; the
+// simulated controller's answer to READ(10) itself is tested in
+// SimLdReadTest.cpp.
+TEST(LdBootSector, FirstBlockOrNoRead) {
+    for (bool bootSector : {true, false}) {
+        clitest::CliRun run;
+        json state = run.state();
+        state["controllers"][0]["logicalDrives"][0]["bootSector"] = bootSector;
+        run.writeState(state);
+        run.enableJournal();
+        TdxSimAttach sim(run);
+        RaidManager* rm = ldtest::manager(sim);
+        ASSERT_NE(rm, nullptr);
+        std::vector<VirtualDisk*> vds = ldtest::logicalDrives(rm);
+        ASSERT_EQ(vds.size(), 2u);
+        // The READ(10) commands the simulated controller received.
+        auto reads = [&run] {
+            std::vector<std::string> found;
+            for (const json& entry : run.journal()) {
+                const std::string cdb = entry.value("cdb", std::string());
+                if (cdb.rfind("28", 0) == 0) found.push_back(cdb);
+            }
+            return found;
+        };
+#ifdef BREVANT_SOLARIS
+        EXPECT_EQ(vds[0]->isOSVD(), bootSector);
+        EXPECT_FALSE(vds[1]->isOSVD());
+        EXPECT_EQ(rm->isAnyVDhasOS(), bootSector);
+        ASSERT_FALSE(reads().empty());
+        EXPECT_EQ(reads()[0], "28 00 00 00 00 00 00 00 01 00");
+#else
+        EXPECT_TRUE(vds[0]->isOSVD());
+        EXPECT_TRUE(vds[1]->isOSVD());
+        EXPECT_TRUE(rm->isAnyVDhasOS());
+        EXPECT_TRUE(reads().empty());
+#endif
+    }
+}
+
+// The SSD-cache association list written and read back, and the
+// preserved-cache list in both of the program's forms.
+TEST(LdLists, AssociationsAndPreservedCache) {
+    clitest::CliRun run;
+    json state = run.state();
+    state["controllers"][0]["logicalDrives"][1]["cachePinned"] = true;
+    run.writeState(state);
+    TdxSimAttach sim(run);
+    RaidManager* rm = ldtest::manager(sim);
+    ASSERT_NE(rm, nullptr);
+    bool cached = true;
+    EXPECT_EQ(rm->getSSDCachingStatus(1, &cached), 0);
+    EXPECT_FALSE(cached);
+    EXPECT_EQ(rm->setSscdTargetIdsList(1, true), 0);
+    EXPECT_EQ(rm->setSscdTargetIdsList(1, true), 0);  // already there: nothing sent
+    EXPECT_EQ(rm->setSscdTargetIdsList(0, true), 0);
+    EXPECT_EQ(run.state()["controllers"][0]["cachedLds"], json({1, 0}));
+    EXPECT_EQ(rm->getSSDCachingStatus(1, &cached), 0);
+    EXPECT_TRUE(cached);
+    EXPECT_EQ(rm->setSscdTargetIdsList(1, false), 0);
+    EXPECT_EQ(run.state()["controllers"][0]["cachedLds"], json({0}));
+    // A target id the controller does not know is refused by it.
+    EXPECT_EQ(rm->setSscdTargetIdsList(9, true), 12);
+
+    _CV_LD_TARGETID_LIST* pinned = nullptr;
+    ASSERT_EQ(rm->getPinnedTargetIdsList(&pinned), 0);
+    ASSERT_NE(pinned, nullptr);
+    EXPECT_EQ(pinned->count, 1u);
+    EXPECT_EQ(pinned->targetId[0], 1);
+    delete[] reinterpret_cast<std::uint8_t*>(pinned);
+    U8 count = 7, tier = 7;
+    EXPECT_EQ(rm->getQuicktierVdCount(&count), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(rm->getQuicktierState(&tier), 0);
+    EXPECT_EQ(tier, 0);
+}
+
 void PrintTo(const OpCase& c, std::ostream* os) { *os << c.name; }
 
 void runCase(const OpCase& op, const json* state) {
+#ifdef BREVANT_SOLARIS
+    if (!op.carriedOnSolaris) GTEST_SKIP() << "private command: not carried by the Solaris frame";
+#endif
     clitest::CliRun run;
     if (state != nullptr) {
         run.writeState(*state);
     } else {
         writeMachineWithFeatures(run, op.machine);
+    }
+    if (op.prepare) {
+        json state = run.state();
+        op.prepare(state["controllers"][0]);
+        run.writeState(state);
     }
     run.enableJournal();
     json before = run.state();
@@ -678,25 +795,9 @@ void runCase(const OpCase& op, const json* state) {
     Context context{run, rm, vd, ld};
     EXPECT_EQ(op.op(context), op.result);
 
-    std::vector<Frame> sent;
-    std::vector<json> journal = run.journal();
-    for (std::size_t i = mark; i < journal.size(); ++i) {
-        if (journal[i].contains("opcode")) {
-            sent.push_back({journal[i].value("opcode", std::string()), journal[i].value("mbox", std::string()),
-                            journal[i].value("length", 0u)});
-        }
-    }
-    EXPECT_EQ(sent, op.frames(ld));
+    EXPECT_EQ(TdxJournal::framesSince(run, mark), op.frames(ld));
     json after = run.state();
     if (op.check) op.check(before, after, op.target);
-}
-
-std::string caseName(const char* text) {
-    std::string name;
-    for (const char* p = text; *p != '\0'; ++p) {
-        name += (std::isalnum(static_cast<unsigned char>(*p)) != 0) ? *p : '_';
-    }
-    return name;
 }
 
 class LdOperation : public ::testing::TestWithParam<OpCase> {};

@@ -33,6 +33,37 @@ nlohmann::json spannedDegradedMachine() {
     return b.json();
 }
 
+nlohmann::json featureMachine() {
+    nlohmann::json state = spannedDegradedMachine();
+    nlohmann::json& c = state["controllers"][0];
+    c["features"] = {{"sscSupported", 1}};
+    c["ldFeatures"] = {{"powerSavings", true}, {"psMaxWithCache", true}, {"bbm", true},
+                       {"pi", true},           {"emulatedDrives", true}, {"sscWriteBack", true}};
+    c["cachedLds"] = {0, 3};
+    nlohmann::json& lds = c["logicalDrives"];
+    nlohmann::json& ld0 = lds[0];
+    ld0["defaultPSPolicy"] = 6;
+    ld0["currentPSPolicy"] = 0;
+    ld0["powerSavingOptions"] = 5;
+    ld0["piType"] = 1;
+    ld0["badBlocks"] = 1;
+    ld0["cachePinned"] = true;
+    ld0["encryptionType"] = 1;
+    ld0["operations"] = {{"cc", 32768}, {"recon", 65535}};
+    ld0["operationSecs"] = {{"cc", 125}, {"recon", 59}};
+    lds[1]["repository"] = true;
+    lds[1]["encryptionType"] = 3;
+    lds[1].erase("operations");
+    lds[2]["blockedByCache"] = true;
+    lds[3]["stripeSize"] = 0;
+    lds[4]["sscd"] = true;
+    lds[4]["raidLevel"] = 0;
+    lds[4]["name"] = "cache";
+    lds[4]["defaultCachePolicy"] = 0x01;
+    lds[4]["currentCachePolicy"] = 0x00;
+    return state;
+}
+
 RaidManager* manager(TdxSimAttach& sim) {
     EXPECT_EQ(sim.count(), 1u);
     if (sim.count() != 1) return nullptr;

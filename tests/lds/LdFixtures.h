@@ -26,6 +26,19 @@ namespace ldtest {
 // and an unconfigured good drive 40.
 nlohmann::json spannedDegradedMachine();
 
+// The spanned machine on a controller with power saving, protection
+// information, bad-block management, emulated drives and SSD caching
+// (write caching too), where:
+//   target 0 carries power-saving policies and options, PI type 1, bad
+//            blocks, preserved cache, a running check (50 %, 125 s) and
+//            reconstruction, is encrypted (FDE) and cached by target 5
+//   target 1 is a snapshot repository with an unknown encryption type
+//   target 2 is blocked while its default is read/write, its SSD cache
+//            being offline
+//   target 3 has strip code 0
+//   target 5 is an SSD-cache logical drive caching targets 0 and 3.
+nlohmann::json featureMachine();
+
 // The refreshed RAID manager of the only controller of the attachment.
 RaidManager* manager(TdxSimAttach& sim);
 

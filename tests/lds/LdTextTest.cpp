@@ -1,23 +1,95 @@
 // The description text of each logical drive, as the information and
-// configuration displays print it.
+// configuration displays print it, against golden files: every logical
+// drive of the built-in machine, of the spanned machine (spanned, degraded,
+// partially degraded and missing-member logical drives) and of the same
+// machine on a controller with every optional ability (power saving,
+// protection information, bad-block management, emulated drives, SSD
+// caching), with an SSD-cache logical drive, a snapshot repository and
+// operations in progress.
+//
+// LDS_UPDATE_GOLDEN=1 rewrites the golden files from the text (to be
+// checked line by line before they are kept).
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "LdFixtures.h"
 #include "VirtualDisk.h"
 
 namespace {
 
-TEST(LdText, Dump) {
-    for (int machine = 0; machine < 2; ++machine) {
+std::string goldenPath(const std::string& name) { return std::string(LDS_GOLDEN_DIR) + "/" + name + ".txt"; }
+
+std::string readGolden(const std::string& name) {
+    std::ifstream in(goldenPath(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LdText, EveryLogicalDriveOfEachMachine) {
+    struct Machine {
+        const char* name;
+        nlohmann::json (*state)();
+        unsigned drives;
+    } machines[] = {{"builtin", nullptr, 2},
+                    {"spanned", &ldtest::spannedDegradedMachine, 5},
+                    {"features", &ldtest::featureMachine, 5}};
+    const bool update = std::getenv("LDS_UPDATE_GOLDEN") != nullptr;
+    for (const Machine& m : machines) {
         clitest::CliRun run;
-        if (machine == 1) run.writeState(ldtest::spannedDegradedMachine());
+        if (m.state != nullptr) run.writeState(m.state());
         TdxSimAttach sim(run);
         RaidManager* rm = ldtest::manager(sim);
-        for (VirtualDisk* vd : ldtest::logicalDrives(rm)) {
-            std::cout << "----- " << ldtest::targetIdOf(vd) << "\n" << vd->toString().c_str() << "=====\n";
+        std::vector<VirtualDisk*> vds = ldtest::logicalDrives(rm);
+        EXPECT_EQ(vds.size(), m.drives) << m.name;
+        for (VirtualDisk* vd : vds) {
+            const std::string name = std::string("text_") + m.name + "_" + std::to_string(ldtest::targetIdOf(vd));
+            const std::string text = vd->toString().c_str();
+            if (update) std::ofstream(goldenPath(name), std::ios::binary) << text;
+            EXPECT_EQ(text, readGolden(name)) << name;
         }
+    }
+}
+
+// A failed read of the SSD-cache association list leaves the text empty
+// on a controller with SSD caching and only drops the cached flag on one
+// without it.
+TEST(LdText, AssociationListThatCannotBeRead) {
+    for (bool ssc : {true, false}) {
+        clitest::CliRun run;
+        nlohmann::json state = ldtest::featureMachine();
+        if (!ssc) state["controllers"][0]["features"]["sscSupported"] = 0;
+        run.writeState(state);
+        run.injectStatus("0x03100200", 12);
+        TdxSimAttach sim(run);
+        std::vector<VirtualDisk*> vds = ldtest::logicalDrives(ldtest::manager(sim));
+        ASSERT_FALSE(vds.empty());
+        const std::string text = vds[0]->toString().c_str();
+        if (ssc) {
+            EXPECT_EQ(text, "");
+        } else {
+            const std::string golden = readGolden("text_features_0");
+            const std::string cached = "Is VD Cached: Yes\nQuicktier Type : Read and Write\n";
+            ASSERT_NE(golden.find(cached), std::string::npos);
+            EXPECT_EQ(text, golden.substr(0, golden.find(cached)) + "Is VD Cached: No\n");
+        }
+    }
+}
+
+// A failed read of the OEM reply or of the logical drive's information
+// leaves the text empty.
+TEST(LdText, PreparationThatFails) {
+    for (const char* opcode : {"0x010E8481", "0x03020000"}) {
+        clitest::CliRun run;
+        run.injectStatus(opcode, 12);
+        TdxSimAttach sim(run);
+        std::vector<VirtualDisk*> vds = ldtest::logicalDrives(ldtest::manager(sim));
+        ASSERT_FALSE(vds.empty());
+        EXPECT_EQ(std::string(vds[0]->toString().c_str()), "") << opcode;
     }
 }
 

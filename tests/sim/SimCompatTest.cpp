@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FwCommands.h"
 #include "SimStateStore.h"
 #include "SimTestSupport.h"
 
@@ -32,14 +33,37 @@ std::vector<std::string> records() {
         std::uint32_t length;
         int m0;
     } qs[] = {
-        {0x01010000, 2048, -1}, {0x01020100, 64, -1}, {0x010E0201, 72, -1},   {0x010E0301, 32, -1},
-        {0x010E0302, 32, -1},   {0x010E8481, 24, -1}, {0x010B0100, 1024, -1}, {0x010C0100, 64, -1},
-        {0x01080101, 8, -1},    {0x01040100, 0, -1},  {0x02010000, 0, -1},    {0x02010100, 0, -1},
-        {0x02020000, 0, 8},     {0x02020000, 0, 9},   {0x02020000, 0, 11},    {0x02020000, 0, 252},
-        {0x02060000, 0, 8},     {0x020A0000, 0, 14},  {0x03010000, 0, -1},    {0x03020000, 0, 0},
-        {0x03020000, 0, 1},     {0x03080000, 0, 0},   {0x030B0000, 0, 0},     {0x04010000, 4000, -1},
-        {0x05010000, 0, -1},    {0x05020000, 0, -1},  {0x05030000, 0, -1},    {0x09010000, 0, -1},
-        {0x04070000, 0, -1},    {0x04060100, 0, -1},  {0x03010100, 0, -1},
+        {FwCmd::kCtrlGetInfo, 2048, -1},
+        {FwCmd::kCtrlGetProp, 64, -1},
+        {FwCmd::kCtrlGetMfcDefaults, 72, -1},
+        {FwCmd::kCtrlGetMfcMfg, 32, -1},
+        {FwCmd::kCtrlGetMfcMfg2, 32, -1},
+        {FwCmd::kCtrlGetOemInfo, 24, -1},
+        {FwCmd::kCtrlGetEnvData, 1024, -1},
+        {FwCmd::kCtrlGetBios, 64, -1},
+        {FwCmd::kCtrlGetTime, 8, -1},
+        {FwCmd::kCtrlGetEventLogInfo, 0, -1},
+        {FwCmd::kPdGetList, 0, -1},
+        {FwCmd::kPdGetSystemList, 0, -1},
+        {FwCmd::kPdGetInfo, 0, 8},
+        {FwCmd::kPdGetInfo, 0, 9},
+        {FwCmd::kPdGetInfo, 0, 11},
+        {FwCmd::kPdGetInfo, 0, 252},
+        {FwCmd::kPdGetProgress, 0, 8},
+        {FwCmd::kPdGetAllowedOps, 0, 14},
+        {FwCmd::kLdGetList, 0, -1},
+        {FwCmd::kLdGetInfo, 0, 0},
+        {FwCmd::kLdGetInfo, 0, 1},
+        {FwCmd::kLdGetProgress, 0, 0},
+        {FwCmd::kLdGetAllowedOps, 0, 0},
+        {FwCmd::kCfgGet, 4000, -1},
+        {FwCmd::kBbuGetStatus, 0, -1},
+        {FwCmd::kBbuGetCapacityInfo, 0, -1},
+        {FwCmd::kBbuGetDesignInfo, 0, -1},
+        {FwCmd::kEnclGetList, 0, -1},
+        {FwCmd::kCfgGetAllowedOps, 0, -1},
+        {FwCmd::kCfgGetForeignCount, 0, -1},
+        {FwCmd::kLdGetTargetIdList, 0, -1},
     };
     std::vector<std::string> out;
     for (const auto& q : qs) {
@@ -85,7 +109,7 @@ TEST(SimCompat, StateWrittenBeforeAnswersTheSameRecords) {
     // nothing else) and read it afresh.
     std::vector<std::uint8_t> dev(12, 0);
     dev[0] = 8;
-    ASSERT_EQ(dcmd(0, 0x02070100, 0, 0, dev).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kPdStartLocate, 0, 0, dev).status, 0u);
     tarnsim::SimStateStore::forgetCache();
     const std::string after = dir.read(dir.state());
     EXPECT_NE(after, before) << "written in this simulator's form";

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FwCommands.h"
 #include "SimStateStore.h"
 #include "SimTestSupport.h"
 #include "_CV_CONFIG_DATA.h"
@@ -23,13 +24,13 @@ std::vector<std::uint8_t> refWord(std::uint32_t w0) {
 std::uint16_t seqOf(std::uint16_t dev) {
     std::vector<std::uint8_t> m(12, 0);
     std::memcpy(&m[0], &dev, 2);
-    return u16(read(0, 0x02020000, 0, m).data, 2);
+    return u16(read(0, FwCmd::kPdGetInfo, 0, m).data, 2);
 }
 
 std::uint16_t stateOf(std::uint16_t dev) {
     std::vector<std::uint8_t> m(12, 0);
     std::memcpy(&m[0], &dev, 2);
-    return u16(read(0, 0x02020000, 0, m).data, 184);
+    return u16(read(0, FwCmd::kPdGetInfo, 0, m).data, 184);
 }
 
 // One RAID 1 logical drive with target id 5 on a new array 7 over drives 14
@@ -71,28 +72,28 @@ TEST(SimConfig, AddedLogicalDriveLastsAndDeletingItFreesItsDrives) {
     SimDir dir;
     const std::uint64_t blocks = 1000000;
     std::vector<std::uint8_t> cfg = mirrorOnFreeDrives(blocks);
-    ASSERT_EQ(dcmd(0, 0x04020000, 1, static_cast<std::uint32_t>(cfg.size()), {}, cfg).status, 0u);
-    EXPECT_EQ(dcmd(0, 0x04020000, 1, static_cast<std::uint32_t>(cfg.size()), {}, cfg).status, 11u)
+    ASSERT_EQ(dcmd(0, FwCmd::kCfgAdd, 1, static_cast<std::uint32_t>(cfg.size()), {}, cfg).status, 0u);
+    EXPECT_EQ(dcmd(0, FwCmd::kCfgAdd, 1, static_cast<std::uint32_t>(cfg.size()), {}, cfg).status, 11u)
         << "array 7 and target id 5 are taken now";
 
     tarnsim::SimStateStore::forgetCache();
-    Reply lds = read(0, 0x03010000);
+    Reply lds = read(0, FwCmd::kLdGetList);
     ASSERT_EQ(u32(lds.data, 0), 3u);
     EXPECT_EQ(lds.data[8 + 32], 5u);
     EXPECT_EQ(u64(lds.data, 8 + 32 + 8), blocks) << "a mirror holds one drive's share";
     EXPECT_EQ(stateOf(14), 0x18u);
-    Reply conf = read(0, 0x04010000, 2000);
+    Reply conf = read(0, FwCmd::kCfgGet, 2000);
     EXPECT_EQ(u16(conf.data, 4), 3u) << "arrays";
 
     // Delete it: the new array goes, its drives are unconfigured good again.
-    Reply info = read(0, 0x03020000, 0, refWord(5));
+    Reply info = read(0, FwCmd::kLdGetInfo, 0, refWord(5));
     const std::uint16_t ldSeq = u16(info.data, 2);
-    EXPECT_EQ(dcmd(0, 0x03090000, 0, 0, refWord(5u | (static_cast<std::uint32_t>(ldSeq + 1) << 16))).status, 4u);
-    ASSERT_EQ(dcmd(0, 0x03090000, 0, 0, refWord(5u | (static_cast<std::uint32_t>(ldSeq) << 16))).status, 0u);
+    EXPECT_EQ(dcmd(0, FwCmd::kLdDelete, 0, 0, refWord(5u | (static_cast<std::uint32_t>(ldSeq + 1) << 16))).status, 4u);
+    ASSERT_EQ(dcmd(0, FwCmd::kLdDelete, 0, 0, refWord(5u | (static_cast<std::uint32_t>(ldSeq) << 16))).status, 0u);
     tarnsim::SimStateStore::forgetCache();
-    EXPECT_EQ(u32(read(0, 0x03010000).data, 0), 2u);
+    EXPECT_EQ(u32(read(0, FwCmd::kLdGetList).data, 0), 2u);
     EXPECT_EQ(stateOf(14), 0x00u);
-    EXPECT_EQ(u16(read(0, 0x04010000, 2000).data, 4), 2u);
+    EXPECT_EQ(u16(read(0, FwCmd::kCfgGet, 2000).data, 4), 2u);
 }
 
 TEST(SimConfig, RefusedBuffersChangeNothing) {
@@ -117,7 +118,7 @@ TEST(SimConfig, RefusedBuffersChangeNothing) {
         c->arrayAt(0)->pd[0].ref.deviceId = k.firstDrive;
         c->arrayAt(0)->pd[0].ref.seqNum = k.firstDrive == 77 ? 0 : seqOf(k.firstDrive);
         std::strcpy(c->ldAt(0)->properties.name, k.name);
-        EXPECT_EQ(dcmd(0, 0x04020000, 1, static_cast<std::uint32_t>(cfg.size()), {}, cfg).status, k.status);
+        EXPECT_EQ(dcmd(0, FwCmd::kCfgAdd, 1, static_cast<std::uint32_t>(cfg.size()), {}, cfg).status, k.status);
         EXPECT_EQ(dir.read(dir.state()), before);
     }
 }
@@ -131,10 +132,10 @@ TEST(SimConfig, HotSparesAndClearing) {
     spare[4] = 0x01;  // dedicated
     spare[7] = 1;
     spare[8] = 1;  // to array 1
-    ASSERT_EQ(dcmd(0, 0x04040000, 1, 40, {}, spare).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kCfgMakeHotSpare, 1, 40, {}, spare).status, 0u);
     tarnsim::SimStateStore::forgetCache();
     EXPECT_EQ(stateOf(14), 0x02u);
-    Reply conf = read(0, 0x04010000, 2000);
+    Reply conf = read(0, FwCmd::kCfgGet, 2000);
     ASSERT_EQ(u16(conf.data, 12), 2u);
     const std::size_t second = 32 + 2 * 288 + 2 * 256 + 40;
     EXPECT_EQ(u16(conf.data, second), 14u);
@@ -142,14 +143,16 @@ TEST(SimConfig, HotSparesAndClearing) {
     EXPECT_EQ(u16(conf.data, second + 8), 1u);
 
     const std::uint32_t ref = 14u | (static_cast<std::uint32_t>(seqOf(14)) << 16);
-    ASSERT_EQ(dcmd(0, 0x04050000, 0, 0, refWord(ref)).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kCfgRemoveHotSpare, 0, 0, refWord(ref)).status, 0u);
     EXPECT_EQ(stateOf(14), 0x00u);
-    EXPECT_EQ(dcmd(0, 0x04050000, 0, 0, refWord(14u | (static_cast<std::uint32_t>(seqOf(14)) << 16))).status, 3u)
+    EXPECT_EQ(
+        dcmd(0, FwCmd::kCfgRemoveHotSpare, 0, 0, refWord(14u | (static_cast<std::uint32_t>(seqOf(14)) << 16))).status,
+        3u)
         << "no longer a spare";
 
-    ASSERT_EQ(dcmd(0, 0x04030000, 0, 0).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kCfgClear, 0, 0).status, 0u);
     tarnsim::SimStateStore::forgetCache();
-    Reply cleared = read(0, 0x04010000);
+    Reply cleared = read(0, FwCmd::kCfgGet);
     EXPECT_EQ(u32(cleared.data, 0), 32u) << "only the header is left";
     for (std::uint16_t d : {8, 11, 13}) EXPECT_EQ(stateOf(d), 0x00u) << d;
 }
@@ -160,16 +163,16 @@ TEST(SimConfig, LongOperationsShowInTheProgressRecords) {
         return refWord(target | (static_cast<std::uint32_t>(seq) << 16));
     };
     // Consistency check of the RAID 1 logical drive (target 1, sequence 2).
-    EXPECT_EQ(dcmd(0, 0x03050200, 0, 0, ldRef(1, 2)).status, 5u) << "nothing to abort";
-    ASSERT_EQ(dcmd(0, 0x03050100, 0, 0, ldRef(1, 2)).status, 0u);
-    EXPECT_EQ(dcmd(0, 0x03050100, 0, 0, ldRef(1, 2)).status, 3u) << "already running";
+    EXPECT_EQ(dcmd(0, FwCmd::kLdAbortCc, 0, 0, ldRef(1, 2)).status, 5u) << "nothing to abort";
+    ASSERT_EQ(dcmd(0, FwCmd::kLdStartCc, 0, 0, ldRef(1, 2)).status, 0u);
+    EXPECT_EQ(dcmd(0, FwCmd::kLdStartCc, 0, 0, ldRef(1, 2)).status, 3u) << "already running";
     tarnsim::SimStateStore::forgetCache();
-    Reply p = read(0, 0x03080000, 0, refWord(1));
+    Reply p = read(0, FwCmd::kLdGetProgress, 0, refWord(1));
     ASSERT_EQ(p.status, 0u);
     EXPECT_EQ(u32(p.data, 0), 1u) << "cc active";
-    EXPECT_EQ(u32(read(0, 0x03020000, 0, refWord(1)).data, 264), 1u) << "and in the information record";
-    ASSERT_EQ(dcmd(0, 0x03050200, 0, 0, ldRef(1, 2)).status, 0u);
-    EXPECT_EQ(u32(read(0, 0x03080000, 0, refWord(1)).data, 0), 0u);
+    EXPECT_EQ(u32(read(0, FwCmd::kLdGetInfo, 0, refWord(1)).data, 264), 1u) << "and in the information record";
+    ASSERT_EQ(dcmd(0, FwCmd::kLdAbortCc, 0, 0, ldRef(1, 2)).status, 0u);
+    EXPECT_EQ(u32(read(0, FwCmd::kLdGetProgress, 0, refWord(1)).data, 0), 0u);
 
     // Take a member of the RAID 5 offline and rebuild it.
     std::uint16_t seq = seqOf(9);
@@ -177,18 +180,19 @@ TEST(SimConfig, LongOperationsShowInTheProgressRecords) {
     const std::uint32_t w0 = 9u | (static_cast<std::uint32_t>(seq) << 16), off = 0x10;
     std::memcpy(&m[0], &w0, 4);
     std::memcpy(&m[4], &off, 4);
-    ASSERT_EQ(dcmd(0, 0x02030100, 0, 0, m).status, 0u);
-    ASSERT_EQ(dcmd(0, 0x02040100, 0, 0, refWord(9u | (static_cast<std::uint32_t>(seqOf(9)) << 16))).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kPdSetState, 0, 0, m).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kPdStartRebuild, 0, 0, refWord(9u | (static_cast<std::uint32_t>(seqOf(9)) << 16))).status,
+              0u);
     tarnsim::SimStateStore::forgetCache();
     EXPECT_EQ(stateOf(9), 0x14u);
     std::vector<std::uint8_t> dev(12, 0);
     dev[0] = 9;
-    EXPECT_EQ(u32(read(0, 0x02060000, 0, dev).data, 0), 1u) << "rebuild active";
-    EXPECT_EQ(read(0, 0x03010000).data[12], 2u) << "degraded while it rebuilds";
+    EXPECT_EQ(u32(read(0, FwCmd::kPdGetProgress, 0, dev).data, 0), 1u) << "rebuild active";
+    EXPECT_EQ(read(0, FwCmd::kLdGetList).data[12], 2u) << "degraded while it rebuilds";
 
     // Locating shows in the drive's record.
-    ASSERT_EQ(dcmd(0, 0x02070100, 0, 0, dev).status, 0u);
-    EXPECT_NE(u32(read(0, 0x02020000, 0, dev).data, 260) & (1u << 5), 0u);
-    ASSERT_EQ(dcmd(0, 0x02070200, 0, 0, dev).status, 0u);
-    EXPECT_EQ(u32(read(0, 0x02020000, 0, dev).data, 260) & (1u << 5), 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kPdStartLocate, 0, 0, dev).status, 0u);
+    EXPECT_NE(u32(read(0, FwCmd::kPdGetInfo, 0, dev).data, 260) & (1u << 5), 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kPdStopLocate, 0, 0, dev).status, 0u);
+    EXPECT_EQ(u32(read(0, FwCmd::kPdGetInfo, 0, dev).data, 260) & (1u << 5), 0u);
 }

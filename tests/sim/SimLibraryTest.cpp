@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FwCommands.h"
 #include "SimDefaultMachine.h"
 #include "SimModelJson.h"
 #include "SimTestSupport.h"
@@ -61,17 +62,17 @@ TEST(SimLibrary, DcmdFramesAreCheckedAgainstTheOpcodeTable) {
         std::uint32_t status;
         const char* message;  // expected on standard error, "" for none
     } cases[] = {
-        {"right frame", 0x01010000, 2, 2048, 0, ""},
-        {"write instead of read", 0x01010000, 1, 2048, 3,
+        {"right frame", FwCmd::kCtrlGetInfo, 2, 2048, 0, ""},
+        {"write instead of read", FwCmd::kCtrlGetInfo, 1, 2048, 3,
          "direction 1 (to the firmware); the opcode moves data from the firmware"},
-        {"no direction", 0x01010000, 0, 2048, 3, "direction 0"},
-        {"short fixed length", 0x01010000, 2, 100, 3, "data length 100; the opcode moves 2048 bytes"},
-        {"caller length used", 0x02010000, 2, 4096, 0, ""},
-        {"caller length missing", 0x02010000, 2, 0, 3, "data length 0; the header alone is 32 bytes"},
-        {"private opcode", 0x010E8481, 2, 24, 0, ""},
-        {"both ways for a read", 0x04010000, 3, 616, 3, "direction 3"},
+        {"no direction", FwCmd::kCtrlGetInfo, 0, 2048, 3, "direction 0"},
+        {"short fixed length", FwCmd::kCtrlGetInfo, 2, 100, 3, "data length 100; the opcode moves 2048 bytes"},
+        {"caller length used", FwCmd::kPdGetList, 2, 4096, 0, ""},
+        {"caller length missing", FwCmd::kPdGetList, 2, 0, 3, "data length 0; the header alone is 32 bytes"},
+        {"private opcode", FwCmd::kCtrlGetOemInfo, 2, 24, 0, ""},
+        {"both ways for a read", FwCmd::kCfgGet, 3, 616, 3, "direction 3"},
         {"unknown opcode", 0x01FF0000, 2, 16, 2, ""},
-        {"known, not carried out", 0x01030100, 2, 1, 1, ""},
+        {"known, not carried out", FwCmd::kCtrlGetAlarm, 2, 1, 1, ""},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -97,11 +98,11 @@ TEST(SimLibrary, InjectedStatusReachesTheCaller) {
     dir.write(dir.state(), R"({"controllers": [{"libId": 0}],
         "faults": [{"opcode": "0x01010000", "call": 2, "status": 12},
                    {"library": "0x0100", "status": 34}]})");
-    EXPECT_EQ(read(0, 0x01010000).status, 0u);
-    Reply second = read(0, 0x01010000);
+    EXPECT_EQ(read(0, FwCmd::kCtrlGetInfo).status, 0u);
+    Reply second = read(0, FwCmd::kCtrlGetInfo);
     EXPECT_EQ(second.status, 12u) << "the second call fails";
     EXPECT_EQ(u16(second.data, 0), 0u) << "and moves no data";
-    EXPECT_EQ(read(0, 0x01010000).status, 0u);
+    EXPECT_EQ(read(0, FwCmd::kCtrlGetInfo).status, 0u);
     EXPECT_EQ(library(1, 0, 0, 2048).status, 34u);
     // The calls are counted in the state, across runs.
     const nlohmann::json s = nlohmann::json::parse(dir.read(dir.state()));
@@ -113,11 +114,11 @@ TEST(SimLibrary, InjectedCountsAndShortRepliesReachTheCaller) {
     dir.write(dir.state(), R"({"controllers": [{"libId": 0, "drives": [{"deviceId": 4}, {"deviceId": 5}]}],
         "faults": [{"opcode": "0x02010000", "count": 40},
                    {"opcode": "0x03010000", "shortBy": 1000}]})");
-    Reply pd = read(0, 0x02010000);
+    Reply pd = read(0, FwCmd::kPdGetList);
     EXPECT_EQ(pd.status, 0u);
     EXPECT_EQ(u32(pd.data, 0), 56u) << "size is true";
     EXPECT_EQ(u32(pd.data, 4), 40u) << "count is the injected one";
-    Reply ld = read(0, 0x03010000);
+    Reply ld = read(0, FwCmd::kLdGetList);
     EXPECT_EQ(ld.status, 0u);
     EXPECT_EQ(ld.data.size(), 1032u);
 }
@@ -127,9 +128,9 @@ TEST(SimLibrary, JournalRecordsCommandsWithoutKeyMaterial) {
     nlohmann::json s = tarnsim::machineToJson(tarnsim::defaultMachine());
     s["journal"] = true;
     dir.write(dir.state(), s.dump());
-    read(0, 0x02020000, 0, mboxHalf0(9));
+    read(0, FwCmd::kPdGetInfo, 0, mboxHalf0(9));
     std::vector<std::uint8_t> secretData(256, 'K');
-    dcmd(0, 0x01150302, 1, 256, mboxHalf0(0x4B4B), secretData);
+    dcmd(0, FwCmd::kCtrlSetLockKeyId, 1, 256, mboxHalf0(0x4B4B), secretData);
 
     const std::string j = dir.read(dir.state() + ".journal");
     std::vector<nlohmann::json> lines;
@@ -218,7 +219,7 @@ TEST(SimLibrary, PassThroughAnswersFromInquiryAndIdentifyData) {
 
 TEST(SimLibrary, EventLogIsReadPagedAndCleared) {
     SimDir dir;
-    Reply info = read(0, 0x01040100);
+    Reply info = read(0, FwCmd::kCtrlGetEventLogInfo);
     ASSERT_EQ(info.status, 0u);
     EXPECT_EQ(u32(info.data, 0), 5u) << "newest";
     EXPECT_EQ(u32(info.data, 4), 1u) << "oldest";
@@ -227,19 +228,19 @@ TEST(SimLibrary, EventLogIsReadPagedAndCleared) {
     const std::uint32_t from = 2, everything = 0x0000FFFFu;
     std::memcpy(&all[0], &from, 4);
     std::memcpy(&all[4], &everything, 4);
-    Reply count = read(0, 0x01040400, 0, all);
+    Reply count = read(0, FwCmd::kCtrlGetEventCount, 0, all);
     ASSERT_EQ(count.status, 0u);
     EXPECT_EQ(u32(count.data, 0), 4u);
 
-    Reply page = read(0, 0x01040300, 8 + 2 * 256, all);
+    Reply page = read(0, FwCmd::kCtrlGetEvents, 8 + 2 * 256, all);
     ASSERT_EQ(page.status, 0u);
     EXPECT_EQ(u32(page.data, 0), 2u) << "as many records as the buffer holds";
     EXPECT_EQ(u32(page.data, 8), 2u);
     EXPECT_EQ(u32(page.data, 8 + 256), 3u);
     EXPECT_EQ(text(page.data, 8 + 128, 128), "Battery Present");
 
-    ASSERT_EQ(dcmd(0, 0x01040200, 0, 0).status, 0u);
-    EXPECT_EQ(read(0, 0x01040400, 0, all).status, 35u) << "an empty log has no events to count";
-    info = read(0, 0x01040100);
+    ASSERT_EQ(dcmd(0, FwCmd::kCtrlClearEventLog, 0, 0).status, 0u);
+    EXPECT_EQ(read(0, FwCmd::kCtrlGetEventCount, 0, all).status, 35u) << "an empty log has no events to count";
+    info = read(0, FwCmd::kCtrlGetEventLogInfo);
     EXPECT_EQ(u32(info.data, 8), 5u) << "cleared at the newest event";
 }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FwCommands.h"
 #include "SimStateStore.h"
 #include "SimTestSupport.h"
 
@@ -57,62 +58,63 @@ TEST(SimState, DefaultPathFollowsTheEnvironment) {
 
 TEST(SimState, DriveStateChangeSurvivesIntoTheNextRun) {
     SimDir dir;
-    Reply before = read(0, 0x02020000, 0, half0(9));
+    Reply before = read(0, FwCmd::kPdGetInfo, 0, half0(9));
     ASSERT_EQ(before.status, 0u);
     const std::uint16_t seq = u16(before.data, 2);
     EXPECT_EQ(u16(before.data, 184), 0x18u);
 
-    EXPECT_EQ(dcmd(0, 0x02030100, 0, 0, words(9u | (static_cast<std::uint32_t>(seq + 1) << 16), 0x10)).status, 4u)
+    EXPECT_EQ(dcmd(0, FwCmd::kPdSetState, 0, 0, words(9u | (static_cast<std::uint32_t>(seq + 1) << 16), 0x10)).status,
+              4u)
         << "a stale sequence number is refused";
-    ASSERT_EQ(dcmd(0, 0x02030100, 0, 0, words(9u | (static_cast<std::uint32_t>(seq) << 16), 0x10)).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kPdSetState, 0, 0, words(9u | (static_cast<std::uint32_t>(seq) << 16), 0x10)).status, 0u);
 
     // The next run reads the file afresh.
     tarnsim::SimStateStore::forgetCache();
     const nlohmann::json s = nlohmann::json::parse(dir.read(dir.state()));
     EXPECT_EQ(s["controllers"][0]["drives"][1]["state"], "offline");
-    Reply after = read(0, 0x02020000, 0, half0(9));
+    Reply after = read(0, FwCmd::kPdGetInfo, 0, half0(9));
     EXPECT_EQ(u16(after.data, 184), 0x10u);
     EXPECT_EQ(u16(after.data, 2), seq + 1);
-    Reply lds = read(0, 0x03010000);
+    Reply lds = read(0, FwCmd::kLdGetList);
     EXPECT_EQ(lds.data[12], 2u) << "the RAID 5 logical drive is degraded now";
 }
 
 TEST(SimState, PropertiesWriteSurvivesIntoTheNextRun) {
     SimDir dir;
-    Reply p = read(0, 0x01020100);
+    Reply p = read(0, FwCmd::kCtrlGetProp);
     ASSERT_EQ(p.status, 0u);
     p.data[8] = 77;  // rebuild rate
-    ASSERT_EQ(dcmd(0, 0x01020200, 1, 64, {}, p.data).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kCtrlSetProp, 1, 64, {}, p.data).status, 0u);
     tarnsim::SimStateStore::forgetCache();
-    EXPECT_EQ(read(0, 0x01020100).data[8], 77u);
-    EXPECT_EQ(read(0, 0x01010000).data[1536 + 8], 77u);
+    EXPECT_EQ(read(0, FwCmd::kCtrlGetProp).data[8], 77u);
+    EXPECT_EQ(read(0, FwCmd::kCtrlGetInfo).data[1536 + 8], 77u);
     p.data[8] = 101;
-    EXPECT_EQ(dcmd(0, 0x01020200, 1, 64, {}, p.data).status, 3u) << "a rate above 100 % is refused";
+    EXPECT_EQ(dcmd(0, FwCmd::kCtrlSetProp, 1, 64, {}, p.data).status, 3u) << "a rate above 100 % is refused";
 }
 
 TEST(SimState, ControllerTimeIsSetAndRead) {
     SimDir dir;
     const std::vector<std::uint8_t> t = {0xEB, 0x07, 1, 2, 3, 4, 5, 0};  // 2027-01-02 03:04:05
-    ASSERT_EQ(dcmd(0, 0x01080102, 1, 8, {}, t).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kCtrlSetTime, 1, 8, {}, t).status, 0u);
     tarnsim::SimStateStore::forgetCache();
-    EXPECT_EQ(read(0, 0x01080101).data, t);
+    EXPECT_EQ(read(0, FwCmd::kCtrlGetTime).data, t);
     std::vector<std::uint8_t> bad = t;
     bad[2] = 13;
-    EXPECT_EQ(dcmd(0, 0x01080102, 1, 8, {}, bad).status, 3u) << "month 13";
+    EXPECT_EQ(dcmd(0, FwCmd::kCtrlSetTime, 1, 8, {}, bad).status, 3u) << "month 13";
 }
 
 TEST(SimState, ManufacturingDefaultsWriteSurvivesIntoTheNextRun) {
     SimDir dir;
-    Reply d = read(0, 0x010E0201);
+    Reply d = read(0, FwCmd::kCtrlGetMfcDefaults);
     ASSERT_EQ(d.status, 0u);
     d.data[9] = 55;  // backgroundRate
     d.data[17] = 1;  // alarmDisable
-    ASSERT_EQ(dcmd(0, 0x010E0202, 1, 72, {}, d.data).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kCtrlSetMfcDefaults, 1, 72, {}, d.data).status, 0u);
     tarnsim::SimStateStore::forgetCache();
     const nlohmann::json s = nlohmann::json::parse(dir.read(dir.state()));
     EXPECT_EQ(s["controllers"][0]["mfcDefaults"]["backgroundRate"], 55);
     EXPECT_EQ(s["controllers"][0]["mfcDefaults"]["alarmDisable"], 1);
-    EXPECT_EQ(read(0, 0x010E0201).data, d.data) << "the next read returns exactly what was written";
+    EXPECT_EQ(read(0, FwCmd::kCtrlGetMfcDefaults).data, d.data) << "the next read returns exactly what was written";
 }
 
 TEST(SimState, LogicalDriveNameMustBeStorableText) {
@@ -126,14 +128,14 @@ TEST(SimState, LogicalDriveNameMustBeStorableText) {
     props[2] = 2;
     const char good[] = "R\xC3\xA9sum\xC3\xA9";  // UTF-8 text is kept as it is
     std::memcpy(&props[4], good, sizeof good - 1);
-    ASSERT_EQ(dcmd(0, 0x03040000, 1, 32, mbox, props).status, 0u);
+    ASSERT_EQ(dcmd(0, FwCmd::kLdSetProp, 1, 32, mbox, props).status, 0u);
     tarnsim::SimStateStore::forgetCache();
     EXPECT_EQ(nlohmann::json::parse(dir.read(dir.state()))["controllers"][0]["logicalDrives"][0]["name"], good);
 
     const std::string before = dir.read(dir.state());
     std::vector<std::uint8_t> bad = props;
     bad[4] = 0xE4;  // a Latin-1 byte: no UTF-8 text
-    EXPECT_EQ(dcmd(0, 0x03040000, 1, 32, mbox, bad).status, 3u);
+    EXPECT_EQ(dcmd(0, FwCmd::kLdSetProp, 1, 32, mbox, bad).status, 3u);
     EXPECT_EQ(dir.read(dir.state()), before) << "the state is left as it was";
     EXPECT_EQ(library(0, 3, 0, 68).status, 0u) << "and stays usable";
 }
@@ -238,7 +240,7 @@ TEST(SimState, MissingDriveMarkerIsNoDamage) {
     dir.write(dir.state(), R"({"controllers": [{"drives": [{"deviceId": 8, "state": "online"}],
         "arrays": [{"ref": 0, "drives": [8, 65535]}],
         "logicalDrives": [{"targetId": 0, "raidLevel": 1, "spans": [{"array": 0}]}]}]})");
-    Reply lds = read(0, 0x03010000);
+    Reply lds = read(0, FwCmd::kLdGetList);
     ASSERT_EQ(lds.status, 0u);
     EXPECT_EQ(u32(lds.data, 0), 1u);
     EXPECT_EQ(lds.data[12], 2u) << "a mirror with one member missing is degraded";
@@ -256,8 +258,8 @@ TEST(SimState, ConcurrentRunsLeaveAValidFile) {
             tarnsim::SimStateStore::forgetCache();
             int failures = 0;
             for (int k = 0; k < kWrites; ++k) {
-                Reply p = read(0, 0x01020100);
-                if (p.status != 0 || dcmd(0, 0x01020200, 1, 64, {}, p.data).status != 0) ++failures;
+                Reply p = read(0, FwCmd::kCtrlGetProp);
+                if (p.status != 0 || dcmd(0, FwCmd::kCtrlSetProp, 1, 64, {}, p.data).status != 0) ++failures;
             }
             ::_exit(failures);
         }

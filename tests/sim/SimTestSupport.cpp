@@ -1,5 +1,6 @@
 #include "SimTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,8 @@
 
 #include "OpcodeTables.h"
 #include "SimStateStore.h"
+#include "TlDcmdDescriptor.h"
+#include "TlLibPacket.h"
 
 namespace simtest {
 
@@ -62,21 +65,17 @@ void SimDir::write(const std::string& path, const std::string& text) const {
     tarnsim::SimStateStore::forgetCache();
 }
 
-namespace {
-void put32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
-}  // namespace
-
 Reply library(std::uint8_t type, std::uint8_t command, std::uint32_t ctrl, std::uint32_t size) {
     Buffers bufs;
     Reply r;
     r.data.assign(size, 0);
-    std::uint8_t pkt[36] = {0};
-    pkt[0] = type;
-    pkt[1] = command;
-    put32(pkt + 4, ctrl);
-    put32(pkt + 28, size);
-    put32(pkt + 32, size ? bufs.add(r.data) : 0);
-    r.status = tarnsim::SimLibrary::process(pkt, bufs);
+    TlLibPacket pkt = {};
+    pkt.type = type;
+    pkt.command = command;
+    pkt.controllerId = ctrl;
+    pkt.dataSize = size;
+    pkt.dataAddress = size ? bufs.add(r.data) : 0;
+    r.status = tarnsim::SimLibrary::process(reinterpret_cast<std::uint8_t*>(&pkt), bufs);
     return r;
 }
 
@@ -86,19 +85,21 @@ Reply dcmd(std::uint32_t ctrl, std::uint32_t opcode, std::uint8_t direction, std
     Reply r;
     r.data.assign(length, 0);
     std::copy(out.begin(), out.end(), r.data.begin());
-    std::vector<std::uint8_t> desc(32, 0);
-    put32(&desc[0], length);
-    put32(&desc[4], opcode);
-    desc[12] = direction;
-    std::copy(mbox.begin(), mbox.end(), desc.begin() + 16);
-    put32(&desc[28], length ? bufs.add(r.data) : 0);
-    std::uint8_t pkt[36] = {0};
-    pkt[0] = 6;
-    pkt[1] = 3;
-    put32(pkt + 4, ctrl);
-    put32(pkt + 28, 32);
-    put32(pkt + 32, bufs.add(desc));
-    r.status = tarnsim::SimLibrary::process(pkt, bufs);
+    TlDcmdDescriptor d = {};
+    d.dataLength = length;
+    d.opcode = opcode;
+    d.direction = direction;
+    if (!mbox.empty()) std::memcpy(d.mbox, mbox.data(), std::min(mbox.size(), sizeof d.mbox));
+    d.dataAddress = length ? bufs.add(r.data) : 0;
+    std::vector<std::uint8_t> desc(sizeof d);
+    std::memcpy(desc.data(), &d, sizeof d);
+    TlLibPacket pkt = {};
+    pkt.type = TlLib::kTypeFirmware;
+    pkt.command = TlLib::kCmdDcmd;
+    pkt.controllerId = ctrl;
+    pkt.dataSize = sizeof d;
+    pkt.dataAddress = bufs.add(desc);
+    r.status = tarnsim::SimLibrary::process(reinterpret_cast<std::uint8_t*>(&pkt), bufs);
     return r;
 }
 

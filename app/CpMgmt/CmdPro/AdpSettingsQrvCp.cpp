@@ -11,6 +11,7 @@
 #include "CpRegistration.h"
 #include "DcmdTdxDpParams.h"
 #include "FileIO.h"
+#include "FwCommands.h"
 #include "SettingsFileReader.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
@@ -21,9 +22,6 @@ static CpRegistration<AdpSettingsQrvCp> gAdpSettingsQrvCpReg;
 
 namespace {
 
-const std::uint32_t kGetMfcDefaults = 0x010E0201;
-const std::uint32_t kSetMfcDefaults = 0x010E0202;
-const std::uint32_t kGetCtrlInfo = 0x01010000;
 const unsigned char kSettingsOem = 8;
 
 // How a key's value is read and where it goes.
@@ -242,7 +240,7 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
     if (controller == nullptr) return -1;
 
     std::memset(&mfcDefaults_, 0, sizeof mfcDefaults_);
-    DcmdTdxDpParams getDefaults(kGetMfcDefaults, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&mfcDefaults_),
+    DcmdTdxDpParams getDefaults(FwCmd::kCtrlGetMfcDefaults, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&mfcDefaults_),
                                 sizeof mfcDefaults_);
     int status = controller->execute(&getDefaults);
     if (status != 0) {
@@ -255,7 +253,7 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
 
     _CV_CTRL_INFO ctrlInfo;
     std::memset(&ctrlInfo, 0, sizeof ctrlInfo);
-    DcmdTdxDpParams getInfo(kGetCtrlInfo, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&ctrlInfo), sizeof ctrlInfo);
+    DcmdTdxDpParams getInfo(FwCmd::kCtrlGetInfo, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&ctrlInfo), sizeof ctrlInfo);
     status = controller->execute(&getInfo);
     if (status != 0) {
         VXAPPLOG(
@@ -275,7 +273,7 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
         return 3;
     }
 
-    DcmdTdxDpParams setDefaults(kSetMfcDefaults, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&mfcDefaults_),
+    DcmdTdxDpParams setDefaults(FwCmd::kCtrlSetMfcDefaults, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&mfcDefaults_),
                                 sizeof mfcDefaults_);
     status = controller->execute(&setDefaults);
     if (status != 0) {

@@ -9,6 +9,7 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "DcmdTdxDpPrvParams.h"
+#include "FwCommands.h"
 #include "OstString.h"
 #include "TokenIds.h"
 #include "VxUtil.h"
@@ -20,7 +21,6 @@ static_assert(sizeof kReleaseString <= AppVersionCp::kVersionSize, "release stri
 
 // Private firmware command whose reply begins with the 32-bit OEM id; its
 // low byte is the OEM code.
-const std::uint32_t kOpcodeGetOem = 0x010E8481;
 const std::uint32_t kOemReplySize = 24;
 
 }  // namespace
@@ -48,7 +48,7 @@ unsigned char AppVersionCp::readOem(CpController* cpController) {
     std::memset(reply, 0, sizeof reply);
     // Data length 0: the opcode table's length (24 bytes, firmware to host)
     // applies.
-    DcmdTdxDpPrvParams params(kOpcodeGetOem, 0, 0, 0, reply, 0, 0, 0);
+    DcmdTdxDpPrvParams params(FwCmd::kCtrlGetOemInfo, 0, 0, 0, reply, 0, 0, 0);
     int status = controller->execute(&params);
     return status == 0 ? reply[0] : kDefaultOem;
 }

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "DcmdTdxDpParams.h"
+#include "FwCommands.h"
 #include "SolarisTdxDataProvider.h"
 
 namespace {
-const unsigned kCtrlInfoOpcode = 0x01010000;
-const unsigned kCtrlInfoSize = 2048;
+const unsigned kCtrlInfoSize = FwCmd::lengthOf(FwCmd::kCtrlGetInfo);
 }  // namespace
 
 SolarisCddp* SolarisCddp::getInstance() {
@@ -24,7 +24,7 @@ CddpData* SolarisCddp::getData(ControllerId* id) {
     SolarisTdxDataProvider* dp = SolarisTdxDataProvider::getInstance();
     if (!dp) return nullptr;
     std::vector<unsigned char> info(kCtrlInfoSize, 0);
-    DcmdTdxDpParams* params = new DcmdTdxDpParams(kCtrlInfoOpcode, 0, 0, 0, info.data(), 0);
+    DcmdTdxDpParams* params = new DcmdTdxDpParams(FwCmd::kCtrlGetInfo, 0, 0, 0, info.data(), 0);
     params->setControllerId(id);
     int st = dp->execute(params);
     delete params;

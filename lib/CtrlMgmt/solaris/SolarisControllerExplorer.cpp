@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FwCommands.h"
 #include "SolDeviceAccess.h"
 #include "SolarisCtrlId.h"
 #include "SolarisFatal.h"
@@ -13,8 +14,7 @@
 namespace {
 const char* const kDrivers[4] = {"corv_sas", "cv_sas", "icv_sas", "icvraid_sas"};
 const std::size_t kLineBuffer = 256;
-const std::uint32_t kPciInfoOpcode = 0xF0010200;
-const std::uint32_t kPciInfoLength = 112;
+const std::uint32_t kPciInfoLength = FwCmd::lengthOf(FwCmd::kDrvGetPciInfo);
 
 void put32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, sizeof v); }
 }  // namespace
@@ -64,7 +64,7 @@ void SolarisControllerExplorer::queryPciInfo(int fd) {
     std::uint8_t packet[TdxIoctl::kPacketSize + kPciInfoLength] = {};
     put32(packet + 16, TdxIoctl::kDriverControlCode);
     std::uint8_t* frame = packet + TdxIoctl::kFrameOffset;
-    setupDCMDPkt(frame, kPciInfoOpcode, 2, kPciInfoLength);
+    setupDCMDPkt(frame, FwCmd::kDrvGetPciInfo, 2, kPciInfoLength);
     setupDataXferfield(frame + 40, TdxFrame::address32(packet + TdxIoctl::kDataOffset), kPciInfoLength);
     issueIOCTL(TdxIoctl::kRequest, fd, packet);
     if (packet[TdxIoctl::kStatusOffset] != 0) {

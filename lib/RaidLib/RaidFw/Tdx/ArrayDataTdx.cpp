@@ -4,7 +4,7 @@
 
 #include "Adapter.h"
 #include "FwCommands.h"
-#include "RaidManager.h"
+#include "TdxAdapter.h"
 #include "TdxDcmd.h"
 
 ArrayDataTdx::ArrayDataTdx(Controller* controller, ArrayIdTdx* id)
@@ -36,12 +36,8 @@ int ArrayDataTdx::getArrRef(U16* arrayRef) {
 }
 
 int ArrayDataTdx::getMaxVdAllowedOnArray(U8* maxVds) {
-    RaidManager* manager = RaidManager::getInstance(controllerPtr_);
-    if (manager == nullptr) {
-        return -1;
-    }
-    Adapter* adapter = nullptr;
-    if (manager->getAdapter(&adapter) != 0 || adapter == nullptr) {
+    Adapter* adapter = TdxAdapter::of(controllerPtr_);
+    if (adapter == nullptr) {
         return -1;
     }
     return adapter->getMaxLdPerArray(maxVds);

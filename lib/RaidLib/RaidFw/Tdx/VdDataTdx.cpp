@@ -11,6 +11,7 @@
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "Span.h"
+#include "TdxAdapter.h"
 #include "TdxData.h"
 #include "TdxDataProvider.h"
 #include "TdxDcmd.h"
@@ -506,12 +507,8 @@ int VdDataTdx::doesFWSupportVdValidation(bool* val) {
     if (val == nullptr) {
         return -1;
     }
-    RaidManager* manager = RaidManager::getInstance(controllerPtr_);
-    if (manager == nullptr) {
-        return -1;
-    }
-    Adapter* adapter = nullptr;
-    if (manager->getAdapter(&adapter) != 0 || adapter == nullptr) {
+    Adapter* adapter = TdxAdapter::of(controllerPtr_);
+    if (adapter == nullptr) {
         return -1;
     }
     int status = adapter->doesFWSupportAllowedOpValdation(val);
@@ -522,7 +519,8 @@ int VdDataTdx::doesFWSupportVdValidation(bool* val) {
         return 0;
     }
     ldAllowedOps_ = 0;
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdGetAllowedOps, targetByte(), 0, 0, &ldAllowedOps_, sizeof ldAllowedOps_);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdGetAllowedOps, targetByte(), 0, 0, &ldAllowedOps_,
+                         sizeof ldAllowedOps_);
 }
 
 int VdDataTdx::allowedQuery(unsigned bit, bool* out) {
@@ -620,7 +618,8 @@ int VdDataTdx::SnapshotRepMapInfo(int* baseLdList, int* ldCount) {
     }
     _CV_LD_TARGETID_LIST header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoMap, targetByte(), 0, 0, &header, sizeof header);
+    int status =
+        TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoMap, targetByte(), 0, 0, &header, sizeof header);
     if (status != 0 || header.count == 0) {
         return status;
     }
@@ -656,7 +655,8 @@ int VdDataTdx::getSnapshotRepoSpaceInfo(_CV_LD_SNAPSHOT_REPOSITORY_SPACE** out) 
     }
     _CV_LD_SNAPSHOT_REPOSITORY_SPACE header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoSpace, targetByte(), 0, 0, &header, sizeof header);
+    int status =
+        TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoSpace, targetByte(), 0, 0, &header, sizeof header);
     if (status != 0 || header.numHoles == 0) {
         return status;
     }
@@ -784,7 +784,8 @@ int VdDataTdx::CreateView(const char* viewName, const char* pitName, int pollyTy
 }
 
 int VdDataTdx::pitRollback(_CV_TIME_STAMP pitCreationTime) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdRollbackPit, ldRef(), 0, 0, &pitCreationTime, sizeof pitCreationTime);
+    return TdxDcmd::send(controllerPtr_, FwCmd::kLdRollbackPit, ldRef(), 0, 0, &pitCreationTime,
+                         sizeof pitCreationTime);
 }
 
 int VdDataTdx::pitDelete(bool all_, _CV_TIME_STAMP pitTime) {

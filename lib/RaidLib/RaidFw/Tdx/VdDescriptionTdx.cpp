@@ -6,7 +6,7 @@
 
 #include "Adapter.h"
 #include "FwCommands.h"
-#include "RaidManager.h"
+#include "TdxAdapter.h"
 #include "StrFunc.h"
 #include "TdxDcmd.h"
 #include "VdDataTdx.h"
@@ -28,53 +28,35 @@ void add(std::string& text, const char* format, ...) {
     text += piece;
 }
 
-const char* accessText(std::uint8_t policy) {
-    switch (policy) {
-        case 3:
-            return "Blocked";
-        case 2:
-            return "Read Only";
-        default:
-            return "Read/Write";
+struct CodeText {
+    unsigned code;
+    const char* text;
+};
+
+// The text of a code in a table, or `otherwise` for a code it does not
+// hold.
+template <std::size_t N>
+const char* textOf(unsigned code, const CodeText (&table)[N], const char* otherwise) {
+    for (const CodeText& row : table) {
+        if (row.code == code) {
+            return row.text;
+        }
     }
+    return otherwise;
 }
 
-const char* currentAccessText(std::uint8_t policy) {
-    switch (policy) {
-        case 3:
-            return "Blocked";
-        case 2:
-            return "Read Only";
-        case 0:
-            return "Read/Write";
-        default:
-            return " ";
-    }
-}
+const CodeText kAccess[] = {{3, "Blocked"}, {2, "Read Only"}};
+const CodeText kCurrentAccess[] = {{3, "Blocked"}, {2, "Read Only"}, {0, "Read/Write"}};
+const CodeText kDiskCache[] = {{0, "Disk's Default"}, {1, "Enabled"}};
+const CodeText kEncryption[] = {{0, "None"}, {1, "FDE"}, {2, "Controller Based"}};
+const CodeText kState[] = {{0, "Offline"}, {1, "Partially Degraded"}, {2, "Degraded"}};
+const CodeText kPower[] = {
+    {1, "Automatic"}, {5, "Automatic"}, {2, "Maximum"}, {254, "None"}, {0, "Controller Defined"}};
 
-const char* diskCacheText(std::uint8_t policy) {
-    switch (policy) {
-        case 0:
-            return "Disk's Default";
-        case 1:
-            return "Enabled";
-        default:
-            return "Disabled";
-    }
-}
-
-const char* encryptionText(std::uint8_t type) {
-    switch (type) {
-        case 0:
-            return "None";
-        case 1:
-            return "FDE";
-        case 2:
-            return "Controller Based";
-        default:
-            return "";
-    }
-}
+const char* accessText(std::uint8_t policy) { return textOf(policy, kAccess, "Read/Write"); }
+const char* currentAccessText(std::uint8_t policy) { return textOf(policy, kCurrentAccess, " "); }
+const char* diskCacheText(std::uint8_t policy) { return textOf(policy, kDiskCache, "Disabled"); }
+const char* encryptionText(std::uint8_t type) { return textOf(type, kEncryption, ""); }
 
 const char* piText(std::uint8_t type) {
     static const char* const kTypes[] = {"No PI\n",          "PI with type 1\n", "PI with type 2\n",
@@ -116,18 +98,7 @@ std::string VdDescriptionTdx::stripText(std::uint8_t stripeCode, std::uint16_t b
     return text;
 }
 
-const char* VdDescriptionTdx::stateText(std::uint8_t state) {
-    switch (state) {
-        case 0:
-            return "Offline";
-        case 1:
-            return "Partially Degraded";
-        case 2:
-            return "Degraded";
-        default:
-            return "Optimal";
-    }
-}
+const char* VdDescriptionTdx::stateText(std::uint8_t state) { return textOf(state, kState, "Optimal"); }
 
 std::string VdDescriptionTdx::cachePolicyText(std::uint8_t policy) {
     std::string text = (policy & _CV_LD_PROPERTIES::kWriteBack) != 0 ? "WriteBack, " : "WriteThrough, ";
@@ -147,21 +118,10 @@ std::string VdDescriptionTdx::cachePolicyText(std::uint8_t policy) {
 }
 
 const char* VdDescriptionTdx::powerPolicyText(std::uint8_t policy, bool maxWithCache) {
-    switch (policy) {
-        case 1:
-        case 5:
-            return "Automatic";
-        case 2:
-            return "Maximum";
-        case 6:
-            return maxWithCache ? "Maximum without caching" : "Maximum";
-        case 254:
-            return "None";
-        case 0:
-            return "Controller Defined";
-        default:
-            return "";
+    if (policy == 6) {
+        return maxWithCache ? "Maximum without caching" : "Maximum";
     }
+    return textOf(policy, kPower, "");
 }
 
 string VdDescriptionTdx::render() {
@@ -175,9 +135,8 @@ string VdDescriptionTdx::render() {
         return string("");
     }
     const bool sscSupported = oem.sscSupported != 0;
-    RaidManager* manager = RaidManager::getInstance(controller);
-    Adapter* adapter = nullptr;
-    if (manager == nullptr || manager->getAdapter(&adapter) != 0 || adapter == nullptr) {
+    Adapter* adapter = TdxAdapter::of(controller);
+    if (adapter == nullptr) {
         return string("");
     }
     _CV_LD_TARGETID_LIST* associated = nullptr;
@@ -188,19 +147,20 @@ string VdDescriptionTdx::render() {
         }
     }
     std::string text;
-    bool done =
-        vd_.cvLdParameters()->isSSCD == 1 ? renderQuicktier(text, associated) : renderFull(text, *adapter, associated);
-    delete[] reinterpret_cast<std::uint8_t*>(associated);
-    return string(done ? text.c_str() : "");
-}
-
-bool VdDescriptionTdx::renderQuicktier(std::string& text, const _CV_LD_TARGETID_LIST* associated) {
-    const _CV_LD_PROPERTIES& props = *vd_.cvLdProperties();
-    const _CV_LD_PARAMETERS& params = *vd_.cvLdParameters();
     U8 level = 0;
     vd_.getPrl(&level);
     U16 blockSize = 0;
     vd_.getBlockSizeOfVd(&blockSize);
+    bool done = vd_.cvLdParameters()->isSSCD == 1 ? renderQuicktier(text, associated, level, blockSize)
+                                                  : renderFull(text, *adapter, associated, level, blockSize);
+    delete[] reinterpret_cast<std::uint8_t*>(associated);
+    return string(done ? text.c_str() : "");
+}
+
+bool VdDescriptionTdx::renderQuicktier(std::string& text, const _CV_LD_TARGETID_LIST* associated, U8 level,
+                                       U16 blockSize) {
+    const _CV_LD_PROPERTIES& props = *vd_.cvLdProperties();
+    const _CV_LD_PARAMETERS& params = *vd_.cvLdParameters();
 
     add(text, "Virtual Drive Type\t: Quicktier \n");
     add(text, "Name\t\t\t: %.16s\n", props.name);
@@ -223,14 +183,11 @@ bool VdDescriptionTdx::renderQuicktier(std::string& text, const _CV_LD_TARGETID_
     return true;
 }
 
-bool VdDescriptionTdx::renderFull(std::string& text, Adapter& adapter, const _CV_LD_TARGETID_LIST* associated) {
+bool VdDescriptionTdx::renderFull(std::string& text, Adapter& adapter, const _CV_LD_TARGETID_LIST* associated, U8 level,
+                                  U16 blockSize) {
     const _CV_LD_INFO& info = *vd_.cvLdInfo();
     const _CV_LD_PROPERTIES& props = *vd_.cvLdProperties();
     const _CV_LD_PARAMETERS& params = *vd_.cvLdParameters();
-    U8 level = 0;
-    vd_.getPrl(&level);
-    U16 blockSize = 0;
-    vd_.getBlockSizeOfVd(&blockSize);
     std::string strip = "512Bytes";
     if (params.stripeSize != 0) {
         if (blockSize == 0) {

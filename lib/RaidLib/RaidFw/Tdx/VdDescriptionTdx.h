@@ -9,6 +9,7 @@
 #include <string>
 
 #include "OstString.h"
+#include "RaidTypes.h"
 
 class Adapter;
 class VdDataTdx;
@@ -30,8 +31,11 @@ public:
     static const char* powerPolicyText(std::uint8_t policy, bool maxWithCache);
 
 private:
-    bool renderQuicktier(std::string& text, const _CV_LD_TARGETID_LIST* associated);
-    bool renderFull(std::string& text, Adapter& adapter, const _CV_LD_TARGETID_LIST* associated);
+    // The two forms, given the reported RAID level and the block size of
+    // the first member drive present.
+    bool renderQuicktier(std::string& text, const _CV_LD_TARGETID_LIST* associated, U8 level, U16 blockSize);
+    bool renderFull(std::string& text, Adapter& adapter, const _CV_LD_TARGETID_LIST* associated, U8 level,
+                    U16 blockSize);
 
     VdDataTdx& vd_;
 };
