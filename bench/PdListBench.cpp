@@ -48,6 +48,13 @@ void BM_PdListAll(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PdListAll)->Arg(12)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+// The run is a child process: its cost is wall time, not this process's CPU.
+BENCHMARK(BM_PdListAll)
+    ->Arg(12)
+    ->Arg(60)
+    ->Arg(240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -54,7 +54,26 @@ struct Case {
     int exitCode;
     // Further setup of the state (faults) before the run.
     std::function<void(clitest::CliRun&)> setup;
+    // The two builds print a failure differently: the Linux build reports
+    // every failed firmware command in the exit code with its description.
+    bool perBuild = false;
 };
+
+#ifdef BREVANT_SOLARIS
+const char kBuild[] = "-solaris";
+const unsigned kCtrlInfoReadsBefore = 2;
+#else
+const char kBuild[] = "-linux";
+const unsigned kCtrlInfoReadsBefore = 1;
+#endif
+
+std::string goldenName(const Case& c) {
+    std::string name = c.golden;
+    if (c.perBuild) {
+        name.insert(name.rfind('.'), kBuild);
+    }
+    return name;
+}
 
 const Case kCases[] = {
     {"-PDList of all adapters, built-in machine", kBuiltIn, {"-PDList", "-aALL"}, "pdlist-builtin.txt", 0, nullptr},
@@ -78,31 +97,31 @@ const Case kCases[] = {
      "pdinfo-ambiguous.txt",
      1,
      nullptr},
-    {"-PDList when a listed drive's record cannot be read",
+    {"-PDList when the listed drives' records cannot be read",
      kBuiltIn,
      {"-PDList", "-a0"},
-     "pdlist-record-fails.txt",
-#ifdef BREVANT_LINUX
-     12,
-#else
+     "pdlist-records-fail.txt",
      0,
-#endif
-     [](clitest::CliRun& run) { run.injectStatus("0x02020000", 12, 3); }},
+     [](clitest::CliRun& run) { run.injectStatus("0x02020000", 12); }},
     {"-PDList when the drive list cannot be read",
      kBuiltIn,
      {"-PDList", "-a0"},
      "pdlist-list-fails.txt",
-     -1,
-     [](clitest::CliRun& run) { run.injectStatus("0x02010000", 3); }},
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x02010000", 3); },
+     true},
     {"-Version -Ctrl", kBuiltIn, {"-Version", "-Ctrl", "-a0"}, "version-ctrl.txt", 0, nullptr},
     {"-Version -Cli", kBuiltIn, {"-Version", "-Cli", "-a0"}, "version-cli.txt", 0, nullptr},
     {"-Version -Pd", kBuiltIn, {"-Version", "-Pd", "-aALL"}, "version-pd.txt", 0, nullptr},
-    {"-Version -Ctrl when the controller information cannot be read",
+    {"-Version -Cli when the controller information cannot be read",
      kBuiltIn,
      {"-Version", "-Cli", "-a0"},
      "version-info-fails.txt",
      12,
-     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 12, 3); }},
+     // The reads before the command's own: the adapter's (and in the
+     // Solaris build the discovery's).
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 12, kCtrlInfoReadsBefore + 1); },
+     true},
 #ifdef BREVANT_SOLARIS
     {"-Version -Driver", kBuiltIn, {"-Version", "-Driver", "-a0"}, "version-driver-solaris.txt", 0, nullptr},
 #else
@@ -131,7 +150,7 @@ TEST_P(DriveCommands, PrintTheGoldenOutput) {
         c.setup(run);
     }
     clitest::Result r = run.run(c.args);
-    expectGolden(r, c.golden);
+    expectGolden(r, goldenName(c));
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_EQ(r.err, "");
 }
@@ -145,6 +164,14 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, DriveCommands, ::testing::ValuesIn(kCases), caseName);
+
+TEST(DriveList, AdapterWithoutDrivesPrintsOnlyItsLine) {
+    clitest::CliRun run;
+    run.writeState(clitest::StateBuilder().controller(0).json());
+    clitest::Result r = run.run({"-PDList", "-aALL"});
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "Adapter #0\n\n" + clitest::exitLine(0));
+    EXPECT_EQ(r.exitCode, 0);
+}
 
 // 240 drives in ten enclosures: every drive's record is read exactly once in
 // the run, and the blocks come sorted by enclosure and slot.

@@ -17,6 +17,7 @@
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "TdxJournal.h"
+#include "TdxSentFrame.h"
 #include "TdxSimAttach.h"
 
 namespace {
@@ -33,51 +34,31 @@ clitest::StateBuilder machine() {
     b.drive(22, kEncl, 2, "SAS", "HDD", 585937500, "unconfigured-good");
     b.drive(kSpareDrive, kEncl, 4, "SAS", "HDD", 585937500, "hotspare");
     b.drive(30, 0xFFFF, 0, "SATA", "SSD", 937703088, "unconfigured-good");
+    b.drive(31, kEncl, 5, "SAS", "HDD", 0, "unconfigured-good",
+            {{"scsiType", 1},
+             {"vendor", "TOLVARA"},
+             {"product", "TV-LTO8 TAPE"},
+             {"revision", "L801"},
+             {"serial", "TVLTO0001"},
+             {"linkSpeed", 2}});
     b.array(0, {kDrive, 21});
     b.logicalDrive(0, 1, 0, "A");
     b.spare(kSpareDrive);
     return b;
 }
 
-struct Frame {
-    std::string opcode;
-    std::string mbox;
-    std::uint32_t length;
-};
+using Frame = TdxSentFrame;
 
-bool operator==(const Frame& a, const Frame& b) {
-    return a.opcode == b.opcode && a.mbox == b.mbox && a.length == b.length;
-}
+std::string mbox(std::vector<unsigned> bytes) { return TdxSentFrame::mboxText(std::move(bytes)); }
 
-std::ostream& operator<<(std::ostream& os, const Frame& f) {
-    return os << "{" << f.opcode << " [" << f.mbox << "] " << f.length << "}";
-}
-
-std::string mbox(std::vector<unsigned> bytes) {
-    bytes.resize(12, 0);
-    std::string text;
-    char buf[4];
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        std::snprintf(buf, sizeof buf, k ? " %02X" : "%02X", bytes[k] & 0xFFu);
-        text += buf;
-    }
-    return text;
-}
-
-// The DCMDs of the journal from `from` on, except the drive-record read.
+// The DCMDs of the journal from `from` on; the drive-record reads only when
+// asked for.
 std::vector<Frame> framesSince(const clitest::CliRun& run, std::size_t from, bool withRecord = false) {
     std::vector<Frame> frames;
-    std::vector<nlohmann::json> journal = run.journal();
-    for (std::size_t i = from; i < journal.size(); ++i) {
-        const nlohmann::json& e = journal[i];
-        if (!e.contains("opcode")) {
-            continue;
+    for (const Frame& f : TdxSentFrame::sentSince(run, from)) {
+        if (withRecord || f.opcode != FwCmd::kPdGetInfo) {
+            frames.push_back(f);
         }
-        std::string opcode = e["opcode"];
-        if (!withRecord && opcode == TdxJournal::text(FwCmd::kPdGetInfo)) {
-            continue;
-        }
-        frames.push_back({opcode, e.value("mbox", std::string()), e.value("length", 0u)});
     }
     return frames;
 }
@@ -98,72 +79,56 @@ struct OpCase {
 };
 
 const OpCase kOps[] = {
-    {"start rebuild",
-     [](PdDataTdx& d) { d.startRebuild(); },
-     {{TdxJournal::text(FwCmd::kPdStartRebuild), mbox(kRef), 0}}},
-    {"abort rebuild",
-     [](PdDataTdx& d) { d.abortRebuild(); },
-     {{TdxJournal::text(FwCmd::kPdAbortRebuild), mbox(kRef), 0}}},
-    {"start clear", [](PdDataTdx& d) { d.startClear(); }, {{TdxJournal::text(FwCmd::kPdStartClear), mbox(kRef), 0}}},
-    {"abort clear", [](PdDataTdx& d) { d.abortClear(); }, {{TdxJournal::text(FwCmd::kPdAbortClear), mbox(kRef), 0}}},
+    {"start rebuild", [](PdDataTdx& d) { d.startRebuild(); }, {{FwCmd::kPdStartRebuild, mbox(kRef), 0}}},
+    {"abort rebuild", [](PdDataTdx& d) { d.abortRebuild(); }, {{FwCmd::kPdAbortRebuild, mbox(kRef), 0}}},
+    {"start clear", [](PdDataTdx& d) { d.startClear(); }, {{FwCmd::kPdStartClear, mbox(kRef), 0}}},
+    {"abort clear", [](PdDataTdx& d) { d.abortClear(); }, {{FwCmd::kPdAbortClear, mbox(kRef), 0}}},
     {"locate for 0 seconds sends s1 = 0",
      [](PdDataTdx& d) { d.startLocate(0); },
-     {{TdxJournal::text(FwCmd::kPdStartLocate), mbox({20}), 0}}},
+     {{FwCmd::kPdStartLocate, mbox({20}), 0}}},
     {"locate for 300 seconds",
      [](PdDataTdx& d) { d.startLocate(300); },
-     {{TdxJournal::text(FwCmd::kPdStartLocate), mbox({20, 0, 0x2C, 1}), 0}}},
+     {{FwCmd::kPdStartLocate, mbox({20, 0, 0x2C, 1}), 0}}},
     {"stop locate sends only the device id",
      [](PdDataTdx& d) { d.stopLocate(); },
-     {{TdxJournal::text(FwCmd::kPdStopLocate), mbox({20}), 0}}},
-    {"mark missing", [](PdDataTdx& d) { d.markMissing(); }, {{TdxJournal::text(FwCmd::kPdMarkMissing), mbox(kRef), 0}}},
-    {"prepare for removal",
-     [](PdDataTdx& d) { d.prepareForRemoval(); },
-     {{TdxJournal::text(FwCmd::kPdPrepareRemoval), mbox(kRef), 0}}},
+     {{FwCmd::kPdStopLocate, mbox({20}), 0}}},
+    {"mark missing", [](PdDataTdx& d) { d.markMissing(); }, {{FwCmd::kPdMarkMissing, mbox(kRef), 0}}},
+    {"prepare for removal", [](PdDataTdx& d) { d.prepareForRemoval(); }, {{FwCmd::kPdPrepareRemoval, mbox(kRef), 0}}},
     {"undo prepare for removal",
      [](PdDataTdx& d) { d.undoPrepareForRemoval(); },
-     {{TdxJournal::text(FwCmd::kPdUndoPrepareRemoval), mbox(kRef), 0}}},
+     {{FwCmd::kPdUndoPrepareRemoval, mbox(kRef), 0}}},
     {"progress",
      [](PdDataTdx& d) {
          _PD_PROGRESS p;
          d.getProgress(&p);
      },
-     {{TdxJournal::text(FwCmd::kPdGetProgress), mbox({20}), 32}}},
-    {"remove hot spare",
-     [](PdDataTdx& d) { d.removeHsp(); },
-     {{TdxJournal::text(FwCmd::kCfgRemoveHotSpare), mbox(kRef), 0}}},
-    {"abort copyback",
-     [](PdDataTdx& d) { d.abortCopyBack(); },
-     {{TdxJournal::text(FwCmd::kPdAbortCopyback), mbox(kRef), 0}}},
-    {"reprovision",
-     [](PdDataTdx& d) { d.pdReprovision(); },
-     {{TdxJournal::text(FwCmd::kPdReprovision), mbox(kRef), 0}}},
-    {"recover locked",
-     [](PdDataTdx& d) { d.RecoverLocked(); },
-     {{TdxJournal::text(FwCmd::kPdRecoverLocked), mbox(kRef), 0}}},
+     {{FwCmd::kPdGetProgress, mbox({20}), 32}}},
+    {"remove hot spare", [](PdDataTdx& d) { d.removeHsp(); }, {{FwCmd::kCfgRemoveHotSpare, mbox(kRef), 0}}},
+    {"abort copyback", [](PdDataTdx& d) { d.abortCopyBack(); }, {{FwCmd::kPdAbortCopyback, mbox(kRef), 0}}},
+    {"reprovision", [](PdDataTdx& d) { d.pdReprovision(); }, {{FwCmd::kPdReprovision, mbox(kRef), 0}}},
+    {"recover locked", [](PdDataTdx& d) { d.RecoverLocked(); }, {{FwCmd::kPdRecoverLocked, mbox(kRef), 0}}},
     {"secure erase: zero patterns become 0xAA and 0x55",
      [](PdDataTdx& d) { d.startSecureErase(2, 0, 0); },
-     {{TdxJournal::text(FwCmd::kPdStartSecureErase), mbox(refWith({2, 0xAA, 0x55})), 0}}},
+     {{FwCmd::kPdStartSecureErase, mbox(refWith({2, 0xAA, 0x55})), 0}}},
     {"secure erase: patterns as given",
      [](PdDataTdx& d) { d.startSecureErase(1, 0x11, 0x22); },
-     {{TdxJournal::text(FwCmd::kPdStartSecureErase), mbox(refWith({1, 0x11, 0x22})), 0}}},
-    {"stop secure erase",
-     [](PdDataTdx& d) { d.stopSecureErase(); },
-     {{TdxJournal::text(FwCmd::kPdStopSecureErase), mbox(kRef), 0}}},
+     {{FwCmd::kPdStartSecureErase, mbox(refWith({1, 0x11, 0x22})), 0}}},
+    {"stop secure erase", [](PdDataTdx& d) { d.stopSecureErase(); }, {{FwCmd::kPdStopSecureErase, mbox(kRef), 0}}},
     {"suspend rebuild",
      [](PdDataTdx& d) { d.suspendRebuild(); },
-     {{TdxJournal::text(FwCmd::kPdSuspendResumeRebuild), mbox(refWith({0})), 0}}},
+     {{FwCmd::kPdSuspendResumeRebuild, mbox(refWith({0})), 0}}},
     {"resume rebuild",
      [](PdDataTdx& d) { d.resumeRebuild(); },
-     {{TdxJournal::text(FwCmd::kPdSuspendResumeRebuild), mbox(refWith({1})), 0}}},
+     {{FwCmd::kPdSuspendResumeRebuild, mbox(refWith({1})), 0}}},
     {"suspend copyback",
      [](PdDataTdx& d) { d.suspendCopyBack(); },
-     {{TdxJournal::text(FwCmd::kPdSuspendResumeCopyback), mbox(refWith({0})), 0}}},
+     {{FwCmd::kPdSuspendResumeCopyback, mbox(refWith({0})), 0}}},
     {"resume copyback",
      [](PdDataTdx& d) { d.resumeCopyBack(); },
-     {{TdxJournal::text(FwCmd::kPdSuspendResumeCopyback), mbox(refWith({1})), 0}}},
+     {{FwCmd::kPdSuspendResumeCopyback, mbox(refWith({1})), 0}}},
     {"state change carries the reference and the target",
      [](PdDataTdx& d) { d.setState(0x10); },
-     {{TdxJournal::text(FwCmd::kPdSetState), mbox(refWith({0x10})), 0}}},
+     {{FwCmd::kPdSetState, mbox(refWith({0x10})), 0}}},
     {"a state change to the state the drive has sends nothing",
      [](PdDataTdx& d) { EXPECT_EQ(d.setState(0x18), -1); },
      {}},
@@ -174,13 +139,13 @@ const OpCase kOps[] = {
          U32 history[38];
          d.getDpmHistDataSum(history);
      },
-     {{TdxJournal::text(FwCmd::kPdpmGetData), mbox(refWith({3})), 152}}},
+     {{FwCmd::kPdpmGetData, mbox(refWith({3})), 152}}},
     {"key id by device id",
      [](PdDataTdx& d) {
          string key("");
          d.getKeyID(key);
      },
-     {{TdxJournal::text(FwCmd::kCtrlGetLockKeyId), "", 256}}},
+     {{FwCmd::kCtrlGetLockKeyId, "", 256}}},
 };
 
 class DriveDataTest : public ::testing::Test {
@@ -233,7 +198,7 @@ TEST_F(DriveDataTest, RecordIsReadOnceAndAFailedReadIsRetried) {
     EXPECT_EQ(slot, 0);
     std::vector<Frame> reads = framesSince(run_, mark, true);
     ASSERT_EQ(reads.size(), 2u);
-    EXPECT_EQ(reads[0], (Frame{TdxJournal::text(FwCmd::kPdGetInfo), mbox({20}), 512}));
+    EXPECT_EQ(reads[0], (Frame{FwCmd::kPdGetInfo, mbox({20}), 512}));
     EXPECT_EQ(reads[1], reads[0]);
     delete d;
 }
@@ -297,6 +262,71 @@ TEST_F(DriveDataTest, MissingDriveProbe) {
     EXPECT_FALSE(missing);
     delete gone;
     delete here;
+}
+
+TEST_F(DriveDataTest, TapeHasAFiveLineBlockOnly) {
+    PdDataTdx* tape = fresh(31);
+    EXPECT_STREQ(tape->toString().c_str(),
+                 "Device Id: 31\n"
+                 "Inquiry Data: TOLVARA TV-LTO8 TAPE    L801TVLTO0001           \n"
+                 "SCSI Device Type : Tape\n"
+                 "Interface Type: SAS\n"
+                 "Link Speed: 3.0Gb/s \n");
+    EXPECT_STREQ(tape->toString1().c_str(), "");
+    EXPECT_STREQ(tape->toString2().c_str(), "");
+    delete tape;
+}
+
+// A drive shown as a member of a foreign configuration: the state it has
+// there, no foreign state of its own and no spare lines.
+TEST_F(DriveDataTest, ForeignViewStateReplacesTheRecordsState) {
+    PdDataTdx* d = fresh(22);
+    const std::string own = d->toString1().c_str();
+    EXPECT_NE(own.find("Firmware state: Unconfigured(good), Spun Up\n"), std::string::npos);
+    d->setFrnFwState(0x18);
+    const std::string block2 = d->toString1().c_str();
+    const std::string block3 = d->toString2().c_str();
+    EXPECT_NE(block2.find("Firmware state: Online, Spun Up\n"), std::string::npos) << block2;
+    EXPECT_EQ(block2.find("Commissioned Spare"), std::string::npos);
+    EXPECT_NE(block3.find("Foreign State: None \n"), std::string::npos) << block3;
+    delete d;
+}
+
+// The controller validates drive operations: each question fetches the
+// drive's allowed-operations word afresh.
+TEST_F(DriveDataTest, ValidatedOperationsAskTheFirmwareEachTime) {
+    PdDataTdx* d = fresh(22);  // unconfigured good: clear allowed, rebuild not
+    std::size_t mark = run_.journal().size();
+    bool clear = false;
+    bool rebuild = true;
+    EXPECT_EQ(d->isPdValidToClear(&clear), 0);
+    EXPECT_EQ(d->isPdValidToStartRebuild(&rebuild), 0);
+    EXPECT_TRUE(clear);
+    EXPECT_FALSE(rebuild);
+    std::vector<Frame> asked;
+    for (const Frame& f : framesSince(run_, mark)) {
+        if (f.opcode == FwCmd::kPdGetAllowedOps) {
+            asked.push_back(f);
+        }
+    }
+    EXPECT_EQ(asked,
+              (std::vector<Frame>{{FwCmd::kPdGetAllowedOps, mbox({22}), 4}, {FwCmd::kPdGetAllowedOps, mbox({22}), 4}}));
+    delete d;
+}
+
+TEST_F(DriveDataTest, MakeSpareMakesAGlobalSpare) {
+    PdDataTdx* d = fresh(22);
+    EXPECT_EQ(d->makeSpare(nullptr, false, false), 0);
+    delete d;
+    bool listed = false;
+    const nlohmann::json state = run_.state();
+    for (const nlohmann::json& spare : state["controllers"][0]["spares"]) {
+        if (spare["deviceId"] == 22) {
+            listed = true;
+            EXPECT_TRUE(spare.value("arrays", nlohmann::json::array()).empty());
+        }
+    }
+    EXPECT_TRUE(listed);
 }
 
 TEST_F(DriveDataTest, RecordlessDriveHasEmptyBlocks) {

@@ -19,6 +19,7 @@
 #include "RmDataTdx.h"
 #include "TdxData.h"
 #include "TdxJournal.h"
+#include "TdxSentFrame.h"
 #include "TdxSimAttach.h"
 #include "TdxStates.h"
 #include "VdIdTdx.h"
@@ -27,31 +28,9 @@
 
 namespace {
 
-struct Frame {
-    std::uint32_t opcode;
-    std::string mbox;
-    std::uint32_t length;
-};
+using Frame = TdxSentFrame;
 
-bool operator==(const Frame& a, const Frame& b) {
-    return a.opcode == b.opcode && a.mbox == b.mbox && a.length == b.length;
-}
-
-std::ostream& operator<<(std::ostream& os, const Frame& f) {
-    return os << "{" << TdxJournal::text(f.opcode) << " [" << f.mbox << "] " << f.length << "}";
-}
-
-// The 12 mailbox bytes as the journal writes them.
-std::string mbox(std::vector<unsigned> bytes) {
-    bytes.resize(12, 0);
-    std::string text;
-    char buf[4];
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        std::snprintf(buf, sizeof buf, k ? " %02X" : "%02X", bytes[k] & 0xFFu);
-        text += buf;
-    }
-    return text;
-}
+std::string mbox(std::vector<unsigned> bytes) { return TdxSentFrame::mboxText(std::move(bytes)); }
 
 const std::string kZero = mbox({});
 
@@ -243,17 +222,7 @@ TEST_P(TdxFrame, OpcodeMailboxAndLength) {
     context.markNow();
     std::vector<Frame> expected = GetParam().run(context);
 
-    std::vector<Frame> sent;
-    std::vector<nlohmann::json> journal = run.journal();
-    for (std::size_t i = context.mark; i < journal.size(); ++i) {
-        const nlohmann::json& entry = journal[i];
-        if (!entry.contains("opcode")) {
-            continue;
-        }
-        const std::uint32_t opcode =
-            static_cast<std::uint32_t>(std::stoul(entry.value("opcode", std::string("0")), nullptr, 16));
-        sent.push_back({opcode, entry.value("mbox", std::string()), entry.value("length", 0u)});
-    }
+    std::vector<Frame> sent = TdxSentFrame::sentSince(run, context.mark);
     EXPECT_EQ(sent, expected);
 }
 

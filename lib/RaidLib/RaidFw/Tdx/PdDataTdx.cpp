@@ -599,28 +599,31 @@ int PdDataTdx::getEnclosureConnectorIndex(U8* index) {
     return connectorIndex(index);
 }
 
-int PdDataTdx::getEnclosureConnectorName(string** name) {
-    Adapter* adapter = nullptr;
-    int status = enclosurePreconditions(&adapter);
+int PdDataTdx::enclosureConnector(Adapter** adapter, U8* index) {
+    int status = enclosurePreconditions(adapter);
     if (status != 0) {
         return status;
     }
+    *index = kNoConnector;
+    return connectorIndex(index) == 0 ? 0 : -1;
+}
+
+int PdDataTdx::getEnclosureConnectorName(string** name) {
+    Adapter* adapter = nullptr;
     U8 index = kNoConnector;
-    if (connectorIndex(&index) != 0) {
-        return -1;
+    int status = enclosureConnector(&adapter, &index);
+    if (status != 0) {
+        return status;
     }
     return adapter->getConnectorName(index, name) == 0 ? 0 : -1;
 }
 
 int PdDataTdx::getEnclosureConnectorLocation(U8* location) {
     Adapter* adapter = nullptr;
-    int status = enclosurePreconditions(&adapter);
+    U8 index = kNoConnector;
+    int status = enclosureConnector(&adapter, &index);
     if (status != 0) {
         return status;
-    }
-    U8 index = kNoConnector;
-    if (connectorIndex(&index) != 0) {
-        return -1;
     }
     return adapter->getConnectorLocation(index, location) == 0 ? 0 : -1;
 }

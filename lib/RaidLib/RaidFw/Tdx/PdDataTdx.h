@@ -170,6 +170,8 @@ private:
     int enclosurePreconditions(Adapter** adapter);
     int ownConnectorIndex(U8* index) const;
     int connectorIndex(U8* index);
+    // The preconditions, then the connector the enclosure hangs on.
+    int enclosureConnector(Adapter** adapter, U8* index);
     int perfMonRead(int dataType, void* reply, std::uint32_t length);
 
     // A bit of the record's allowed-operations word; 0 or the load's status.

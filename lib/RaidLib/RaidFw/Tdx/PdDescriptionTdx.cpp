@@ -41,6 +41,11 @@ PdDescriptionTdx::PdDescriptionTdx(PdDataTdx& drive, const _CV_PD_INFO& record) 
 
 bool PdDescriptionTdx::isTape() const { return r_.scsiDevType == kTapeDevice; }
 
+Adapter* PdDescriptionTdx::adapterOrNull() {
+    Adapter* adapter = nullptr;
+    return drive_.getAdapter(&adapter) == 0 ? adapter : nullptr;
+}
+
 std::uint64_t PdDescriptionTdx::toKib(std::uint64_t blocks) const {
     if (r_.userDataBlockSize == 0 || r_.userDataBlockSize == 512) {
         return blocks / 2;
@@ -118,10 +123,7 @@ string PdDescriptionTdx::block2() {
         return string("");
     }
     TdxTextBuffer text;
-    Adapter* adapter = nullptr;
-    if (drive_.getAdapter(&adapter) != 0) {
-        adapter = nullptr;
-    }
+    Adapter* adapter = adapterOrNull();
     addSize(text, "Raw Size: ", r_.rawSize);
     addSize(text, "Non Coerced Size: ", r_.nonCoercedSize);
     addSize(text, "Coerced Size: ", r_.coercedSize);
@@ -229,10 +231,7 @@ string PdDescriptionTdx::block3() {
         return string("");
     }
     TdxTextBuffer text;
-    Adapter* adapter = nullptr;
-    if (drive_.getAdapter(&adapter) != 0) {
-        adapter = nullptr;
-    }
+    Adapter* adapter = adapterOrNull();
     const std::uint16_t sec = r_.security;
     text.add("FDE Capable: %s\n", (sec & _CV_PD_INFO::kFdeCapable) != 0 ? "Capable" : "Not Capable");
     text.add("FDE Enable: %s\n", (sec & _CV_PD_INFO::kFdeEnabled) != 0 ? "Enable" : "Disable");

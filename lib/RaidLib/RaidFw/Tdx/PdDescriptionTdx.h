@@ -45,6 +45,9 @@ private:
     void addPorts(TdxTextBuffer& text) const;
     void addBridge(TdxTextBuffer& text);
     bool isTape() const;
+    // The controller's adapter; null when it cannot be had (the lines its
+    // questions guard are left out).
+    Adapter* adapterOrNull();
 
     PdDataTdx& drive_;
     const _CV_PD_INFO& r_;
