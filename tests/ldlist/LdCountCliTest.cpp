@@ -101,19 +101,29 @@ TEST(LdCountCli, FailedCountExitsOneAfterItsMessage) {
         EXPECT_EQ(r.out, framed(c.body, 1)) << c.opcode;
         EXPECT_EQ(r.exitCode, 1) << c.opcode;
     }
-    // The first adapter fails, the second is still counted; the firmware
-    // status recorded by the failure is what the program exits with.
+    // One adapter fails, the others are still counted; the last adapter's
+    // result is the exit code.
     StateBuilder two;
     addController(two, 0, 4);
     addController(two, 1, 6);
-    json state = two.json();
-    state["faults"] = json::array({{{"opcode", "0x02010000"}, {"controller", 0}, {"status", 3}}});
-    clitest::CliRun run;
-    run.writeState(state);
-    clitest::Result r = run.run({"-PDGetNum", "-aALL"});
-    EXPECT_EQ(r.out.find(clitest::acceptedLine() + "Adapter 0: Failed to get PD Count\n" + pdLine(1, 6)), 0u);
-    EXPECT_EQ(ldlisttest::linesWith(r.out, "Exit Code"), std::vector<std::string>{"Exit Code: 0x03"});
-    EXPECT_EQ(r.exitCode, 3);
+    struct OneFails {
+        unsigned controller;
+        std::string body;
+        int exitCode;
+    };
+    const std::vector<OneFails> oneFails = {
+        {0, "Adapter 0: Failed to get PD Count\n" + pdLine(1, 6), 6},
+        {1, pdLine(0, 4) + "Adapter 1: Failed to get PD Count\n", 1},
+    };
+    for (const OneFails& c : oneFails) {
+        json state = two.json();
+        state["faults"] = json::array({{{"opcode", "0x02010000"}, {"controller", c.controller}, {"status", 3}}});
+        clitest::CliRun run;
+        run.writeState(state);
+        clitest::Result r = run.run({"-PDGetNum", "-aALL"});
+        EXPECT_EQ(r.out, framed(c.body, c.exitCode)) << c.controller;
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.controller;
+    }
 }
 
 }  // namespace

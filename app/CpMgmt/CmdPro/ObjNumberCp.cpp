@@ -3,6 +3,7 @@
 #include "CpDisplayId.h"
 #include "CpPreamble.h"
 #include "CpRegistration.h"
+#include "OstError.h"
 #include "ParsedObject.h"
 #include "RaidManager.h"
 #include "VxUtil.h"
@@ -31,6 +32,10 @@ int ObjNumberCp::process(CpController* cpController, ParsedObject* parsedObject)
         return -1;
     }
     const unsigned short tokenId = parsedObject->getTokenId();
+    // The counts run on every selected adapter and the last one's count is
+    // the exit code: a firmware failure recorded on an earlier adapter must
+    // not replace it.
+    SET_OSTERROR(0);
     CpPreamble preamble(cpController, displayId);
     if (preamble.openManager() != 0) return -1;
     RaidManager* rm = preamble.getRaidManager();
