@@ -295,12 +295,19 @@ int AdpSettingsQrvCp::process(CpController* cpController, ParsedObject* parsedOb
         return -1;
     }
     // The dispatcher has just refreshed the configuration snapshot; only the
-    // adapter object is needed here.
+    // adapter object is needed here. The defaults are read, changed and
+    // written back: the preamble holds the controller's host lock until
+    // the processor returns.
     CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped) != 0) return -1;
+    if (preamble.open(CpPreamble::kInitSkipped, CpPreamble::kChangesController) != 0) return -1;
     Adapter* adapter = preamble.getAdapter();
     int oem = 0;
-    if (adapter->getOem(&oem) != 0 || oem != kSettingsOem) return -1;
+    if (adapter->getOem(&oem) != 0) {
+        // The controller could not say which OEM it is: a failure, not a refusal.
+        PRINT_MESSAGE(0x30023, displayId);
+        return -1;
+    }
+    if (oem != kSettingsOem) return -1;
     if (po->getReadWrite() != 0) return -1;
     return programSettings(cpController, po);
 }

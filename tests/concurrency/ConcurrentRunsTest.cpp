@@ -1,0 +1,161 @@
+// Many runs of the real program at once against one simulated controller:
+// writers that each program a different manufacturing default, and readers.
+// Afterwards the state file still parses and every writer's change is there
+// (the host lock keeps two read-change-write runs from losing one another's
+// change), and a run that cannot get the lock changes nothing.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "CliHarness.h"
+#include "HostLock.h"
+#include "LockDir.h"
+#include "SimStateStore.h"
+
+#ifdef BREVANT_LINUX
+
+namespace {
+
+struct Writer {
+    const char* key;    // as the settings file names it
+    const char* field;  // as the state file names it
+    int value;
+};
+
+// Keys that take any byte, each with a value the built-in machine does not hold.
+const Writer kWriters[] = {
+    {"PHYPOLARITY", "phyPolarity", 201},
+    {"FLUSHTIME", "flushTime", 202},
+    {"CACHEDIO", "cachedIo", 203},
+    {"ALLOWEDDEVICETYPES", "allowedDeviceTypes", 204},
+    {"ALLOWMIXINENCLOSURE", "allowMixInEnclosure", 205},
+    {"ALLOWMIXINLD", "allowMixInLD", 206},
+    {"ALLOWSSDMIXINLD", "allowSSDMixInLD", 207},
+    {"ALLOWMIXSSDHDDINLD", "allowMixSSDHDDInLD", 208},
+    {"ALLOWSATAINCLUSTER", "allowSataInCluster", 209},
+    {"MAXCHAINEDENCLOSURES", "maxChainedEnclosures", 210},
+    {"PHYPOLARITYSPLIT", "phyPolaritySplit", 211},
+    {"BIOSENUMERATELDS", "biosEnumerateLds", 212},
+    {"RESTOREHOTSPAREONINSERTION", "restoreHotSpareOnInsertion", 213},
+    {"QUADPORTCONNECTORMAP", "quadPortConnectorMap", 214},
+    {"SNAPVDSPACE", "snapVDSpace", 215},
+    {"VIEWSPACE", "viewSpace", 216},
+};
+
+// Starts brevant with these arguments in the run's directory; standard
+// output and error go to files of this run alone.
+pid_t start(const clitest::CliRun& run, const std::vector<std::string>& args, const std::string& tag) {
+    const std::string program = clitest::CliRun::binaryDir() + "/brevant";
+    const std::string outPath = run.path(tag + ".out"), errPath = run.path(tag + ".err");
+    const std::string state = run.statePath();
+    std::vector<std::string> all = {program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int in = ::open("/dev/null", O_RDONLY);
+        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || err < 0 || ::chdir(run.dir().c_str()) != 0) _exit(126);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::setenv(tarnsim::kStateEnv, state.c_str(), 1);
+        ::execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int finish(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+nlohmann::json settingsMachine() { return clitest::StateBuilder().controller(0).set("oem", 8).json(); }
+
+TEST(ConcurrentRuns, EveryWritersChangeSurvives) {
+    locktest::LockDir locks;
+    clitest::CliRun run;
+    run.writeState(settingsMachine());
+    const nlohmann::json before = run.state()["controllers"][0].value("mfcDefaults", nlohmann::json::object());
+    for (const Writer& w : kWriters) ASSERT_NE(before.value(w.field, -1), w.value) << w.key;
+
+    struct Started {
+        pid_t pid;
+        std::string tag;
+        bool writer;
+    };
+    std::vector<Started> runs;
+    const std::size_t writers = sizeof kWriters / sizeof kWriters[0];
+    for (std::size_t i = 0; i < 32; ++i) {
+        const std::string tag = "run" + std::to_string(i);
+        if (i % 2 == 0 && i / 2 < writers) {
+            const Writer& w = kWriters[i / 2];
+            run.writeFile(tag + ".txt", std::string(w.key) + " = " + std::to_string(w.value) + "\n");
+            runs.push_back(
+                {start(run, {"-AdpSettings", "-Read", "-f", run.path(tag + ".txt"), "-a0"}, tag), tag, true});
+        } else {
+            const std::vector<std::string> reader =
+                i % 4 == 1 ? std::vector<std::string>{"-AdpCount"} : std::vector<std::string>{"-AdpGetPciInfo", "-a0"};
+            runs.push_back({start(run, reader, tag), tag, false});
+        }
+    }
+    for (const Started& s : runs) {
+        const int rc = finish(s.pid);
+        const std::string err = run.readFile(s.tag + ".err");
+        EXPECT_EQ(err, "") << s.tag;
+        if (s.writer) {
+            EXPECT_EQ(rc, 0) << s.tag << ": " << run.readFile(s.tag + ".out");
+            EXPECT_EQ(run.readFile(s.tag + ".out"), clitest::acceptedLine() + clitest::exitLine(0)) << s.tag;
+        } else {
+            EXPECT_NE(rc, -1) << s.tag;
+        }
+    }
+    nlohmann::json after;
+    ASSERT_NO_THROW(after = run.state());
+    const nlohmann::json defaults = after["controllers"][0]["mfcDefaults"];
+    for (const Writer& w : kWriters) EXPECT_EQ(defaults.value(w.field, -1), w.value) << w.key << " was lost";
+}
+
+TEST(ConcurrentRuns, BusyControllerIsLeftUnchanged) {
+    locktest::LockDir locks;
+    clitest::CliRun run;
+    run.writeState(settingsMachine());
+    run.writeFile("settings.txt", "BACKGROUNDRATE = 55\n");
+    run.enableJournal();
+    const std::string journalled = run.readFile("state.json");
+
+    HostLock holder;
+    std::string why;
+    ASSERT_TRUE(holder.acquire("ctrl0", 0, &why)) << why;
+    clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"});
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "\nAdapter #0 is busy (another run has held " +
+                         HostLock::pathFor("ctrl0") + " for too long); nothing was changed\n" + clitest::exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+    for (const std::string& op : run.journalOpcodes()) {
+        EXPECT_NE(op, "0x010E0201");
+        EXPECT_NE(op, "0x010E0202");
+    }
+    EXPECT_EQ(run.readFile("state.json"), journalled);
+
+    // Once the other run lets go, the same command goes through.
+    holder.release();
+    r = run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(run.state()["controllers"][0]["mfcDefaults"]["backgroundRate"], 55);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,106 @@
+// A controller-access library for the firmware fuzz target: every packet is
+// first answered by the simulated controller, then changed by the fuzzer's
+// data, one control byte per packet (while data lasts):
+//   0  the simulator's answer as it is
+//   1  patch: 16-bit offset, 8-bit length, then the bytes, into the reply
+//   2  a 32-bit status instead of the simulator's (data as the simulator left it)
+//   3  the reply data replaced by the following bytes (as many as fit), status 0
+// The reply data is the packet's data block for library commands, the data
+// of a DCMD that reads from the firmware, and the data block of a
+// pass-through command.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "SimLibrary.h"
+
+namespace {
+
+const std::uint8_t* gData = nullptr;
+std::size_t gSize = 0;
+std::size_t gPos = 0;
+
+bool take(std::size_t n, const std::uint8_t** out) {
+    if (gSize - gPos < n) return false;
+    *out = gData + gPos;
+    gPos += n;
+    return true;
+}
+
+unsigned takeNumber(std::size_t bytes) {
+    const std::uint8_t* p = nullptr;
+    if (!take(bytes, &p)) return 0;
+    unsigned v = 0;
+    for (std::size_t i = 0; i < bytes; ++i) v |= static_cast<unsigned>(p[i]) << (8 * i);
+    return v;
+}
+
+struct Region {
+    std::uint8_t* data;
+    std::size_t length;
+};
+
+// The simulator's own address mapping, remembering what it handed out.
+class RecordingAddresses : public tarnsim::AddressResolver {
+public:
+    std::uint8_t* resolve(std::uint32_t address, std::size_t length) const override {
+        std::uint8_t* p = direct_.resolve(address, length);
+        if (p != nullptr) regions_.push_back({p, length});
+        return p;
+    }
+    mutable std::vector<Region> regions_;
+
+private:
+    tarnsim::DirectAddresses direct_;
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void FuzzReplySetData(const std::uint8_t* data, std::size_t size) {
+    gData = data;
+    gSize = size;
+    gPos = 0;
+}
+
+extern "C" __attribute__((visibility("default"))) std::uint32_t ProcessLibCommand(void* packet) {
+    RecordingAddresses addresses;
+    std::uint8_t* bytes = static_cast<std::uint8_t*>(packet);
+    std::uint32_t status = tarnsim::SimLibrary::process(bytes, addresses);
+    const std::uint8_t* control = nullptr;
+    if (!take(1, &control)) return status;
+
+    Region reply = {nullptr, 0};
+    const std::vector<Region>& r = addresses.regions_;
+    if (bytes[0] == 6 && bytes[1] == 3) {
+        // DCMD: the descriptor, then the data; a write to the firmware has no reply.
+        if (r.size() >= 2 && r[0].length >= 13 && r[0].data[12] != 1) reply = r[1];
+    } else if (!r.empty()) {
+        reply = r.back();
+    }
+
+    switch (*control % 4) {
+        case 1: {
+            const std::size_t offset = takeNumber(2);
+            const std::size_t length = takeNumber(1);
+            const std::uint8_t* p = nullptr;
+            if (!take(length, &p) || offset >= reply.length) break;
+            std::memcpy(reply.data + offset, p, std::min(length, reply.length - offset));
+            break;
+        }
+        case 2:
+            status = takeNumber(4);
+            break;
+        case 3: {
+            const std::size_t n = std::min(reply.length, gSize - gPos);
+            if (n > 0) std::memcpy(reply.data, gData + gPos, n);
+            gPos += n;
+            status = 0;
+            break;
+        }
+        default:
+            break;
+    }
+    return status;
+}

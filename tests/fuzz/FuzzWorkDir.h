@@ -1,0 +1,18 @@
+// The one directory a fuzz target writes in: made under $TMPDIR (or /tmp)
+// when first used, emptied before every run of the program, removed when
+// the fuzzing process ends.
+#ifndef FUZZWORKDIR_H
+#define FUZZWORKDIR_H
+
+#include <string>
+
+class FuzzWorkDir {
+public:
+    static const std::string& path();
+    // Removes every file in it.
+    static void clear();
+    static void writeFile(const std::string& name, const std::string& text);
+    static std::string readFile(const std::string& name);
+};
+
+#endif

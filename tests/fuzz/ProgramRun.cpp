@@ -1,0 +1,142 @@
+#include "ProgramRun.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "CommandTable.h"
+#include "FuzzWorkDir.h"
+
+int brevantMain(int argc, char** argv);
+
+// The coverage counters of this program (the linker names the section's
+// bounds). A child's counters would die with it; it copies them into a
+// shared page, and the parent takes them over, so that the fuzzer sees
+// what the run reached.
+extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __start___sancov_cntrs[];
+extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __stop___sancov_cntrs[];
+
+namespace {
+
+std::size_t counterBytes() {
+    if (__start___sancov_cntrs == nullptr || __stop___sancov_cntrs <= __start___sancov_cntrs) return 0;
+    return static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs);
+}
+
+unsigned char* sharedCounters() {
+    static unsigned char* shared = nullptr;
+    if (shared == nullptr && counterBytes() > 0) {
+        void* p = ::mmap(nullptr, counterBytes(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) std::abort();
+        shared = static_cast<unsigned char*>(p);
+    }
+    return shared;
+}
+
+const char kSettingsText[] = "BACKGROUNDRATE = 40\nWRITEBACK = 1\nSASADDRESS = 11:22:33:44:55:66:77:88\n";
+
+// Written by the child once the entry returned or the program called exit.
+int gDonePipe = -1;
+
+void signalDone() {
+    if (gDonePipe < 0) return;
+    if (unsigned char* shared = sharedCounters()) std::memcpy(shared, __start___sancov_cntrs, counterBytes());
+    const char ok = 1;
+    ssize_t n = ::write(gDonePipe, &ok, 1);
+    (void)n;
+    gDonePipe = -1;
+}
+
+// Runs the entry in a child; true when the child came back from it.
+bool runChild(const std::vector<std::string>& args, bool quiet) {
+    int fds[2];
+    if (::pipe(fds) != 0) std::abort();
+    unsigned char* shared = sharedCounters();
+    const pid_t pid = ::fork();
+    if (pid < 0) std::abort();
+    if (pid == 0) {
+        ::close(fds[0]);
+        gDonePipe = fds[1];
+        std::atexit(signalDone);
+        int null = ::open("/dev/null", O_RDWR);
+        if (null < 0 || ::chdir(FuzzWorkDir::path().c_str()) != 0) _exit(126);
+        ::dup2(null, 0);
+        ::dup2(null, 1);
+        if (quiet) ::dup2(null, 2);
+        std::vector<std::string> all = {"brevant"};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        brevantMain(static_cast<int>(all.size()), argv.data());
+        signalDone();
+        _exit(0);
+    }
+    ::close(fds[1]);
+    char done = 0;
+    ssize_t n;
+    while ((n = ::read(fds[0], &done, 1)) < 0 && errno == EINTR) {
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    const bool came = n == 1 && WIFEXITED(status);
+    if (came && shared != nullptr) {
+        unsigned char* mine = __start___sancov_cntrs;
+        for (std::size_t i = 0; i < counterBytes(); ++i)
+            if (shared[i] > mine[i]) mine[i] = shared[i];
+    }
+    return came;
+}
+
+const std::string& baseState() {
+    static std::string state;
+    if (state.empty()) {
+        // The simulator writes its built-in machine on the first run.
+        FuzzWorkDir::clear();
+        ::setenv("TARNSIM_STATE", (FuzzWorkDir::path() + "/state.json").c_str(), 1);
+        ::setenv("BREVANT_LOCK_DIR", FuzzWorkDir::path().c_str(), 1);
+        if (!runChild({"-AdpCount"}, true)) std::abort();
+        nlohmann::json j = nlohmann::json::parse(FuzzWorkDir::readFile("state.json"));
+        j["controllers"][0]["oem"] = 8;
+        state = j.dump(1);
+    }
+    return state;
+}
+
+}  // namespace
+
+void ProgramRun::prepare() {
+    const std::string& state = baseState();
+    FuzzWorkDir::clear();
+    FuzzWorkDir::writeFile("state.json", state);
+    FuzzWorkDir::writeFile("settings.txt", kSettingsText);
+}
+
+void ProgramRun::run(const std::vector<std::string>& args) {
+    if (!runChild(args, false)) {
+        std::string line;
+        for (const auto& a : args) line += a + ' ';
+        std::fprintf(stderr, "brevant fuzz: the program did not come back from \"%s\"\n", line.c_str());
+        std::abort();
+    }
+}
+
+std::vector<std::vector<std::string>> ProgramRun::commandTable() {
+    std::vector<std::vector<std::string>> table;
+    for (const CommandTable::Row& row : CommandTable::load(BREVANT_SWEEP_COMMANDS)) table.push_back(row.args);
+    if (table.empty()) {
+        std::fprintf(stderr, "brevant fuzz: no command lines in %s\n", BREVANT_SWEEP_COMMANDS);
+        std::abort();
+    }
+    return table;
+}

@@ -1,0 +1,29 @@
+// Runs the real program's entry (main of the program, built in as
+// brevantMain) the way the CLI harness runs the program: in a child process
+// of its own, so that no run leaves state behind for the next. The child
+// works in FuzzWorkDir against the simulated controller's state file there,
+// with standard input and output on /dev/null (standard error stays, for
+// sanitizer reports).
+#ifndef PROGRAMRUN_H
+#define PROGRAMRUN_H
+
+#include <string>
+#include <vector>
+
+class ProgramRun {
+public:
+    // Empties the work directory and writes the state file (the built-in
+    // machine with a controller that takes settings files) and a settings
+    // file "settings.txt".
+    static void prepare();
+    // Runs the program with these arguments; aborts (a finding) when the
+    // child does not come back from the entry or exit normally: a crash, a
+    // sanitizer report or a signal.
+    static void run(const std::vector<std::string>& args);
+
+    // Command lines of the fault sweep's table (one per row, split on
+    // blanks; '#' starts a comment), the commands every target covers.
+    static std::vector<std::vector<std::string>> commandTable();
+};
+
+#endif
