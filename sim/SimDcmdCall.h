@@ -4,8 +4,10 @@
 #define SIMDCMDCALL_H
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "SimDcmdRequest.h"
 #include "SimModel.h"
@@ -27,6 +29,13 @@ public:
     std::uint32_t answer(Bytes record) {
         reply = std::move(record);
         return TDX_STAT_OK;
+    }
+    // Answers a read with the bytes of a record.
+    template <class Record>
+    std::uint32_t answerRecord(const Record& r) {
+        Bytes b(sizeof r);
+        std::memcpy(b.data(), &r, sizeof r);
+        return answer(std::move(b));
     }
     // Answers a read with a record rendered from the controller.
     template <Bytes (*Render)(const SimController&)>

@@ -259,6 +259,37 @@ struct SimController {
     std::uint8_t raid5Disable = 0;
     std::uint8_t sscSupported = 0;
 
+    // Adapter services: whether an alarm is fitted, whether drive power
+    // management statistics run, and capability bits the controller
+    // information reports besides the built-in ones.
+    bool alarmPresent = true;
+    bool dpmStarted = false;
+    std::uint32_t extraAdapterOperations2 = 0;
+    std::uint32_t extraLdOperations = 0;
+    std::uint32_t extraPdOperations = 0;
+    // Modes of the multiplexed connectors (1 internal, 2 external, 3 auto;
+    // 0 no multiplexer), at most 4.
+    std::vector<std::uint8_t> muxModes;
+    // Patrol read and the consistency-check schedule (the commands answer
+    // status 2 on a controller without the schedule).
+    std::uint8_t prOpMode = 1;
+    std::uint8_t prMaxPd = 2;
+    std::uint8_t prOptions = 0;
+    std::uint32_t prNextExec = 0;
+    std::uint32_t prExecFreq = 604800;
+    std::uint8_t prState = 0;
+    std::uint32_t prIterations = 0;
+    bool ccScheduleSupported = true;
+    std::uint8_t ccOpMode = 0;
+    std::vector<std::uint16_t> ccExcluded;
+    std::uint32_t ccNextExec = 0;
+    std::uint32_t ccExecFreq = 0xFFFFFFFFu;
+    // The security key: only a digest of it is kept, and the key id.
+    bool lockKeyAssigned = false;
+    std::uint64_t lockKeyDigest = 0;
+    std::uint64_t lockKeyPendingDigest = 0;  // a changed key until the old one is given
+    std::string lockKeyId;
+
     // Manufacturing defaults by field name; a field left out keeps the
     // built-in value.
     SimFieldValues mfcDefaults;

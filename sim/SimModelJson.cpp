@@ -186,6 +186,25 @@ void controllerNumberFields(C& c, F&& f) {
     f("apiVersion", c.apiVersion);
     f("apiFwdCompatibility", c.apiFwdCompatibility);
     f("apiBkwdCompatibility", c.apiBkwdCompatibility);
+    f("alarmPresent", c.alarmPresent);
+    f("dpmStarted", c.dpmStarted);
+    f("extraAdapterOperations2", c.extraAdapterOperations2);
+    f("extraLdOperations", c.extraLdOperations);
+    f("extraPdOperations", c.extraPdOperations);
+    f("prOpMode", c.prOpMode);
+    f("prMaxPd", c.prMaxPd);
+    f("prOptions", c.prOptions);
+    f("prNextExec", c.prNextExec);
+    f("prExecFreq", c.prExecFreq);
+    f("prState", c.prState);
+    f("prIterations", c.prIterations);
+    f("ccScheduleSupported", c.ccScheduleSupported);
+    f("ccOpMode", c.ccOpMode);
+    f("ccNextExec", c.ccNextExec);
+    f("ccExecFreq", c.ccExecFreq);
+    f("lockKeyAssigned", c.lockKeyAssigned);
+    f("lockKeyDigest", c.lockKeyDigest);
+    f("lockKeyPendingDigest", c.lockKeyPendingDigest);
 }
 
 template <typename B, typename F>
@@ -619,6 +638,15 @@ SimController controllerFrom(const json& j, const std::string& path) {
             c.environment.push_back(env[i].get<std::string>());
         }
     }
+    if (r.has("muxModes")) {
+        r.numList("muxModes", c.muxModes);
+        if (c.muxModes.size() > 4) Reader::fail(r.where("muxModes"), "holds at most 4 connectors");
+    }
+    if (r.has("ccExcluded")) {
+        r.numList("ccExcluded", c.ccExcluded);
+        if (c.ccExcluded.size() > 64) Reader::fail(r.where("ccExcluded"), "holds at most 64 logical drives");
+    }
+    r.str("lockKeyId", c.lockKeyId);
     controllerNumberFields(c, FieldReader(r));
     // Files written before the properties were kept by the record's field
     // names spell one field differently.
@@ -747,6 +775,9 @@ json machineToJson(const SimMachine& m) {
                      {"subDeviceId", hex(c.subDeviceId, 4)}};
         controllerTextFields(c, FieldWriter(jc));
         jc["environment"] = c.environment;
+        jc["muxModes"] = c.muxModes;
+        jc["ccExcluded"] = c.ccExcluded;
+        jc["lockKeyId"] = c.lockKeyId;
         controllerNumberFields(c, FieldWriter(jc));
         jc["sasAddr"] = hex(c.sasAddr, 16);
         jc["properties"] = fieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);

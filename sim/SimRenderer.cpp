@@ -103,8 +103,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.maxLDs = 64;
     text(i.productName, c.productName);
     text(i.serialNo, c.serialNo);
-    i.hwPresent = bit(_CV_CTRL_INFO::hwAlarm) | bit(_CV_CTRL_INFO::hwNvram) | bit(_CV_CTRL_INFO::hwMemory) |
-                  bit(_CV_CTRL_INFO::hwFlash) | bit(_CV_CTRL_INFO::hwTempSensorROC);
+    i.hwPresent = (c.alarmPresent ? bit(_CV_CTRL_INFO::hwAlarm) : 0) | bit(_CV_CTRL_INFO::hwNvram) |
+                  bit(_CV_CTRL_INFO::hwMemory) | bit(_CV_CTRL_INFO::hwFlash) | bit(_CV_CTRL_INFO::hwTempSensorROC);
     if (c.battery.present) i.hwPresent |= bit(_CV_CTRL_INFO::hwBbu);
     i.currentFwTime = c.fwTime;
     i.maxConcurrentCmds = 1008;
@@ -159,7 +159,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.pdMixSupport = bit(_CV_CTRL_INFO::ctrlSupportsSAS) | bit(_CV_CTRL_INFO::ctrlSupportsSATA) |
                      bit(_CV_CTRL_INFO::allowMixInEnclosure);
     i.eccBucketCount = 0;
-    i.adapterStatus = static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload));
+    i.adapterStatus = static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload) |
+                                                 (c.lockKeyAssigned ? bit(_CV_CTRL_INFO::lockKeyAssigned) : 0));
     i.cvAPIVersion = c.apiVersion;
     i.cvAPIFwdCompatibility = c.apiFwdCompatibility;
     i.cvAPIBkwdCompatibility = c.apiBkwdCompatibility;
@@ -182,7 +183,9 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.partitionsInDDF = 1;
     i.maxTargetId = 63;
     i.cacheMemorySize = c.memoryMb;
-    i.adapterOperations2 = bit(_CV_CTRL_INFO::supportSuspendResumeBGops);
+    i.adapterOperations2 = bit(_CV_CTRL_INFO::supportSuspendResumeBGops) | c.extraAdapterOperations2;
+    i.ldOperations |= c.extraLdOperations;
+    i.pdOperations |= c.extraPdOperations;
     i.temperatureROC = c.temperature;
     i.temperatureCtrl = 0;
     i.maxConfigurablePds = 240;

@@ -60,7 +60,7 @@ void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsi
 }
 
 void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
-              unsigned short appLogId, ...) {
+              unsigned int appLogId, ...) {
     LogState& s = appLog();
     if (s.option == LOG_OPTION_NONE || logLevel < s.logger.getLogLevel()) {
         return;
@@ -103,7 +103,7 @@ void VXAPPLOG_SET_FILE_NAME(string const& logFileName) {
 FileLogger& VXAPPLOG_GET_LOGGER() { return appLog().logger; }
 
 void VXLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
-           unsigned short debugLogId, ...) {
+           unsigned int debugLogId, ...) {
     LogState& s = debugLog();
     if (s.option == LOG_OPTION_NONE || logLevel < s.logger.getLogLevel()) {
         return;

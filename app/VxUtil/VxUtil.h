@@ -39,7 +39,7 @@ void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsi
               string const& logMsg);
 // Writes the application-log text appLogId formatted with the arguments.
 void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
-              unsigned short appLogId, ...);
+              unsigned int appLogId, ...);
 // Writes logMsg to the application log and prints it.
 void VXAPPLOG_AND_PRINT(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
                         string const& logMsg);
@@ -51,7 +51,7 @@ FileLogger& VXAPPLOG_GET_LOGGER();
 
 // Writes the debug text debugLogId formatted with the arguments.
 void VXLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
-           unsigned short debugLogId, ...);
+           unsigned int debugLogId, ...);
 void VXLOG_SET_LEVEL(unsigned char logLevel);
 void VXLOG_SET_OPTION(unsigned char logOption);
 void VXLOG_SET_FILE_NAME(string const& logFileName);

@@ -174,6 +174,9 @@ Result CliRun::run(const std::vector<std::string>& args) {
         ::dup2(out, 1);
         ::dup2(err, 2);
         ::setenv(tarnsim::kStateEnv, statePath().c_str(), 1);
+        // The controller lock of this run's own machine lives beside its state,
+        // unless the test shares one lock directory between runs.
+        if (!std::getenv("BREVANT_LOCK_DIR")) ::setenv("BREVANT_LOCK_DIR", dir_.c_str(), 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -4,8 +4,8 @@
 #include "ControllerId.h"
 #include "CpController.h"
 
-int cpDisplayId(CpController* cpController) {
+int displayIdOf(CpController* cpController) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr || controller->getControllerId() == nullptr) return 0xFF;
-    return controller->getControllerId()->getDisplayId();
+    ControllerId* controllerId = controller != nullptr ? controller->getControllerId() : nullptr;
+    return controllerId != nullptr ? controllerId->getDisplayId() : 0;
 }

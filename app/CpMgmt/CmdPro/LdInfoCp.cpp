@@ -15,7 +15,7 @@ static CpRegistration<LdInfoCp> gLdInfoCpReg;
 LdInfoCp::LdInfoCp() : LdSelectionCp(kListLookup) {}
 
 int LdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = cpDisplayId(cpController);
+    const int displayId = displayIdOf(cpController);
     LdInfoParsedObject* po = dynamic_cast<LdInfoParsedObject*>(parsedObject);
     if (po == nullptr) {
         PRINT_MESSAGE(0x11, displayId, "LdInfoParsedObject *...");

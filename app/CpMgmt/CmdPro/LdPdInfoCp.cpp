@@ -25,7 +25,7 @@ int failed(int status) { return status != 0 ? status : -1; }
 }  // namespace
 
 int LdPdInfoCp::process(CpController* cpController, ParsedObject*) {
-    const int displayId = cpDisplayId(cpController);
+    const int displayId = displayIdOf(cpController);
     CpPreamble preamble(cpController, displayId);
     if (preamble.openManager() != 0) return -1;
     RaidManager* rm = preamble.getRaidManager();

@@ -26,7 +26,7 @@ int reportCount(int status, unsigned int count, unsigned int failureMessage, uns
 }  // namespace
 
 int ObjNumberCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = cpDisplayId(cpController);
+    const int displayId = displayIdOf(cpController);
     if (parsedObject == nullptr) {
         PRINT_MESSAGE(0x11, displayId, "ObjNumberParsedObject *");
         return -1;

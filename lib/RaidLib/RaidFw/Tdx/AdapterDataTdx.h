@@ -7,6 +7,8 @@
 #define ADAPTERDATATDX_H
 
 #include <cstdint>
+#include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "AdapterData.h"
@@ -15,6 +17,11 @@
 #include "_CV_CTRL_INFO.h"
 #include "_CV_CTRL_PROP.h"
 #include "_CV_MFC_DEFAULTS.h"
+#include "_EVT_LOG_INFO.h"
+
+struct _CMI2_CONFIG_PAGE_HEADER;
+struct _CV_CC_SCHEDULE_STATUS;
+struct _CV_PR_STATUS;
 
 class AdapterDataTdx : public AdapterData {
 public:
@@ -371,6 +378,70 @@ private:
     bool cvAdpPropertiesChanged_;
     bool cvMuxPropertiesChanged_;
     bool cvBIOSDataChanged_;
+
+    // Property, information and direct-command rows (AdapterDataTdxOps.cpp).
+public:
+    // getalarmState's answer for a controller without an alarm.
+    static constexpr std::uint8_t kAlarmMissing = 3;
+
+private:
+    // One value of the cached properties or controller information, handed
+    // out after the block loaded (its load status otherwise).
+    template <class Out, class Field>
+    int fromProp(Out* out, Field field);
+    template <class Out>
+    int propBit(Out* out, unsigned bit);
+    template <class Out, class Field>
+    int fromInfo(Out* out, Field field);
+    // An event-capture mask action; -1 when the firmware did not apply it.
+    int sendAecMask(std::uint32_t action, U32 mask, U8 which);
+
+    // A copy of a block kept as raw bytes, as its record.
+    template <class Record>
+    static Record recordOf(const std::uint8_t* bytes) {
+        Record r;
+        std::memcpy(&r, bytes, sizeof r);
+        return r;
+    }
+
+    // Connectors, PHYs and SAS configuration pages (AdapterDataTdxSas.cpp).
+public:
+    // The four-byte header of a configuration page.
+    int getConfigPageHeader(U32 pageType, U32 extPageType, U32 pageNumber, U32 pageAddress,
+                            _CMI2_CONFIG_PAGE_HEADER* header);
+
+private:
+    // SAS PHY page 1 of one PHY in the CMI or the CMI2 form.
+    int readPhyPage1(U32 phy, bool cmi2, void* page);
+
+    // Event log, firmware time and schedules (AdapterDataTdxSchedules.cpp).
+public:
+    // The local-time epoch of firmware time words, and the zone's DST offset
+    // in seconds (0 without DST).
+    static std::time_t y2kTime();
+    static long getdstInSec();
+    int getPrStatus(_CV_PR_STATUS* status);
+    int getCcScStatus(_CV_CC_SCHEDULE_STATUS* status);
+    // Writes the cached schedule; 1 when none is cached.
+    int setCcScProperties();
+
+private:
+    static void toFirmwareTime(const std::tm* start, std::uint32_t* word);
+    template <class Change>
+    int writePr(Change change);
+    template <class Change>
+    int writeCcSchedule(Change change);
+    template <class Out, class Field>
+    int fromCcSchedule(Out* out, Field field);
+    template <class Out, class Field>
+    int fromCcStatus(Out* out, Field field);
+    std::unique_ptr<_EVT_LOG_INFO> eventLogInfo_;
+
+    // Drive-security keys (AdapterDataTdxKeys.cpp).
+private:
+    // A key block of the escrow form with the key (none: all zero).
+    int sendKeyFromEscrow(std::uint32_t opcode, std::uint32_t w0, const string* securityKey);
+    int readKeyText(std::uint32_t opcode, std::uint32_t w0, string& text);
 };
 
 #endif

@@ -1,0 +1,65 @@
+#include "AdpAutoRbldCp.h"
+
+#include "Adapter.h"
+#include "AdpAutoRbldParsedObject.h"
+#include "Controller.h"
+#include "CpDisplayId.h"
+#include "CpController.h"
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "VxUtil.h"
+
+static CpRegistration<AdpAutoRbldCp> gAdpAutoRbldCpReg;
+
+namespace {
+// The stored flag disables automatic rebuild.
+const char* stateText(U8 disabled) { return disabled != 0 ? "Disabled" : "Enabled"; }
+}  // namespace
+
+int AdpAutoRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = displayIdOf(cpController);
+    AdpAutoRbldParsedObject* po = dynamic_cast<AdpAutoRbldParsedObject*>(parsedObject);
+    if (po == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "AdpAutoRbldCp::process(): PoPtr...");
+        return -1;
+    }
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.open(CpPreamble::kInitSkipped) != 0) {
+        return -1;
+    }
+    Adapter* adapter = preamble.getAdapter();
+    U8 state = 0;
+    switch (po->getActionId()) {
+        case TOKEN_ENBL:
+        case TOKEN_DSBL: {
+            state = po->getActionId() == TOKEN_DSBL ? 1 : 0;
+            if (adapter->setautoRbldState(&state) != 0) {
+                PRINT_MESSAGE(0x30008, displayId);
+                return -1;
+            }
+            int result = 0;
+            if (adapter->beginCtlrPropUpdate() != 0) {
+                PRINT_MESSAGE(0x30008, displayId);
+                result = -1;
+            }
+            if (adapter->endCtlrPropUpdate() != 0) {
+                PRINT_MESSAGE(0x30008, displayId);
+                return -1;
+            }
+            if (result == 0) {
+                PRINT_MESSAGE(0x31400, displayId, stateText(state));
+            }
+            return result;
+        }
+        case TOKEN_DSPLY:
+            if (adapter->getautoRbldState(&state) != 0) {
+                PRINT_MESSAGE(0x30007, displayId);
+                return -1;
+            }
+            PRINT_MESSAGE(0x31400, displayId, stateText(state));
+            return 0;
+        default:
+            PRINT_MESSAGE(0x13);
+            return -1;
+    }
+}

@@ -1,0 +1,148 @@
+// Controller data over the firmware: the drive-security key operations. Each
+// builds one zero-filled parameter block from the caller's texts, sends one
+// command and wipes the block before it returns, so that no key or pass
+// phrase outlives the call in the program's memory. A text longer than its
+// field is refused before anything is sent.
+#include <cstring>
+
+#include "AdapterDataTdx.h"
+#include "FwCommands.h"
+#include "TdxDcmd.h"
+#include "_CV_CTRL_LOCK_KEY.h"
+
+namespace {
+
+// Zeroes a block in a way the compiler does not drop as a dead store.
+void wipe(void* block, std::size_t n) {
+    volatile unsigned char* p = static_cast<volatile unsigned char*>(block);
+    while (n-- != 0) {
+        *p++ = 0;
+    }
+}
+
+// Copies a text with its NUL into a field of `room` bytes; false when it
+// does not fit.
+bool copyText(char* field, std::size_t room, const string& text) {
+    const char* s = text.c_str();
+    const std::size_t n = s != nullptr ? std::strlen(s) : 0;
+    if (n + 1 > room) {
+        return false;
+    }
+    std::memcpy(field, s != nullptr ? s : "", n);
+    field[n] = '\0';
+    return true;
+}
+
+bool copyPassPhrase(_CV_CTRL_LOCK_KEY_PASSPHRASE& field, const string& text) {
+    return copyText(field.passPhrase, sizeof field.passPhrase, text);
+}
+
+// The block is sent, then wiped whatever the outcome.
+template <class Block>
+int sendWiped(Controller* controller, std::uint32_t opcode, std::uint32_t w0, Block& block, bool filled) {
+    const int status = filled ? TdxDcmd::send(controller, opcode, w0, 0, 0, &block, sizeof block) : -1;
+    wipe(&block, sizeof block);
+    return status;
+}
+
+// Mailbox bytes 0 and 1: the device whose key id is meant (0xFFFF the
+// controller).
+constexpr std::uint32_t kControllerKeyId = 0xFFFFu;
+
+}  // namespace
+
+int AdapterDataTdx::createLockKey(string& securityKey, string& passPhrase, string& keyId, int mode) {
+    _CV_CTRL_LOCK_KEY_PARAMS block;
+    std::memset(&block, 0, sizeof block);
+    const bool filled = copyPassPhrase(block.lockKeyPassPhrase, securityKey) &&
+                        copyPassPhrase(block.secretKey, passPhrase) && copyText(block.keyId, sizeof block.keyId, keyId);
+    return sendWiped(controllerPtr_, FwCmd::kCtrlCreateLockKey, static_cast<std::uint32_t>(mode) & 0xFFu, block,
+                     filled);
+}
+
+int AdapterDataTdx::createLockKeyUseEKMS(int mode) {
+    _CV_CTRL_LOCK_KEY_PARAMS block;
+    std::memset(&block, 0, sizeof block);
+    return sendWiped(controllerPtr_, FwCmd::kCtrlCreateLockKey, static_cast<std::uint32_t>(mode) & 0xFFu, block, true);
+}
+
+int AdapterDataTdx::sendKeyFromEscrow(std::uint32_t opcode, std::uint32_t w0, const string* securityKey) {
+    _CV_CTRL_LOCK_KEY_FROM_ESCROW block;
+    std::memset(&block, 0, sizeof block);
+    const bool filled = securityKey == nullptr || copyPassPhrase(block.lockKeyPassPhrase, *securityKey);
+    return sendWiped(controllerPtr_, opcode, w0, block, filled);
+}
+
+int AdapterDataTdx::rekeyLock(string& securityKey) {
+    return sendKeyFromEscrow(FwCmd::kCtrlRekeyLockKey, 0, &securityKey);
+}
+
+int AdapterDataTdx::RekeyLockKeyinEKMS() { return sendKeyFromEscrow(FwCmd::kCtrlRekeyLockKey, 0, nullptr); }
+
+int AdapterDataTdx::lockKeyFromEscrow(string& securityKey) {
+    return sendKeyFromEscrow(FwCmd::kCtrlEscrowLockKey, 0, &securityKey);
+}
+
+int AdapterDataTdx::verifyLockKey(string& securityKey, int mode) {
+    return sendKeyFromEscrow(FwCmd::kCtrlVerifyLockKey, static_cast<std::uint32_t>(mode) & 0xFFu, &securityKey);
+}
+
+int AdapterDataTdx::destroyLockKey() {
+    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlDestroyLockKey, 0, 0, 0, nullptr, 0);
+}
+
+int AdapterDataTdx::readKeyText(std::uint32_t opcode, std::uint32_t w0, string& text) {
+    _CV_CTRL_LOCK_KEY_TEXT block;
+    std::memset(&block, 0, sizeof block);
+    const int status = TdxDcmd::send(controllerPtr_, opcode, w0, 0, 0, &block, sizeof block);
+    if (status == 0) {
+        block.text[sizeof block.text - 1] = '\0';
+        text = string(block.text);
+    }
+    wipe(&block, sizeof block);
+    return status;
+}
+
+int AdapterDataTdx::getKeyID(string& keyId) { return readKeyText(FwCmd::kCtrlGetLockKeyId, kControllerKeyId, keyId); }
+
+int AdapterDataTdx::getSuggestedSecurityKey(string& key) {
+    return readKeyText(FwCmd::kCtrlGetSuggestedLockKey, 0, key);
+}
+
+int AdapterDataTdx::setKeyID(string& keyId) {
+    _CV_CTRL_LOCK_KEY_TEXT block;
+    std::memset(&block, 0, sizeof block);
+    const bool filled = copyText(block.text, sizeof block.text, keyId);
+    return sendWiped(controllerPtr_, FwCmd::kCtrlSetLockKeyId, kControllerKeyId, block, filled);
+}
+
+int AdapterDataTdx::isPassPhraseError(bool* error) {
+    bool assigned = false;
+    int status = isLockKeyAssigned(&assigned);
+    if (status != 0) {
+        return status;
+    }
+    if (error == nullptr) {
+        return -1;
+    }
+    if (!assigned) {
+        *error = true;
+        return 0;
+    }
+    return isLockKeyFailed(error);
+}
+
+// Reads the controller information again: a key operation of this run may
+// have changed the answer.
+int AdapterDataTdx::islockKeyRebootRequired(bool* required) {
+    cvCtrlInfoPtr_.reset();
+    int status = getCtlrInfo();
+    if (status != 0) {
+        return status;
+    }
+    if (required == nullptr) {
+        return -1;
+    }
+    *required = ((cvCtrlInfoPtr_->adapterStatus >> _CV_CTRL_INFO::lockKeyRebootRequired) & 1u) != 0;
+    return 0;
+}

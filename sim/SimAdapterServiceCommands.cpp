@@ -1,0 +1,70 @@
+// The controller's service commands: the alarm, factory defaults, cache
+// flush, self-tests, shutdown and restart, the memory-less downgrade and
+// drive power management statistics.
+#include <cstring>
+
+#include "FwCommands.h"
+#include "SimDcmdTable.h"
+#include "_CV_DPM_CFG.h"
+
+namespace tarnsim {
+
+namespace {
+
+std::uint32_t alarmRead(SimDcmdCall& c) {
+    if (!c.ctrl.alarmPresent) return TDX_STAT_NO_HW_PRESENT;
+    return c.answer(Bytes(1, static_cast<std::uint8_t>(c.ctrl.property("alarmEnable") != 0 ? 1 : 0)));
+}
+
+// Turning the alarm on or off is kept in the properties' alarmEnable.
+template <std::uint8_t On>
+std::uint32_t alarmSwitch(SimDcmdCall& c) {
+    if (!c.ctrl.alarmPresent) return TDX_STAT_NO_HW_PRESENT;
+    c.ctrl.properties["alarmEnable"] = On;
+    return c.done();
+}
+
+std::uint32_t alarmSilence(SimDcmdCall& c) { return c.ctrl.alarmPresent ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT; }
+
+// The properties return to the built-in values; the sequence number still
+// counts the change.
+std::uint32_t factoryDefaults(SimDcmdCall& c) {
+    const std::uint64_t seq = c.ctrl.property("seqNum");
+    c.ctrl.properties = SimController::builtInProperties();
+    c.ctrl.properties["seqNum"] = (seq + 1) & 0xFFFFu;
+    return c.done();
+}
+
+// Commands the simulated controller accepts and that leave nothing to keep.
+std::uint32_t accepted(SimDcmdCall&) { return TDX_STAT_OK; }
+
+std::uint32_t batteryTest(SimDcmdCall& c) { return c.ctrl.battery.present ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT; }
+
+std::uint32_t dpmConfig(SimDcmdCall& c) {
+    _CV_DPM_CFG cfg{};
+    cfg.started = c.ctrl.dpmStarted ? 1 : 0;
+    cfg.tUnits = 1000;
+    cfg.bootTime = c.ctrl.fwTime;
+    return c.answerRecord(cfg);
+}
+
+// Mailbox word 0: 0 stops, 1 starts the statistics, 2 sets a value.
+std::uint32_t dpmState(SimDcmdCall& c) {
+    const std::uint32_t state = c.word(0);
+    if (state > 2) return TDX_STAT_INVALID_PARAMETER;
+    if (state < 2) c.ctrl.dpmStarted = state == 1;
+    return c.done();
+}
+
+const SimDcmdTable::Rows kRows{
+    {FwCmd::kCtrlGetAlarm, &alarmRead},          {FwCmd::kCtrlEnableAlarm, &alarmSwitch<1>},
+    {FwCmd::kCtrlDisableAlarm, &alarmSwitch<0>}, {FwCmd::kCtrlSilenceAlarm, &alarmSilence},
+    {FwCmd::kCtrlShutdown, &accepted},           {FwCmd::kCtrlFactoryDefaults, &factoryDefaults},
+    {FwCmd::kCtrlFlushCache, &accepted},         {FwCmd::kCtrlStartDiag, &accepted},
+    {FwCmd::kCtrlTestBattery, &batteryTest},     {FwCmd::kCtrlDowngrade, &accepted},
+    {FwCmd::kPdpmGetConfig, &dpmConfig},         {FwCmd::kPdpmSetState, &dpmState},
+};
+
+}  // namespace
+
+}  // namespace tarnsim
