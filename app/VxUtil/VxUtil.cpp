@@ -51,7 +51,7 @@ void DISABLE_SCREEN_OUTPUT() {
     p->setDisplayValue(static_cast<unsigned char>(p->getDisplayValue() & ~VxPrint::kScreen));
 }
 
-void SET_PRINT_ERROR(short errorNumber, ...) {
+void SET_PRINT_ERROR(int errorNumber, ...) {
     VxError::setErrorNumber(errorNumber);
     string const& text = VxError::getErrorString(errorNumber);
     if (text.length() == 0) {

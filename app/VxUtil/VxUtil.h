@@ -26,7 +26,7 @@ void DISABLE_SCREEN_OUTPUT();
 
 // Records the application error number and prints its text formatted with
 // the arguments (no line break added); an empty text prints nothing.
-void SET_PRINT_ERROR(short errorNumber, ...);
+void SET_PRINT_ERROR(int errorNumber, ...);
 
 // ---- application log --------------------------------------------------
 

@@ -38,8 +38,10 @@ private:
     std::uint32_t DrDcmd_;
     DCMD_MBOX mbox_;
     std::uint32_t dataLen_;
-    std::uint16_t timeout_;
-    std::int32_t controlcode_;
+    // Kept as given; the driver command uses its own timeout and derives its
+    // control code from the opcode.
+    [[maybe_unused]] std::uint16_t timeout_;
+    [[maybe_unused]] std::int32_t controlcode_;
 };
 
 #endif
