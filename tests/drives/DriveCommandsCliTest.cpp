@@ -110,6 +110,14 @@ const Case kCases[] = {
      3,
      [](clitest::CliRun& run) { run.injectStatus("0x02010000", 3); },
      true},
+    // Without the configuration the manager's list would lack the array
+    // members: the listing is refused rather than shown incomplete.
+    {"-PDList when the configuration cannot be read",
+     kBuiltIn,
+     {"-PDList", "-a0"},
+     "pdlist-config-fails.txt",
+     1,
+     [](clitest::CliRun& run) { run.injectStatus("0x04010000", 3); }},
     {"-Version -Ctrl", kBuiltIn, {"-Version", "-Ctrl", "-a0"}, "version-ctrl.txt", 0, nullptr},
     {"-Version -Cli", kBuiltIn, {"-Version", "-Cli", "-a0"}, "version-cli.txt", 0, nullptr},
     {"-Version -Pd", kBuiltIn, {"-Version", "-Pd", "-aALL"}, "version-pd.txt", 0, nullptr},

@@ -10,6 +10,7 @@
 #include "CpRegistration.h"
 #include "DcmdTdxDpParams.h"
 #include "FwCommands.h"
+#include "PdListCp.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "VxUtil.h"
@@ -142,7 +143,10 @@ int CliVersionCp::handlePdVersion(CpController* cpController, int displayId) {
         return -1;
     }
     PdList* drives = nullptr;
-    rm->getPdList(&drives);
+    if (PdListCp::listDrives(rm, &drives) != 0) {
+        PRINT_MESSAGE(0x36017, displayId, "get PD list");
+        return -1;
+    }
     PRINT_MESSAGE(0x1, "Location");
     PRINT_MESSAGE(0x1, "\tModel\t        ");
     PRINT_MESSAGE(0x1, "Fw Version");

@@ -27,6 +27,18 @@ int PdListCp::sortFunc(PhysicalDevice** p1, PhysicalDevice** p2) {
     return static_cast<int>(s1) - static_cast<int>(s2);
 }
 
+int PdListCp::listDrives(RaidManager* rm, PdList** drives) {
+    int status = rm->getPdList(drives);
+    if (status != 0) {
+        return status;
+    }
+    // The manager's list holds the members of the arrays only when it could
+    // read the configuration; without it the configured drives would be
+    // left out of the listing without a word.
+    DgList* groups = nullptr;
+    return rm->getDgList(&groups) == 0 ? 0 : -1;
+}
+
 void PdListCp::printDrive(PhysicalDevice* pd) {
     PRINT_MESSAGE(0x1, pd->toString().c_str());
     PRINT_MESSAGE(0x1, pd->toString1().c_str());
@@ -43,7 +55,7 @@ int PdListCp::process(CpController* cpController, ParsedObject* parsedObject) {
         return -1;
     }
     PdList* drives = nullptr;
-    int status = preamble.getRaidManager()->getPdList(&drives);
+    int status = listDrives(preamble.getRaidManager(), &drives);
     if (status != 0) {
         PRINT_MESSAGE(0x36017, displayId, "get PD list");
         return status;

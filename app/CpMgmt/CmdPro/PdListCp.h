@@ -4,9 +4,11 @@
 #define PDLISTCP_H
 
 #include "CommandProcessor.h"
+#include "RaidLists.h"
 #include "TokenIds.h"
 
 class PhysicalDevice;
+class RaidManager;
 
 class PdListCp : public CommandProcessor {
 public:
@@ -20,6 +22,9 @@ public:
     static int sortFunc(PhysicalDevice** p1, PhysicalDevice** p2);
     // The drive's three description blocks, as the drive listings print them.
     static void printDrive(PhysicalDevice* pd);
+    // The manager's drive list, complete: -1 when the configuration could
+    // not be read (its members would be missing), else getPdList's status.
+    static int listDrives(RaidManager* rm, PdList** drives);
 };
 
 #endif
