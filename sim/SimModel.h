@@ -16,6 +16,35 @@
 
 namespace tarnsim {
 
+// One element type of an enclosure's SES pages: its overall status element
+// and its individual elements, each the 4 status bytes read as one number,
+// byte 0 the most significant (0x01000000: status code 1, OK).
+struct SimSesType {
+    std::uint8_t type = 0;
+    std::uint32_t overall = 0x01000000;
+    std::vector<std::uint32_t> elements;
+};
+
+// Where a device takes a firmware download: the answers of the next prepare
+// commands (consumed one per command; then 0), the image the device expects
+// (a file the simulator compares with what arrived) and the revision it
+// brings, what the last prepare announced, the bytes received since
+// (hexadecimal, reassembled by offset) and how the last download ended:
+// "complete", "mismatch" (all bytes arrived, not the expected ones),
+// "out of order" (a piece past the bytes received), "unprepared" (a piece
+// without a prepare).
+struct SimFwSink {
+    std::vector<std::uint32_t> prepareAnswers;
+    std::string imageFile;
+    std::string newRevision;
+    std::uint32_t announcedSize = 0;
+    std::uint32_t announcedCommands = 0;
+    bool prepared = false;
+    std::string received;
+    std::string result;
+    std::uint32_t downloads = 0;  // complete downloads so far
+};
+
 struct SimEnclosure {
     std::uint16_t deviceId = 0;
     std::uint8_t index = 0;
@@ -29,6 +58,25 @@ struct SimEnclosure {
     std::string vendor;
     std::string product;
     std::string revision;
+    // Enclosure list: type (1 SAF-TE, 2 SES, 3 SGPIO) and fault flag.
+    std::uint8_t type = 1;
+    bool fault = false;
+    // Vendor-specific INQUIRY bytes 36-55 and the partner enclosure's
+    // device id (0xFFFF: none).
+    std::string serial;
+    std::uint16_t partner = 0xFFFF;
+    // FRU identity of the vital-product pages 01h (identity, part number,
+    // ESM serial number) and C3h (zoning mode).
+    std::string fruIdentity;
+    std::string fruPartNumber;
+    std::string esmSerial;
+    std::string zoningMode;
+    // The SES element model; empty: derived from the counts above.
+    std::vector<SimSesType> sesTypes;
+    // Raw pages (hexadecimal bytes) answered instead of the rendered ones.
+    std::string sesConfigPage;
+    std::string sesStatusPage;
+    SimFwSink firmware;
 };
 
 struct SimDrive {
@@ -87,6 +135,10 @@ struct SimDrive {
     // Operations running, by name ("rbld", "clear", "copyback"), with their
     // completed fraction in units of 1/65535.
     std::map<std::string, std::uint16_t> operations;
+    // Firmware download: the allowed-operations bit that forbids it, and
+    // the download itself.
+    bool fwDownloadNotAllowed = false;
+    SimFwSink firmware;
 
     std::uint64_t nonCoerced() const;
     std::uint64_t coerced() const;
@@ -270,6 +322,9 @@ struct SimController {
     // Modes of the multiplexed connectors (1 internal, 2 external, 3 auto;
     // 0 no multiplexer), at most 4.
     std::vector<std::uint8_t> muxModes;
+    // The link-speed limit set for each PHY (speed codes 0, 1, 2, 4, 8;
+    // PHYs past the end of the list: no limit).
+    std::vector<std::uint8_t> phyLinkSpeeds;
     // Patrol read and the consistency-check schedule (the commands answer
     // status 2 on a controller without the schedule).
     std::uint8_t prOpMode = 1;

@@ -3,6 +3,7 @@
 #include "SimDefaultMachine.h"
 #include "SimFieldTable.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -102,6 +103,10 @@ public:
         out = j_.at(key).get<bool>();
     }
 
+    const json& object(const char* key) const {
+        if (!j_.at(key).is_object()) fail(where(key), "must be an object");
+        return j_.at(key);
+    }
     const json& array(const char* key) const {
         static const json empty = json::array();
         if (!j_.contains(key)) return empty;
@@ -412,10 +417,76 @@ std::uint16_t stateFromJson(const json& v, const std::string& at) {
     return Reader::toUnsigned<std::uint16_t>(v, at);
 }
 
+// An enclosure's fields beyond the list counts: its identity, SES element
+// model and raw pages (written only when set).
+template <typename E, typename F>
+void enclosureSesFields(E& e, F&& f) {
+    f("fault", e.fault, kUnlessZero);
+    f("serial", e.serial, kUnlessZero);
+    f("fruIdentity", e.fruIdentity, kUnlessZero);
+    f("fruPartNumber", e.fruPartNumber, kUnlessZero);
+    f("esmSerial", e.esmSerial, kUnlessZero);
+    f("zoningMode", e.zoningMode, kUnlessZero);
+    f("sesConfigPage", e.sesConfigPage, kUnlessZero);
+    f("sesStatusPage", e.sesStatusPage, kUnlessZero);
+}
+
+// The firmware download state of a drive or enclosure (written only when set).
+template <typename S, typename F>
+void fwSinkFields(S& w, F&& f) {
+    f("imageFile", w.imageFile, kUnlessZero);
+    f("newRevision", w.newRevision, kUnlessZero);
+    f("announcedSize", w.announcedSize, kUnlessZero);
+    f("announcedCommands", w.announcedCommands, kUnlessZero);
+    f("prepared", w.prepared, kUnlessZero);
+    f("received", w.received, kUnlessZero);
+    f("result", w.result, kUnlessZero);
+    f("downloads", w.downloads, kUnlessZero);
+}
+
+bool isHexText(const std::string& s) {
+    if (s.size() % 2 != 0) return false;
+    for (char ch : s)
+        if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+    return true;
+}
+
+void fwSinkFrom(const Reader& r, SimFwSink& w) {
+    if (!r.has("firmware")) return;
+    Reader f(r.object("firmware"), r.where("firmware"));
+    fwSinkFields(w, FieldReader(f));
+    f.numList("prepareAnswers", w.prepareAnswers);
+    if (!isHexText(w.received)) Reader::fail(f.where("received"), "must be hexadecimal bytes");
+}
+
+void fwSinkTo(const SimFwSink& w, json& j) {
+    json f = json::object();
+    fwSinkFields(w, FieldWriter(f));
+    if (!w.prepareAnswers.empty()) f["prepareAnswers"] = w.prepareAnswers;
+    if (!f.empty()) j["firmware"] = f;
+}
+
 SimEnclosure enclosureFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     SimEnclosure e;
     enclosureFields(e, FieldReader(r));
+    enclosureSesFields(e, FieldReader(r));
+    r.num("type", e.type);
+    r.num("partner", e.partner);
+    if (!isHexText(e.sesConfigPage)) Reader::fail(r.where("sesConfigPage"), "must be hexadecimal bytes");
+    if (!isHexText(e.sesStatusPage)) Reader::fail(r.where("sesStatusPage"), "must be hexadecimal bytes");
+    const json& types = r.array("sesTypes");
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        Reader t(types[i], r.where("sesTypes") + "[" + std::to_string(i) + "]");
+        SimSesType st;
+        t.num("type", st.type);
+        t.num("overall", st.overall);
+        t.numList("elements", st.elements);
+        if (st.elements.size() > 255) Reader::fail(t.where("elements"), "holds more than 255 elements");
+        e.sesTypes.push_back(st);
+    }
+    if (e.sesTypes.size() > 255) Reader::fail(r.where("sesTypes"), "holds more than 255 types");
+    fwSinkFrom(r, e.firmware);
     return e;
 }
 
@@ -423,6 +494,8 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     Reader r(j, path);
     SimDrive d;
     driveFields(d, FieldReader(r));
+    r.boolean("fwDownloadNotAllowed", d.fwDownloadNotAllowed);
+    fwSinkFrom(r, d.firmware);
     if (d.interface != "SAS" && d.interface != "SATA")
         Reader::fail(r.where("interface"), "must be \"SAS\" or \"SATA\"");
     if (d.media != "HDD" && d.media != "SSD") Reader::fail(r.where("media"), "must be \"HDD\" or \"SSD\"");
@@ -437,6 +510,8 @@ json driveTo(const SimDrive& d) {
     driveFields(d, FieldWriter(jd));
     const char* sn = pdStateName(d.fwState);
     jd["state"] = sn ? json(sn) : json(hex(d.fwState, 2));
+    if (d.fwDownloadNotAllowed) jd["fwDownloadNotAllowed"] = true;
+    fwSinkTo(d.firmware, jd);
     if (!d.operations.empty()) jd["operations"] = d.operations;
     return jd;
 }
@@ -642,6 +717,8 @@ SimController controllerFrom(const json& j, const std::string& path) {
         r.numList("muxModes", c.muxModes);
         if (c.muxModes.size() > 4) Reader::fail(r.where("muxModes"), "holds at most 4 connectors");
     }
+    r.numList("phyLinkSpeeds", c.phyLinkSpeeds);
+    if (c.phyLinkSpeeds.size() > 16) Reader::fail(r.where("phyLinkSpeeds"), "holds at most 16 PHYs");
     if (r.has("ccExcluded")) {
         r.numList("ccExcluded", c.ccExcluded);
         if (c.ccExcluded.size() > 64) Reader::fail(r.where("ccExcluded"), "holds at most 64 logical drives");
@@ -776,6 +853,7 @@ json machineToJson(const SimMachine& m) {
         controllerTextFields(c, FieldWriter(jc));
         jc["environment"] = c.environment;
         jc["muxModes"] = c.muxModes;
+        if (!c.phyLinkSpeeds.empty()) jc["phyLinkSpeeds"] = c.phyLinkSpeeds;
         jc["ccExcluded"] = c.ccExcluded;
         jc["lockKeyId"] = c.lockKeyId;
         controllerNumberFields(c, FieldWriter(jc));
@@ -790,6 +868,22 @@ json machineToJson(const SimMachine& m) {
         for (const auto& e : c.enclosures) {
             json je = json::object();
             enclosureFields(e, FieldWriter(je));
+            enclosureSesFields(e, FieldWriter(je));
+            if (e.type != SimEnclosure().type) je["type"] = e.type;
+            if (e.partner != SimEnclosure().partner) je["partner"] = e.partner;
+            if (!e.sesTypes.empty()) {
+                json types = json::array();
+                for (const auto& t : e.sesTypes)
+                    types.push_back(
+                        json{{"type", t.type}, {"overall", hex(t.overall, 8)}, {"elements", [&t] {
+                                                                                    json a = json::array();
+                                                                                    for (std::uint32_t v : t.elements)
+                                                                                        a.push_back(hex(v, 8));
+                                                                                    return a;
+                                                                                }()}});
+                je["sesTypes"] = types;
+            }
+            fwSinkTo(e.firmware, je);
             encl.push_back(je);
         }
         jc["enclosures"] = encl;

@@ -7,6 +7,7 @@
 #include "SimFirmware.h"
 #include "SimLibrary.h"
 #include "SimRenderer.h"
+#include "SimScsiTable.h"
 #include "TlScsiBlockHeader.h"
 #include "TlStpBlockHeader.h"
 
@@ -45,7 +46,7 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
         const std::uint32_t blocks = (std::uint32_t(cdb[7]) << 8) | cdb[8];
         if (blocks == 0) return TDX_STAT_INVALID_PARAMETER;
         reply.assign(std::size_t(blocks) * 512u, 0);
-        if (lba == 0 && blocks > 0 && ld->bootSector) {
+        if (lba == 0 && ld->bootSector) {
             reply[510] = 0x55;
             reply[511] = 0xAA;
         }
@@ -53,8 +54,15 @@ std::uint32_t SimPassThrough::scsi(std::uint8_t* block, std::uint32_t size, std:
     const SimDrive* d = ctrl_.findDrive(devId);
     if (reply.empty() && !d && !ctrl_.findEnclosure(devId)) return TDX_STAT_DEVICE_NOT_FOUND;
 
+    // Commands the command families answer from their own files
+    // (SimScsiTable) come first.
+    SimScsiCall call{ctrl_, devId, cdb, cdbLen, data, dataLen, Bytes(), kGood, false};
     if (!reply.empty()) {
         // The logical drive's blocks, above.
+    } else if (SimScsiTable::answer(call)) {
+        reply = std::move(call.reply);
+        scsiStatus = call.scsiStatus;
+        changed = changed || call.changed;
     } else if (cdbLen >= 6 && cdb[0] == 0x12) {  // INQUIRY
         Bytes std = SimRenderer::inquiry(ctrl_, devId);
         if (!(cdb[1] & 1)) {

@@ -436,6 +436,7 @@ Bytes SimRenderer::inquiry(const SimController& c, std::uint16_t deviceId) {
         vendor = e->vendor;
         product = e->product;
         revision = e->revision;
+        serial = e->serial;
         devType = kEnclosureDevType;
     } else {
         return Bytes();
@@ -461,6 +462,7 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
     p.ref.deviceId = deviceId;
     p.copyBackPartnerId = 0xFFFF;
     p.enclPartnerDeviceId = 0xFFFF;
+    if (const SimEnclosure* e = c.findEnclosure(deviceId)) p.enclPartnerDeviceId = e->partner;
     p.connectorIndex[0] = 255;
     p.connectorIndex[1] = 255;
     if (const SimDrive* d = c.findDrive(deviceId)) {
@@ -605,6 +607,7 @@ Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) 
             default:
                 break;
         }
+        if (d->fwDownloadNotAllowed) w |= bit(16);
     } else {
         w = 0;
     }
@@ -865,7 +868,8 @@ Bytes SimRenderer::enclList(const SimController& c) {
         r.tempSensorCount = e.tempSensors;
         r.alarmCount = e.alarms;
         r.SIMCount = 1;
-        r.type = 1;
+        r.type = e.type;
+        r.isFault = e.fault ? 1 : 0;
         r.enclPosition = e.position;
         r.enclConnectorIndex = e.connector;
         std::uint8_t count = 0;

@@ -17,7 +17,7 @@
 #include "LdFixtures.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
-#include "TdxJournal.h"
+#include "TdxSentFrame.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "_CV_CONFIG_DATA.h"
@@ -70,9 +70,9 @@ bool hasOperation(const json& ld, const char* name) {
     return ld.contains("operations") && ld["operations"].contains(name);
 }
 
-using Frame = TdxJournal::Frame;
+using Frame = TdxSentFrame;
 
-std::string mbox(std::vector<unsigned> bytes) { return TdxJournal::mbox(std::move(bytes)); }
+std::string mbox(std::vector<unsigned> bytes) { return TdxSentFrame::mboxText(std::move(bytes)); }
 
 // The logical drive a case works on, as the firmware names it.
 struct Ld {
@@ -273,9 +273,7 @@ auto allowedQuery = [](int (VirtualDisk::*query)(bool*), bool expected) {
     };
 };
 
-auto allowedFrames = [](const Ld& ld) {
-    return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}};
-};
+auto allowedFrames = [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdGetAllowedOps, ld.byte0(), 4}}; };
 
 const OpCase kOps[] = {
     {"name written once by the update bracket", kBuiltIn, 0,
@@ -286,7 +284,7 @@ const OpCase kOps[] = {
          EXPECT_EQ(c.vd->endUpdate(), 0);  // nothing changed since: nothing sent
          return status;
      },
-     0, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdSetProp), ld.ref(), 32}}; },
+     0, [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdSetProp, ld.ref(), 32}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["name"], "renamed"); }},
     {"a name longer than 15 characters is refused", kBuiltIn, 0,
      [](Context& c) {
@@ -305,7 +303,7 @@ const OpCase kOps[] = {
          EXPECT_EQ(c.vd->setNoBgi(1), 0);
          return c.vd->endUpdate();
      },
-     0, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdSetProp), ld.ref(), 32}}; },
+     0, [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdSetProp, ld.ref(), 32}}; },
      [](const json&, const json& after, unsigned t) {
          const json& ld = ldOf(after, t);
          EXPECT_EQ(field(ld, "defaultCachePolicy"), 0x0Du);
@@ -315,26 +313,26 @@ const OpCase kOps[] = {
          EXPECT_EQ(field(ld, "noBgi"), 1u);
      }},
     {"consistency check started", kBuiltIn, 0, [](Context& c) { return c.vd->startCc(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartCc), ld.ref(), 0}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdStartCc, ld.ref(), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_TRUE(hasOperation(ldOf(after, t), "cc")); }},
     {"consistency check refused on a degraded drive", kSpanned, 2, [](Context& c) { return c.vd->startCc(); }, 3,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartCc), ld.ref(), 0}}; }, noChange},
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdStartCc, ld.ref(), 0}}; }, noChange},
     {"consistency check stopped", kSpanned, 1, [](Context& c) { return c.vd->abortCc(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdAbortCc), ld.ref(), 0}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdAbortCc, ld.ref(), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_FALSE(hasOperation(ldOf(after, t), "cc")); }},
     {"stopping a check that is not running", kBuiltIn, 0, [](Context& c) { return c.vd->abortCc(); }, 5,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdAbortCc), ld.ref(), 0}}; }, noChange},
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdAbortCc, ld.ref(), 0}}; }, noChange},
     {"fast initialisation is over at once", kBuiltIn, 1, [](Context& c) { return c.vd->startFastInit(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartInit), ld.ref({0}), 0}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdStartInit, ld.ref({0}), 0}}; },
      [](const json&, const json& after, unsigned t) {
          EXPECT_FALSE(hasOperation(ldOf(after, t), "fgi"));
          EXPECT_EQ(field(ldOf(after, t), "consistent"), 0u);
      }},
     {"full initialisation runs", kBuiltIn, 1, [](Context& c) { return c.vd->startFullInit(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartInit), ld.ref({1}), 0}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdStartInit, ld.ref({1}), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_TRUE(hasOperation(ldOf(after, t), "fgi")); }},
     {"stopping an initialisation that is not running", kBuiltIn, 1, [](Context& c) { return c.vd->abortInit(); },
-     5, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdAbortInit), ld.ref({0}), 0}}; }, noChange},
+     5, [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdAbortInit, ld.ref({0}), 0}}; }, noChange},
     {"progress of the running check", kSpanned, 1,
      [](Context& c) {
          _VD_PROGRESS progress;
@@ -344,22 +342,22 @@ const OpCase kOps[] = {
          EXPECT_EQ(progress.cc.progress, 32768);
          return status;
      },
-     0, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetProgress), ld.byte0(), 36}}; }, noChange},
+     0, [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdGetProgress, ld.byte0(), 36}}; }, noChange},
     {"consistency state set through the private command", kBuiltIn, 0,
      [](Context& c) { return c.vd->setConsistentState(0); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kPrvLdOpE1), mbox({ld.target}), 0}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kPrvLdOpE1, mbox({ld.target}), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "consistent"), 0u); },
      nullptr, false},
     {"bad-block table cleared", kSpanned, 3, [](Context& c) { return c.vd->clearVdBadBlock(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdClearBbt), ld.ref(), 0}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdClearBbt, ld.ref(), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "badBlocks"), 0u); }},
     {"blocked access removed from one drive", kSpanned, 5, [](Context& c) { return c.vd->setRemoveBlockedAccess(0); },
-     0, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdRemoveBlockedAccess), ld.ref(), 0}}; },
+     0, [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdRemoveBlockedAccess, ld.ref(), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "accessPolicy"), 0u); }},
     {"blocked access removed from all drives", kSpanned, 0,
      [](Context& c) { return c.vd->setRemoveBlockedAccess(1); }, 0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdRemoveBlockedAccess), mbox({0xFF, 0, ld.seq & 0xFFu, ld.seq >> 8}), 0}};
+         return std::vector<Frame>{{FwCmd::kLdRemoveBlockedAccess, mbox({0xFF, 0, ld.seq & 0xFFu, ld.seq >> 8}), 0}};
      },
      [](const json&, const json& after, unsigned) { EXPECT_EQ(field(ldOf(after, 5), "accessPolicy"), 0u); }},
     {"reconstruction adds a drive", kBuiltIn, 0,
@@ -368,7 +366,7 @@ const OpCase kOps[] = {
          drives.add(pdWithId(c.manager, 15));
          return c.vd->startRecons(5, 1, &drives, 0);
      },
-     0, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartRecon), ld.ref(), 136}}; },
+     0, [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdStartRecon, ld.ref(), 136}}; },
      [](const json&, const json& after, unsigned t) {
          const json& ld = ldOf(after, t);
          EXPECT_TRUE(hasOperation(ld, "recon"));
@@ -376,7 +374,7 @@ const OpCase kOps[] = {
      }},
     {"reconstruction refused on a degraded drive", kSpanned, 2,
      [](Context& c) { return c.vd->startRecons(5, 0, nullptr, 20); }, 3,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartRecon), ld.ref(), 136}}; }, noChange},
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdStartRecon, ld.ref(), 136}}; }, noChange},
     {"allowed: check on an optimal drive", kBuiltIn, 0, allowedQuery(&VirtualDisk::isVdValidToStartCC, true), 0,
      allowedFrames, noChange},
     {"allowed: no check on a degraded drive", kSpanned, 2, allowedQuery(&VirtualDisk::isVdValidToStartCC, false), 0,
@@ -398,7 +396,7 @@ const OpCase kOps[] = {
      },
      0,
      [](const Ld& ld) {
-         return std::vector<Frame>(4, Frame{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4});
+         return std::vector<Frame>(4, Frame{FwCmd::kLdGetAllowedOps, ld.byte0(), 4});
      },
      noChange},
     {"allowed-operations word", kBuiltIn, 0,
@@ -411,11 +409,11 @@ const OpCase kOps[] = {
      },
      0, allowedFrames, noChange},
     {"made secure", kBuiltIn, 1, [](Context& c) { return c.vd->LdMakeSecure(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdMakeSecure), ld.ref({0}), 0}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdMakeSecure, ld.ref({0}), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "encryptionType"), 1u); }},
     {"snapshots turned on with a repository", kBuiltIn, 0,
      [](Context& c) { return c.vd->enableSnapshot(1000, 1, true); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdEnableSnapshot), ld.ref(), 16}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdEnableSnapshot, ld.ref(), 16}}; },
      [](const json&, const json& after, unsigned t) {
          EXPECT_EQ(ldOf(after, t)["snapshotEnabled"], true);
          EXPECT_EQ(ldOf(after, t)["snapshotRepository"], 1);
@@ -433,7 +431,7 @@ const OpCase kOps[] = {
          EXPECT_FALSE(c.vd->isRollbackPITAllowed());
          return 0;
      },
-     0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}); }, noChange},
+     0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{FwCmd::kLdGetAllowedOps, ld.byte0(), 4}); }, noChange},
     {"mirror broken off", kBuiltIn, 1,
      [](Context& c) {
          EXPECT_TRUE(c.vd->isBreakMirrorSet());
@@ -443,7 +441,7 @@ const OpCase kOps[] = {
      0,
      [](const Ld& ld) {
          return std::vector<Frame>{
-             {TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}, {TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}, {TdxJournal::text(FwCmd::kLdBreakMirror), ld.ref({0}), 0}};
+             {FwCmd::kLdGetAllowedOps, ld.byte0(), 4}, {FwCmd::kLdGetAllowedOps, ld.byte0(), 4}, {FwCmd::kLdBreakMirror, ld.ref({0}), 0}};
      },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["mirrorBroken"], true); }},
     {"no mirror to break on a RAID 5", kBuiltIn, 0, [](Context& c) { return c.vd->isBreakMirrorSet() ? 1 : 0; }, 0,
@@ -459,12 +457,12 @@ const OpCase kOps[] = {
          delete[] reinterpret_cast<std::uint8_t*>(cfg);
          return status;
      },
-     0, [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetMirrorView), ld.ref(), 616}}; }, noChange},
+     0, [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdGetMirrorView, ld.ref(), 616}}; }, noChange},
     {"joining a mirror that was never broken", kBuiltIn, 1, [](Context& c) { return c.vd->VdJoinMirror(1); }, 3,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdJoinMirror), ld.ref({1}), 0}}; }, noChange},
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdJoinMirror, ld.ref({1}), 0}}; }, noChange},
     {"secure erase with the default patterns", kBuiltIn, 1,
      [](Context& c) { return c.vd->startSecureErase(2, 1, 0, 0); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStartSecureErase), ld.ref({2, 0xAA, 0x55, 1}), 0}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdStartSecureErase, ld.ref({2, 0xAA, 0x55, 1}), 0}}; },
      [](const json&, const json& after, unsigned t) {
          EXPECT_TRUE(hasOperation(ldOf(after, t), "erase"));
          EXPECT_EQ(ldOf(after, t)["erase"], json({{"type", 2}, {"patterns", {0xAA, 0x55}}, {"deleteAfter", 1}}));
@@ -479,10 +477,10 @@ const OpCase kOps[] = {
          EXPECT_TRUE(start);  // left as it was
          return 0;
      },
-     0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}); },
+     0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{FwCmd::kLdGetAllowedOps, ld.byte0(), 4}); },
      noChange},
     {"stopping an erase that is not running", kBuiltIn, 1, [](Context& c) { return c.vd->stopSecureErase(); }, 5,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdStopSecureErase), ld.ref({0}), 0}}; }, noChange},
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdStopSecureErase, ld.ref({0}), 0}}; }, noChange},
     {"allowed: erase can start, not stop", kBuiltIn, 1,
      [](Context& c) {
          EXPECT_TRUE(c.vd->isStartSecureEraseAllowed());
@@ -490,7 +488,7 @@ const OpCase kOps[] = {
          EXPECT_FALSE(c.vd->isDisablePIAllowed());
          return 0;
      },
-     0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}); }, noChange},
+     0, [](const Ld& ld) { return std::vector<Frame>(3, Frame{FwCmd::kLdGetAllowedOps, ld.byte0(), 4}); }, noChange},
     {"protection information turned off", kBuiltIn, 0,
      [](Context& c) {
          EXPECT_TRUE(c.vd->isDisablePIAllowed());
@@ -498,8 +496,8 @@ const OpCase kOps[] = {
      },
      0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4},
-                                   {TdxJournal::text(FwCmd::kLdDisablePi), ld.ref({0}), 0}};
+         return std::vector<Frame>{{FwCmd::kLdGetAllowedOps, ld.byte0(), 4},
+                                   {FwCmd::kLdDisablePi, ld.ref({0}), 0}};
      },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "piType"), 0u); },
      [](json& c) { c["logicalDrives"][0]["piType"] = 1; }},
@@ -519,12 +517,12 @@ const OpCase kOps[] = {
      },
      0, none, noChange, [](json& c) { c["ldFeatures"]["allowedOps"] = false; }},
     {"running check suspended", kSpanned, 1, [](Context& c) { return c.vd->suspendCCBGI(); }, 0,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdSuspendResumeCcBgi), ld.ref({0}), 0}}; },
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdSuspendResumeCcBgi, ld.ref({0}), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["paused"], json({"cc"})); }},
     {"resuming what is not suspended", kSpanned, 1, [](Context& c) { return c.vd->resumeCCBGI(); }, 5,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdSuspendResumeCcBgi), ld.ref({1}), 0}}; }, noChange},
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdSuspendResumeCcBgi, ld.ref({1}), 0}}; }, noChange},
     {"no reconstruction to suspend", kBuiltIn, 0, [](Context& c) { return c.vd->suspendReconstruction(); }, 5,
-     [](const Ld& ld) { return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdSuspendResumeRecon), ld.ref({0}), 0}}; }, noChange},
+     [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdSuspendResumeRecon, ld.ref({0}), 0}}; }, noChange},
     {"no SSD-cache association", kBuiltIn, 0,
      [](Context& c) {
          _CV_LD_TARGETID_LIST* list = nullptr;
@@ -545,7 +543,7 @@ const OpCase kOps[] = {
      0,
      [](const Ld& ld) {
          return std::vector<Frame>{
-             {TdxJournal::text(FwCmd::kLdGetSscdList), ld.byte0(), 12}, {TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}, {TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4}};
+             {FwCmd::kLdGetSscdList, ld.byte0(), 12}, {FwCmd::kLdGetAllowedOps, ld.byte0(), 4}, {FwCmd::kLdGetAllowedOps, ld.byte0(), 4}};
      },
      noChange},
     {"no repository: no map, nothing sent", kBuiltIn, 1,
@@ -560,7 +558,7 @@ const OpCase kOps[] = {
     {"logical drive deleted", kBuiltIn, 1,
      [](Context& c) { return c.manager->deleteVd(dynamic_cast<VdId*>(c.vd->getId()), 0, 0); }, 0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetList), mbox({}), 1032}, {TdxJournal::text(FwCmd::kLdDelete), ld.ref(), 0}};
+         return std::vector<Frame>{{FwCmd::kLdGetList, mbox({}), 1032}, {FwCmd::kLdDelete, ld.ref(), 0}};
      },
      [](const json&, const json& after, unsigned t) { EXPECT_FALSE(hasLd(after, t)); }},
 };
@@ -569,7 +567,7 @@ const OpCase kOps[] = {
 const OpCase kSnapshotOps[] = {
     {"point in time taken", kBuiltIn, 0, [](Context& c) { return c.vd->CreatePIT("weekly"); }, 0,
      [](const Ld&) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdTakeSnapshot), mbox({1}), 72}};
+         return std::vector<Frame>{{FwCmd::kLdTakeSnapshot, mbox({1}), 72}};
      },
      [](const json&, const json& after, unsigned t) {
          EXPECT_EQ(ldOf(after, t)["pits"], json({"daily", "weekly"}));
@@ -579,7 +577,7 @@ const OpCase kSnapshotOps[] = {
     {"a point-in-time name of 16 characters fills the field", kBuiltIn, 0,
      [](Context& c) { return c.vd->CreatePIT("sixteen-letters!"); }, 0,
      [](const Ld&) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdTakeSnapshot), mbox({1}), 72}};
+         return std::vector<Frame>{{FwCmd::kLdTakeSnapshot, mbox({1}), 72}};
      },
      [](const json&, const json& after, unsigned t) {
          EXPECT_EQ(ldOf(after, t)["pits"], json({"daily", "sixteen-letters!"}));
@@ -587,14 +585,14 @@ const OpCase kSnapshotOps[] = {
     {"view of a point in time", kBuiltIn, 0,
      [](Context& c) { return c.vd->CreateView("look", "daily", 2, 100, stamp()); }, 0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdCreateView), ld.ref(), 72}};
+         return std::vector<Frame>{{FwCmd::kLdCreateView, ld.ref(), 72}};
      },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["views"], json({"look"})); }},
     {"a view name longer than its field is refused", kBuiltIn, 0,
      [](Context& c) { return c.vd->CreateView("a-view-name-too-long", "daily", 2, 100, stamp()); }, -1, none, noChange},
     {"every point in time deleted", kBuiltIn, 0, [](Context& c) { return c.vd->pitDelete(true, stamp()); }, 0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDeletePit), ld.ref({1}), 8}};
+         return std::vector<Frame>{{FwCmd::kLdDeletePit, ld.ref({1}), 8}};
      },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(ldOf(after, t)["pits"], json::array()); }},
     {"rolled back to a point in time", kBuiltIn, 0,
@@ -604,18 +602,17 @@ const OpCase kSnapshotOps[] = {
      },
      0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetAllowedOps), ld.byte0(), 4},
-                                   {TdxJournal::text(FwCmd::kLdRollbackPit), ld.ref(), 8}};
+         return std::vector<Frame>{{FwCmd::kLdGetAllowedOps, ld.byte0(), 4}, {FwCmd::kLdRollbackPit, ld.ref(), 8}};
      },
      noChange},
     {"deleting a view that does not exist", kBuiltIn, 0, [](Context& c) { return c.vd->viewDelete(stamp()); }, 3,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDeleteView), ld.ref(), 8}};
+         return std::vector<Frame>{{FwCmd::kLdDeleteView, ld.ref(), 8}};
      },
      noChange},
     {"snapshots turned off", kBuiltIn, 0, [](Context& c) { return c.vd->DisableSnapShot(); }, 0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdDisableSnapshot), ld.ref(), 0}};
+         return std::vector<Frame>{{FwCmd::kLdDisableSnapshot, ld.ref(), 0}};
      },
      [](const json&, const json& after, unsigned t) {
          EXPECT_FALSE(ldOf(after, t).value("snapshotEnabled", false));
@@ -623,7 +620,7 @@ const OpCase kSnapshotOps[] = {
      }},
     {"repository garbage collected", kBuiltIn, 1, [](Context& c) { return c.vd->collectGarbage(); }, 0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdCollectSnapshotGarbage), ld.ref({0xFF}), 0}};
+         return std::vector<Frame>{{FwCmd::kLdCollectSnapshotGarbage, ld.ref({0xFF}), 0}};
      },
      noChange},
     {"repository map names the drives it serves", kBuiltIn, 1,
@@ -646,10 +643,10 @@ const OpCase kSnapshotOps[] = {
      },
      0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetSnapshotRepoMap), ld.byte0(), 12},
-                                   {TdxJournal::text(FwCmd::kLdGetSnapshotRepoMap), ld.byte0(), 12},
-                                   {TdxJournal::text(FwCmd::kLdGetSnapshotRepoMap), ld.byte0(), 12},
-                                   {TdxJournal::text(FwCmd::kLdGetSnapshotRepoMap), ld.byte0(), 12}};
+         return std::vector<Frame>{{FwCmd::kLdGetSnapshotRepoMap, ld.byte0(), 12},
+                                   {FwCmd::kLdGetSnapshotRepoMap, ld.byte0(), 12},
+                                   {FwCmd::kLdGetSnapshotRepoMap, ld.byte0(), 12},
+                                   {FwCmd::kLdGetSnapshotRepoMap, ld.byte0(), 12}};
      },
      noChange},
     {"repository without holes: nothing handed out", kBuiltIn, 1,
@@ -661,7 +658,7 @@ const OpCase kSnapshotOps[] = {
      },
      0,
      [](const Ld& ld) {
-         return std::vector<Frame>{{TdxJournal::text(FwCmd::kLdGetSnapshotRepoSpace), ld.byte0(), 40}};
+         return std::vector<Frame>{{FwCmd::kLdGetSnapshotRepoSpace, ld.byte0(), 40}};
      },
      noChange},
 };
@@ -795,7 +792,7 @@ void runCase(const OpCase& op, const json* state) {
     Context context{run, rm, vd, ld};
     EXPECT_EQ(op.op(context), op.result);
 
-    EXPECT_EQ(TdxJournal::framesSince(run, mark), op.frames(ld));
+    EXPECT_EQ(TdxSentFrame::sentSince(run, mark), op.frames(ld));
     json after = run.state();
     if (op.check) op.check(before, after, op.target);
 }

@@ -4,9 +4,7 @@
 #ifndef TDXJOURNAL_H
 #define TDXJOURNAL_H
 
-#include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,23 +18,6 @@ public:
     static long count(const clitest::CliRun& run, std::uint32_t opcode);
     // The data lengths it was sent with, in the order sent.
     static std::vector<std::uint32_t> lengths(const clitest::CliRun& run, std::uint32_t opcode);
-
-    // One DCMD as the journal records it: opcode text, the 12 mailbox bytes
-    // as hexadecimal text and the data length.
-    struct Frame {
-        std::string opcode;
-        std::string mbox;
-        std::uint32_t length;
-        bool operator==(const Frame& other) const {
-            return opcode == other.opcode && mbox == other.mbox && length == other.length;
-        }
-    };
-    // The 12 mailbox bytes as the journal writes them (missing bytes 0).
-    static std::string mbox(std::vector<unsigned> bytes);
-    // The DCMDs of the journal from entry `mark` on, in order.
-    static std::vector<Frame> framesSince(const clitest::CliRun& run, std::size_t mark);
 };
-
-std::ostream& operator<<(std::ostream& os, const TdxJournal::Frame& f);
 
 #endif

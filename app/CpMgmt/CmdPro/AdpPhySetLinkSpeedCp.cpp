@@ -1,0 +1,73 @@
+#include "AdpPhySetLinkSpeedCp.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "AdpPhyInfoCp.h"
+#include "AdpPhySetLinkSpeedParsedObject.h"
+#include "Controller.h"
+#include "CpController.h"
+#include "CpRegistration.h"
+#include "FwCommands.h"
+#include "TdxDcmd.h"
+#include "VxUtil.h"
+#include "_CV_CTRL_INFO.h"
+
+static CpRegistration<AdpPhySetLinkSpeedCp> gAdpPhySetLinkSpeedCpReg;
+
+namespace {
+
+constexpr unsigned kSpeed12G = 8;
+
+}  // namespace
+
+AdpPhySetLinkSpeedCp::AdpPhySetLinkSpeedCp() { std::memset(&cvPhy_, 0, sizeof cvPhy_); }
+
+bool AdpPhySetLinkSpeedCp::validSpeed(unsigned code) {
+    return code == 0 || code == 1 || code == 2 || code == 4 || code == kSpeed12G;
+}
+
+int AdpPhySetLinkSpeedCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    AdpPhySetLinkSpeedParsedObject* po = dynamic_cast<AdpPhySetLinkSpeedParsedObject*>(parsedObject);
+    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    if (po == nullptr || cpController == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "AdpPhySetLinkSpeedParsedObject *");
+        return -1;
+    }
+    const unsigned phy = po->getPhyNo();
+    const unsigned speed = po->getPhyLinkSpeed();
+    if (!validSpeed(speed)) {
+        PRINT_MESSAGE(0x1, "Phy-Link-Speed can have only 5 values(0,1,2,4 and 8).\n");
+        return -1;
+    }
+    Controller* controller = cpController->getController();
+    // The PHY must be one the controller has.
+    int status = AdpPhyInfoCp::readPhyList(controller, &cvPhy_);
+    if (status != 0) {
+        PRINT_MESSAGE(0x3600D, displayId);
+        return status;
+    }
+    if (!AdpPhyInfoCp::checkPhy(cvPhy_, phy)) {
+        return -1;
+    }
+    std::unique_ptr<_CV_CTRL_INFO> info(new (std::nothrow) _CV_CTRL_INFO());
+    if (!info) {
+        PRINT_MESSAGE(0x14, "Controller information");
+        return -1;
+    }
+    status = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, info.get(), 0);
+    if (status != 0) {
+        PRINT_MESSAGE(0x36017, displayId, "Controller information");
+        return status;
+    }
+    if (speed == kSpeed12G && !((info->deviceInterface >> _CV_CTRL_INFO::SAS_12G) & 1u)) {
+        PRINT_MESSAGE(0x1, " Requested Phy-Link-Speed is not supported on this controller\n");
+        return -1;
+    }
+    status = TdxDcmd::send(controller, FwCmd::kSasSetPhyLinkSpeed, phy | (speed << 8), 0, 0, nullptr, 0);
+    if (status != 0) {
+        PRINT_MESSAGE(0x3600D, displayId);
+    }
+    return status;
+}

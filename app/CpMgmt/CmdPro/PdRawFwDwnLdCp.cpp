@@ -1,0 +1,486 @@
+#include "PdRawFwDwnLdCp.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <new>
+
+#include "Adapter.h"
+#include "Controller.h"
+#include "CpController.h"
+#include "CpDisplayId.h"
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "CpUtil.h"
+#include "DcdbTdxDpParams.h"
+#include "EnclSlotId.h"
+#include "FileIO.h"
+#include "FwCommands.h"
+#include "PdFwDownloadParser.h"
+#include "PdFwDownloadPo.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "TdxDataProvider.h"
+#include "TdxDcmd.h"
+#include "TdxCmdOp.h"
+#include "VxUtil.h"
+#include "_CV_CTRL_INFO.h"
+
+static CpRegistration<PdRawFwDwnLdCp> gPdRawFwDwnLdCpReg;
+
+namespace {
+
+constexpr std::uint8_t kWriteBuffer = 0x3B;
+constexpr std::uint8_t kModeDownloadSave = 0x05;
+constexpr std::uint8_t kModeOffsetsSaveActivate = 0x07;
+constexpr std::uint8_t kModeOffsetsDeferred = 0x0E;
+constexpr std::uint8_t kModeActivateDeferred = 0x0F;
+constexpr std::uint8_t kSataInterface = 3;
+constexpr std::uint8_t kToDevice = 1;
+constexpr std::uint8_t kSenseLength = 32;
+constexpr std::uint32_t kMax24Bit = 0xFFFFFF;
+constexpr unsigned kMaxPieceCommands = 255;
+
+// The prepare command's data.
+struct FwDownloadParams {
+    std::uint8_t cdbCount;
+    std::uint8_t updateTime;
+    std::uint8_t options;
+    std::uint8_t pad;
+    std::uint32_t imageSize;
+    std::uint8_t pdFwDownloadMap[32];
+};
+static_assert(sizeof(FwDownloadParams) == 40, "the prepare block is 40 bytes");
+
+enum : int {
+    kStatInvalidCmd = 1,
+    kStatInvalidParameter = 3,
+    kStatDeviceNotFound = 12,
+    kStatMemoryNotAvailable = 32,
+    kStatWrongState = 50,
+    kStatMultiplePdsInArray = 64,
+};
+
+void sleepSeconds(unsigned seconds) {
+    timespec left{static_cast<time_t>(seconds), 0};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+void printFileMessage(const char* format, const char* file) {
+    char line[512];
+    std::snprintf(line, sizeof line, format, file);
+    PRINT_MESSAGE(0x1, line);
+}
+
+// Closes the file when it goes.
+struct FileCloser {
+    void operator()(FileHandle* h) const { FileIO::getInstance()->fclose(h); }
+};
+typedef std::unique_ptr<FileHandle, FileCloser> File;
+
+File openImage(const char* file) { return File(FileIO::getInstance()->fopen(file, "rb")); }
+
+void put24(std::uint8_t* at, std::uint32_t v) {
+    at[0] = static_cast<std::uint8_t>(v >> 16);
+    at[1] = static_cast<std::uint8_t>(v >> 8);
+    at[2] = static_cast<std::uint8_t>(v);
+}
+
+// The image opened for one download step, with its length; false (and the
+// message) when it cannot be opened or measured.
+bool openMeasured(const char* file, File* f, std::uint32_t* size) {
+    long length = 0;
+    *f = openImage(file);
+    if (PdRawFwDwnLdCp::getFileLength(file, &length) != 0 || !*f) {
+        PRINT_MESSAGE(0x30009, file);
+        return false;
+    }
+    *size = static_cast<std::uint32_t>(length);
+    return true;
+}
+
+}  // namespace
+
+PdRawFwDwnLdCp::PauseFunction PdRawFwDwnLdCp::pause_ = &sleepSeconds;
+
+std::uint32_t PdRawFwDwnLdCp::maxImageBytes(int mode, bool forceActivate) {
+    if (mode == 5) {
+        return kMax24Bit;
+    }
+    const std::uint32_t pieces = kMaxPieceCommands - (forceActivate ? 1u : 0u);
+    return pieces * kPieceBytes;
+}
+
+int PdRawFwDwnLdCp::getFileLength(const char* file, long* length) {
+    File f = openImage(file);
+    if (!f) {
+        return -1;
+    }
+    if (FileIO::getInstance()->fseek(f.get(), 0, FileIO::kSeekEnd) != 0) {
+        return -1;
+    }
+    *length = FileIO::getInstance()->ftell(f.get());
+    return *length < 0 ? -1 : 0;
+}
+
+int PdRawFwDwnLdCp::getBufferId(std::uint8_t* bufferId, const char* file) {
+    struct Kind {
+        const char* lower;
+        const char* upper;
+        std::uint8_t id;
+    };
+    static const Kind kKinds[] = {
+        {".dfw", ".DFW", 0x01}, {".dab", ".DAB", 0xEF}, {".dao", ".DAO", 0x03}, {".dpk", ".DPK", 0x0A}};
+    const string extension = PdFwDownloadParser::fileExtension(file);
+    for (const Kind& k : kKinds) {
+        if (std::strcmp(extension.c_str(), k.lower) == 0 || std::strcmp(extension.c_str(), k.upper) == 0) {
+            *bufferId = k.id;
+            return 0;
+        }
+    }
+    PRINT_MESSAGE(0x1, "Invalid firmware type for Kestrin device -- valid Kestrin firmware required\n");
+    return -1;
+}
+
+// The size and the number of commands of the download. The image must be
+// there whole, not empty and within what the mode's fields carry.
+int PdRawFwDwnLdCp::getDwldSizeCnt(const char* file, std::uint32_t* size, std::uint8_t* count, int mode,
+                                   bool forceActivate) {
+    long length = 0;
+    if (getFileLength(file, &length) != 0) {
+        PRINT_MESSAGE(0x30009, file);
+        return -1;
+    }
+    if (length == 0) {
+        printFileMessage("ERROR: The firmware image %s is empty.\n", file);
+        return -1;
+    }
+    if (static_cast<unsigned long>(length) > maxImageBytes(mode, forceActivate)) {
+        printFileMessage("ERROR: The firmware image %s is too large for the download.\n", file);
+        return -1;
+    }
+    File f = openImage(file);
+    if (!f) {
+        PRINT_MESSAGE(0x30009, file);
+        return -1;
+    }
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[kPieceBytes]);
+    if (!buffer) {
+        PRINT_MESSAGE(0x14, "the firmware image");
+        return -1;
+    }
+    unsigned long read = 0;
+    for (std::size_t n; (n = FileIO::getInstance()->fread(buffer.get(), 1, kPieceBytes, f.get())) > 0;) {
+        read += n;
+    }
+    if (read != static_cast<unsigned long>(length)) {
+        printFileMessage("ERROR: Failed to read file %s.\n", file);
+        return -1;
+    }
+    *size = static_cast<std::uint32_t>(length);
+    if (mode == 5) {
+        *count = 1;
+    } else {
+        *count = static_cast<std::uint8_t>((*size + kPieceBytes - 1) / kPieceBytes + (forceActivate ? 1 : 0));
+    }
+    return 0;
+}
+
+int PdRawFwDwnLdCp::preparePDFwDownload(const Target& t, int mode) {
+    FwDownloadParams params;
+    std::uint32_t size = 0;
+    std::uint8_t count = 0;
+    if (getDwldSizeCnt(t.file, &size, &count, mode, t.forceActivate) != 0) {
+        return -1;
+    }
+    int status = 0;
+    unsigned busy = 0;
+    do {
+        std::memset(&params, 0, sizeof params);
+        params.cdbCount = count;
+        params.imageSize = size;
+        if (TdxDataProvider::getInstance(0xFF) == nullptr) {
+            PRINT_MESSAGE(0x36016, t.displayId);
+            return -1;
+        }
+        status = TdxDcmd::send(t.controller, FwCmd::kCtrlPreparePdFwDownload, t.deviceId, 0, 0, &params, sizeof params);
+        const char* refusal = nullptr;
+        switch (status) {
+            case 0:
+                break;
+            case kStatWrongState:
+                ++busy;
+                PRINT_MESSAGE(0x1, "\nMicroCode Update is already in progress. Please wait...");
+                if (busy < kMaxPrepareAttempts) {
+                    pause_(kBusyPauseSeconds);
+                }
+                break;
+            case kStatDeviceNotFound:
+                refusal = "\ninvalid device ID\n";
+                break;
+            case kStatInvalidCmd:
+                refusal = "\nFw doesnt support microcode update to multiple PDs\n";
+                break;
+            case kStatInvalidParameter:
+                refusal = "\nOne or more input Parameters is invalid\n";
+                break;
+            case kStatMultiplePdsInArray:
+                refusal = "\nOnly one PD can be updated within an array, at one time\n";
+                break;
+            case kStatMemoryNotAvailable:
+                refusal = "\nFW can't allocate sufficient memory - try again later\n";
+                break;
+            default:
+                PRINT_MESSAGE(0x1, "\nExecution of CV_DCMD_CTRL_PD_FW_DOWNLOAD_PREPARE command failed\n ");
+                return -1;
+        }
+        if (refusal != nullptr) {
+            PRINT_MESSAGE(0x1, refusal);
+            return status;
+        }
+    } while (status == kStatWrongState && busy < kMaxPrepareAttempts);
+    if (status == kStatWrongState) {
+        PRINT_MESSAGE(0x1, "\nMicroCode Update is already in progress. try again later");
+    }
+    PRINT_MESSAGE(0x2);
+    return status;
+}
+
+int PdRawFwDwnLdCp::isAdpFwReadyForDw(const Target& t) {
+    if (TdxDataProvider::getInstance(0xFF) == nullptr) {
+        PRINT_MESSAGE(0x36016, t.displayId);
+        return -1;
+    }
+    std::unique_ptr<_CV_CTRL_INFO> info(new (std::nothrow) _CV_CTRL_INFO());
+    if (!info) {
+        PRINT_MESSAGE(0x14, "Controller information");
+        return -1;
+    }
+    const int status = TdxDcmd::send(t.controller, FwCmd::kCtrlGetInfo, 0, 0, 0, info.get(), sizeof *info);
+    if (status != 0) {
+        PRINT_MESSAGE(0x36017, t.displayId, "Get Controller Info command failed");
+    }
+    return status;
+}
+
+int PdRawFwDwnLdCp::prepare(const Target& t, int mode, std::uint16_t enclId, std::uint8_t slot) {
+    int status = preparePDFwDownload(t, mode);
+    if (status != 0) {
+        PRINT_MESSAGE(0x33605, getEnclIdStr(enclId), slot, t.displayId);
+        return status;
+    }
+    return isAdpFwReadyForDw(t);
+}
+
+void PdRawFwDwnLdCp::ataDownloadCdb(std::uint8_t* cdb, std::uint32_t n) {
+    const std::uint32_t blocks = n / 512;
+    const std::uint8_t ata[12] = {0xA1,
+                                  0x0A,
+                                  0x06,
+                                  0x07,
+                                  static_cast<std::uint8_t>(blocks & 0xFF),
+                                  static_cast<std::uint8_t>((blocks >> 8) & 0xFF),
+                                  0,
+                                  0,
+                                  0xA0,
+                                  0x92,
+                                  0,
+                                  0};
+    std::memcpy(cdb, ata, sizeof ata);
+}
+
+int PdRawFwDwnLdCp::issueScsiPassthroughCmd(const Target& t, const std::uint8_t* cdb, std::uint8_t cdbLength,
+                                            std::uint32_t dataLength, std::uint8_t* data) {
+    if (TdxDataProvider::getInstance(0xFF) == nullptr) {
+        PRINT_MESSAGE(0x36016, t.displayId);
+        return -1;
+    }
+    std::printf("Flashing firmware image size 0x%x (0x%x 0x%x 0x%x). Please wait...\n", dataLength, cdb[6], cdb[7],
+                cdb[8]);
+    std::uint8_t sense[kSenseLength] = {};
+    // The full device id: the transport refuses one its frame cannot carry
+    // rather than address another device.
+    DcdbTdxDpParams params(TDX_CMD_OP_PD_SCSI, t.deviceId, 0, cdbLength, cdb, dataLength, data, kToDevice, kSenseLength,
+                           sense, 0, 0);
+    return t.controller->execute(&params);
+}
+
+std::uint8_t PdRawFwDwnLdCp::imageCdb(const Target& t, std::uint8_t mode, std::uint8_t bufferId, std::uint32_t offset,
+                                      std::uint32_t n, std::uint8_t* cdb) {
+    std::memset(cdb, 0, kMaxCdbLength);
+    if (t.interfaceType == kSataInterface) {
+        ataDownloadCdb(cdb, n);
+        return 12;
+    }
+    cdb[0] = kWriteBuffer;
+    cdb[1] = mode;
+    cdb[2] = bufferId;
+    put24(cdb + 3, offset);
+    put24(cdb + 6, n);
+    return mode == kModeDownloadSave ? 16 : 10;
+}
+
+int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t) {
+    File f;
+    std::uint32_t size = 0;
+    if (!openMeasured(t.file, &f, &size)) {
+        return -1;
+    }
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[kPieceBytes]);
+    if (!buffer) {
+        PRINT_MESSAGE(0x14, "the firmware image");
+        return -1;
+    }
+    std::uint8_t bufferId = 0;
+    if (t.bridge && t.interfaceType != kSataInterface && getBufferId(&bufferId, t.file) != 0) {
+        return -1;
+    }
+    const std::uint8_t mode = t.forceActivate ? kModeOffsetsDeferred : kModeOffsetsSaveActivate;
+    std::uint32_t offset = 0;
+    std::uint32_t want = size < kPieceBytes ? size : kPieceBytes;
+    while (offset < size) {
+        std::memset(buffer.get(), 0, kPieceBytes);
+        const std::uint32_t piece =
+            static_cast<std::uint32_t>(FileIO::getInstance()->fread(buffer.get(), 1, want, f.get()));
+        if (piece == 0) {
+            // The file lost bytes since it was measured.
+            printFileMessage("ERROR: Failed to read file %s.\n", t.file);
+            return -1;
+        }
+        std::uint8_t cdb[kMaxCdbLength];
+        const std::uint8_t cdbLength = imageCdb(t, mode, t.forceActivate ? 0 : bufferId, offset, piece, cdb);
+        const int status = issueScsiPassthroughCmd(t, cdb, cdbLength, piece, buffer.get());
+        if (status != 0) {
+            return status;
+        }
+        offset += piece;
+        want = size - offset < kPieceBytes ? size - offset : kPieceBytes;
+    }
+    if (t.forceActivate && t.interfaceType != kSataInterface) {
+        const std::uint8_t activate[10] = {kWriteBuffer, kModeActivateDeferred};
+        return issueScsiPassthroughCmd(t, activate, sizeof activate, 0, nullptr);
+    }
+    return 0;
+}
+
+int PdRawFwDwnLdCp::mode5PdFwDownload(const Target& t) {
+    File f;
+    std::uint32_t size = 0;
+    if (!openMeasured(t.file, &f, &size)) {
+        return -1;
+    }
+    std::unique_ptr<std::uint8_t[]> image(new (std::nothrow) std::uint8_t[size > 0 ? size : 1]());
+    if (!image) {
+        PRINT_MESSAGE(0x14, "the firmware image");
+        return -1;
+    }
+    if (FileIO::getInstance()->fread(image.get(), 1, size, f.get()) != size) {
+        printFileMessage("ERROR: Failed to read file %s.\n", t.file);
+        return -1;
+    }
+    std::uint8_t cdb[kMaxCdbLength];
+    const std::uint8_t cdbLength = imageCdb(t, kModeDownloadSave, 0, 0, size, cdb);
+    return issueScsiPassthroughCmd(t, cdb, cdbLength, size, image.get());
+}
+
+int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclSlotIdList* targets, bool sasSata,
+                             bool isEnclosure, int mode, bool forceActivate) {
+    Controller* controller = cpController->getController();
+    const int displayId = displayIdOf(cpController);
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.open(CpPreamble::kInitIgnored) != 0) {
+        return -1;
+    }
+    RaidManager* rm = preamble.getRaidManager();
+    for (unsigned i = 0; targets != nullptr && i < targets->getCount(); ++i) {
+        EnclSlotId* entry = targets->get(static_cast<unsigned char>(i));
+        if (entry == nullptr) {
+            continue;
+        }
+        U16 enclId = entry->getEnclId();
+        const U8 slot = entry->getSlotNumber();
+        Target t{controller, displayId, enclId, file, false, 0, forceActivate};
+        int targetMode = mode;
+        if (isEnclosure) {
+            targetMode = 7;
+        } else {
+            int status = validateEnclId(cpController, &enclId);
+            if (status != 0) {
+                return status;
+            }
+            EnclSlotId address(enclId, slot);
+            PhysicalDevice* pd = rm->getPd(&address);
+            if (pd == nullptr) {
+                PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
+                continue;
+            }
+            if (sasSata) {
+                U8 bridge = 0;
+                status = pd->isSatBridgeExists(&bridge);
+                if (status != 0) {
+                    return status;
+                }
+                if (bridge == 0) {
+                    PRINT_MESSAGE(0x33409, displayId, getEnclIdStr(enclId), slot);
+                    return -1;
+                }
+                t.bridge = true;
+                targetMode = 7;
+                std::uint8_t bufferId = 0;
+                if (getBufferId(&bufferId, file) != 0) {
+                    return -1;
+                }
+            }
+            bool notAllowed = true;
+            status = pd->isPdFwDownloadNotAllowed(&notAllowed);
+            if (status != 0) {
+                return status;
+            }
+            if (notAllowed) {
+                PRINT_MESSAGE(0x33602, getEnclIdStr(enclId), slot, displayId);
+                return -1;
+            }
+            status = pd->getDeviceId(&t.deviceId);
+            if (status != 0) {
+                return status;
+            }
+            pd->getDeviceInterface(&t.interfaceType);
+        }
+        int status = prepare(t, targetMode, enclId, slot);
+        if (status != 0) {
+            return status;
+        }
+        if (targetMode == 7) {
+            status = mode7PdFwDownload(t);
+        }
+        if ((targetMode == 5 || status != 0) && !forceActivate) {
+            // The failed segmented download is announced anew as one
+            // command before the whole image goes again.
+            if (targetMode == 7) {
+                PRINT_MESSAGE(0x1, "\nThe download in pieces failed; the whole image follows in one command.\n");
+                status = prepare(t, 5, enclId, slot);
+                if (status != 0) {
+                    return status;
+                }
+            }
+            status = mode5PdFwDownload(t);
+        }
+        if (status != 0) {
+            return status;
+        }
+    }
+    return 0;
+}
+
+int PdRawFwDwnLdCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    PdFwDownloadPo* po = dynamic_cast<PdFwDownloadPo*>(parsedObject);
+    if (po == nullptr || cpController == nullptr) {
+        return -1;
+    }
+    const string file = po->getFileName();
+    return download(cpController, file.c_str(), po->getEnclSlotIdList(), po->getsasSataOption(), po->isEnclosure(),
+                    po->getModeOption(), po->getForceActivateOption());
+}

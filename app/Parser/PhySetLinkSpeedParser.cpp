@@ -1,0 +1,33 @@
+#include "PhySetLinkSpeedParser.h"
+
+#include <new>
+
+#include "AdpPhySetLinkSpeedParsedObject.h"
+#include "ParserFactoryRegistration.h"
+#include "PhyInfoParser.h"
+#include "Token.h"
+
+static ParserFactoryRegistration<PhySetLinkSpeedParser> gPhySetLinkSpeedParserRegDummy;
+
+PhySetLinkSpeedParser::PhySetLinkSpeedParser(unsigned short tokenId) : Parser(tokenId), phyNo_(0), phyLinkSpeed_(0) {
+    addMasterToken(TOKEN_PHYSETLINKSPEED, "PhySetLinkSpeed");
+    addMasterToken(TOKEN_PHY, "Phy");
+    addMasterToken(TOKEN_A, "a");
+    registerHandler(TOKEN_PHY, &PhySetLinkSpeedParser::handleTokenPhy);
+}
+
+int PhySetLinkSpeedParser::handleTokenPhy(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
+    if (token == nullptr || token->getTokenId() != TOKEN_PHY || index > 253) {
+        return -1;
+    }
+    token->setProcessedFlag(true);
+    if (PhyInfoParser::numberAfter(tokens, index, &phyNo_) != 0) {
+        return -1;
+    }
+    return PhyInfoParser::numberAfter(tokens, static_cast<unsigned char>(index + 1), &phyLinkSpeed_);
+}
+
+ParsedObject* PhySetLinkSpeedParser::newParsedObject(unsigned char displayId) {
+    return new (std::nothrow) AdpPhySetLinkSpeedParsedObject(TOKEN_PHYSETLINKSPEED, phyNo_, phyLinkSpeed_, displayId);
+}

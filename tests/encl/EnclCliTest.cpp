@@ -1,0 +1,217 @@
+// The enclosure and PHY commands end to end: the real program against the
+// simulated controller, its whole output and exit code compared with the
+// golden files in golden/ (the built-in machine, and
+// fixtures/two-enclosures.json: a backplane, an external enclosure with a
+// FRU identity, failed and unusual elements, and a cage without a
+// connector). Then random SES pages played by the simulated enclosure.
+//
+// BREVANT_WRITE_GOLDEN=1 writes the outputs as new golden files instead of
+// comparing; check every line of a new file by hand before committing it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+#include "GoldenFile.h"
+
+namespace {
+
+const clitest::GoldenFile kGolden(BREVANT_ENCL_DIR);
+
+enum Machine { kBuiltIn, kTwoEnclosures };
+
+struct Case {
+    Machine machine;
+    std::vector<std::string> args;
+    const char* golden;
+    int exitCode;
+    std::function<void(clitest::CliRun&)> setup;
+    // The Linux build reports every failed firmware command in the exit
+    // code with its description: one golden file per build.
+    bool perBuild = false;
+};
+
+#ifdef BREVANT_SOLARIS
+const char kBuild[] = "-solaris";
+#else
+const char kBuild[] = "-linux";
+#endif
+
+std::string goldenName(const Case& c) {
+    std::string name = c.golden;
+    if (c.perBuild) {
+        name.insert(name.rfind('.'), kBuild);
+    }
+    return "golden/" + name;
+}
+
+const Case kCases[] = {
+    {kBuiltIn, {"-EncInfo", "-a0"}, "encinfo-builtin.txt", 0, nullptr},
+    {kBuiltIn, {"-EncStatus", "-aALL"}, "encstatus-builtin.txt", 0, nullptr},
+    {kTwoEnclosures, {"-EncInfo", "-aALL"}, "encinfo-two.txt", 0, nullptr},
+    {kTwoEnclosures, {"-EncStatus", "-a0"}, "encstatus-two.txt", 0, nullptr},
+    {kBuiltIn,
+     {"-EncInfo", "-a0"},
+     "encinfo-list-fails.txt",
+     1,
+     [](clitest::CliRun& run) { run.injectStatus("0x09010000", 3); },
+     true},
+    {kBuiltIn,
+     {"-EncStatus", "-a0"},
+     "encstatus-config-page-fails.txt",
+     4,
+     [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4); },
+     true},
+    {kBuiltIn,
+     {"-EncStatus", "-a0"},
+     "encstatus-status-page-fails.txt",
+     4,
+     [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4, 2); },
+     true},
+    {kTwoEnclosures,
+     {"-EncInfo", "-a0"},
+     "encinfo-status-page-fails.txt",
+     4,
+     // The second enclosure's status page.
+     [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4, 4); },
+     true},
+    {kBuiltIn, {"-PhyInfo", "-phy0", "-a0"}, "phyinfo-0.txt", 0, nullptr},
+    {kBuiltIn, {"-PhyInfo", "-phy", "8", "-a0"}, "phyinfo-invalid.txt", 1, nullptr},
+    // A number past 255 is refused, not taken as the PHY it wraps to.
+    {kBuiltIn, {"-PhyInfo", "-phy", "256", "-a0"}, "phyinfo-256.txt", 1, nullptr},
+    {kBuiltIn,
+     {"-PhyInfo", "-phy", "1", "-a0"},
+     "phyinfo-list-fails.txt",
+     12,
+     [](clitest::CliRun& run) { run.injectStatus("0x07010000", 12); },
+     true},
+    {kBuiltIn, {"-PhySetLinkSpeed", "-phy", "2", "4", "-a0"}, "physetlinkspeed-ok.txt", 0, nullptr},
+    {kBuiltIn, {"-PhySetLinkSpeed", "-phy", "2", "3", "-a0"}, "physetlinkspeed-code.txt", 1, nullptr},
+    {kBuiltIn, {"-PhySetLinkSpeed", "-phy", "2", "260", "-a0"}, "physetlinkspeed-code.txt", 1, nullptr},
+    {kBuiltIn, {"-PhySetLinkSpeed", "-phy", "2", "8", "-a0"}, "physetlinkspeed-12g.txt", 1, nullptr},
+    {kBuiltIn, {"-PhySetLinkSpeed", "-phy", "300", "4", "-a0"}, "physetlinkspeed-phy.txt", 1, nullptr},
+    {kBuiltIn,
+     {"-PhySetLinkSpeed", "-phy", "2", "4", "-a0"},
+     "physetlinkspeed-refused.txt",
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x07050000", 3); },
+     true},
+    {kBuiltIn, {"-PhyErrorCounters", "-a0"}, "phyerrorcounters-builtin.txt", 0, nullptr},
+    {kBuiltIn,
+     {"-PhyErrorCounters", "-a0"},
+     "phyerrorcounters-page-fails.txt",
+     3,
+     // The third PHY's page.
+     [](clitest::CliRun& run) { run.injectStatus("0x07040000", 3, 3); },
+     true},
+};
+
+class EnclCommands : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EnclCommands, PrintTheGoldenOutput) {
+    const Case& c = GetParam();
+    clitest::CliRun run;
+    if (c.machine == kTwoEnclosures) {
+        run.writeState(kGolden.read("fixtures/two-enclosures.json"));
+    }
+    if (c.setup) {
+        // The built-in machine is written by a first run that changes nothing.
+        if (c.machine == kBuiltIn) {
+            run.writeState(run.state());
+        }
+        c.setup(run);
+    }
+    clitest::Result r = run.run(c.args);
+    kGolden.expect(r.out, goldenName(c));
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.err, "");
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.golden; *p != '\0' && *p != '.'; ++p) {
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, EnclCommands, ::testing::ValuesIn(kCases), caseName);
+
+// What the link-speed command sets, and that a refused code sends nothing.
+TEST(PhySetLinkSpeed, KeepsTheLimitAndSendsNothingForARefusedCode) {
+    clitest::CliRun run;
+    run.writeState(run.state());
+    run.enableJournal();
+    ASSERT_EQ(run.run({"-PhySetLinkSpeed", "-phy", "3", "2", "-a0"}).exitCode, 0);
+    EXPECT_EQ(run.state()["controllers"][0]["phyLinkSpeeds"], nlohmann::json({0, 0, 0, 2}));
+    const std::size_t sent = run.journal().size();
+    ASSERT_EQ(run.run({"-PhySetLinkSpeed", "-phy", "3", "16", "-a0"}).exitCode, 1);
+    for (std::size_t i = sent; i < run.journal().size(); ++i) {
+        EXPECT_NE(run.journal()[i].value("opcode", std::string()), "0x07050000");
+    }
+}
+
+// More elements than the table's buffer holds: the counts are shown, every
+// element as unsupported, and nothing is read past the buffer.
+TEST(EnclStatus, ATableTooLargeForItsBufferShowsTheCounts) {
+    clitest::CliRun run;
+    nlohmann::json state = nlohmann::json::parse(kGolden.read("fixtures/two-enclosures.json"));
+    state["controllers"][0]["enclosures"][0]["sesTypes"] = {
+        {{"type", 2}, {"elements", std::vector<std::string>(200, "0x01000000")}},
+        {{"type", 4}, {"elements", std::vector<std::string>(100, "0x01003000")}}};
+    run.writeState(state);
+    for (const char* command : {"-EncStatus", "-EncInfo"}) {
+        clitest::Result r = run.run({command, "-a0"});
+        EXPECT_EQ(r.exitCode, 0) << command;
+        EXPECT_NE(r.out.find("Number of Power Supplies     : 200 \n"), std::string::npos) << command;
+        EXPECT_NE(r.out.find("Power Supply                 : 199 \nPower Supply Status          : Unsupported\n"),
+                  std::string::npos)
+            << command;
+        // The first enclosure's part of the output.
+        const std::string first = r.out.substr(0, r.out.find("Enclosure 1"));
+        EXPECT_EQ(first.find("Power Supply Status          : OK"), std::string::npos) << command;
+    }
+}
+
+std::string hex(const std::vector<std::uint8_t>& b) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string s;
+    for (std::uint8_t v : b) {
+        s += kDigits[v >> 4];
+        s += kDigits[v & 15];
+    }
+    return s;
+}
+
+// Random pages answered by the simulated enclosure, of random lengths and
+// with random header and element counts: the commands end normally and
+// the sanitizer build finds no access outside the program's buffers.
+TEST(EnclFuzz, RandomPagesFromTheEnclosure) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 12; ++round) {
+        std::vector<std::uint8_t> config(rng() % 1100), status(rng() % 2100);
+        for (auto& v : config) v = static_cast<std::uint8_t>(rng());
+        for (auto& v : status) v = static_cast<std::uint8_t>(rng());
+        if (config.size() >= 12) {
+            config[0] = 1;
+            config[10] = static_cast<std::uint8_t>(rng() % 64);
+            config[11] = static_cast<std::uint8_t>(30 + rng() % 20);
+        }
+        clitest::CliRun run;
+        nlohmann::json state = nlohmann::json::parse(kGolden.read("fixtures/two-enclosures.json"));
+        state["controllers"][0]["enclosures"][0]["sesConfigPage"] = hex(config);
+        state["controllers"][0]["enclosures"][0]["sesStatusPage"] = hex(status);
+        run.writeState(state);
+        for (const char* command : {"-EncInfo", "-EncStatus"}) {
+            clitest::Result r = run.run({command, "-a0"});
+            EXPECT_EQ(r.exitCode, 0) << command << " round " << round;
+            EXPECT_EQ(r.err, "") << command << " round " << round;
+        }
+    }
+}
+
+}  // namespace

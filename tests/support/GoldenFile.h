@@ -1,0 +1,45 @@
+// Golden files of command outputs, kept beside a test's sources: the test
+// compares a run's whole output with the file, or, with
+// BREVANT_WRITE_GOLDEN=1 in the environment, writes the output as the new
+// file instead (check every line of a new file by hand before committing).
+#ifndef GOLDENFILE_H
+#define GOLDENFILE_H
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace clitest {
+
+class GoldenFile {
+public:
+    // `dir`: the directory the relative names below start from.
+    explicit GoldenFile(std::string dir) : dir_(std::move(dir)) {}
+
+    std::string read(const std::string& relative) const {
+        std::ifstream in(dir_ + "/" + relative, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    void expect(const std::string& out, const std::string& relative) const {
+        if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {
+            std::ofstream(dir_ + "/" + relative, std::ios::binary) << out;
+            return;
+        }
+        const std::string expected = read(relative);
+        ASSERT_FALSE(expected.empty()) << "no golden file " << relative;
+        EXPECT_EQ(out, expected) << relative;
+    }
+
+private:
+    std::string dir_;
+};
+
+}  // namespace clitest
+
+#endif
