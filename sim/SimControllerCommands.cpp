@@ -7,6 +7,7 @@
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "SimFieldTable.h"
+#include "_CV_BIOS_DATA.h"
 #include "_CV_CTRL_PROP.h"
 #include "_CV_TIME_STAMP.h"
 
@@ -34,7 +35,7 @@ std::uint32_t mfcDefaultsWrite(SimDcmdCall& c) {
 
 std::uint32_t timeRead(SimDcmdCall& c) {
     // Controller time: seconds since 2000-01-01 as a calendar date.
-    std::time_t t = static_cast<std::time_t>(c.ctrl.fwTime) + 946684800;
+    std::time_t t = static_cast<std::time_t>(c.ctrl.clockNow()) + 946684800;
     struct tm tmv;
     gmtime_r(&t, &tmv);
     _CV_TIME_STAMP ts;
@@ -66,7 +67,28 @@ std::uint32_t timeWrite(SimDcmdCall& c) {
     tmv.tm_sec = ts.second;
     const std::time_t t = timegm(&tmv);
     c.ctrl.fwTime = static_cast<std::uint32_t>(t - 946684800);
+    // A running clock goes on from here with the host's.
+    c.ctrl.fwTimeSetAt = c.ctrl.clockRuns ? static_cast<std::uint64_t>(std::time(nullptr)) : 0;
     return c.done();
+}
+
+std::uint32_t biosWrite(SimDcmdCall& c) {
+    // The firmware takes only a block whose 64 bytes sum to 0 modulo 256.
+    if (_CV_BIOS_DATA::byteSum(c.req.data, sizeof(_CV_BIOS_DATA)) != 0) return TDX_STAT_INVALID_PARAMETER;
+    c.ctrl.bios = SimFieldTable::biosData().read(c.req.data);
+    return c.done();
+}
+
+std::uint32_t setPciLinkSpeed(SimDcmdCall& c) {
+    // Mailbox byte 0: the PCI Express link speed code.
+    const std::uint8_t speed = static_cast<std::uint8_t>(c.word(0) & 0xFFu);
+    if (c.ctrl.maxPciLinkSpeed == 0 || speed > c.ctrl.maxPciLinkSpeed) return TDX_STAT_INVALID_PARAMETER;
+    if (speed == c.ctrl.pciLinkSpeed) return TDX_STAT_OK;
+    // The setting is kept; the link runs at it once the controller is reset,
+    // which the firmware asks for.
+    c.ctrl.pciLinkSpeed = speed;
+    c.done();
+    return TDX_STAT_CTRL_RESET_REQUIRED;
 }
 
 const SimDcmdTable::Rows kRows{
@@ -77,6 +99,9 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlSetTime, &timeWrite},
     {FwCmd::kCtrlGetEnvData, &SimDcmdCall::record<&SimRenderer::envData>},
     {FwCmd::kCtrlGetBios, &SimDcmdCall::record<&SimRenderer::biosData>},
+    {FwCmd::kCtrlSetBios, &biosWrite},
+    {FwCmd::kCtrlMfcOp0100, &SimDcmdCall::record<&SimRenderer::mfcPci>},
+    {FwCmd::kCtrlSetPciLinkSpeed, &setPciLinkSpeed},
     {FwCmd::kCtrlGetMfcDefaults, &SimDcmdCall::record<&SimRenderer::mfcDefaults>},
     {FwCmd::kCtrlSetMfcDefaults, &mfcDefaultsWrite},
     {FwCmd::kCtrlGetMfcMfg, &SimDcmdCall::record<&SimRenderer::mfcMfg>},

@@ -31,6 +31,7 @@ public:
     // The tables of the records the simulator keeps by field name.
     static const SimFieldTable& mfcDefaults();  // _CV_MFC_DEFAULTS
     static const SimFieldTable& ctrlProp();     // _CV_CTRL_PROP
+    static const SimFieldTable& biosData();     // _CV_BIOS_DATA, its checksum apart
 
     const char* record() const { return record_; }
     std::size_t size() const { return size_; }

@@ -1,5 +1,7 @@
 #include "SimModel.h"
 
+#include <ctime>
+
 #include <algorithm>
 
 namespace tarnsim {
@@ -51,6 +53,13 @@ SimFieldValues SimController::builtInProperties() {
             {"exposeEnclosureDevices", 1},
             {"maintainPdFailHistory", 1},
             {"spinDownTime", 30}};
+}
+
+std::uint32_t SimController::clockNow() const {
+    if (!clockRuns || fwTimeSetAt == 0) return fwTime;
+    const std::uint64_t host = static_cast<std::uint64_t>(std::time(nullptr));
+    const std::uint64_t elapsed = host > fwTimeSetAt ? host - fwTimeSetAt : 0;
+    return static_cast<std::uint32_t>(fwTime + elapsed);
 }
 
 std::uint64_t SimController::property(const char* name) const {

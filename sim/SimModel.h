@@ -294,6 +294,15 @@ struct SimController {
     std::uint64_t sasAddr = 0;
     std::uint8_t temperature = 52;
     std::uint32_t fwTime = 0;  // seconds since 2000-01-01
+    // Whether the clock runs with the host's once it is set. The built-in
+    // machine's clock stands, so that runs (and the state they leave) can
+    // be repeated exactly.
+    bool clockRuns = false;
+    // Host time (seconds since 1970) when a running clock was last set;
+    // 0: the clock stands at fwTime.
+    std::uint64_t fwTimeSetAt = 0;
+    std::uint8_t maxPciLinkSpeed = 3;  // 0: the link speed cannot be set
+    std::uint8_t pciLinkSpeed = 3;
     std::uint16_t apiVersion = 3;
     std::uint16_t apiFwdCompatibility = 0;
     std::uint16_t apiBkwdCompatibility = 0;
@@ -348,6 +357,12 @@ struct SimController {
     // Manufacturing defaults by field name; a field left out keeps the
     // built-in value.
     SimFieldValues mfcDefaults;
+    // BIOS data by field name (without its checksum); a field left out keeps
+    // the built-in value.
+    SimFieldValues bios;
+
+    // The clock now, in seconds since 2000-01-01.
+    std::uint32_t clockNow() const;
 
     std::vector<SimEnclosure> enclosures;
     std::vector<SimDrive> drives;

@@ -188,6 +188,10 @@ void controllerNumberFields(C& c, F&& f) {
     f("sasAddr", c.sasAddr);
     f("temperature", c.temperature);
     f("fwTime", c.fwTime);
+    f("clockRuns", c.clockRuns);
+    f("fwTimeSetAt", c.fwTimeSetAt);
+    f("maxPciLinkSpeed", c.maxPciLinkSpeed);
+    f("pciLinkSpeed", c.pciLinkSpeed);
     f("apiVersion", c.apiVersion);
     f("apiFwdCompatibility", c.apiFwdCompatibility);
     f("apiBkwdCompatibility", c.apiBkwdCompatibility);
@@ -737,6 +741,8 @@ SimController controllerFrom(const json& j, const std::string& path) {
     if (r.has("mfcDefaults"))
         fieldValuesFrom(j.at("mfcDefaults"), r.where("mfcDefaults"), SimFieldTable::mfcDefaults(),
                         "manufacturing default", c.mfcDefaults);
+    if (r.has("bios"))
+        fieldValuesFrom(j.at("bios"), r.where("bios"), SimFieldTable::biosData(), "BIOS setting", c.bios);
     const json& encl = r.array("enclosures");
     for (std::size_t i = 0; i < encl.size(); ++i)
         c.enclosures.push_back(enclosureFrom(encl[i], r.where("enclosures") + "[" + std::to_string(i) + "]"));
@@ -864,6 +870,7 @@ json machineToJson(const SimMachine& m) {
         jc["features"] = features;
         if (!c.mfcDefaults.empty())
             jc["mfcDefaults"] = fieldValuesTo(SimFieldTable::mfcDefaults(), c.mfcDefaults, false);
+        if (!c.bios.empty()) jc["bios"] = fieldValuesTo(SimFieldTable::biosData(), c.bios, false);
         json encl = json::array();
         for (const auto& e : c.enclosures) {
             json je = json::object();

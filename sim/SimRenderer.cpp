@@ -21,6 +21,7 @@
 #include "_CV_MFC_DEFAULTS.h"
 #include "_CV_MFC_FEATURES.h"
 #include "_CV_MFC_MFG.h"
+#include "_CV_MFC_PCI.h"
 #include "_CV_MFC_MFG_2.h"
 #include "_CV_PD_INFO.h"
 #include "_CV_PD_LIST.h"
@@ -77,8 +78,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.chipRevision[0] = 'B';
     i.chipRevision[1] = '1';
     i.hostInterface = static_cast<std::uint8_t>(bit(_CV_CTRL_INFO::PCIE));
-    i.maxPciLinkSpeed = 3;
-    i.pciLinkSpeed = 3;
+    i.maxPciLinkSpeed = c.maxPciLinkSpeed;
+    i.pciLinkSpeed = c.pciLinkSpeed;
     i.hostPortCount = 0;
     i.deviceInterface = static_cast<std::uint8_t>(bit(_CV_CTRL_INFO::SAS_3G) | bit(_CV_CTRL_INFO::SATA_1_5G) |
                                                   bit(_CV_CTRL_INFO::SATA_3G) | bit(_CV_CTRL_INFO::SAS_6G));
@@ -106,7 +107,7 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.hwPresent = (c.alarmPresent ? bit(_CV_CTRL_INFO::hwAlarm) : 0) | bit(_CV_CTRL_INFO::hwNvram) |
                   bit(_CV_CTRL_INFO::hwMemory) | bit(_CV_CTRL_INFO::hwFlash) | bit(_CV_CTRL_INFO::hwTempSensorROC);
     if (c.battery.present) i.hwPresent |= bit(_CV_CTRL_INFO::hwBbu);
-    i.currentFwTime = c.fwTime;
+    i.currentFwTime = c.clockNow();
     i.maxConcurrentCmds = 1008;
     i.maxSGECount = 60;
     i.maxRequestSize = 2048;
@@ -246,10 +247,8 @@ Bytes SimRenderer::biosData(const SimController& c) {
     b.bootTargetId = c.logicalDrives.empty() ? 0x00FF : c.logicalDrives.front().targetId;
     b.continueOnError = 1;
     b.autoSelectBootLd = 0;
-    const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(&b);
-    unsigned sum = 0;
-    for (std::size_t k = 0; k < 63; ++k) sum += p[k];
-    b.checkSum = static_cast<std::uint8_t>(0x100u - (sum & 0xFFu));
+    SimFieldTable::biosData().apply(c.bios, reinterpret_cast<std::uint8_t*>(&b));
+    b.checkSum = b.expectedCheckSum();
     return toBytes(b);
 }
 
@@ -270,6 +269,16 @@ Bytes SimRenderer::mfcMfg(const SimController& c) {
     m.reworkDate = mfcDate(c.reworkDate);
     text(m.rev, c.boardRevision);
     return toBytes(m);
+}
+
+Bytes SimRenderer::mfcPci(const SimController& c) {
+    _CV_MFC_PCI p;
+    std::memset(&p, 0, sizeof p);
+    p.subVendorId = c.subVendorId;
+    p.subDeviceId = c.subDeviceId;
+    p.vendorId = c.vendorId;
+    p.deviceId = c.deviceId;
+    return toBytes(p);
 }
 
 Bytes SimRenderer::mfcMfg2(const SimController& c) {

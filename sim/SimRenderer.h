@@ -20,6 +20,7 @@ public:
     static Bytes biosData(const SimController& c);     // 64 bytes
     static Bytes mfcMfg(const SimController& c);       // 32 bytes
     static Bytes mfcMfg2(const SimController& c);      // 32 bytes
+    static Bytes mfcPci(const SimController& c);       // 8 bytes: the manufacturing PCI identity
     static Bytes envData(const SimController& c);      // 1024 bytes
     static Bytes bbuStatus(const SimController& c);    // 64 bytes
     static Bytes bbuCapacity(const SimController& c);  // 48 bytes

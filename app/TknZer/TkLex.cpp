@@ -281,7 +281,17 @@ bool TkLex::append(unsigned short id, TokenValue* value) {
 }
 
 void TkLex::checkMatchLength(std::size_t length) const {
-    if (length >= kInputBufferSize) {
+    // The input buffer must hold the word itself; the blanks around it are
+    // part of the match but not of the word.
+    std::size_t first = 0;
+    while (first < length && isBlank(line_[pos_ + first])) {
+        ++first;
+    }
+    std::size_t end = length;
+    while (end > first && isBlank(line_[pos_ + end - 1])) {
+        --end;
+    }
+    if (end - first > kInputBufferSize) {
         std::fflush(stdout);
         std::fprintf(stderr, "input buffer overflow, can't enlarge buffer because scanner uses REJECT\n");
         std::exit(2);

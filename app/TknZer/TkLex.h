@@ -23,7 +23,7 @@ class TkLex {
 public:
     // Longest text one match may have.
     static constexpr std::size_t kMaxMatch = 8191;
-    // Size of the scanner's input buffer; no single match may exceed it.
+    // Size of the scanner's input buffer; no single word may exceed it.
     static constexpr std::size_t kInputBufferSize = 16384;
     // Most tokens one line may hold (the token list's limit).
     static constexpr unsigned int kMaxTokens = 255;
@@ -63,6 +63,8 @@ private:
     int percent(const std::string& s);
     // Appends a token; false (and the token deleted) past the list's limit.
     bool append(unsigned short id, TokenValue* value);
+    // Ends the run for a match of `length` characters at pos_ that the
+    // scanner cannot hold.
     void checkMatchLength(std::size_t length) const;
 
     std::string line_;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AdpSettingsQrvCp.h"
@@ -168,6 +169,111 @@ TEST(AdpSettingsFile, LineThatFillsTheBufferExactlyStillCounts) {
             r->alarmDisable = 1;
         });
     }
+}
+
+TEST(AdpSettingsFile, LongLinesAreJudgedOnceTheCommentIsCutAndTheBlanksTrimmed) {
+    const std::string blanks(400, ' ');
+    const std::string comment = "# " + std::string(300, 'c');
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string screen;
+        bool programmed;
+    };
+    const Case cases[] = {
+        {"a long comment line", comment + "\nWRITEBACK = 2\n", "", true},
+        {"a long comment after a key", "WRITEBACK = 2 " + comment + "\n", "", true},
+        {"many blanks after a key", "WRITEBACK = 2" + blanks + "\n", "", true},
+        {"many blanks after a key at the file's end", "WRITEBACK = 2" + blanks, "", true},
+        {"a long line in CRLF form", "WRITEBACK = 2" + blanks + "\r\n", "", true},
+        // A blank before the key keeps it from matching, however many.
+        {"many blanks before a key", blanks + "WRITEBACK = 2\n", "\nInvalid Key: " + blanks + "WRITEBACK\n", false},
+    };
+    for (const Case& c : cases) {
+        Outcome o = apply(c.file);
+        EXPECT_EQ(0, o.result) << c.what;
+        EXPECT_EQ(c.screen, o.screen) << c.what;
+        expectOnlyChanged(o.record, [&c](_CV_MFC_DEFAULTS* r) {
+            if (c.programmed) r->writeBack = 2;
+        });
+    }
+    // What is left of a line after its comment and its blanks still counts.
+    Outcome o = apply("FLUSHTIME = 4" + std::string(300, 'x') + "\nWRITEBACK = 2\n");
+    EXPECT_EQ("\nInvalid Key: FLUSHTIME\n", o.screen);
+    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) { r->writeBack = 2; });
+}
+
+TEST(SettingsFileReaderStyles, CompareStyleTrimsKeyAndValue) {
+    struct Case {
+        const char* line;
+        SettingsFileReader::Result result;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"  stripesize = 64  \n", SettingsFileReader::kLine, "stripesize", "64"},
+        {"==WRITEBACK=1\n", SettingsFileReader::kLine, "WRITEBACK", "1"},
+        {"\tKEY\t=\tVALUE\t=\tREST\n", SettingsFileReader::kLine, "KEY", "VALUE"},
+        {"WRITEBACK = 1 # factory value\n", SettingsFileReader::kLine, "WRITEBACK", "1"},
+        {"= 1\n", SettingsFileReader::kEnd, "", ""},
+        {"WRITEBACK =\n", SettingsFileReader::kEnd, "", ""},
+        {"# only a comment\n", SettingsFileReader::kEnd, "", ""},
+    };
+    for (const Case& c : cases) {
+        char path[] = "/tmp/settingsXXXXXX";
+        int fd = mkstemp(path);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(static_cast<ssize_t>(std::strlen(c.line)), write(fd, c.line, std::strlen(c.line)));
+        close(fd);
+        FileHandle* file = SettingsFileReader::open(path);
+        ASSERT_NE(nullptr, file);
+        SettingsFileReader reader(file, SettingsFileReader::kCompareStyle);
+        std::string key;
+        std::string value;
+        EXPECT_EQ(c.result, reader.next(&key, &value)) << c.line;
+        EXPECT_EQ(c.key, key) << c.line;
+        EXPECT_EQ(c.value, value) << c.line;
+        FileIO::getInstance()->fclose(file);
+        unlink(path);
+    }
+}
+
+TEST(SettingsFileReaderOpen, OnlyRegularFilesUpToTheLimitAreRead) {
+    char dir[] = "/tmp/settingsdirXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    const std::string base = dir;
+    const std::string fifo = base + "/fifo";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string big = base + "/big";
+    const std::string limit = base + "/limit";
+    {
+        std::ofstream(big) << std::string(SettingsFileReader::kMaxFileSize + 1, '#');
+        std::ofstream(limit) << std::string(SettingsFileReader::kMaxFileSize - 15, '#') << "\nWRITEBACK = 1\n";
+    }
+    const std::string link = base + "/link";
+    ASSERT_EQ(0, symlink(limit.c_str(), link.c_str()));
+    struct Case {
+        std::string name;
+        bool opens;
+    };
+    const Case cases[] = {
+        {base, false},           {fifo, false}, {"/dev/null", false}, {"/dev/zero", false}, {big, false},
+        {base + "/none", false}, {limit, true}, {link, true},  // a link the administrator names is followed
+    };
+    for (const Case& c : cases) {
+        FileHandle* file = SettingsFileReader::open(c.name.c_str());
+        EXPECT_EQ(c.opens, file != nullptr) << c.name;
+        if (file == nullptr) continue;
+        SettingsFileReader reader(file);
+        std::string key;
+        std::string value;
+        EXPECT_EQ(SettingsFileReader::kLine, reader.next(&key, &value)) << c.name;
+        EXPECT_EQ("WRITEBACK", key);
+        EXPECT_EQ(SettingsFileReader::kEnd, reader.next(&key, &value)) << c.name;
+        FileIO::getInstance()->fclose(file);
+    }
+    for (const std::string& f : {fifo, big, limit, link}) unlink(f.c_str());
+    rmdir(dir);
 }
 
 }  // namespace

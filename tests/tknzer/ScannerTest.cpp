@@ -125,6 +125,31 @@ TEST(ScannerLimitsDeathTest, OverlongWordEndsTheRun) {
                 "^input buffer overflow, can't enlarge buffer because scanner uses REJECT\n$");
 }
 
+// Only a word longer than the 16384-character input buffer overflows it; a
+// word that fits, with the blanks after it, is merely too large.
+TEST(ScannerLimitsDeathTest, InputBufferBoundary) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const struct {
+        std::size_t length;
+        const char* trailer;
+        const char* message;
+    } cases[] = {
+        {16383, " ", "^token too large, exceeds YYLMAX\n$"},
+        {16384, " ", "^token too large, exceeds YYLMAX\n$"},
+        {16384, "     ", "^token too large, exceeds YYLMAX\n$"},
+        {16385, " ", "^input buffer overflow, can't enlarge buffer because scanner uses REJECT\n$"},
+    };
+    for (const auto& c : cases) {
+        // A file name, and a first word (its dash counts).
+        const std::string words[] = {"-CfgSave -f " + std::string(c.length, 'x'), "-" + std::string(c.length - 1, 'x')};
+        for (const std::string& word : words) {
+            std::string line = word + c.trailer;
+            EXPECT_EXIT(tokenizer(line.c_str()), testing::ExitedWithCode(2), c.message)
+                << line.substr(0, 12) << " " << c.length;
+        }
+    }
+}
+
 // A long line of ordinary words is no problem.
 TEST(ScannerLimits, LongLinesOfShortWords) {
     std::string line = "-AdpAllInfo";

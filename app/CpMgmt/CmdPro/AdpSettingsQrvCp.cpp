@@ -263,7 +263,7 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
     }
 
     string fileName = po->getFileName();
-    FileHandle* file = FileIO::getInstance()->fopen(fileName.c_str(), "r");
+    FileHandle* file = SettingsFileReader::open(fileName.c_str());
     if (file == nullptr) return -1;
     std::string failedKey;
     int result = applyFile(file, &mfcDefaults_, recordLength, ctrlInfo, &failedKey);

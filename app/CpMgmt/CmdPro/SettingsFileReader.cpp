@@ -3,15 +3,26 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CpUtil.h"
+#include "FileHandleLibStdC.h"
 #include "FileIO.h"
 
 namespace {
 
 void trimEnd(std::string* s) {
     while (!s->empty() && std::isspace(static_cast<unsigned char>(s->back()))) s->pop_back();
+}
+
+void trimStart(std::string* s) {
+    std::size_t i = 0;
+    while (i < s->size() && std::isspace(static_cast<unsigned char>((*s)[i]))) ++i;
+    s->erase(0, i);
 }
 
 // Whether a SAS address piece, read as atoh reads it (blanks, an optional
@@ -30,39 +41,61 @@ bool fitsOneByte(const std::string& piece) {
 
 }  // namespace
 
-SettingsFileReader::SettingsFileReader(FileHandle* file) : file_(file) {}
-
-bool SettingsFileReader::readLine(std::string* line, bool* tooLong) {
-    char buffer[kMaxLineLength + 1];
-    *tooLong = false;
-    if (file_ == nullptr || FileIO::getInstance()->fgets(buffer, sizeof buffer, file_) == nullptr) return false;
-    *line = buffer;
-    if (!line->empty() && line->back() == '\n') return true;
-    // The buffer filled before the line's end: read the rest of the line
-    // away so that it cannot come back as a line of its own.
-    if (static_cast<int>(line->size()) < kMaxLineLength) return true;  // last line without a newline
-    // A line that fills the buffer exactly and is followed only by its line
-    // end ("\n" or "\r\n") still fits.
-    char rest[kMaxLineLength + 1];
-    while (FileIO::getInstance()->fgets(rest, sizeof rest, file_) != nullptr) {
-        for (const char* p = rest; *p != '\0'; ++p) {
-            if (*p != '\n' && *p != '\r') *tooLong = true;
-        }
-        std::size_t n = std::strlen(rest);
-        if (n > 0 && rest[n - 1] == '\n') break;
+FileHandle* SettingsFileReader::open(const char* name) {
+    if (name == nullptr) return nullptr;
+    // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below
+    // like every other file that is not a regular file. The checks are made
+    // on the descriptor that is then read, so the name cannot be swapped in
+    // between.
+    int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
+        ::close(fd);
+        return nullptr;
     }
-    return true;
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* fp = ::fdopen(fd, "r");
+    if (fp == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    return new FileHandleLibStdC(fp);
+}
+
+SettingsFileReader::SettingsFileReader(FileHandle* file, Style style) : file_(file), style_(style) {}
+
+bool SettingsFileReader::readLine(std::string* line) {
+    line->clear();
+    if (file_ == nullptr) return false;
+    FileIO* io = FileIO::getInstance();
+    char buffer[256];
+    bool any = false;
+    while (io->ftell(file_) < kMaxFileSize && io->fgets(buffer, sizeof buffer, file_) != nullptr) {
+        any = true;
+        line->append(buffer);
+        if (!line->empty() && line->back() == '\n') break;
+    }
+    return any;
 }
 
 SettingsFileReader::Result SettingsFileReader::next(std::string* key, std::string* value) {
     std::string line;
-    bool tooLong = false;
-    while (readLine(&line, &tooLong)) {
+    while (readLine(&line)) {
         std::size_t hash = line.find('#');
         if (hash != std::string::npos) line.resize(hash);
+        trimEnd(&line);
+        std::size_t first = 0;
+        while (first < line.size() && std::isspace(static_cast<unsigned char>(line[first]))) ++first;
+        if (style_ == kCompareStyle) {
+            while (first < line.size() && line[first] == '=') ++first;
+            line.erase(0, first);
+            first = 0;
+        }
         std::size_t eq = line.find('=');
-        if (tooLong) {
-            *key = line.substr(0, eq == std::string::npos ? line.size() : eq);
+        if (line.size() - first > static_cast<std::size_t>(kMaxLineLength)) {
+            *key = line.substr(first, eq == std::string::npos ? std::string::npos : eq - first);
             trimEnd(key);
             value->clear();
             return kTooLong;
@@ -73,6 +106,10 @@ SettingsFileReader::Result SettingsFileReader::next(std::string* key, std::strin
         std::string v = line.substr(eq + 1, end == std::string::npos ? std::string::npos : end - eq - 1);
         trimEnd(&k);
         trimEnd(&v);
+        if (style_ == kCompareStyle) {
+            trimStart(&k);
+            trimStart(&v);
+        }
         if (k.empty() || v.empty()) continue;
         *key = k;
         *value = v;

@@ -1,13 +1,21 @@
 // Reader of controller settings files: text files of KEY = VALUE lines.
 //
-// Everything from the first '#' of a line is a comment. The key is the text
-// before the first '=', the value the text between it and the next '=' (or
-// the line's end); blanks at the end of both are dropped, blanks before the
-// value are left for the number readers, and a blank before the key is kept
-// (so such a key never matches a name). Lines without a key or a value are
-// skipped. A line longer than the read buffer (not counting its line end)
-// is reported as too long and skipped whole: it is never taken in pieces,
-// so its tail can never pass for a line of its own.
+// Each line is read whole, whatever its length. Everything from its first
+// '#' is a comment; what is left is trimmed, and a line then longer than
+// kMaxLineLength characters is reported as too long and skipped whole: it
+// is never taken in pieces, so its tail can never pass for a line of its
+// own. The key is the text before the first '=', the value the text between
+// it and the next '=' (or the line's end). Lines without a key or a value
+// are skipped.
+//
+// Two styles differ in the blanks they keep:
+//   kProgramStyle - blanks at the end of key and value are dropped, blanks
+//                   before the value are left for the number readers, and a
+//                   blank before the key is kept (so such a key never
+//                   matches a name);
+//   kCompareStyle - '=' characters at the very start of the line are
+//                   skipped and key and value lose the white space around
+//                   them.
 #ifndef SETTINGSFILEREADER_H
 #define SETTINGSFILEREADER_H
 
@@ -19,15 +27,25 @@ class FileHandle;
 class SettingsFileReader {
 public:
     enum Result { kLine, kTooLong, kEnd };
+    enum Style { kProgramStyle, kCompareStyle };
 
-    // Characters one line may hold (the read buffer keeps one more for the
-    // terminator).
+    // Characters one line may hold once its comment is cut and it is
+    // trimmed.
     static const int kMaxLineLength = 254;
+    // Largest settings file read; a longer one is refused when opened, and
+    // reading stops there should the file grow.
+    static const long kMaxFileSize = 1024L * 1024L;
 
-    explicit SettingsFileReader(FileHandle* file);
+    // Opens a settings file for reading. Null when it cannot be opened, is
+    // not a regular file (a directory, a device or a FIFO is never read,
+    // and opening a FIFO does not wait for a writer) or is larger than
+    // kMaxFileSize. Give the handle back with FileIO::fclose.
+    static FileHandle* open(const char* name);
+
+    explicit SettingsFileReader(FileHandle* file, Style style = kProgramStyle);
 
     // The next line with a key and a value; for a too-long line the key is
-    // what stands before its first '=' (or its first characters).
+    // what stands before its first '='.
     Result next(std::string* key, std::string* value);
 
     // The key in upper case, as keys are compared.
@@ -44,9 +62,10 @@ public:
     static bool parseSasAddress(const std::string& value, std::uint64_t* out);
 
 private:
-    bool readLine(std::string* line, bool* tooLong);
+    bool readLine(std::string* line);
 
     FileHandle* file_;
+    Style style_;
 };
 
 #endif

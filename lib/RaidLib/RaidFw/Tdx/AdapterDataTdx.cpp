@@ -380,12 +380,7 @@ int AdapterDataTdx::endBIOSDataUpdate() {
     if (cvBiosDataPtr_ == nullptr) {
         return -1;
     }
-    std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(cvBiosDataPtr_.get());
-    std::uint8_t sum = 0;
-    for (std::size_t i = 0; i + 1 < sizeof *cvBiosDataPtr_; ++i) {
-        sum = static_cast<std::uint8_t>(sum + bytes[i]);
-    }
-    bytes[sizeof *cvBiosDataPtr_ - 1] = static_cast<std::uint8_t>(0u - sum);
+    cvBiosDataPtr_->checkSum = cvBiosDataPtr_->expectedCheckSum();
     return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetBios, 0, 0, 0, cvBiosDataPtr_.get(), sizeof *cvBiosDataPtr_);
 }
 

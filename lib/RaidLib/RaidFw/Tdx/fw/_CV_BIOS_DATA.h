@@ -16,6 +16,17 @@ struct _CV_BIOS_DATA {
     std::uint8_t autoSelectBootLd;
     std::uint8_t reserved[52];
     std::uint8_t checkSum;
+
+    // The 8-bit sum of the block's first `count` bytes.
+    static std::uint8_t byteSum(const std::uint8_t* bytes, std::size_t count) {
+        std::uint8_t sum = 0;
+        for (std::size_t i = 0; i < count; ++i) sum = static_cast<std::uint8_t>(sum + bytes[i]);
+        return sum;
+    }
+    // The checkSum that makes all 64 bytes sum to 0 modulo 256.
+    std::uint8_t expectedCheckSum() const {
+        return static_cast<std::uint8_t>(0u - byteSum(reinterpret_cast<const std::uint8_t*>(this), 63));
+    }
 };
 static_assert(sizeof(_CV_BIOS_DATA) == 64, "_CV_BIOS_DATA is 64 bytes");
 static_assert(offsetof(_CV_BIOS_DATA, doNotExpose) == 2, "doNotExpose at 2");

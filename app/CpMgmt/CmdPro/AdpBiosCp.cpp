@@ -1,0 +1,100 @@
+#include "AdpBiosCp.h"
+
+#include <cstring>
+
+#include "AdpBiosParsedObject.h"
+#include "Controller.h"
+#include "CpController.h"
+#include "CpOpening.h"
+#include "CpRegistration.h"
+#include "FwCommands.h"
+#include "TdxDcmd.h"
+#include "VxUtil.h"
+#include "_CV_CTRL_INFO.h"
+
+static CpRegistration<AdpBiosCp> gAdpBiosCpReg;
+
+AdpBiosCp::AdpBiosCp() { std::memset(&cvBiosData_, 0, sizeof cvBiosData_); }
+
+int AdpBiosCp::biosData(std::uint32_t opcode, std::uint8_t* block, CpController* cpController) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    if (controller == nullptr || block == nullptr) return -1;
+    if (opcode == FwCmd::kCtrlSetBios) {
+        _CV_BIOS_DATA* data = reinterpret_cast<_CV_BIOS_DATA*>(block);
+        data->checkSum = data->expectedCheckSum();
+    }
+    return TdxDcmd::send(controller, opcode, 0, 0, 0, block, 0);
+}
+
+int AdpBiosCp::change(CpController* cpController, int displayId, std::uint8_t* field, std::uint8_t wanted,
+                      unsigned already, unsigned failed, unsigned done, const char* state, const char* verb) {
+    if (*field == wanted) {
+        PRINT_MESSAGE(already, state, displayId);
+        return 0;
+    }
+    *field = wanted;
+    if (biosData(FwCmd::kCtrlSetBios, reinterpret_cast<std::uint8_t*>(&cvBiosData_), cpController) != 0) {
+        PRINT_MESSAGE(failed, verb, displayId);
+        return -1;
+    }
+    PRINT_MESSAGE(done, state, displayId);
+    return 0;
+}
+
+int AdpBiosCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    CpOpening opening(cpController);
+    AdpBiosParsedObject* po = opening.parsedObject<AdpBiosParsedObject>(parsedObject, "AdpBiosCp::process(): PoPtr...");
+    if (po == nullptr) return -1;
+    Controller* controller = opening.controller();
+    const int displayId = opening.displayId();
+    unsigned short action = po->getActionId();
+
+    _CV_CTRL_INFO info;
+    std::memset(&info, 0, sizeof info);
+    int status = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, 0);
+    if (status != 0) {
+        PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
+        return status;
+    }
+    if (biosData(FwCmd::kCtrlGetBios, reinterpret_cast<std::uint8_t*>(&cvBiosData_), cpController) != 0) {
+        PRINT_MESSAGE(0x30007, displayId);
+        return -1;
+    }
+    const bool headless = ((info.adapterOperations2 >> 18) & 1u) != 0;
+
+    std::uint8_t* expose = &cvBiosData_.doNotExpose;
+    std::uint8_t* onError = &cvBiosData_.continueOnError;
+    std::uint8_t* autoSelect = &cvBiosData_.autoSelectBootLd;
+    switch (action) {
+        case TOKEN_DSPLY: {
+            PRINT_MESSAGE(0x31405, displayId, cvBiosData_.doNotExpose != 0 ? "Disabled" : "Enabled");
+            static const char* const kOnError[] = {"Stop on", "Bypass", "Ignore", "Safe Mode"};
+            if (cvBiosData_.continueOnError < 4) PRINT_MESSAGE(0x31406, kOnError[cvBiosData_.continueOnError]);
+            PRINT_MESSAGE(0x37138, displayId, cvBiosData_.autoSelectBootLd != 0 ? "Enabled" : "Disabled");
+            return 0;
+        }
+        case TOKEN_ENBL:
+            return change(cpController, displayId, expose, 0, 0x31403, 0x31404, 0x31402, "Enabled", "Enable");
+        case TOKEN_DSBL:
+            return change(cpController, displayId, expose, 1, 0x31403, 0x31404, 0x31402, "Disabled", "Disable");
+        case TOKEN_SOE:
+            return change(cpController, displayId, onError, 0, 0x31403, 0x31408, 0x31407, "Stop On Error",
+                          "Stop On Error");
+        case TOKEN_BE:
+            return change(cpController, displayId, onError, 1, 0x31403, 0x31408, 0x31407, "Bypass Error",
+                          "Bypass Error");
+        case TOKEN_HCOE:
+            if (!headless) return -1;
+            return change(cpController, displayId, onError, 2, 0x31403, 0x31408, 0x31407, "Ignore Error",
+                          "Ignore Error");
+        case TOKEN_HSM:
+            if (!headless) return -1;
+            return change(cpController, displayId, onError, 3, 0x31403, 0x31408, 0x31407, "Safe Mode", "Safe Mode");
+        case TOKEN_ENBLAUTOSELECTBOOTLD:
+            return change(cpController, displayId, autoSelect, 1, 0x37137, 0x37139, 0x37136, "Enabled", "Enable");
+        case TOKEN_DSBLAUTOSELECTBOOTLD:
+            return change(cpController, displayId, autoSelect, 0, 0x37137, 0x37139, 0x37136, "Disabled", "Disable");
+        default:
+            return 0;
+    }
+}

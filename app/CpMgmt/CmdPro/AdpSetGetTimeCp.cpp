@@ -1,0 +1,48 @@
+#include "AdpSetGetTimeCp.h"
+
+#include <cstring>
+
+#include "AdpTimeParsedObject.h"
+#include "Controller.h"
+#include "CpController.h"
+#include "CpOpening.h"
+#include "CpRegistration.h"
+#include "FwCommands.h"
+#include "TdxDcmd.h"
+#include "VxUtil.h"
+#include "_CV_TIME_STAMP.h"
+
+static CpRegistration<AdpSetGetTimeCp> gAdpSetGetTimeCpReg;
+
+int AdpSetGetTimeCp::sendTdxCmd(std::uint32_t opcode, std::uint8_t* data, CpController* cpController) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    if (controller == nullptr) return -1;
+    return TdxDcmd::send(controller, opcode, 0, 0, 0, data, 0);
+}
+
+int AdpSetGetTimeCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    CpOpening opening(cpController);
+    AdpTimeParsedObject* po = opening.parsedObject<AdpTimeParsedObject>(parsedObject, "AdpTimeParsedObject *");
+    if (po == nullptr) return -1;
+    const int displayId = opening.displayId();
+
+    _CV_TIME_STAMP stamp;
+    std::memset(&stamp, 0, sizeof stamp);
+    if (po->getTokenId() == TOKEN_ADPGETTIME) {
+        int status = sendTdxCmd(FwCmd::kCtrlGetTime, reinterpret_cast<std::uint8_t*>(&stamp), cpController);
+        if (status != 0) {
+            PRINT_MESSAGE(0x30007, displayId);
+        } else {
+            PRINT_MESSAGE(0x31F01, displayId, stamp.month, stamp.day, stamp.year, stamp.hour, stamp.minute,
+                          stamp.second);
+        }
+        return status;
+    }
+
+    // A set command always carries its date and time (the parser refuses a
+    // line without them); an object without them sends nothing.
+    if (po->getDateTime(&stamp) != 0) return -1;
+    int status = sendTdxCmd(FwCmd::kCtrlSetTime, reinterpret_cast<std::uint8_t*>(&stamp), cpController);
+    PRINT_MESSAGE(status != 0 ? 0x30008 : 0x31F02, displayId);
+    return status;
+}

@@ -1,0 +1,23 @@
+// -AdpGetTime / -AdpSetTime: reads or sets the controller's calendar clock
+// with the firmware's time commands (no RAID model involved).
+#ifndef ADPSETGETTIMECP_H
+#define ADPSETGETTIMECP_H
+
+#include <cstdint>
+
+#include "CommandProcessor.h"
+#include "TokenIds.h"
+
+class AdpSetGetTimeCp : public CommandProcessor {
+public:
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPSETTIME, TOKEN_ADPGETTIME};
+    static constexpr unsigned short kControllerTypes[] = {0};
+
+    int process(CpController* cpController, ParsedObject* parsedObject) override;
+
+    // Sends the time command with an all-zero mailbox and the 8-byte time
+    // stamp; the firmware status.
+    int sendTdxCmd(std::uint32_t opcode, std::uint8_t* data, CpController* cpController);
+};
+
+#endif

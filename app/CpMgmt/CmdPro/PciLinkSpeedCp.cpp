@@ -1,0 +1,34 @@
+#include "PciLinkSpeedCp.h"
+
+#include <cstring>
+
+#include "Controller.h"
+#include "CpController.h"
+#include "CpOpening.h"
+#include "CpRegistration.h"
+#include "FwCommands.h"
+#include "PciLinkSpeedParsedObject.h"
+#include "TdxDcmd.h"
+#include "VxUtil.h"
+#include "_CV_CTRL_INFO.h"
+
+static CpRegistration<PciLinkSpeedCp> gPciLinkSpeedCpReg;
+
+int PciLinkSpeedCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    CpOpening opening(cpController);
+    PciLinkSpeedParsedObject* po =
+        opening.parsedObject<PciLinkSpeedParsedObject>(parsedObject, "PciLinkSpeedParsedObject *");
+    if (po == nullptr) return -1;
+    Controller* controller = opening.controller();
+    _CV_CTRL_INFO info;
+    std::memset(&info, 0, sizeof info);
+    int status = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, 0);
+    if (status != 0) return status;
+    const unsigned speed = po->getPciLinkSpeed();
+    if (info.maxPciLinkSpeed == 0) return -1;
+    if (speed > info.maxPciLinkSpeed) return 1;
+    if (speed == info.pciLinkSpeed) return 0;
+    status = TdxDcmd::send(controller, FwCmd::kCtrlSetPciLinkSpeed, speed, 0, 0, nullptr, 0);
+    if (status == kResetRequired) PRINT_MESSAGE(0x3611E);
+    return status;
+}

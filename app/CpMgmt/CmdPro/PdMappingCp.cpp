@@ -1,0 +1,44 @@
+#include "PdMappingCp.h"
+
+#include <cstring>
+
+#include "Controller.h"
+#include "CpController.h"
+#include "CpOpening.h"
+#include "CpRegistration.h"
+#include "FwCommands.h"
+#include "PdMappingParsedObject.h"
+#include "TdxDcmd.h"
+#include "VxUtil.h"
+#include "_CV_MFC_DEFAULTS.h"
+
+static CpRegistration<PdMappingCp> gPdMappingCpReg;
+
+int PdMappingCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    _CV_MFC_DEFAULTS defaults;
+    std::memset(&defaults, 0, sizeof defaults);
+    CpOpening opening(cpController);
+    PdMappingParsedObject* po = opening.parsedObject<PdMappingParsedObject>(parsedObject, "PdMappingParsedObject *");
+    if (po == nullptr) return -1;
+    Controller* controller = opening.controller();
+    const int displayId = opening.displayId();
+    const unsigned short subOption = po->getSubOpt();
+    if (subOption != TOKEN_DSPLY && subOption != TOKEN_ENBL && subOption != TOKEN_DSBL) return -1;
+
+    if (TdxDcmd::send(controller, FwCmd::kCtrlGetMfcDefaults, 0, 0, 0, &defaults, 0) != 0) {
+        PRINT_MESSAGE(0x30007, displayId);
+        return -1;
+    }
+    if (subOption == TOKEN_DSPLY) {
+        PRINT_MESSAGE(0x31704, displayId, defaults.directPdMapping != 0 ? "Enabled" : "Disabled");
+        return 0;
+    }
+    defaults.directPdMapping = subOption == TOKEN_ENBL ? 1 : 0;
+    if (TdxDcmd::send(controller, FwCmd::kCtrlSetMfcDefaults, 0, 0, 0, &defaults, 0) != 0) {
+        PRINT_MESSAGE(0x30008, displayId);
+        return -1;
+    }
+    PRINT_MESSAGE(0x31703, displayId);
+    PRINT_MESSAGE(0x31705);
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "AdpTimeParser.h"
+
+#include <cstring>
+
+#include "AdpTimeParsedObject.h"
+#include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
+#include "Token.h"
+
+static ParserFactoryRegistration<AdpTimeParser> gAdpTimeParserRegDummy;
+
+namespace {
+const std::uint16_t kNoDate = 0xFFFF;
+const std::uint8_t kNoTime = 0xFF;
+}  // namespace
+
+AdpTimeParser::AdpTimeParser(unsigned short tokenId) : Parser(tokenId) {
+    std::memset(&time_, 0, sizeof time_);
+    time_.year = kNoDate;
+    time_.hour = kNoTime;
+    addMasterToken(TOKEN_ADPSETTIME, "AdpSetTime");
+    addMasterToken(TOKEN_ADPGETTIME, "AdpGetTime");
+    addMasterToken(TOKEN_A, "a");
+    registerHandler(TOKEN_ADPSETTIME, &AdpTimeParser::handleTokenSetGetTime);
+    registerHandler(TOKEN_ADPGETTIME, &AdpTimeParser::handleTokenSetGetTime);
+}
+
+ParsedObject* AdpTimeParser::newParsedObject(unsigned char displayId) {
+    return new AdpTimeParsedObject(tokenId_, &time_, displayId);
+}
+
+bool AdpTimeParser::isValidDate(unsigned year, unsigned month, unsigned day) {
+    static const unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 0 || month > 12 || day == 0) return false;
+    if (month == 2) return day <= 28 || (day == 29 && year % 4 == 0);
+    return day <= kDays[month - 1];
+}
+
+int AdpTimeParser::takeNumber(ArrayList<Token*>* tokens, unsigned index, unsigned* value) {
+    if (index >= tokens->getCount()) return -1;
+    Token* token = tokens->get(static_cast<unsigned char>(index));
+    int v = 0;
+    if (token == nullptr || token->getTokenId() != TOKEN_NUMBER || ParserUtil::getIntValue(token, &v) != 0 || v < 0)
+        return -1;
+    token->setProcessedFlag(true);
+    *value = static_cast<unsigned>(v);
+    return 0;
+}
+
+int AdpTimeParser::handleTokenSetGetTime(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    if (token == nullptr) return -1;
+    unsigned short id = token->getTokenId();
+    if (id != TOKEN_ADPSETTIME && id != TOKEN_ADPGETTIME) return -1;
+    tokenId_ = id;
+    token->setProcessedFlag(true);
+    if (id == TOKEN_ADPGETTIME) return 0;
+
+    unsigned next = index + 1u;
+    for (int item = 0; item < 2; ++item) {
+        unsigned v = 0;
+        if (takeNumber(tokens, next++, &v) != 0) return -1;
+        if (v <= 23) {
+            if (time_.hour != kNoTime) return -1;
+            unsigned minute = 0;
+            unsigned second = 0;
+            if (takeNumber(tokens, next++, &minute) != 0 || takeNumber(tokens, next++, &second) != 0) return -1;
+            if (minute > 59 || second > 59) {
+                time_.hour = kNoTime;
+                return -1;
+            }
+            time_.hour = static_cast<std::uint8_t>(v);
+            time_.minute = static_cast<std::uint8_t>(minute);
+            time_.second = static_cast<std::uint8_t>(second);
+        } else {
+            if (time_.year != kNoDate) return -1;
+            unsigned year = v / 10000;
+            unsigned month = (v % 10000) / 100;
+            unsigned day = v % 100;
+            // A year the 16-bit field cannot hold is refused rather than cut.
+            if (year >= kNoDate || !isValidDate(year, month, day)) return -1;
+            time_.year = static_cast<std::uint16_t>(year);
+            time_.month = static_cast<std::uint8_t>(month);
+            time_.day = static_cast<std::uint8_t>(day);
+        }
+    }
+    return time_.year == kNoDate || time_.hour == kNoTime ? -1 : 0;
+}

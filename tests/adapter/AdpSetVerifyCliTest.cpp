@@ -1,0 +1,145 @@
+// -AdpSetVerify through the real program and the simulated controller: a
+// settings file written from the controller's own values has no difference,
+// a changed one lists each differing key, and nothing is changed.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "AdapterCliSupport.h"
+#include "CliHarness.h"
+
+namespace {
+
+using clitest::acceptedLine;
+using clitest::exitLine;
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A number of the state file: a JSON number or a "0x..." text.
+unsigned long long number(const nlohmann::json& v) {
+    return v.is_string() ? std::stoull(v.get<std::string>(), nullptr, 16) : v.get<unsigned long long>();
+}
+
+// A settings file holding the controller's own value of every compared
+// key, in the lower/upper mix an administrator might write.
+std::string ownSettings(const nlohmann::json& ctrl) {
+    std::string file = "# settings of the board\n";
+    for (auto it = ctrl["mfcDefaults"].begin(); it != ctrl["mfcDefaults"].end(); ++it) {
+        const std::string key = upper(it.key());
+        if (key == "SASADDR" || key == "LENGTH" || key == "FLAGS" || key == "DISABLECACHEBYPASS") continue;
+        file += it.key() + " = " + std::to_string(number(it.value())) + "\n";
+    }
+    const nlohmann::json& pci = ctrl["pci"];
+    char hex[64];
+    std::snprintf(hex, sizeof hex, "VENDORID = 0x%x\n", static_cast<unsigned>(number(pci["vendorId"])));
+    file += hex;
+    std::snprintf(hex, sizeof hex, "DeviceId=%x   # without 0x\n", static_cast<unsigned>(number(pci["deviceId"])));
+    file += hex;
+    std::snprintf(hex, sizeof hex, "SUBVENDORID = %x\nSUBDEVICEID = %x\n",
+                  static_cast<unsigned>(number(pci["subVendorId"])), static_cast<unsigned>(number(pci["subDeviceId"])));
+    file += hex;
+    file += "OEM = " + std::to_string(number(ctrl["oem"])) + "\n";
+    file += "SERIALNUMBER = 0000\nSASADDRESS = 11:22:33:44:55:66:77:88\nMFGDATE = 01/01/01\n";
+    return file;
+}
+
+TEST(AdpSetVerify, OwnValuesShowNoDifference) {
+    clitest::CliRun run;
+    // A record written back whole keeps every field in the state.
+    run.run({"-DirectPdMapping", "-Dsbl", "-a0"});
+    const nlohmann::json state = run.state();
+    run.writeFile("settings.txt", ownSettings(state["controllers"][0]));
+    run.enableJournal();
+    clitest::Result r = run.run({"-AdpSetVerify", "-f", run.path("settings.txt"), "-a0"});
+    EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\n\nDifferences Found:\nNone\n" + exitLine(0));
+    EXPECT_EQ(r.exitCode, 0);
+    for (const std::string& op : run.journalOpcodes()) EXPECT_NE(op, "0x010E0202");
+    EXPECT_EQ(run.state()["controllers"], state["controllers"]);
+}
+
+TEST(AdpSetVerify, EachDifferingKeyIsListed) {
+    clitest::CliRun run;
+    run.run({"-DirectPdMapping", "-Dsbl", "-a0"});
+    const nlohmann::json ctrl = run.state()["controllers"][0];
+    const unsigned rate = static_cast<unsigned>(number(ctrl["mfcDefaults"]["backgroundRate"]));
+    const unsigned spinDown = static_cast<unsigned>(number(ctrl["mfcDefaults"]["spinDownTime"]));
+    const std::string file = ownSettings(ctrl) + "BACKGROUNDRATE = " + std::to_string(rate + 1) +
+                             "\nfoo = 1\nspindowntime = " + std::to_string(spinDown + 65536) +
+                             "\nSTRIPESIZE = 0x40\nWRITEBACK =\n= 1\nOEM = 99\n";
+    run.writeFile("settings.txt", file);
+    clitest::Result r = run.run({"-AdpSetVerify", "-f", run.path("settings.txt"), "-aALL"});
+    EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\n\nDifferences Found:\nbackGroundRate\n\nInvalid Key: FOO\n" +
+                         "spinDownTime\nstripeSize\nOEM\n" + exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(AdpSetVerify, FlagWordKeysNeedALongRecord) {
+    clitest::CliRun run;
+    run.writeState(clitest::StateBuilder().controller(0).set("mfcDefaults", {{"length", 64}}).json());
+    run.writeFile("settings.txt", "DISABLEHII = 1\nSMARTERENABLED = 0\n");
+    clitest::Result r = run.run({"-AdpSetVerify", "-f", run.path("settings.txt"), "-a0"});
+    EXPECT_EQ(r.out,
+              acceptedLine() + "Adapter #0\n\n\nDifferences Found:\n\nInvalid Key: DISABLEHII\nNone\n" + exitLine(0));
+
+    run.writeState(clitest::StateBuilder()
+                       .controller(0)
+                       .set("mfcDefaults", {{"length", 72}, {"flags", (1u << 13) | (3u << 2)}})
+                       .json());
+    run.writeFile("settings.txt", "DISABLEHII = 1\nBREAKMIRRORRAIDSUPPORT = 3\nENABLEPI = 1\n");
+    r = run.run({"-AdpSetVerify", "-f", run.path("settings.txt"), "-a0"});
+    EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\n\nDifferences Found:\nenablePI\n" + exitLine(1));
+}
+
+TEST(AdpSetVerify, FilesThatCannotBeReadPrintNothingMore) {
+    clitest::CliRun run;
+    for (const std::string& name : {run.path("none.txt"), run.dir(), std::string("/dev/null")}) {
+        clitest::Result r = run.run({"-AdpSetVerify", "-f", name, "-a0"});
+        EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\n" + exitLine(1)) << name;
+        EXPECT_EQ(r.exitCode, 1) << name;
+    }
+}
+
+#ifdef BREVANT_LINUX
+// -AdpSettings reads its file the same way: what is not a regular file of
+// at most 1 MiB is refused like a file that cannot be opened, and the
+// defaults are not written back.
+TEST(AdpSettingsFile, FilesThatAreNoSettingsFilesAreRefused) {
+    clitest::CliRun run;
+    run.writeState(clitest::StateBuilder().controller(0).set("oem", 8).json());
+    run.writeFile("big.txt", std::string(1024 * 1024, '#') + "\nWRITEBACK = 2\n");
+    run.enableJournal();
+    for (const std::string& name : {run.dir(), std::string("/dev/null"), run.path("big.txt")}) {
+        clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", name, "-a0"});
+        EXPECT_EQ(r.out, acceptedLine() + exitLine(1)) << name;
+        EXPECT_EQ(r.exitCode, 1) << name;
+        for (const std::string& op : run.journalOpcodes()) EXPECT_NE(op, "0x010E0202") << name;
+    }
+}
+#endif
+
+TEST(AdpSetVerify, FirmwareFailures) {
+    struct Case {
+        const char* opcode;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"0x010E8481", "\nFailed to read MFC feature data from adapter\n"},
+        {"0x010E0201", "\nFailed to read MFC default data from adapter\n"},
+        {"0x010E0100", "\nFailed to read PCI data from adapter\n"},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        run.writeFile("settings.txt", "WRITEBACK = 1\n");
+        // The feature reply is read first by the common opening.
+        run.injectStatus(c.opcode, 12, std::string(c.opcode) == "0x010E8481" ? 2 : 0);
+        clitest::Result r = run.run({"-AdpSetVerify", "-f", run.path("settings.txt"), "-a0"});
+        EXPECT_EQ(r.out, acceptedLine() + c.line + adptest::failedEnd(12, 12)) << c.opcode;
+        EXPECT_EQ(r.exitCode, 12) << c.opcode;
+    }
+}
+
+}  // namespace
