@@ -1,0 +1,105 @@
+#include "LdPdInfoCp.h"
+
+#include "Array.h"
+#include "CpDisplayId.h"
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "LdDescription.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "Span.h"
+#include "VirtualDisk.h"
+#include "VxUtil.h"
+
+static CpRegistration<LdPdInfoCp> gLdPdInfoCpReg;
+
+namespace {
+
+const char kLdPdInfoOperation[] = "to get LD/PD information";
+const char kPdListOperation[] = "to get PD list";
+
+// A failed step's result, never 0 (a step that answered 0 without its
+// object failed too).
+int failed(int status) { return status != 0 ? status : -1; }
+
+}  // namespace
+
+int LdPdInfoCp::process(CpController* cpController, ParsedObject*) {
+    const int displayId = displayIdOf(cpController);
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.openManager() != 0) return -1;
+    RaidManager* rm = preamble.getRaidManager();
+    int status = rm->initialize();
+    if (status != 0) {
+        PRINT_MESSAGE(0x30022, displayId);
+        return status;
+    }
+    VdList* vds = nullptr;
+    status = rm->getVdList(&vds);
+    if (status != 0 || vds == nullptr) {
+        PRINT_MESSAGE(0x30025);
+        return failed(status);
+    }
+    rm->sortVdList(vds);
+    PRINT_MESSAGE(0x12, displayId);
+    PRINT_MESSAGE(0x32002, static_cast<int>(vds->getCount()));
+    for (unsigned int i = 0; i < vds->getCount(); ++i) {
+        status = showLd(displayId, vds->get(static_cast<unsigned char>(i)));
+        if (status != 0) return status;
+    }
+    return 0;
+}
+
+int LdPdInfoCp::showLd(int displayId, VirtualDisk* vd) {
+    if (vd == nullptr) {
+        PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
+        return -1;
+    }
+    SpanList* spans = nullptr;
+    int status = vd->getSpanList(&spans);
+    if (status != 0 || spans == nullptr) {
+        PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
+        return failed(status);
+    }
+    if (!printLdDescription(vd)) {
+        // A logical drive that cannot be described is a failure, not an
+        // empty block.
+        PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
+        return -1;
+    }
+    PRINT_MESSAGE(0x32102, static_cast<int>(spans->getCount()));
+    for (unsigned int j = 0; j < spans->getCount(); ++j) {
+        status = showSpan(displayId, j, spans->get(static_cast<unsigned char>(j)));
+        if (status != 0) return status;
+    }
+    return 0;
+}
+
+int LdPdInfoCp::showSpan(int displayId, unsigned int spanIndex, Span* span) {
+    Array* array = nullptr;
+    int status = span != nullptr ? span->getArray(&array) : -1;
+    if (status != 0 || array == nullptr) {
+        PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
+        return failed(status);
+    }
+    PdList* pds = nullptr;
+    status = array->getPdList(&pds);
+    if (status != 0 || pds == nullptr) {
+        PRINT_MESSAGE(0x36017, displayId, kPdListOperation);
+        return failed(status);
+    }
+    PRINT_MESSAGE(0x32103, static_cast<int>(spanIndex), static_cast<int>(pds->getCount()));
+    for (unsigned int k = 0; k < pds->getCount(); ++k) {
+        PhysicalDevice* pd = pds->get(static_cast<unsigned char>(k));
+        if (pd == nullptr) {
+            PRINT_MESSAGE(0x36017, displayId, kPdListOperation);
+            return -1;
+        }
+        PRINT_MESSAGE(0x2);
+        PRINT_MESSAGE(0x32104, static_cast<int>(k));
+        PRINT_MESSAGE(0x1, pd->toString().c_str());
+        PRINT_MESSAGE(0x1, pd->toString1().c_str());
+        PRINT_MESSAGE(0x1, pd->toString2().c_str());
+    }
+    return 0;
+}

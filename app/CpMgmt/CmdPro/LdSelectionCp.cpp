@@ -1,0 +1,98 @@
+#include "LdSelectionCp.h"
+
+#include "CpPreamble.h"
+#include "LdParsedObject.h"
+#include "RaidManager.h"
+#include "VdIdTdx.h"
+#include "VirtualDisk.h"
+#include "VxUtil.h"
+
+namespace {
+
+// The number a logical drive is shown and selected by (its target id).
+int ldNumberOf(VirtualDisk* vd) {
+    VdId* id = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
+    return id != nullptr ? id->getDisplayId() : -1;
+}
+
+}  // namespace
+
+LdSelectionCp::LdSelectionCp(Lookup lookup) : lookup_(lookup), rm_(nullptr) {}
+
+void LdSelectionCp::reportCountFailure(int displayId) { PRINT_MESSAGE(0x32001, displayId); }
+
+void LdSelectionCp::beginAdapter(int) {}
+
+int LdSelectionCp::reportNoLds(int displayId) {
+    PRINT_MESSAGE(0x32004, displayId);
+    return 0;
+}
+
+int LdSelectionCp::lookupFailed(int, unsigned char, bool*) { return -1; }
+
+int LdSelectionCp::walkLdSelection(CpController* cpController, int displayId, const LdParsedObject& selection) {
+    unsigned int visits = selection.getLdCount();
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.openManager() != 0) return -1;
+    rm_ = preamble.getRaidManager();
+
+    U8 ldCount = 0;
+    if (rm_->getVdCount(&ldCount) != 0) {
+        reportCountFailure(displayId);
+        return -1;
+    }
+    // Only the first entry can mean "all": -LALL is never mixed with numbers.
+    const bool all = selection.isAllLds();
+    if (all) visits = ldCount;
+    beginAdapter(displayId);
+    if (ldCount == 0) return reportNoLds(displayId);
+
+    VdList* sorted = nullptr;
+    if (rm_->getVdList(&sorted) != 0 || sorted == nullptr) return -1;
+    rm_->sortVdList(sorted);
+    // The firmware's count may exceed what the model holds: only the
+    // model's logical drives are visited.
+    if (all && visits > sorted->getCount()) visits = sorted->getCount();
+
+    int result = 0;
+    for (unsigned int i = 0; i < visits; ++i) {
+        const unsigned char index = static_cast<unsigned char>(i);
+        VirtualDisk* vd = nullptr;
+        bool stop = false;
+        if (all) {
+            vd = sorted->get(index);
+        } else {
+            const unsigned char number = selection.getLdNumber(index);
+            if (!rm_->isTargetIdValid(number, false)) {
+                PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+                result = -1;
+                continue;
+            }
+            // A failed id lookup's outcome replaces the result.
+            vd = findLd(sorted, number, displayId, &result, &stop);
+            if (stop) return result;
+        }
+        if (vd == nullptr) continue;
+        result = processLd(displayId, vd, &stop);
+        if (stop) return result;
+    }
+    return result;
+}
+
+VirtualDisk* LdSelectionCp::findLd(VdList* sorted, unsigned char ldNumber, int displayId, int* outcome, bool* stop) {
+    if (lookup_ == kListLookup) {
+        // A number the validity test accepted but the list does not hold is
+        // skipped.
+        for (unsigned int i = 0; i < sorted->getCount(); ++i) {
+            VirtualDisk* vd = sorted->get(static_cast<unsigned char>(i));
+            if (ldNumberOf(vd) == ldNumber) return vd;
+        }
+        return nullptr;
+    }
+    VdIdTdx id(ldNumber, ldNumber, 0xFFFF);
+    VirtualDisk* vd = nullptr;
+    if (rm_->getVd(&id, &vd) == 0 && vd != nullptr) return vd;
+    PRINT_MESSAGE(0x35017, "VD object");
+    *outcome = lookupFailed(displayId, ldNumber, stop);
+    return nullptr;
+}
