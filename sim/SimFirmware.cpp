@@ -7,6 +7,7 @@
 #include "OpcodeTables.h"
 #include "SimDcmdCall.h"
 #include "SimDcmdTable.h"
+#include "SimOperationClock.h"
 
 namespace tarnsim {
 
@@ -91,6 +92,9 @@ void applyCount(const SimDcmdTable::Count& at, Bytes& reply, std::uint32_t count
 
 std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
     if (!checkFrame(req)) return TDX_STAT_INVALID_PARAMETER;
+    // Background operations move on with the controller clock before the
+    // firmware answers anything.
+    if (SimOperationClock::advance(ctrl_)) changed = true;
     SimFault* fault = matchFault(machine_, ctrl_.libId, req.opcode, false, changed);
     if (fault && fault->hasStatus) return fault->status;
 

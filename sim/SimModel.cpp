@@ -62,6 +62,14 @@ std::uint32_t SimController::clockNow() const {
     return static_cast<std::uint32_t>(fwTime + elapsed);
 }
 
+bool SimController::anyOperationRunning() const {
+    for (const SimDrive& d : drives)
+        if (!d.operations.empty()) return true;
+    for (const SimLogicalDrive& l : logicalDrives)
+        if (!l.operations.empty()) return true;
+    return false;
+}
+
 std::uint64_t SimController::property(const char* name) const {
     auto it = properties.find(name);
     return it == properties.end() ? 0 : it->second;

@@ -135,6 +135,10 @@ struct SimDrive {
     // Operations running, by name ("rbld", "clear", "copyback"), with their
     // completed fraction in units of 1/65535.
     std::map<std::string, std::uint16_t> operations;
+    // Seconds each running operation has taken so far, and the running
+    // operations suspended by the host (see SimOperationClock).
+    std::map<std::string, std::uint16_t> operationSecs;
+    std::vector<std::string> paused;
     // Firmware download: the allowed-operations bit that forbids it, and
     // the download itself.
     bool fwDownloadNotAllowed = false;
@@ -318,6 +322,11 @@ struct SimController {
     // Host time (seconds since 1970) when a running clock was last set;
     // 0: the clock stands at fwTime.
     std::uint64_t fwTimeSetAt = 0;
+    // Background operations: the clock seconds an unpaused operation takes
+    // from start to end, and the clock when they were last moved on (0: not
+    // yet; see SimOperationClock).
+    std::uint32_t operationDuration = 3600;
+    std::uint32_t operationsMovedAt = 0;
     std::uint8_t maxPciLinkSpeed = 3;  // 0: the link speed cannot be set
     std::uint8_t pciLinkSpeed = 3;
     std::uint16_t apiVersion = 3;
@@ -384,6 +393,8 @@ struct SimController {
 
     // The clock now, in seconds since 2000-01-01.
     std::uint32_t clockNow() const;
+    // Whether a drive or logical drive has a background operation running.
+    bool anyOperationRunning() const;
     // Controller-information fields set by the state (creation limits,
     // capability words); the rest is rendered from the model.
     SimFieldValues ctrlInfo;

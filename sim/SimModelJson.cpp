@@ -203,6 +203,7 @@ void controllerNumberFields(C& c, F&& f) {
     f("fwTime", c.fwTime);
     f("clockRuns", c.clockRuns);
     f("fwTimeSetAt", c.fwTimeSetAt);
+    f("operationDuration", c.operationDuration);
     f("maxPciLinkSpeed", c.maxPciLinkSpeed);
     f("pciLinkSpeed", c.pciLinkSpeed);
     f("apiVersion", c.apiVersion);
@@ -515,6 +516,12 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     if (r.has("state")) d.fwState = stateFromJson(j.at("state"), r.where("state"));
     if (r.has("operations"))
         operationsFrom(j.at("operations"), r.where("operations"), {"rbld", "clear", "copyback"}, d.operations);
+    if (r.has("operationSecs"))
+        operationsFrom(j.at("operationSecs"), r.where("operationSecs"), {"rbld", "clear", "copyback"}, d.operationSecs);
+    textListFrom(r, "paused", d.paused);
+    for (const std::string& p : d.paused) {
+        if (!d.operations.count(p)) Reader::fail(r.where("paused"), "names an operation that is not running");
+    }
     return d;
 }
 
@@ -526,6 +533,8 @@ json driveTo(const SimDrive& d) {
     if (d.fwDownloadNotAllowed) jd["fwDownloadNotAllowed"] = true;
     fwSinkTo(d.firmware, jd);
     if (!d.operations.empty()) jd["operations"] = d.operations;
+    if (!d.operationSecs.empty()) jd["operationSecs"] = d.operationSecs;
+    if (!d.paused.empty()) jd["paused"] = d.paused;
     return jd;
 }
 
@@ -772,6 +781,7 @@ SimController controllerFrom(const json& j, const std::string& path) {
     }
     r.str("lockKeyId", c.lockKeyId);
     controllerNumberFields(c, FieldReader(r));
+    r.num("operationsMovedAt", c.operationsMovedAt);
     // Files written before the properties were kept by the record's field
     // names spell one field differently.
     if (r.has("properties"))
@@ -923,6 +933,9 @@ json machineToJson(const SimMachine& m) {
         jc["ccExcluded"] = c.ccExcluded;
         jc["lockKeyId"] = c.lockKeyId;
         controllerNumberFields(c, FieldWriter(jc));
+        // The clock mark of the background operations matters only while
+        // one runs (see SimOperationClock).
+        if (c.anyOperationRunning()) jc["operationsMovedAt"] = c.operationsMovedAt;
         jc["sasAddr"] = hex(c.sasAddr, 16);
         jc["properties"] = fieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);
         json features = json::object();

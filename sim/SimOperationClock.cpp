@@ -1,0 +1,101 @@
+#include "SimOperationClock.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tarnsim {
+
+namespace {
+
+std::vector<SimOperationClock::Completion>& completions() {
+    static std::vector<SimOperationClock::Completion> rows;
+    return rows;
+}
+
+const SimOperationClock::Completion* completionOf(const std::string& name, bool drive) {
+    for (const auto& c : completions()) {
+        if (name == c.name && (drive ? c.drive != nullptr : c.ld != nullptr)) return &c;
+    }
+    return nullptr;
+}
+
+bool isPaused(const std::vector<std::string>& paused, const std::string& op) {
+    return std::find(paused.begin(), paused.end(), op) != paused.end();
+}
+
+std::uint16_t addSecs(std::uint16_t secs, std::uint32_t more) {
+    const std::uint32_t sum = static_cast<std::uint32_t>(secs) + more;
+    return static_cast<std::uint16_t>(std::min<std::uint32_t>(sum, 0xFFFFu));
+}
+
+// Moves the operations of one drive or logical drive on by `secs`; the
+// names of those that completed are returned (and removed).
+std::vector<std::string> moveOn(std::map<std::string, std::uint16_t>& ops,
+                                std::map<std::string, std::uint16_t>& elapsed, std::vector<std::string>& paused,
+                                std::uint32_t secs, std::uint32_t duration) {
+    std::vector<std::string> done;
+    for (auto& kv : ops) {
+        if (isPaused(paused, kv.first)) continue;
+        kv.second = SimOperationClock::progressAfter(kv.second, secs, duration);
+        elapsed[kv.first] = addSecs(elapsed[kv.first], secs);
+        if (kv.second == 0xFFFF) done.push_back(kv.first);
+    }
+    for (const std::string& d : done) {
+        ops.erase(d);
+        elapsed.erase(d);
+        paused.erase(std::remove(paused.begin(), paused.end(), d), paused.end());
+    }
+    return done;
+}
+
+}  // namespace
+
+SimOperationClock::Completions::Completions(std::initializer_list<Completion> rows) {
+    for (const Completion& r : rows) completions().push_back(r);
+}
+
+std::uint16_t SimOperationClock::progressAfter(std::uint16_t from, std::uint32_t secs, std::uint32_t duration) {
+    if (duration == 0) return 0xFFFF;
+    const std::uint64_t step = static_cast<std::uint64_t>(secs) * 0xFFFFu / duration;
+    return static_cast<std::uint16_t>(std::min<std::uint64_t>(from + step, 0xFFFFu));
+}
+
+bool SimOperationClock::advance(SimController& c) {
+    const std::uint32_t now = c.clockNow();
+    if (now == c.operationsMovedAt) return false;
+    // With nothing running there is nothing to move: the mark follows the
+    // clock without changing the state (an operation started later is
+    // written with the mark of its start).
+    if (!c.anyOperationRunning()) {
+        c.operationsMovedAt = now;
+        return false;
+    }
+    // A state without a mark (a state file written by hand) is marked now,
+    // which is no change of its own: to move its operations, a state gives
+    // the mark and a later clock. A clock set back moves nothing:
+    // operations go on from the new time.
+    if (c.operationsMovedAt == 0) {
+        c.operationsMovedAt = now;
+        return false;
+    }
+    const std::uint32_t secs = now > c.operationsMovedAt ? now - c.operationsMovedAt : 0;
+    c.operationsMovedAt = now;
+    if (secs == 0) return true;
+    for (std::size_t i = 0; i < c.drives.size(); ++i) {
+        SimDrive& d = c.drives[i];
+        for (const std::string& op : moveOn(d.operations, d.operationSecs, d.paused, secs, c.operationDuration)) {
+            const Completion* done = completionOf(op, true);
+            if (done) done->drive(c, c.drives[i]);
+        }
+    }
+    for (std::size_t i = 0; i < c.logicalDrives.size(); ++i) {
+        SimLogicalDrive& l = c.logicalDrives[i];
+        for (const std::string& op : moveOn(l.operations, l.operationSecs, l.paused, secs, c.operationDuration)) {
+            const Completion* done = completionOf(op, false);
+            if (done && i < c.logicalDrives.size()) done->ld(c, c.logicalDrives[i]);
+        }
+    }
+    return true;
+}
+
+}  // namespace tarnsim

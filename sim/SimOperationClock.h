@@ -1,0 +1,56 @@
+// The background operations of the simulated firmware (rebuild, copyback and
+// clear on drives; consistency check, initialisation, background
+// initialisation and reconstruction on logical drives) move on with the
+// controller clock, so that a test moves them by setting the clock
+// (`fwTime` in the state file, or -AdpSetTime) and nothing moves while the
+// built-in machine's clock stands.
+//
+// An unpaused operation takes the controller's `operationDuration` seconds
+// of clock time from 0 to 65535 (its progress word). Every command first
+// moves the controller's operations on by the clock time since the last
+// move; an operation that reaches the end is removed and its family's
+// completion runs (a rebuilt drive comes online, a reconstructed logical
+// drive grows...). A family registers its completions from its own file:
+//     const SimOperationClock::Completions kDone{{"rbld", &rebuildDone}};
+#ifndef SIMOPERATIONCLOCK_H
+#define SIMOPERATIONCLOCK_H
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "SimModel.h"
+
+namespace tarnsim {
+
+class SimOperationClock {
+public:
+    typedef void (*DriveDone)(SimController&, SimDrive&);
+    typedef void (*LdDone)(SimController&, SimLogicalDrive&);
+
+    // What happens when an operation of this name completes; an operation
+    // without a completion just ends.
+    struct Completion {
+        Completion(const char* op, DriveDone done) : name(op), drive(done), ld(nullptr) {}
+        Completion(const char* op, LdDone done) : name(op), drive(nullptr), ld(done) {}
+        const char* name;
+        DriveDone drive;
+        LdDone ld;
+    };
+    class Completions {
+    public:
+        Completions(std::initializer_list<Completion> rows);
+    };
+
+    // Moves the operations of `c` on to its clock now; true when anything
+    // changed (progress, elapsed time, completions or the clock mark).
+    static bool advance(SimController& c);
+
+    // Progress word after `secs` seconds of an operation that takes
+    // `duration` seconds, from `from`: at most 65535.
+    static std::uint16_t progressAfter(std::uint16_t from, std::uint32_t secs, std::uint32_t duration);
+};
+
+}  // namespace tarnsim
+
+#endif
