@@ -257,9 +257,10 @@ TEST(ForeignConfig, OrphansAreForeignDrivesOutsideEveryForeignArray) {
 
 // Drives locked by a foreign key: locked (bit 3) and secured by a foreign
 // key (bit 4); for the second count also needing an external key manager
-// (bit 5). A bit alone does not count.
+// (bit 5). A bit alone does not count. A drive list that cannot be read:
+// its status is the result and both counts are 0.
 TEST(ForeignConfig, DrivesLockedByAForeignKeyAreCounted) {
-    nlohmann::json s = CfgwFixtures::configured().json();
+    nlohmann::json secured = CfgwFixtures::configured().json();
     const std::vector<std::pair<int, int>> security = {
         {21, 0x08},  // locked by this controller's key
         {22, 0x10},  // secured by a foreign key, not locked
@@ -267,35 +268,32 @@ TEST(ForeignConfig, DrivesLockedByAForeignKeyAreCounted) {
         {26, 0x18},  // locked by a foreign key
         {27, 0x39},  // locked by a foreign key that a key manager holds
     };
-    for (auto& d : s["controllers"][0]["drives"])
+    for (auto& d : secured["controllers"][0]["drives"])
         for (const auto& b : security)
             if (d["deviceId"] == b.first) d["security"] = b.second;
-    clitest::CliRun run;
-    run.writeState(s);
-    TdxSimAttach sim(run);
-    RaidManager* manager = CfgwFixtures::manager(sim);
-    ASSERT_NE(manager, nullptr);
-    U16 locked = 0xEE, ekm = 0xEE;
-    EXPECT_EQ(manager->getLockedForeignPDCount(&locked), 0);
-    EXPECT_EQ(locked, 2);
-    EXPECT_EQ(manager->getEKMLockedFrgPDCnt(&ekm), 0);
-    EXPECT_EQ(ekm, 1);
-}
-
-// A drive list that cannot be read: its status is the result and the count
-// is 0.
-TEST(ForeignConfig, LockedCountsFailWithTheDriveList) {
-    clitest::CliRun run;
-    run.writeState(CfgwFixtures::configured().json());
-    run.injectStatus(TdxJournal::text(FwCmd::kPdGetList), 3);
-    TdxSimAttach sim(run);
-    RaidManager* manager = CfgwFixtures::manager(sim);
-    ASSERT_NE(manager, nullptr);
-    U16 locked = 0xEE, ekm = 0xEE;
-    EXPECT_EQ(manager->getLockedForeignPDCount(&locked), 3);
-    EXPECT_EQ(locked, 0);
-    EXPECT_EQ(manager->getEKMLockedFrgPDCnt(&ekm), 3);
-    EXPECT_EQ(ekm, 0);
+    struct Case {
+        const char* what;
+        nlohmann::json state;
+        bool listFails;
+        int status;
+        U16 locked, ekm;
+    } cases[] = {
+        {"the secured drives", secured, false, 0, 2, 1},
+        {"no drive list", secured, true, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        run.writeState(c.state);
+        if (c.listFails) run.injectStatus(TdxJournal::text(FwCmd::kPdGetList), 3);
+        TdxSimAttach sim(run);
+        RaidManager* manager = CfgwFixtures::manager(sim);
+        ASSERT_NE(manager, nullptr);
+        U16 locked = 0xEE, ekm = 0xEE;
+        EXPECT_EQ(manager->getLockedForeignPDCount(&locked), c.status) << c.what;
+        EXPECT_EQ(locked, c.locked) << c.what;
+        EXPECT_EQ(manager->getEKMLockedFrgPDCnt(&ekm), c.status) << c.what;
+        EXPECT_EQ(ekm, c.ekm) << c.what;
+    }
 }
 
 TEST(ClearConfiguration, WithAndWithoutForce) {
