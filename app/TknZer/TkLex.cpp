@@ -303,10 +303,21 @@ void TkLex::checkMatchLength(std::size_t length) const {
     }
 }
 
+std::string TkLex::takeMatch(std::size_t length) {
+    checkMatchLength(length);
+    std::string s = line_.substr(pos_, length);
+    pos_ += length;
+    return s;
+}
+
+void TkLex::echoUnmatched() {
+    std::fputc(static_cast<unsigned char>(line_[pos_]), stdout);
+    ++pos_;
+}
+
 int TkLex::nextToken() {
     while (pos_ < line_.size()) {
         std::size_t length = 0;
-        std::string s;
         switch (startState_) {
             case kCommandState:
                 length = matchCommandWord(line_, pos_);
@@ -315,22 +326,15 @@ int TkLex::nextToken() {
                     ++pos_;
                     continue;
                 }
-                checkMatchLength(length);
-                s = line_.substr(pos_, length);
-                pos_ += length;
-                return commandWord(s);
+                return commandWord(takeMatch(length));
             case kOptionState: {
                 int rule = 0;
                 scanOptionState(length, rule);
                 if (length == 0) {
-                    // No rule matches: the character goes to standard output.
-                    std::fputc(static_cast<unsigned char>(line_[pos_]), stdout);
-                    ++pos_;
+                    echoUnmatched();
                     continue;
                 }
-                checkMatchLength(length);
-                s = line_.substr(pos_, length);
-                pos_ += length;
+                const std::string s = takeMatch(length);
                 switch (rule) {
                     case 3:
                         return optionWord(s);
@@ -355,14 +359,10 @@ int TkLex::nextToken() {
             default:
                 length = matchFreeText(line_, pos_);
                 if (length == 0) {
-                    std::fputc(static_cast<unsigned char>(line_[pos_]), stdout);
-                    ++pos_;
+                    echoUnmatched();
                     continue;
                 }
-                checkMatchLength(length);
-                s = line_.substr(pos_, length);
-                pos_ += length;
-                return freeText(s);
+                return freeText(takeMatch(length));
         }
     }
     return TOKEN_END;

@@ -66,6 +66,12 @@ private:
     // Ends the run for a match of `length` characters at pos_ that the
     // scanner cannot hold.
     void checkMatchLength(std::size_t length) const;
+    // The match of `length` characters at pos_ (checked as above); pos_
+    // moves past it.
+    std::string takeMatch(std::size_t length);
+    // A character that no rule of the state matches goes to standard
+    // output unchanged; pos_ moves past it.
+    void echoUnmatched();
 
     std::string line_;
     std::size_t pos_;

@@ -21,6 +21,7 @@ VerbixManager* VerbixManager::getInstance() {
 }
 
 int VerbixManager::process(const string& commandLine) {
+    commandTokenId_ = 0;
     // While the line is tokenized and the parser chosen, texts reach the
     // screen only.
     DISABLE_FILE_OUTPUT();
@@ -33,6 +34,7 @@ int VerbixManager::process(const string& commandLine) {
         return -1;
     }
     const unsigned short commandId = tokens->get(0)->getTokenId();
+    commandTokenId_ = commandId;
 
     initParserLib();
     ParserFactory* factory = ParserFactory::getInstance();

@@ -3,6 +3,7 @@
 #include "CpController.h"
 #include "OstError.h"
 #include "TdxErrorMsg.h"
+#include "TokenIds.h"
 #include "VxUtil.h"
 
 namespace {
@@ -48,3 +49,10 @@ int VxExitCode::compute(int rc) {
 }
 
 int VxExitCode::toProcessStatus(int exitCode) { return (exitCode >= 0 && exitCode <= 255) ? exitCode : 255; }
+
+int VxExitCode::toProcessStatus(int exitCode, unsigned short commandId) {
+    if (commandId == TOKEN_LDGETNUM || commandId == TOKEN_PDGETNUM) {
+        return exitCode & 0xFF;
+    }
+    return toProcessStatus(exitCode);
+}

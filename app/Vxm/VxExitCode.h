@@ -25,6 +25,13 @@ public:
     // it lies in 0-255, else 255 (the system would cut 0x100 to success).
     static int toProcessStatus(int exitCode);
 
+    // The same for the command whose first token is commandId. The counts
+    // (-LDGetNum, -PDGetNum) are the exit status itself, which scripts read
+    // as the count: their code goes to the system unchanged and the system
+    // keeps its low 8 bits (256 drives exit 0; the "Exit Code" line shows
+    // the whole count). Every other command as above.
+    static int toProcessStatus(int exitCode, unsigned short commandId);
+
     // The status text of a firmware status, or null when no row names it.
     static const char* statusText(int status, bool harbel);
 };

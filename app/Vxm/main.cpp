@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
         line += string(argv[i]);
         line += ' ';
     }
-    const int rc = VerbixManager::getInstance()->process(line);
+    VerbixManager* manager = VerbixManager::getInstance();
+    const int rc = manager->process(line);
     const int exitCode = VxExitCode::compute(rc);
     PRINT_MESSAGE(0x80002, exitCode);
-    return VxExitCode::toProcessStatus(exitCode);
+    return VxExitCode::toProcessStatus(exitCode, manager->getCommandTokenId());
 }

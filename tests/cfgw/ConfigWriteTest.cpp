@@ -4,6 +4,7 @@
 // simulated firmware.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -235,53 +236,93 @@ TEST(ConfigWrite, CachePolicyByte) {
     }
 }
 
-TEST(ConfigWrite, LogicalDriveInFreeSpaceOfAnExistingArray) {
-    clitest::CliRun run;
-    clitest::StateBuilder b = CfgwFixtures::blank();
-    b.array(0, {20, 21});
-    b.logicalDrive(0, 1, 0, "Half", {{"spans", {{{"array", 0}, {"startBlock", 0}, {"numBlocks", 100000000}}}}});
-    nlohmann::json s = b.json();
-    for (auto& d : s["controllers"][0]["drives"])
-        if (d["deviceId"] == 20 || d["deviceId"] == 21) d["state"] = "online";
-    run.writeState(journalled(s));
-    TdxSimAttach sim(run);
-    RaidManager* manager = CfgwFixtures::manager(sim);
-    ASSERT_NE(manager, nullptr);
-    DgList* groups = nullptr;
-    ASSERT_EQ(manager->getDgList(&groups), 0);
-    ASSERT_NE(groups, nullptr);
-    ASSERT_EQ(groups->getCount(), 1u);
-    std::unique_ptr<UnCfgdVdOnFreeSpOnPd> r(UnCfgdVdOnFreeSpOnPd::create(sim.controller(0), groups->get(0)));
-    ASSERT_NE(r, nullptr);
-    r->setRaidLevel(1);
-    ArraySpaceInfoList* segments = nullptr;
-    ASSERT_EQ(r->getConfigurableFreeSpaceList(&segments), 0);
-    ASSERT_NE(segments, nullptr);
-    ASSERT_GE(segments->getCount(), 1u);
-    ASSERT_EQ(segments->get(0)->getStartBlock(), 100000000u);
-    r->setArrSpaceInfo(segments->get(0));
-    const U64 size = 50000000;
-    U64 aligned = 0;
-    ASSERT_EQ(r->getValidVdSizeForGvnSize(&aligned, size), 0);
-    r->setSize(aligned);
-    r->setName("Rest");
-    ASSERT_EQ(manager->commitConfig(*r), 0);
-    Bytes room;
-    const Bytes cfg = CfgwFixtures::readConfig(sim.controller(0));
-    const _CV_LD_CONFIG* ld = ldRecord(cfg, 1, room);
-    ASSERT_NE(ld, nullptr);
-    EXPECT_STREQ(ld->properties.name, "Rest");
-    EXPECT_EQ(ld->params.PRL, 1);
-    EXPECT_EQ(ld->params.spanDepth, 1);
-    EXPECT_EQ(ld->span[0].arrayRef, 0);
-    EXPECT_EQ(ld->span[0].startBlock, 100000000u);
-    EXPECT_EQ(ld->span[0].numBlocks, aligned);  // a mirror: size * 2 / 2 on each drive
-    EXPECT_EQ(reinterpret_cast<const _CV_CONFIG_DATA*>(room.data())->arrayCount, 1u) << "no new array";
-    VdId* id = nullptr;
-    r->getVdId(&id);
-    delete id;
-    for (unsigned i = 0; i < segments->getCount(); ++i) delete segments->get(static_cast<unsigned char>(i));
-    delete segments;
+// Each level in the free space behind a logical drive of the same level: a
+// single array for the plain levels, two arrays for the spanned ones. The
+// new logical drive lies on the group's arrays from the free segment's
+// start, with the blocks per drive of its level.
+TEST(ConfigWrite, EachLevelInFreeSpace) {
+    struct Case {
+        const char* what;
+        U8 code;  // the request's level code
+        U8 prl, rlq;
+        unsigned drives;  // per array
+        unsigned arrays;
+        unsigned dataDrives;  // of each span's drives, those holding data
+    } cases[] = {
+        {"RAID 0", 0, 0, 0, 2, 1, 2},
+        // A mirror: the size * 2 / 2 on each drive.
+        {"RAID 1", 1, 1, 0, 2, 1, 1},
+        {"RAID 5", 5, 5, 3, 3, 1, 2},
+        {"RAID 6", 6, 6, 3, 4, 1, 2},
+        {"RAID 10", 0x20, 1, 0, 2, 2, 1},
+        {"RAID 50", 0x21, 5, 3, 3, 2, 2},
+        {"RAID 60", 0x22, 6, 3, 4, 2, 2},
+    };
+    const U64 used = 100000000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clitest::StateBuilder b = CfgwFixtures::blank();
+        nlohmann::json spans = nlohmann::json::array();
+        std::vector<U16> members;
+        for (unsigned a = 0; a < c.arrays; ++a) {
+            std::vector<U16> ids;
+            for (unsigned d = 0; d < c.drives; ++d) ids.push_back(static_cast<U16>(20 + a * c.drives + d));
+            b.array(static_cast<U16>(a), ids);
+            members.insert(members.end(), ids.begin(), ids.end());
+            spans.push_back({{"array", a}, {"startBlock", 0}, {"numBlocks", used}});
+        }
+        b.logicalDrive(0, c.prl, 0, "First", {{"rlq", c.rlq}, {"spans", spans}});
+        nlohmann::json s = b.json();
+        for (auto& d : s["controllers"][0]["drives"])
+            if (std::find(members.begin(), members.end(), d["deviceId"].get<U16>()) != members.end())
+                d["state"] = "online";
+        clitest::CliRun run;
+        run.writeState(journalled(s));
+        TdxSimAttach sim(run);
+        RaidManager* manager = CfgwFixtures::manager(sim);
+        ASSERT_NE(manager, nullptr);
+        DgList* groups = nullptr;
+        ASSERT_EQ(manager->getDgList(&groups), 0);
+        ASSERT_NE(groups, nullptr);
+        ASSERT_EQ(groups->getCount(), 1u);
+        std::unique_ptr<UnCfgdVdOnFreeSpOnPd> r(UnCfgdVdOnFreeSpOnPd::create(sim.controller(0), groups->get(0)));
+        ASSERT_NE(r, nullptr);
+        r->setRaidLevel(c.code);
+        ArraySpaceInfoList* segments = nullptr;
+        ASSERT_EQ(r->getConfigurableFreeSpaceList(&segments), 0);
+        ASSERT_NE(segments, nullptr);
+        ASSERT_GE(segments->getCount(), 1u);
+        EXPECT_EQ(segments->get(0)->getStartBlock(), used);
+        r->setArrSpaceInfo(segments->get(0));
+        U64 aligned = 0;
+        ASSERT_EQ(r->getValidVdSizeForGvnSize(&aligned, 60000000), 0);
+        r->setSize(aligned);
+        r->setName("Rest");
+        ASSERT_EQ(manager->commitConfig(*r), 0);
+
+        Bytes room;
+        const _CV_LD_CONFIG* ld = ldRecord(CfgwFixtures::readConfig(sim.controller(0)), 1, room);
+        ASSERT_NE(ld, nullptr);
+        EXPECT_STREQ(ld->properties.name, "Rest");
+        EXPECT_EQ(ld->params.PRL, c.prl);
+        EXPECT_EQ(ld->params.RLQ, c.rlq);
+        EXPECT_EQ(ld->params.numDrives, c.drives);
+        EXPECT_EQ(ld->params.spanDepth, c.arrays);
+        const U64 perDrive = aligned / c.arrays / c.dataDrives;
+        for (unsigned sp = 0; sp < c.arrays; ++sp) {
+            EXPECT_EQ(ld->span[sp].arrayRef, sp);
+            EXPECT_EQ(ld->span[sp].startBlock, used);
+            EXPECT_EQ(ld->span[sp].numBlocks, perDrive) << "span " << sp;
+        }
+        EXPECT_EQ(reinterpret_cast<const _CV_CONFIG_DATA*>(room.data())->arrayCount, c.arrays) << "no new array";
+        EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kCfgAdd),
+                  (std::vector<std::uint32_t>{_CV_CONFIG_DATA::packedLength(c.arrays, 1, 0)}));
+        VdId* id = nullptr;
+        r->getVdId(&id);
+        delete id;
+        for (unsigned i = 0; i < segments->getCount(); ++i) delete segments->get(static_cast<unsigned char>(i));
+        delete segments;
+    }
 }
 
 // An add request over drives named by enclosure and slot.

@@ -200,6 +200,102 @@ TEST(ForeignConfig, ImportOfAllMergesEveryConfiguration) {
     EXPECT_EQ(after["spares"].size(), 2u);
 }
 
+std::vector<U16> deviceIdsOf(PdList& list) {
+    std::vector<U16> ids;
+    for (unsigned i = 0; i < list.getCount(); ++i) {
+        U16 id = 0xFFFF;
+        list.get(static_cast<unsigned char>(i))->getDeviceId(&id);
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+const nlohmann::json kHalfMoved = {
+    {"arrays", {{{"ref", 0}, {"drives", {26}}}}},
+    {"logicalDrives", {{{"targetId", 0}, {"raidLevel", 0}, {"name", "Half"}, {"spans", {{{"array", 0}}}}}}}};
+
+// Orphans: the foreign drives (26 and 27) that lie in no array of what all
+// foreign configurations would be after an import.
+TEST(ForeignConfig, OrphansAreForeignDrivesOutsideEveryForeignArray) {
+    struct Case {
+        const char* what;
+        std::vector<nlohmann::json> configs;
+        std::vector<U16> orphans;
+        long reads;  // of the view: its header, then the whole
+    } cases[] = {
+        {"one drive in a foreign array, one in none", {kHalfMoved}, {27}, 2},
+        {"both in the foreign array", {kMovedMirror}, {}, 2},
+        {"one in an array, the other a foreign spare", {kHalfMoved, kSpareOnly}, {27}, 2},
+        // Neither logical drives nor spares: no model to search, no orphan.
+        {"only an array without logical drives", {kArrayOnly}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        run.writeState(withForeign(c.configs));
+        TdxSimAttach sim(run);
+        RaidManager* manager = CfgwFixtures::manager(sim);
+        ASSERT_NE(manager, nullptr);
+        PdList orphans(4);
+        EXPECT_EQ(manager->getOrphanPdList(&orphans), 0) << c.what;
+        EXPECT_EQ(deviceIdsOf(orphans), c.orphans) << c.what;
+        // The search reads the combined after-import view and changes nothing.
+        EXPECT_EQ(TdxJournal::count(run, FwCmd::kCfgGetForeignOp03), c.reads) << c.what;
+        EXPECT_EQ(TdxJournal::count(run, FwCmd::kCfgImportForeign), 0) << c.what;
+    }
+    // Without a list to fill, or when the view cannot be read.
+    clitest::CliRun run;
+    run.writeState(withForeign({kHalfMoved}));
+    TdxSimAttach sim(run);
+    RaidManager* manager = CfgwFixtures::manager(sim);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->getOrphanPdList(nullptr), -1);
+    run.injectStatus(TdxJournal::text(FwCmd::kCfgGetForeignOp03), 3);
+    PdList orphans(4);
+    EXPECT_EQ(manager->getOrphanPdList(&orphans), 3);
+    EXPECT_EQ(orphans.getCount(), 0u);
+}
+
+// Drives locked by a foreign key: locked (bit 3) and secured by a foreign
+// key (bit 4); for the second count also needing an external key manager
+// (bit 5). A bit alone does not count. A drive list that cannot be read:
+// its status is the result and both counts are 0.
+TEST(ForeignConfig, DrivesLockedByAForeignKeyAreCounted) {
+    nlohmann::json secured = CfgwFixtures::configured().json();
+    const std::vector<std::pair<int, int>> security = {
+        {21, 0x08},  // locked by this controller's key
+        {22, 0x10},  // secured by a foreign key, not locked
+        {23, 0x30},  // the same, through a key manager
+        {26, 0x18},  // locked by a foreign key
+        {27, 0x39},  // locked by a foreign key that a key manager holds
+    };
+    for (auto& d : secured["controllers"][0]["drives"])
+        for (const auto& b : security)
+            if (d["deviceId"] == b.first) d["security"] = b.second;
+    struct Case {
+        const char* what;
+        nlohmann::json state;
+        bool listFails;
+        int status;
+        U16 locked, ekm;
+    } cases[] = {
+        {"the secured drives", secured, false, 0, 2, 1},
+        {"no drive list", secured, true, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        run.writeState(c.state);
+        if (c.listFails) run.injectStatus(TdxJournal::text(FwCmd::kPdGetList), 3);
+        TdxSimAttach sim(run);
+        RaidManager* manager = CfgwFixtures::manager(sim);
+        ASSERT_NE(manager, nullptr);
+        U16 locked = 0xEE, ekm = 0xEE;
+        EXPECT_EQ(manager->getLockedForeignPDCount(&locked), c.status) << c.what;
+        EXPECT_EQ(locked, c.locked) << c.what;
+        EXPECT_EQ(manager->getEKMLockedFrgPDCnt(&ekm), c.status) << c.what;
+        EXPECT_EQ(ekm, c.ekm) << c.what;
+    }
+}
+
 TEST(ClearConfiguration, WithAndWithoutForce) {
     struct Case {
         bool force;

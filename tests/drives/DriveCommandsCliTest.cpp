@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "GoldenFile.h"
 
 namespace {
 
@@ -163,15 +164,7 @@ TEST_P(DriveCommands, PrintTheGoldenOutput) {
     EXPECT_EQ(r.err, "");
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name;
-    for (const char* p = info.param.golden; *p != '\0' && *p != '.'; ++p) {
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    }
-    return name + "_" + std::to_string(info.index);
-}
-
-INSTANTIATE_TEST_SUITE_P(Golden, DriveCommands, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Golden, DriveCommands, ::testing::ValuesIn(kCases), clitest::goldenCaseName<Case>);
 
 TEST(DriveList, AdapterWithoutDrivesPrintsOnlyItsLine) {
     clitest::CliRun run;

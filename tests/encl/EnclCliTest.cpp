@@ -12,7 +12,6 @@
 // comparing; check every line of a new file by hand before committing it.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <random>
 #include <string>
@@ -145,15 +144,7 @@ TEST_P(EnclCommands, PrintTheGoldenOutput) {
     EXPECT_EQ(r.err, "");
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name;
-    for (const char* p = info.param.golden; *p != '\0' && *p != '.'; ++p) {
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    }
-    return name + "_" + std::to_string(info.index);
-}
-
-INSTANTIATE_TEST_SUITE_P(Golden, EnclCommands, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Golden, EnclCommands, ::testing::ValuesIn(kCases), clitest::goldenCaseName<Case>);
 
 // What the link-speed command sets, and that a refused code sends nothing.
 TEST(PhySetLinkSpeed, KeepsTheLimitAndSendsNothingForARefusedCode) {

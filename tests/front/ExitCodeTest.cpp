@@ -9,6 +9,7 @@
 #include "FrontTestSupport.h"
 #include "OstError.h"
 #include "TdxErrorMsg.h"
+#include "TokenIds.h"
 #include "VxExitCode.h"
 
 namespace {
@@ -70,6 +71,25 @@ TEST(ExitCode, ProcessStatusNeverWrapsToSuccess) {
     EXPECT_EQ(VxExitCode::toProcessStatus(256), 255);
     EXPECT_EQ(VxExitCode::toProcessStatus(0x100C), 255);
     EXPECT_EQ(VxExitCode::toProcessStatus(-2), 255);
+}
+
+// The counts are the exit status itself (scripts take the count from it):
+// their code reaches the system as it is and the system keeps its low 8
+// bits, so 256 drives exit 0 and 257 exit 1. Every other command keeps the
+// rule above, -AdpCount included.
+TEST(ExitCode, CountsPassTheirCodeToTheSystem) {
+    struct Case {
+        unsigned short command;
+        int code;
+        int status;
+    } cases[] = {
+        {TOKEN_LDGETNUM, 0, 0},     {TOKEN_LDGETNUM, 1, 1},      {TOKEN_PDGETNUM, 255, 255},
+        {TOKEN_PDGETNUM, 256, 0},   {TOKEN_PDGETNUM, 0x101, 1},  {TOKEN_LDGETNUM, 0x140, 0x40},
+        {TOKEN_ADPCOUNT, 256, 255}, {TOKEN_LDINFO, 0x100C, 255}, {0, 256, 255},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VxExitCode::toProcessStatus(c.code, c.command), c.status) << c.command << " " << c.code;
+    }
 }
 
 TEST(ExitCode, ComputeReadsTheWordAndPrintsTheDescription) {

@@ -1,7 +1,7 @@
 // -LDGetNum and -PDGetNum end to end: the count is printed and is the exit
 // code. A count is the exit status, so one drive and a failure both exit 1
 // (the message tells them apart); a count above 255 shows in full in the
-// exit-code line.
+// exit-code line, and the process status is the count modulo 256.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,7 +59,8 @@ TEST(LdCountCli, CountsAreTheExitCode) {
         {fixture("spanned"), {"-PDGetNum", "-aALL"}, pdLine(0, 14), 14},
         // Every adapter in order; the last one's count is the exit code.
         {two.json(), {"-PDGetNum", "-aALL"}, pdLine(0, 4) + pdLine(1, 6), 6},
-        // (The command-line scanner echoes the comma of the list.)
+        // (The command-line scanner echoes the comma of the list: a comma
+        // matches none of its rules for options and values.)
         {two.json(), {"-PDGetNum", "-a1,0"}, pdLine(1, 6) + pdLine(0, 4), 4},
         {two.json(), {"-LDGetNum", "-aALL"}, ldLine(0, 0) + ldLine(1, 0), 0},
     };
@@ -71,14 +72,16 @@ TEST(LdCountCli, CountsAreTheExitCode) {
         EXPECT_EQ(r.out, echoed + framed(c.body, c.exitCode)) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << c.args[1];
     }
-    // 256 drives: the count line and the exit-code line say 256 in full;
-    // the process status cannot carry it and the program's exit rule
-    // reports 255 for every code above 255.
+    // 256 drives: the count line and the exit-code line say 256 in full.
+    // The count is the exit status, of which the system keeps the low 8
+    // bits: 256 drives exit 0, as they do for every script that reads the
+    // count from the status (the other commands' rule, 255 for any code
+    // above 255, does not apply to the counts).
     clitest::CliRun run;
     run.writeState(many.json());
     clitest::Result r = run.run({"-PDGetNum", "-a0"});
     EXPECT_EQ(r.out, clitest::acceptedLine() + pdLine(0, 256) + "\nExit Code: 0x100\n");
-    EXPECT_EQ(r.exitCode, 255);
+    EXPECT_EQ(r.exitCode, 0);
 }
 
 // A count that cannot be read is -1, exit code 1, after its message; with

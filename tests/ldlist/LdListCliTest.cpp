@@ -41,6 +41,10 @@ TEST(LdListCli, ListingsMatchTheGoldenFiles) {
         {"", {"-LDInfo", "-Lall", "-aALL"}, "builtin_ldinfo_all", 0},
         {"", {"-LDInfo", "-L1", "-a0"}, "builtin_ldinfo_l1", 0},
         {"", {"-LdPdInfo", "-aALL"}, "builtin_ldpdinfo", 0},
+        // A list of numbers: the scanner writes its comma out as it goes (no
+        // rule for options and values takes a comma), so the output starts
+        // with it.
+        {"", {"-LDInfo", "-L0,1", "-a0"}, "builtin_ldinfo_l0_1", 0},
         {"empty", {"-LDInfo", "-Lall", "-aALL"}, "empty_ldinfo_all", 0},
         {"empty", {"-LDInfo", "-L1", "-a0"}, "empty_ldinfo_l1", 0},
         {"empty", {"-LdPdInfo", "-aALL"}, "empty_ldpdinfo", 0},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,6 +40,18 @@ public:
 private:
     std::string dir_;
 };
+
+// The name of a case of a golden-file table in test listings: its golden
+// file's name up to the first dot, characters other than letters and digits
+// as '_', then the case's index (Case has a `golden` file name).
+template <typename Case>
+std::string goldenCaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.golden; *p != '\0' && *p != '.'; ++p) {
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return name + "_" + std::to_string(info.index);
+}
 
 }  // namespace clitest
 

@@ -25,6 +25,9 @@ const ScanCase kScanCases[] = {
     {"-AdpAllInfo -aALL ", "5 533", "5:AdpAllInfo 533:aALL"},
     // Option words are letters only: numbers split off, commas are echoed.
     {"-AdpAllInfo -a0,1,2 ", "5 532 534 534 534", "5:AdpAllInfo 532:a 534#0 534#1 534#2", ",,"},
+    // The same for logical-drive numbers: no rule of the option state takes
+    // the comma, so it is echoed whatever list it stands in.
+    {"-LDInfo -L0,1 -a0 ", "27 513 534 534 532 534", "27:LDInfo 513:L 534#0 534#1 532:a 534#0", ","},
     {"-LDInfo -L1 -LAll -r5 ", "27 513 534 514 583 534", "27:LDInfo 513:L 534#1 514:LAll 583:r 534#5"},
     {"-PDInfo -PhysDrv[252:0,252:1] -a0 ", "37 351 535 532 534", "37:PDInfo 351:PhysDrv 535:252:0,252:1 532:a 534#0"},
     // Blanks inside brackets, an unknown enclosure and items without commas.

@@ -1031,10 +1031,13 @@ int RmDataTdx::SpinUpPds(PdListList* spans, U32* spunUp, U32* total) {
                 if (status != 0) {
                     return status;
                 }
-                if (collected >= sizeof ids) {
+                // The request carries 8-bit device ids: a larger id cut to
+                // its low byte would spin up another drive, so the whole
+                // request is refused before anything is sent.
+                if (collected >= sizeof ids || deviceId > 0xFFu) {
                     return -1;
                 }
-                ids[collected++] = static_cast<U8>(deviceId & 0xFFu);
+                ids[collected++] = static_cast<U8>(deviceId);
             }
         }
         std::memcpy(gSpinUpDeviceIds, ids, collected);

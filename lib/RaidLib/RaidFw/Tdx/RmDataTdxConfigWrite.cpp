@@ -77,6 +77,24 @@ bool enoughDrives(U8 code, unsigned drives) {
     return blocksPerDrive(code, 0, drives, &ignored);
 }
 
+// The level fields of a new logical drive's record: its drive count per
+// span, the firmware's primary level and qualifier and the span depth;
+// `level` receives the request's level code. -1 for a code without a
+// primary level.
+int fillLevel(UnConfiguredVd& request, unsigned drives, unsigned spans, _CV_LD_CONFIG* ld, U8* level) {
+    ld->params.numDrives = static_cast<U8>(drives);
+    int status = request.getRaidLevel(level);
+    if (status != 0) {
+        return status;
+    }
+    if (!primaryLevel(*level, drives, &ld->params.PRL)) {
+        return -1;
+    }
+    ld->params.RLQ = (ld->params.PRL == 5 || ld->params.PRL == 6) ? kRlqParity : 0;
+    ld->params.spanDepth = static_cast<U8>(spans);
+    return 0;
+}
+
 void releaseBuffer(_CV_CONFIG_DATA*& cfg) {
     delete[] reinterpret_cast<std::uint8_t*>(cfg);
     cfg = nullptr;
@@ -325,16 +343,10 @@ int RmDataTdx::fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG
     }
     U8 level = 0, encryption = 0, sscd = 0, power = 0, pi = 0, strip = 0;
     const unsigned n = lists->get(0)->getCount();
-    ld->params.numDrives = static_cast<U8>(n);
-    status = request.getRaidLevel(&level);
+    status = fillLevel(request, n, arrays, ld, &level);
     if (status != 0) {
         return status;
     }
-    if (!primaryLevel(level, n, &ld->params.PRL)) {
-        return -1;
-    }
-    ld->params.RLQ = (ld->params.PRL == 5 || ld->params.PRL == 6) ? kRlqParity : 0;
-    ld->params.spanDepth = static_cast<U8>(arrays);
     status = request.getEncryptionType(&encryption);
     if (status != 0) {
         return status;
@@ -479,16 +491,10 @@ int RmDataTdx::fillWrCfgStructForFreeSpOnPds(UnCfgdVdOnFreeSpOnPd& request, _CV_
         return status;
     }
     const unsigned n = firstMembers != nullptr ? firstMembers->getCount() : 0;
-    ld->params.numDrives = static_cast<U8>(n);
-    status = request.getRaidLevel(&level);
+    status = fillLevel(request, n, arrays, ld, &level);
     if (status != 0) {
         return status;
     }
-    if (!primaryLevel(level, n, &ld->params.PRL)) {
-        return -1;
-    }
-    ld->params.RLQ = (ld->params.PRL == 5 || ld->params.PRL == 6) ? kRlqParity : 0;
-    ld->params.spanDepth = static_cast<U8>(arrays);
     ld->params.SRL = 0;
     status = request.getEncryptionType(&encryption);
     if (status == 0) status = request.getPowerSavingPolicy(&power);
