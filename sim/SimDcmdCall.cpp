@@ -18,6 +18,10 @@ std::uint16_t SimDcmdCall::half(int i) const {
     return h;
 }
 
+void SimDcmdCall::replyWord(int i, std::uint32_t value) {
+    if (req.replyMbox && i >= 0 && i < 3) std::memcpy(req.replyMbox + 4 * i, &value, 4);
+}
+
 std::uint32_t SimDcmdCall::driveByRef(SimDrive*& d) const {
     const std::uint32_t ref = word(0);
     d = ctrl.findDrive(static_cast<std::uint16_t>(ref & 0xFFFFu));

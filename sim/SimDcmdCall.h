@@ -42,6 +42,10 @@ public:
     static std::uint32_t record(SimDcmdCall& c) {
         return c.answer(Render(c.ctrl));
     }
+    // Answers in mailbox word `i` (0 to 2), as some commands do besides or
+    // instead of their data.
+    void replyWord(int i, std::uint32_t value);
+
     // Marks the machine changed.
     std::uint32_t done() {
         changed = true;

@@ -13,6 +13,9 @@ struct DcmdRequest {
     std::uint32_t length = 0;
     std::uint8_t mbox[12] = {0};
     std::uint8_t* data = nullptr;  // `length` bytes of the caller
+    // The caller's 12 mailbox bytes the firmware answers in (they hold
+    // `mbox` until it does); null when the caller takes no answer there.
+    std::uint8_t* replyMbox = nullptr;
 };
 
 }  // namespace tarnsim

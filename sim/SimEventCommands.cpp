@@ -1,9 +1,12 @@
-// The event log's commands: sequence numbers, count, records and clear.
+// The event log's commands: sequence numbers, count, records and clear;
+// and the advanced event capture, which holds events of the log in
+// segments of 128 records.
 #include <algorithm>
 #include <cstring>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "_CV_AEC_SETTINGS.h"
 #include "_CV_EVT_DETAIL.h"
 #include "_CV_EVT_LOG_INFO.h"
 
@@ -24,6 +27,19 @@ std::vector<const SimEvent*> events(const SimController& ctrl, std::uint32_t sta
         out.push_back(&e);
     }
     return out;
+}
+
+// One event as the firmware's record.
+_CV_EVT_DETAIL detailOf(const SimEvent& e) {
+    _CV_EVT_DETAIL d;
+    std::memset(&d, 0, sizeof d);
+    d.seqNum = e.seqNum;
+    d.timeStamp = e.timeStamp;
+    d.code = e.code;
+    d.locale = e.locale;
+    d.eventClass = static_cast<std::int8_t>(e.eventClass);
+    std::memcpy(d.description, e.text.data(), std::min<std::size_t>(e.text.size(), sizeof d.description - 1));
+    return d;
 }
 
 std::uint32_t eventLogInfo(SimDcmdCall& c) {
@@ -62,15 +78,7 @@ std::uint32_t eventList(SimDcmdCall& c) {
     const std::uint32_t count = static_cast<std::uint32_t>(n);
     std::memcpy(&c.reply[0], &count, 4);
     for (std::size_t k = 0; k < n; ++k) {
-        const SimEvent& e = *ev[k];
-        _CV_EVT_DETAIL d;
-        std::memset(&d, 0, sizeof d);
-        d.seqNum = e.seqNum;
-        d.timeStamp = e.timeStamp;
-        d.code = e.code;
-        d.locale = e.locale;
-        d.eventClass = static_cast<std::int8_t>(e.eventClass);
-        std::memcpy(d.description, e.text.data(), std::min<std::size_t>(e.text.size(), sizeof d.description - 1));
+        const _CV_EVT_DETAIL d = detailOf(*ev[k]);
         std::memcpy(&c.reply[_CV_EVT_DETAIL::kListHeaderLength + sizeof d * k], &d, sizeof d);
     }
     return TDX_STAT_OK;
@@ -82,11 +90,129 @@ std::uint32_t eventClear(SimDcmdCall& c) {
     return c.done();
 }
 
+// Advanced event capture.
+constexpr std::uint32_t kSegmentLength = 32768;
+constexpr std::size_t kSegmentEvents = kSegmentLength / sizeof(_CV_EVT_DETAIL);
+// The masks select event locales, which are 16 bits wide.
+constexpr std::uint32_t kLocaleBits = 0xFFFFu;
+
+// The newest sequence number the log has given out.
+std::uint32_t newestSeq(const SimController& ctrl) {
+    return ctrl.events.empty() ? ctrl.eventClearSeqNum : ctrl.events.back().seqNum;
+}
+
+// The events the capture holds: those of its sequence range, at most
+// `numEvents` of them when that is set (a full capture keeps the first
+// ones, a continuous capture the newest).
+std::vector<const SimEvent*> captured(const SimController& ctrl) {
+    const SimController::EventCapture& cap = ctrl.eventCapture;
+    std::vector<const SimEvent*> out;
+    for (const auto& e : ctrl.events)
+        if (e.seqNum >= cap.fromSeq && e.seqNum <= cap.untilSeq) out.push_back(&e);
+    if (cap.numEvents != 0 && out.size() > cap.numEvents) {
+        if (cap.mode == 1)
+            out.resize(cap.numEvents);
+        else
+            out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(cap.numEvents));
+    }
+    return out;
+}
+
+std::uint32_t segmentsOf(std::size_t events) {
+    return static_cast<std::uint32_t>((events + kSegmentEvents - 1) / kSegmentEvents);
+}
+
+// Mailbox word 0 names the action: 0 disable (the captured events are
+// dropped), 1 stop, 2 start (word 1 the number of events to capture),
+// 3 capture mode (word 1: 0 continuous, 1 full), 4 set and 5 clear bits of
+// a filter mask (word 1 the group: 0 host, 1 firmware; word 2 the bits).
+// The masks take locale bits only; the firmware hands back in word 2 the
+// bits it applied.
+std::uint32_t captureControl(SimDcmdCall& c) {
+    SimController::EventCapture& cap = c.ctrl.eventCapture;
+    switch (c.word(0)) {
+        case 0:
+            if (cap.started) return TDX_STAT_AEC_NOT_STOPPED;
+            cap.enabled = false;
+            cap.fromSeq = 1;
+            cap.untilSeq = 0;
+            return c.done();
+        case 1:
+            if (!cap.started) return TDX_STAT_OK;
+            cap.started = false;
+            cap.untilSeq = newestSeq(c.ctrl);
+            return c.done();
+        case 2:
+            if (cap.started) return TDX_STAT_AEC_NOT_STOPPED;
+            cap.enabled = true;
+            cap.started = true;
+            cap.numEvents = c.word(1);
+            cap.fromSeq = newestSeq(c.ctrl) + 1;
+            cap.untilSeq = 0xFFFFFFFFu;
+            return c.done();
+        case 3:
+            if (cap.started) return TDX_STAT_AEC_NOT_STOPPED;
+            if (c.word(1) > 1) return TDX_STAT_INVALID_PARAMETER;
+            cap.mode = static_cast<std::uint8_t>(c.word(1));
+            return c.done();
+        case 4:
+        case 5: {
+            if (c.word(1) > 1) return TDX_STAT_INVALID_PARAMETER;
+            std::uint32_t& mask = c.word(1) == 0 ? cap.filterMaskHost : cap.filterMaskFw;
+            const std::uint32_t applied = c.word(2) & kLocaleBits;
+            if (c.word(0) == 4)
+                mask |= applied;
+            else
+                mask &= ~applied;
+            c.replyWord(2, applied);
+            return c.done();
+        }
+        default:
+            return TDX_STAT_INVALID_PARAMETER;
+    }
+}
+
+// One segment of the stopped capture (mailbox word 0 its number); the
+// firmware hands back in word 1 the number of the segment after it.
+std::uint32_t captureData(SimDcmdCall& c) {
+    if (c.ctrl.eventCapture.started) return TDX_STAT_AEC_NOT_STOPPED;
+    const std::vector<const SimEvent*> ev = captured(c.ctrl);
+    const std::uint32_t segment = c.word(0);
+    if (segment >= segmentsOf(ev.size())) return TDX_STAT_INVALID_PARAMETER;
+    c.reply.assign(kSegmentLength, 0);
+    const std::size_t first = std::size_t(segment) * kSegmentEvents;
+    for (std::size_t k = first; k < ev.size() && k < first + kSegmentEvents; ++k) {
+        const _CV_EVT_DETAIL d = detailOf(*ev[k]);
+        std::memcpy(&c.reply[sizeof d * (k - first)], &d, sizeof d);
+    }
+    c.replyWord(1, segment + 1);
+    return TDX_STAT_OK;
+}
+
+std::uint32_t captureSettings(SimDcmdCall& c) {
+    const SimController::EventCapture& cap = c.ctrl.eventCapture;
+    const std::vector<const SimEvent*> ev = captured(c.ctrl);
+    _CV_AEC_SETTINGS s;
+    std::memset(&s, 0, sizeof s);
+    s.state = cap.enabled ? 1 : 0;
+    s.control = cap.started ? 1 : 0;
+    s.mode = cap.mode;
+    s.numEvents = cap.numEvents;
+    s.numCapturedEvents = static_cast<std::uint32_t>(ev.size());
+    s.numCapturedSegments = segmentsOf(ev.size());
+    s.filterMaskHost = cap.filterMaskHost;
+    s.filterMaskFw = cap.filterMaskFw;
+    return c.answerRecord(s);
+}
+
 const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetEventLogInfo, &eventLogInfo},
     {FwCmd::kCtrlClearEventLog, &eventClear},
     {FwCmd::kCtrlGetEvents, &eventList},
     {FwCmd::kCtrlGetEventCount, &eventCount},
+    {FwCmd::kCtrlControlEventCapture, &captureControl},
+    {FwCmd::kCtrlGetEventCaptureData, &captureData},
+    {FwCmd::kCtrlGetEventCaptureSettings, &captureSettings},
 };
 
 }  // namespace

@@ -121,6 +121,8 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
                 req.controlCode = d.controlCode;
                 req.direction = d.direction;
                 std::memcpy(req.mbox, d.mbox, sizeof req.mbox);
+                // The answer in the mailbox goes back in the caller's descriptor.
+                req.replyMbox = block + offsetof(TlDcmdDescriptor, mbox);
                 const std::uint32_t dataAddr = d.dataAddress;
                 req.data = (dataAddr && req.length) ? addresses.resolve(dataAddr, req.length) : nullptr;
                 char buf[96];

@@ -414,6 +414,21 @@ struct SimController {
 
     // Target ids of the SSD-cache association list.
     std::vector<std::uint8_t> cachedLds;
+    // Advanced event capture: whether it is enabled and started, its mode
+    // (0 continuous, 1 full), the number of events to capture (0: every
+    // one), the host and firmware filter masks (16-bit locale masks), and
+    // the events of the log it holds: those with a sequence number from
+    // `fromSeq` to `untilSeq`.
+    struct EventCapture {
+        bool enabled = false;
+        bool started = false;
+        std::uint8_t mode = 0;
+        std::uint32_t numEvents = 0;
+        std::uint32_t filterMaskHost = 0;
+        std::uint32_t filterMaskFw = 0;
+        std::uint32_t fromSeq = 1;
+        std::uint32_t untilSeq = 0;
+    } eventCapture;
     // Controller abilities shown in the logical-drive descriptions.
     struct LdFeatures {
         bool allowedOps = true;  // validates allowed operations

@@ -365,6 +365,19 @@ void ldFeatureFields(C& c, F&& f) {
     f("secureErase", c.ldFeatures.secureErase);
 }
 
+// The advanced event capture's fields.
+template <typename C, typename F>
+void eventCaptureFields(C& c, F&& f) {
+    f("enabled", c.eventCapture.enabled);
+    f("started", c.eventCapture.started);
+    f("mode", c.eventCapture.mode);
+    f("numEvents", c.eventCapture.numEvents);
+    f("filterMaskHost", c.eventCapture.filterMaskHost);
+    f("filterMaskFw", c.eventCapture.filterMaskFw);
+    f("fromSeq", c.eventCapture.fromSeq);
+    f("untilSeq", c.eventCapture.untilSeq);
+}
+
 // Text lists of a logical drive (points in time, views, suspended
 // operations).
 void textListFrom(const Reader& r, const char* key, std::vector<std::string>& out) {
@@ -847,6 +860,10 @@ SimController controllerFrom(const json& j, const std::string& path) {
         Reader f(j.at("ldFeatures"), r.where("ldFeatures"));
         ldFeatureFields(c, FieldReader(f));
     }
+    if (r.has("eventCapture")) {
+        Reader f(j.at("eventCapture"), r.where("eventCapture"));
+        eventCaptureFields(c, FieldReader(f));
+    }
     checkReferences(c, path);
     const json& foreign = r.array("foreignConfigs");
     if (foreign.size() > 8) Reader::fail(r.where("foreignConfigs"), "holds more than 8 configurations");
@@ -1013,6 +1030,10 @@ json machineToJson(const SimMachine& m) {
         const SimController builtInController;
         ldFeatureFields(builtInController, FieldWriter(builtIn));
         if (ldFeatures != builtIn) jc["ldFeatures"] = ldFeatures;
+        json capture = json::object(), noCapture = json::object();
+        eventCaptureFields(c, FieldWriter(capture));
+        eventCaptureFields(builtInController, FieldWriter(noCapture));
+        if (capture != noCapture) jc["eventCapture"] = capture;
         ctrls.push_back(jc);
     }
     out["controllers"] = ctrls;

@@ -96,8 +96,7 @@ int TarnlibDp::executeDrv(DpParams* params) {
 }
 
 int TarnlibDp::sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_t controlCode, std::uint8_t dir,
-                        const std::uint32_t mbox[3], std::uint32_t dataLen, std::uint8_t* buffer,
-                        std::uint32_t bufferLen) {
+                        std::uint32_t mbox[3], std::uint32_t dataLen, std::uint8_t* buffer, std::uint32_t bufferLen) {
     if (!libEntry_) return static_cast<int>(TlLib::kStatusUnbound);
     // One low block: the descriptor, then the data it points at.
     const std::size_t kDesc = sizeof(TlDcmdDescriptor);
@@ -124,8 +123,12 @@ int TarnlibDp::sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_
     packet.dataSize = static_cast<std::uint32_t>(kDesc);
     packet.dataAddress = low.address();
     int st = processLibCommand(&packet);
-    // The library fills the data in place whatever the status.
+    // The library fills the data, and answers in the descriptor's mailbox,
+    // in place whatever the status.
     if ((dir & TdxFlags::kDirFromController) && copyLen) std::memcpy(buffer, data, copyLen);
+    mbox[0] = d->mbox[0];
+    mbox[1] = d->mbox[1];
+    mbox[2] = d->mbox[2];
     return st;
 }
 
@@ -141,6 +144,7 @@ int TarnlibDp::executeFrame(TdxDpParams* params) {
             std::uint32_t mbox[3] = {d->getmboxW0(), d->getmboxW1(), d->getmboxW2()};
             int st = sendDcmd(ctrlId, d->getDcmd(), static_cast<std::uint32_t>(d->getControlcode()), dir, mbox,
                               d->getDataLen(), d->getBufferPtr(), d->getCallerBufferLen());
+            d->setReplyMailbox(mbox);
             // A firmware status (1 to 255) goes into the error word, except
             // 0x55 with data moved, which counts as success there. Other
             // library statuses are not firmware statuses and stay out of it.

@@ -3,6 +3,7 @@
 // hands back, and the status answers it maps.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -16,7 +17,9 @@
 #include "PropsFixture.h"
 #include "TdxJournal.h"
 #include "TdxSimAttach.h"
+#include "_CV_AEC_SETTINGS.h"
 #include "_CV_DPM_CFG.h"
+#include "_CV_LD_TARGETID_LIST.h"
 #include "_CV_SAS_CONFIG_PAGE.h"
 #include "_EVT_LOG_INFO.h"
 
@@ -483,4 +486,187 @@ TEST(AdapterServices, PropertyRowsReadTheirFields) {
         EXPECT_EQ(c.row(*at.adapter, &value), 0);
         EXPECT_EQ(value, c.expected);
     }
+}
+
+namespace {
+
+// A controller whose event log holds events 1 to `count` (locale 1) and
+// whose stopped capture holds them all, with `capture` merged into the
+// capture's fields.
+nlohmann::json capturedEvents(unsigned count, const nlohmann::json& capture = nlohmann::json::object()) {
+    nlohmann::json events = nlohmann::json::array();
+    for (unsigned seq = 1; seq <= count; ++seq) {
+        events.push_back({{"seqNum", seq}, {"code", 0x71}, {"locale", 1}, {"text", "Event " + std::to_string(seq)}});
+    }
+    nlohmann::json c = {{"enabled", true}, {"fromSeq", 1}, {"untilSeq", count}};
+    c.update(capture);
+    return propstest::capableController({{"events", events}, {"eventCapture", c}});
+}
+
+std::uint32_t recordSeq(const std::vector<U8>& segment, std::size_t record) {
+    std::uint32_t seq = 0;
+    std::memcpy(&seq, segment.data() + 256 * record, sizeof seq);
+    return seq;
+}
+
+}  // namespace
+
+TEST(AdapterServices, EventCaptureSegmentsAndSettings) {
+    Attached at(capturedEvents(130));
+    _CV_AEC_SETTINGS settings;
+    std::memset(&settings, 0xEE, sizeof settings);
+    ASSERT_EQ(at.adapter->showAECSettings(&settings), 0);
+    EXPECT_EQ(settings.state, 1);
+    EXPECT_EQ(settings.control, 0);
+    EXPECT_EQ(settings.numCapturedEvents, 130u);
+    EXPECT_EQ(settings.numCapturedSegments, 2u) << "128 records a segment";
+    EXPECT_EQ(settings.reserved[15], 0) << "zero-filled before the read";
+
+    // Each segment names the one after it in mailbox word 1.
+    std::vector<U8> segment(32768, 0xEE);
+    U32 next = 0xEEEE;
+    ASSERT_EQ(at.adapter->getAEC(segment.data(), 0, &next), 0);
+    EXPECT_EQ(next, 1u);
+    EXPECT_EQ(recordSeq(segment, 0), 1u);
+    EXPECT_EQ(recordSeq(segment, 127), 128u);
+    ASSERT_EQ(at.adapter->getAEC(segment.data(), 1, &next), 0);
+    EXPECT_EQ(next, 2u);
+    EXPECT_EQ(recordSeq(segment, 1), 130u);
+    EXPECT_EQ(recordSeq(segment, 2), 0u) << "the rest of the segment is zeros";
+    // A segment past the capture: status 3 leaves the word alone.
+    next = 0xEEEE;
+    EXPECT_EQ(at.adapter->getAEC(segment.data(), 2, &next), 3);
+    EXPECT_EQ(next, 0xEEEEu);
+    EXPECT_EQ(at.adapter->getAEC(nullptr, 0, &next), -1);
+    EXPECT_EQ(TdxJournal::lengths(at.run, FwCmd::kCtrlGetEventCaptureData),
+              (std::vector<std::uint32_t>{32768, 32768, 32768}));
+}
+
+TEST(AdapterServices, EventCaptureLimitKeepsFirstOrNewestEvents) {
+    const struct {
+        int mode;
+        std::uint32_t firstSeq;
+    } cases[] = {{1, 1}, {0, 31}};  // full, continuous
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Attached at(capturedEvents(130, {{"numEvents", 100}, {"mode", c.mode}}));
+        _CV_AEC_SETTINGS settings;
+        ASSERT_EQ(at.adapter->showAECSettings(&settings), 0);
+        EXPECT_EQ(settings.numEvents, 100u);
+        EXPECT_EQ(settings.numCapturedEvents, 100u);
+        std::vector<U8> segment(32768);
+        U32 next = 0;
+        ASSERT_EQ(at.adapter->getAEC(segment.data(), 0, &next), 0);
+        EXPECT_EQ(recordSeq(segment, 0), c.firstSeq);
+    }
+}
+
+// Start, stop, mode and disable, each kept by the controller for the next
+// command; what a running capture refuses answers status 97.
+TEST(AdapterServices, EventCaptureControlAndItsStatusAnswers) {
+    Attached at(capturedEvents(3));
+    const std::size_t before = at.run.journal().size();
+    EXPECT_EQ(at.adapter->startAEC(50), 0);
+    _CV_AEC_SETTINGS settings;
+    ASSERT_EQ(at.adapter->showAECSettings(&settings), 0);
+    EXPECT_EQ(settings.control, 1);
+    EXPECT_EQ(settings.numEvents, 50u);
+    EXPECT_EQ(settings.numCapturedEvents, 0u) << "a new capture holds only later events";
+
+    std::vector<U8> segment(32768);
+    U32 next = 0xEEEE;
+    const struct {
+        const char* what;
+        std::function<int(AdapterDataTdx&)> call;
+    } whileRunning[] = {
+        {"read", [&](AdapterDataTdx& a) { return a.getAEC(segment.data(), 0, &next); }},
+        {"mode", [](AdapterDataTdx& a) { return a.setAECCaptureMode(1); }},
+        {"disable", [](AdapterDataTdx& a) { return a.disableAEC(); }},
+        {"start again", [](AdapterDataTdx& a) { return a.startAEC(0); }},
+    };
+    for (const auto& c : whileRunning) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.call(*at.adapter), 97);
+    }
+    EXPECT_EQ(at.run.state()["controllers"][0]["eventCapture"]["numEvents"], 50) << "nothing changed";
+
+    EXPECT_EQ(at.adapter->stopAEC(), 0);
+    EXPECT_EQ(at.adapter->setAECCaptureMode(1), 0);
+    EXPECT_EQ(at.adapter->setAECCaptureMode(2), 3) << "no such mode";
+    ASSERT_EQ(at.adapter->showAECSettings(&settings), 0);
+    EXPECT_EQ(settings.control, 0);
+    EXPECT_EQ(settings.mode, 1);
+    EXPECT_EQ(settings.numCapturedSegments, 0u);
+    EXPECT_EQ(at.adapter->getAEC(segment.data(), 0, &next), 3) << "an empty capture has no segment";
+
+    EXPECT_EQ(at.adapter->disableAEC(), 0);
+    ASSERT_EQ(at.adapter->showAECSettings(&settings), 0);
+    EXPECT_EQ(settings.state, 0);
+    EXPECT_EQ(sent(at.run, before).front(), "0x01180100 02 00 00 00 32 00 00 00 00 00 00 00");
+}
+
+// The firmware hands back the mask bits it applied; a mask with bits it
+// cannot apply is reported as not applied.
+TEST(AdapterServices, EventCaptureFilterMasks) {
+    Attached at(capturedEvents(1));
+    const std::size_t before = at.run.journal().size();
+    EXPECT_EQ(at.adapter->filterAECMask(0x0F, 0), 0);
+    EXPECT_EQ(at.adapter->filterAECMask(0x30, 1), 0);
+    EXPECT_EQ(at.adapter->clearAECMask(0x03, 0), 0);
+    EXPECT_EQ(at.adapter->filterAECMask(0x10001, 1), -1) << "bit 16 is no locale";
+    EXPECT_EQ(at.adapter->filterAECMask(0x01, 2), 3) << "no such group";
+    _CV_AEC_SETTINGS settings;
+    ASSERT_EQ(at.adapter->showAECSettings(&settings), 0);
+    EXPECT_EQ(settings.filterMaskHost, 0x0Cu);
+    EXPECT_EQ(settings.filterMaskFw, 0x31u);
+    EXPECT_EQ(sent(at.run, before).front(), "0x01180100 04 00 00 00 00 00 00 00 0F 00 00 00");
+
+    Attached failing(capturedEvents(1));
+    failing.run.injectStatus(TdxJournal::text(FwCmd::kCtrlControlEventCapture), 12);
+    EXPECT_EQ(failing.adapter->filterAECMask(0x0F, 0), 12);
+}
+
+TEST(AdapterServices, SsdCacheAssociations) {
+    Attached at(propstest::fixture("recon"));
+    _CV_LD_TARGETID_LIST* list = nullptr;
+    ASSERT_EQ(at.adapter->getSscdTargetIds(&list, 0), 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count, 0u);
+    EXPECT_EQ(list->size, 12u);
+    delete[] reinterpret_cast<U8*>(list);
+
+    std::vector<U8> bytes(13, 0);
+    _CV_LD_TARGETID_LIST* two = reinterpret_cast<_CV_LD_TARGETID_LIST*>(bytes.data());
+    two->size = 13;
+    two->count = 2;
+    bytes[11] = 1;
+    bytes[12] = 0;
+    ASSERT_EQ(at.adapter->setSscdTargetIds(two), 0);
+    EXPECT_EQ(at.run.state()["controllers"][0]["cachedLds"], nlohmann::json({1, 0}));
+    list = nullptr;
+    ASSERT_EQ(at.adapter->getSscdTargetIds(&list, 0), 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count, 2u);
+    EXPECT_EQ(list->targetId[0], 1);
+    EXPECT_EQ(reinterpret_cast<U8*>(list)[12], 0);
+    delete[] reinterpret_cast<U8*>(list);
+    // The header, then the whole list; the write is as long as the list.
+    EXPECT_EQ(TdxJournal::lengths(at.run, FwCmd::kLdGetSscdList), (std::vector<std::uint32_t>{12, 12, 24}));
+    EXPECT_EQ(TdxJournal::lengths(at.run, FwCmd::kLdSetSscdList), (std::vector<std::uint32_t>{13}));
+
+    // A logical drive the controller does not have is refused and changes
+    // nothing; a list shorter than its header is not sent.
+    bytes[12] = 40;
+    EXPECT_EQ(at.adapter->setSscdTargetIds(two), 12);
+    EXPECT_EQ(at.run.state()["controllers"][0]["cachedLds"], nlohmann::json({1, 0}));
+    two->size = 8;
+    EXPECT_EQ(at.adapter->setSscdTargetIds(two), -1);
+    EXPECT_EQ(at.adapter->setSscdTargetIds(nullptr), -1);
+    EXPECT_EQ(TdxJournal::count(at.run, FwCmd::kLdSetSscdList), 2);
+
+    Attached failing(propstest::fixture("recon"));
+    failing.run.injectStatus(TdxJournal::text(FwCmd::kLdGetSscdList), 12);
+    list = nullptr;
+    EXPECT_EQ(failing.adapter->getSscdTargetIds(&list, 0), 12);
+    EXPECT_EQ(list, nullptr);
 }

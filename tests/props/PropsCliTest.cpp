@@ -2,10 +2,14 @@
 // support tests, and the answers that depend on the controller's state.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CliHarness.h"
+#include "GoldenFile.h"
 #include "PropsFixture.h"
 
 using propstest::capableController;
+using propstest::fixture;
 using propstest::output;
 
 namespace {
@@ -212,4 +216,31 @@ TEST(AdpGetProp, AFailedReadPrintsTheFailureLine) {
     EXPECT_NE(r.out.find("Adapter 0: Failed to Get Adapter Properties.\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Rebuild Rate ="), std::string::npos) << r.out;
     EXPECT_NE(r.exitCode, 0);
+}
+
+// Write-back caching waits for a reconstruction: the check walks the
+// logical drives' progress, each read afresh by the run.
+TEST(AdpGetProp, WriteBackWaitsForAReconstruction) {
+    nlohmann::json finished = fixture("recon");
+    // The clock has moved on past the reconstruction's end: the first
+    // command completes it.
+    finished["controllers"][0]["operationsMovedAt"] = 100;
+    finished["controllers"][0]["fwTime"] = 100 + 3600;
+    const struct {
+        nlohmann::json state;
+        const char* golden;
+    } cases[] = {
+        {fixture("recon"), "wbsupport_recon.txt"},
+        {finished, "wbsupport_recon_finished.txt"},
+    };
+    const clitest::GoldenFile golden(PROPS_GOLDEN_DIR);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        clitest::CliRun run;
+        run.writeState(c.state);
+        clitest::Result r = run.run({"-AdpGetProp", "WBSupport", "-a0"});
+        golden.expect(r.out, c.golden);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+    }
 }

@@ -3,6 +3,7 @@
 #ifndef PROPSFIXTURE_H
 #define PROPSFIXTURE_H
 
+#include <fstream>
 #include <string>
 
 #include "CliHarness.h"
@@ -31,6 +32,15 @@ inline nlohmann::json capableController(const nlohmann::json& extra = nlohmann::
     c.update(extra);
     return nlohmann::json{{"controllers", {c}}};
 }
+
+#ifdef PROPS_FIXTURE_DIR
+// A state file of fixtures/: "recon" is one controller with two logical
+// drives, 0 (RAID 1) idle and 1 (RAID 0) under reconstruction.
+inline nlohmann::json fixture(const std::string& name) {
+    std::ifstream in(std::string(PROPS_FIXTURE_DIR) + "/" + name + ".json");
+    return nlohmann::json::parse(in);
+}
+#endif
 
 // The whole output of a run that printed `text` and ended with `code`.
 inline std::string output(const std::string& text, int code) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "DcdbTdxDpParams.h"
+#include "DcmdTdxDpParams.h"
 #include "SolDeviceAccess.h"
 #include "SolarisCtrlId.h"
 #include "SolarisFatal.h"
@@ -116,6 +117,14 @@ int SolarisTdxDataProvider::fireIoctl(TdxDpParams* params) {
                 (status == 0x55 && dir != TdxFlags::kDirNone) ||
                 (status == 0x59 && (dir & TdxFlags::kDirFromController));
     if (back && copyLen) std::memcpy(buffer, dataArea, copyLen);
+    // The driver hands the firmware's answer back in the frame's mailbox.
+    if (cmd == 5) {
+        DcmdTdxDpParams* d = dynamic_cast<DcmdTdxDpParams*>(params);
+        if (d) {
+            std::uint32_t words[3] = {get32(copy + 28), get32(copy + 32), get32(copy + 36)};
+            d->setReplyMailbox(words);
+        }
+    }
     std::free(packet);
     return status;
 }

@@ -171,7 +171,9 @@ int SolTestDeviceAccess::dcmd(std::uint32_t ctrlId, std::uint8_t* packet) {
     lib[0] = 6;
     lib[1] = 3;
     wr32(lib + 4, ctrlId);
-    return finish(packet, toModel(lib, desc, sizeof desc, packet + kData, length));
+    std::uint32_t st = toModel(lib, desc, sizeof desc, packet + kData, length);
+    std::memcpy(frame + 28, desc + 16, 12);  // the mailbox the firmware answers in
+    return finish(packet, st);
 }
 
 int SolTestDeviceAccess::scsi(std::uint32_t ctrlId, std::uint8_t* packet) {
