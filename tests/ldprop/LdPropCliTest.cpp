@@ -116,12 +116,22 @@ struct CliCase {
     bool changes;
 };
 
+// The golden file of a case; a build whose transport records no firmware
+// error (Solaris) has its own where the output differs.
+std::string goldenFile(const char* golden) {
+#ifdef BREVANT_SOLARIS
+    const std::string solaris = std::string(golden) + "-solaris.txt";
+    if (!kGolden.read(solaris).empty()) return solaris;
+#endif
+    return std::string(golden) + ".txt";
+}
+
 void expectRun(const CliCase& c) {
     clitest::CliRun run;
     run.writeState(c.state);
     const json before = run.state()["controllers"][0]["logicalDrives"];
     clitest::Result r = run.run(split(c.args));
-    kGolden.expect(r.out, std::string(c.golden) + ".txt");
+    kGolden.expect(r.out, goldenFile(c.golden));
     EXPECT_EQ(r.exitCode, c.exitCode) << c.golden;
     EXPECT_EQ(r.err, "") << c.golden;
     if (!c.changes) {
@@ -167,10 +177,15 @@ struct Change {
     const char* infoLine;  // the -LDInfo line ("" when it shows none)
     const char* field;     // the state file's field and its new value
     json value;
+    // Sent as a private command, which the Solaris frame does not carry.
+    bool privateCommand = false;
 };
 
 void expectChange(const Change& c) {
     SCOPED_TRACE(c.args);
+#ifdef BREVANT_SOLARIS
+    if (c.privateCommand) return;
+#endif
     clitest::CliRun run;
     run.writeState(machine(c.start));
     clitest::Result set = run.run(split(c.args));
@@ -254,9 +269,9 @@ TEST(LdPropCli, PolicyAndNameChangesAreSeenByTheNextRuns) {
         {nullptr, "-LDSetProp -Name Archive-2026 -L0 -a0", "name to Archive-2026", "-Name", "Name: Archive-2026\n",
          "Name                :Archive-2026\n", "name", "Archive-2026"},
         {nullptr, "-LDSetProp -Inconsistent -L0 -a0", "target Inconsistent", "-Consistency",
-         "Virtual Drive:00(Target ID 00): Inconsistent.\n", "", "consistent", 0},
+         "Virtual Drive:00(Target ID 00): Inconsistent.\n", "", "consistent", 0, true},
         {[](json& m) { ld(m, 0)["consistent"] = 0; }, "-LDSetProp -Consistent -L0 -a0", "target Consistent",
-         "-Consistency", "Virtual Drive:00(Target ID 00): Consistent.\n", "", "consistent", 1},
+         "-Consistency", "Virtual Drive:00(Target ID 00): Consistent.\n", "", "consistent", 1, true},
         {features, "-LDSetProp -DsblPI -L0 -a0", "PI Disabled", "-DsblPI", "PI Enabled :  No \n", "", "piType", 0},
     };
     for (const Change& c : cases) expectChange(c);
