@@ -1,13 +1,12 @@
-// The logical drives' commands: lists, information, properties, consistency
-// check, initialisation, progress, delete, reconstruction, secure erase,
-// suspend and resume, and the target-id lists (preserved cache, SSD-cache
-// associations).
+// The logical drives' commands: lists, information, consistency check,
+// initialisation, progress, delete, reconstruction, secure erase, suspend
+// and resume, and the target-id lists (preserved cache, SSD-cache
+// associations). The property commands are in SimLdPropertyCommands.cpp.
 #include <algorithm>
 #include <cstring>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
-#include "_CV_LD_PROPERTIES.h"
 #include "_CV_RECON.h"
 #include "_CV_LD_TARGETID_LIST.h"
 
@@ -79,23 +78,6 @@ std::uint32_t initStart(SimDcmdCall& c) {
 
 std::uint32_t initAbort(SimDcmdCall& c) { return c.endLdOperation("fgi"); }
 
-std::uint32_t ldPropertiesWrite(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    _CV_LD_PROPERTIES p;
-    std::memcpy(&p, c.req.data, sizeof p);
-    if (p.accessPolicy != 0 && p.accessPolicy != 2 && p.accessPolicy != 3) return TDX_STAT_INVALID_PARAMETER;
-    if (!SimDcmdCall::storableName(p.name, l->name)) return TDX_STAT_INVALID_PARAMETER;
-    l->defaultCachePolicy = p.defaultCachePolicy;
-    l->currentCachePolicy = p.currentCachePolicy;
-    l->accessPolicy = p.accessPolicy;
-    l->diskCachePolicy = p.diskCachePolicy;
-    l->noBgi = p.noBGI;
-    l->autoSnapshot = (p.flags & _CV_LD_PROPERTIES::kAutoSnapshot) != 0;
-    l->defaultPSPolicy = p.defaultPSPolicy;
-    return c.done();
-}
-
 std::uint32_t ldDelete(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
@@ -116,32 +98,10 @@ std::uint32_t ldDelete(SimDcmdCall& c) {
     return c.done();
 }
 
-// Consistency state set by the private command: mailbox word 0 the target
-// id, word 1 the state.
-std::uint32_t setConsistent(SimDcmdCall& c) {
-    SimLogicalDrive* l = c.ctrl.findLd(c.req.mbox[0]);
-    if (!l || c.half(1) != 0) return TDX_STAT_DEVICE_NOT_FOUND;
-    l->consistent = c.word(1) != 0 ? 1 : 0;
-    return c.done();
-}
-
 std::uint32_t clearBadBlocks(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
     l->badBlocks = 0;
-    return c.done();
-}
-
-// Blocked access lifted from one logical drive, or from all (target 0xFF).
-std::uint32_t removeBlockedAccess(SimDcmdCall& c) {
-    if (c.req.mbox[0] == 0xFF) {
-        for (auto& l : c.ctrl.logicalDrives)
-            if (l.accessPolicy == 3) l.accessPolicy = 0;
-        return c.done();
-    }
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->accessPolicy == 3) l->accessPolicy = 0;
     return c.done();
 }
 
@@ -198,13 +158,6 @@ std::uint32_t eraseStop(SimDcmdCall& c) {
     return c.endOperation(l->operations, "erase");
 }
 
-std::uint32_t disablePi(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    l->piType = 0;
-    return c.done();
-}
-
 // Suspends (mailbox byte 4 = 0) or resumes (1) the first of `names` that
 // runs, or is suspended; status 5 when there is nothing to do.
 std::uint32_t suspendResume(SimDcmdCall& c, std::initializer_list<const char*> names) {
@@ -232,7 +185,6 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetList, &SimDcmdCall::record<&SimRenderer::ldList>, {0, 4}},
     {FwCmd::kLdGetTargetIdList, &targetIdList, {4, 4}},
     {FwCmd::kLdGetInfo, &ldInfo},
-    {FwCmd::kLdSetProp, &ldPropertiesWrite},
     {FwCmd::kLdStartCc, &ccStart},
     {FwCmd::kLdAbortCc, &ccAbort},
     {FwCmd::kLdStartInit, &initStart},
@@ -242,14 +194,11 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetAllowedOps, &ldAllowedOps},
     {FwCmd::kLdGetSscdList, &sscdList, {4, 4}},
     {FwCmd::kLdSetSscdList, &sscdListWrite},
-    {FwCmd::kPrvLdOpE1, &setConsistent},
     {FwCmd::kLdClearBbt, &clearBadBlocks},
-    {FwCmd::kLdRemoveBlockedAccess, &removeBlockedAccess},
     {FwCmd::kLdStartRecon, &reconStart},
     {FwCmd::kLdMakeSecure, &makeSecure},
     {FwCmd::kLdStartSecureErase, &eraseStart},
     {FwCmd::kLdStopSecureErase, &eraseStop},
-    {FwCmd::kLdDisablePi, &disablePi},
     {FwCmd::kLdSuspendResumeRecon, &suspendResumeRecon},
     {FwCmd::kLdSuspendResumeCcBgi, &suspendResumeCcBgi},
 };

@@ -443,6 +443,10 @@ struct SimController {
         bool snapshots = false;
         bool mirrors = false;
         bool secureErase = false;
+        // Disk-cache policy changes: allowed at all, and refused on logical
+        // drives with solid-state members.
+        bool diskCacheChange = true;
+        bool blockSsdWriteCache = false;
     } ldFeatures;
 
     // The controller properties of a new controller.

@@ -363,6 +363,8 @@ void ldFeatureFields(C& c, F&& f) {
     f("snapshots", c.ldFeatures.snapshots);
     f("mirrors", c.ldFeatures.mirrors);
     f("secureErase", c.ldFeatures.secureErase);
+    f("diskCacheChange", c.ldFeatures.diskCacheChange);
+    f("blockSsdWriteCache", c.ldFeatures.blockSsdWriteCache);
 }
 
 // The advanced event capture's fields.

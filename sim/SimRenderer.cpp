@@ -198,6 +198,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     if (lf.bbm) i.ldOperations |= bit(_CV_CTRL_INFO::ldbbm);
     if (lf.pi) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportPIcontroller);
     if (lf.emulatedDrives) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportEmulatedDrives);
+    if (!lf.diskCacheChange) i.ldOperations &= ~bit(_CV_CTRL_INFO::diskCachePolicy);
+    if (lf.blockSsdWriteCache) i.adapterOperations2 |= bit(_CV_CTRL_INFO::blockSSDWriteCacheChange);
     if (lf.sscWriteBack)
         i.adapterStatus = static_cast<std::uint16_t>(i.adapterStatus | bit(_CV_CTRL_INFO::SSCPolicyWB));
     Bytes b = toBytes(i);

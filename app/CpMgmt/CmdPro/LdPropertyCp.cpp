@@ -1,0 +1,622 @@
+#include "LdPropertyCp.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Adapter.h"
+#include "Controller.h"
+#include "CpController.h"
+#include "CpDisplayId.h"
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "FwCommands.h"
+#include "LdPropParsedObject.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "TdxDcmd.h"
+#include "VdIdTdx.h"
+#include "VirtualDisk.h"
+#include "VxUtil.h"
+#include "_CV_BBU_STATUS.h"
+#include "_CV_LD_PROGRESS.h"
+
+static CpRegistration<LdPropertyCp> gLdPropertyCpReg;
+
+namespace {
+
+// Value of -LDSetProp's property edit for the cache-policy byte.
+const U8 kWriteBack = 0x01;
+const U8 kReadAhead = 0x04;
+const U8 kReadAdaptive = 0x08;
+const U8 kWriteCacheBadBbu = 0x10;
+const U8 kAllowWriteCache = 0x20;
+const U8 kAllowReadCache = 0x40;
+
+// Access and disk-cache policy codes.
+const U8 kAccessReadWrite = 0;
+const U8 kAccessReadOnly = 2;
+const U8 kAccessBlocked = 3;
+const U8 kDiskCacheEnabled = 1;
+const U8 kDiskCacheDisabled = 2;
+
+// A firmware status the protection-information disable answers.
+const int kStatusInvalidCommand = 1;
+const int kStatusDeviceNotFound = 0x0C;
+
+// Room of the text naming a change.
+const std::size_t kChangeTextRoom = 120;
+
+// A read the display depends on failed: say so instead of showing a value
+// that was never read. True when the read succeeded.
+bool readOk(int status, int displayId) {
+    if (status == 0) return true;
+    PRINT_MESSAGE(0x36017, displayId, "LD properties");
+    return false;
+}
+
+void text(const char* s) { PRINT_MESSAGE(0x1, s); }
+
+void line() { PRINT_MESSAGE(0x2); }
+
+const char* powerPolicyText(U8 code, bool maxWithCache) {
+    switch (code) {
+        case 1:
+        case 5:
+            return "Automatic";
+        case 2:
+            return "Maximum";
+        case 6:
+            return maxWithCache ? "Maximum without caching" : "Maximum";
+        case 0xFE:
+            return "None";
+        case 0:
+            return "Controller Defined";
+        default:
+            return "";
+    }
+}
+
+bool bitSet(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0; }
+
+}  // namespace
+
+int LdPropertyCp::sendCmd(std::uint32_t opcode, void* buffer, CpController* cpController) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    if (controller == nullptr) return -1;
+    return TdxDcmd::send(controller, opcode, 0, 0, 0, buffer, 0);
+}
+
+int LdPropertyCp::CheckCachePolicyImmediate(VirtualDisk*, CpController* cpController) {
+    const int displayId = displayIdOf(cpController);
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.openManager() != 0) return -1;
+    RaidManager* rm = preamble.getRaidManager();
+
+    _CV_BBU_STATUS bbu;
+    std::memset(&bbu, 0, sizeof bbu);
+    if (sendCmd(FwCmd::kBbuGetStatus, &bbu, cpController) != 0) {
+        PRINT_MESSAGE(0x18, displayId, "Get BBU Status Failed.");
+        return -1;
+    }
+    const std::uint32_t st = bbu.fwStatus;
+    if (bbu.batteryType == 0) {
+        PRINT_MESSAGE(0x32408, displayId);
+        return -1;
+    }
+    if (bitSet(st, _CV_BBU_STATUS::replacePack)) {
+        PRINT_MESSAGE(0x32409, displayId);
+        return -1;
+    }
+    if (bitSet(st, _CV_BBU_STATUS::remainingCapacityLow)) {
+        PRINT_MESSAGE(0x3240a, displayId);
+        return -1;
+    }
+    if (bbu.batteryType != 2) {
+        const bool learning =
+            bitSet(st, _CV_BBU_STATUS::learnCycleActive) ||
+            (bitSet(st, _CV_BBU_STATUS::learnCycleRequested) && !bitSet(st, _CV_BBU_STATUS::periodicLearnRequired)) ||
+            bitSet(st, _CV_BBU_STATUS::dischargeActive) || bitSet(st, _CV_BBU_STATUS::voltageLow);
+        if (learning) {
+            PRINT_MESSAGE(0x3240b, displayId);
+            return -1;
+        }
+    }
+
+    VdList* lds = nullptr;
+    if (rm->getVdList(&lds) != 0 || lds == nullptr) {
+        PRINT_MESSAGE(0x35017, "VD object");
+        return -1;
+    }
+    rm->sortVdList(lds);
+    for (unsigned int i = 0; i < lds->getCount(); ++i) {
+        VirtualDisk* vd = lds->get(static_cast<unsigned char>(i));
+        if (vd == nullptr) continue;
+        _VD_PROGRESS progress;
+        std::memset(&progress, 0, sizeof progress);
+        // Without the progress a running reconstruction cannot be ruled out.
+        if (vd->getProgress(&progress) != 0) {
+            PRINT_MESSAGE(0x18, displayId, "Get VD Progress Failed.");
+            return -1;
+        }
+        if ((progress.active & _CV_LD_PROGRESS::kRecon) != 0) {
+            PRINT_MESSAGE(0x3240c, displayId);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int LdPropertyCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = displayIdOf(cpController);
+    LdPropParsedObject* po = dynamic_cast<LdPropParsedObject*>(parsedObject);
+    if (po == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "ldPropPoPtr");
+        return -1;
+    }
+    const bool set = po->getTokenId() == TOKEN_LDSETPROP;
+    const unsigned short item = po->getActionId();
+
+    // A change reads the logical drive's properties and writes them back:
+    // the controller's host lock keeps another run from interleaving.
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.open(CpPreamble::kInitSkipped, set ? CpPreamble::kChangesController : CpPreamble::kReadsOnly) != 0)
+        return -1;
+    RaidManager* rm = preamble.getRaidManager();
+    Adapter* adapter = preamble.getAdapter();
+
+    if (set && (item == TOKEN_ENDSKCACHE || item == TOKEN_DISDSKCACHE)) {
+        bool changeable = false;
+        if (adapter->isDskCachePlChnglb(&changeable) != 0) {
+            PRINT_MESSAGE(0x36017, displayId, "LD properties");
+            return -1;
+        }
+        if (!changeable) {
+            PRINT_MESSAGE(0x32407, "DiskCache Policy", displayId);
+            return -1;
+        }
+    }
+
+    U8 ldCount = 0;
+    if (rm->getVdCount(&ldCount) != 0) {
+        PRINT_MESSAGE(0x32001, displayId);
+        return -1;
+    }
+    const bool all = po->isAllLds();
+    unsigned int visits = all ? ldCount : po->getLdCount();
+    if (ldCount == 0) {
+        text("No Logical drive configured.\n");
+        return -1;
+    }
+    VdList* sorted = nullptr;
+    if (rm->getVdList(&sorted) != 0 || sorted == nullptr) {
+        PRINT_MESSAGE(0x35017, "VD object");
+        return -1;
+    }
+    rm->sortVdList(sorted);
+    // The firmware's count may exceed what the model holds: only the
+    // model's logical drives are visited.
+    if (all && visits > sorted->getCount()) visits = sorted->getCount();
+
+    int result = 0;
+    for (unsigned int i = 0; i < visits; ++i) {
+        const unsigned char index = static_cast<unsigned char>(i);
+        Visit v{cpController, displayId, rm, adapter, po, nullptr, 0, 0, all, i + 1 == visits};
+        if (all) {
+            v.vd = sorted->get(index);
+            VdId* id = v.vd != nullptr ? dynamic_cast<VdId*>(v.vd->getId()) : nullptr;
+            if (id == nullptr) {
+                PRINT_MESSAGE(0x35017, "VD object");
+                return -1;
+            }
+            v.ldNumber = id->getDisplayId();
+            v.targetId = id->getTargetId();
+        } else {
+            const unsigned char number = po->getLdNumber(index);
+            v.ldNumber = number;
+            if (!rm->isTargetIdValid(number, false)) {
+                PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+                // A change that could not be made is a failure; a display
+                // of the drives that exist is not.
+                if (set) result = -1;
+                continue;
+            }
+            VdIdTdx lookup(number, number, 0xFFFF);
+            if (rm->getVd(&lookup, &v.vd) != 0 || v.vd == nullptr) {
+                PRINT_MESSAGE(0x35017, "VD object");
+                return -1;
+            }
+            VdId* id = dynamic_cast<VdId*>(v.vd->getId());
+            v.targetId = id != nullptr ? id->getTargetId() : number;
+        }
+        bool stop = false;
+        if (set) {
+            result = changeItem(v, &stop);
+        } else {
+            const int status = showItem(v, &stop);
+            if (status != 0) result = status;
+        }
+        if (stop) return result;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// -LDGetProp
+
+int LdPropertyCp::showItem(const Visit& v, bool* stop) {
+    VirtualDisk* vd = v.vd;
+    switch (v.po->getActionId()) {
+        case TOKEN_CACHE:
+            return showCache(v);
+        case TOKEN_ACCESS:
+            return showAccess(v);
+        case TOKEN_DSKCACHE: {
+            U8 policy = 0;
+            const int status = vd->getDiskCachePolicy(&policy);
+            if (!readOk(status, v.displayId)) return status;
+            PRINT_MESSAGE(0x32402, v.displayId, v.ldNumber, v.targetId);
+            if (policy == 0) text("Disk's Default\n");
+            if (policy == kDiskCacheEnabled) text("Enabled\n");
+            if (policy == kDiskCacheDisabled) text("Disabled\n");
+            return 0;
+        }
+        case TOKEN_NAME: {
+            char* name = nullptr;
+            const int status = vd->getName(&name);
+            if (!readOk(status, v.displayId) || name == nullptr) return status != 0 ? status : -1;
+            PRINT_MESSAGE(0x32403, v.displayId, v.ldNumber, v.targetId, name);
+            return 0;
+        }
+        case TOKEN_CONSISTENCY: {
+            U8 consistent = 0;
+            const int status = vd->getConsistentState(&consistent);
+            if (!readOk(status, v.displayId)) return status;
+            PRINT_MESSAGE(0x32006, v.ldNumber, v.targetId, consistent != 0 ? "Consistent" : "Inconsistent");
+            return 0;
+        }
+        case TOKEN_PSPOLICY:
+            return showPowerPolicy(v, stop);
+        case TOKEN_DSBLPI:
+            return showPi(v, stop);
+        default:
+            PRINT_MESSAGE(0x13);
+            *stop = true;
+            return -1;
+    }
+}
+
+int LdPropertyCp::showCache(const Visit& v) {
+    U8 p = 0;
+    const int status = v.vd->getCurrentCachePolicy(&p);
+    if (!readOk(status, v.displayId)) return status;
+    PRINT_MESSAGE(0x32400, v.displayId, v.ldNumber, v.targetId);
+    text((p & kWriteBack) != 0 ? "WriteBack, " : "WriteThrough, ");
+    const U8 read = p & (kReadAhead | kReadAdaptive);
+    text(read == (kReadAhead | kReadAdaptive) ? "ReadAdaptive, "
+         : read == kReadAhead                 ? "ReadAhead, "
+                                              : "ReadAheadNone, ");
+    const U8 cached = kAllowWriteCache | kAllowReadCache;
+    text((p & cached) == cached ? "Cached, " : "Direct, ");
+    text((p & kWriteCacheBadBbu) != 0 ? "Write Cache OK if bad BBU" : "No Write Cache if bad BBU");
+    line();
+    return 0;
+}
+
+int LdPropertyCp::showAccess(const Visit& v) {
+    VirtualDisk* vd = v.vd;
+    U8 policy = 0xFF;
+    U8 current = 0xFF;
+    int status = vd->getAccessPolicy(&policy);
+    if (status == 0) status = vd->getCurrentAccessPolicy(&current);
+    if (!readOk(status, v.displayId)) return status;
+    U8 blockedStatus = 0;
+    const bool cacheLd = vd->isVdSSCD();
+    if (!cacheLd) {
+        status = vd->getAccessPolicyStatus(&blockedStatus);
+        if (!readOk(status, v.displayId)) return status;
+    }
+    PRINT_MESSAGE(0x32401, v.displayId, v.ldNumber, v.targetId);
+    if (policy == kAccessReadWrite) text("Read/Write\n");
+    if (policy == kAccessReadOnly) text("ReadOnly\n");
+    if (policy == kAccessBlocked) text("Blocked\n");
+    if (current == kAccessReadWrite) text("Current Access Policy: Read/Write\n");
+    if (current == kAccessReadOnly) text("Current Access Policy: ReadOnly\n");
+    if (current == kAccessBlocked) text("Current Access Policy: Blocked\n");
+    if (!cacheLd && current == kAccessBlocked && policy != kAccessBlocked && blockedStatus == 1)
+        text("Reason for difference in Access Policy: Associated Quicktier - SSD Caching virtual drive is offline\n");
+    line();
+    return 0;
+}
+
+int LdPropertyCp::showPowerPolicy(const Visit& v, bool* stop) {
+    U8 supported = 0;
+    int status = v.adapter->isPsSupportedOnVDs(&supported);
+    if (!readOk(status, v.displayId)) {
+        *stop = true;
+        return status;
+    }
+    if (supported == 0) {
+        text("Adapter does not support Power savings on logical drives.\n");
+        *stop = true;
+        return -1;
+    }
+    U8 maxWithCache = 0;
+    U8 defaultPolicy = 0xFF;
+    U8 currentPolicy = 0xFF;
+    status = v.adapter->getSupportPSMaxWithCache(&maxWithCache);
+    if (status == 0) status = v.vd->getPowerPolicy(&defaultPolicy);
+    if (status == 0) status = v.vd->getCurrentPowerSavingsPolicy(&currentPolicy);
+    if (!readOk(status, v.displayId)) return status;
+    line();
+    PRINT_MESSAGE(0x32006, v.ldNumber, v.targetId, " ");
+    line();
+    line();
+    text("Default power saving policy : ");
+    text(powerPolicyText(defaultPolicy, maxWithCache != 0));
+    line();
+    text("Current power saving policy : ");
+    text(powerPolicyText(currentPolicy, maxWithCache != 0));
+    line();
+    line();
+    return 0;
+}
+
+int LdPropertyCp::showPi(const Visit& v, bool* stop) {
+    U8 supported = 0;
+    int status = v.adapter->isPISupported(&supported);
+    if (!readOk(status, v.displayId)) {
+        *stop = true;
+        return status;
+    }
+    if (supported != 1) {
+        line();
+        text("This feature is not supported on Adapter");
+        line();
+        *stop = true;
+        return -1;
+    }
+    U8 piType = 0xFF;
+    status = v.vd->getDsblPIInfo(&piType);
+    if (!readOk(status, v.displayId)) return status;
+    PRINT_MESSAGE(0x32006, v.ldNumber, v.targetId, "");
+    text("PI Enabled : ");
+    if (piType == 0) {
+        text(" No \n ");
+    } else if (piType >= 1 && piType <= 7) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, " Yes,PI with type %d\n", piType);
+        text(buffer);
+    } else if (piType == 8) {
+        text(" Yes,Proprietary type\n");
+    } else {
+        text(" Unknown \n");
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// -LDSetProp
+
+int LdPropertyCp::checkSsdMembers(const Visit& v) {
+    bool block = false;
+    int status = v.adapter->isBlockSSDWriteCacheChange(&block);
+    if (status != 0) {
+        text("Fail To Get Adapter blockSSDWriteCacheChange bit. AdpID = ");
+        PRINT_MESSAGE(0x3, v.displayId);
+        line();
+        return status;
+    }
+    if (!block) return 0;
+    PdList members(32);
+    status = v.rm->getPdListInLd(&members, static_cast<U8>(v.targetId & 0xFF));
+    if (status != 0) {
+        text("Fail To Get Pd List in LD. AdpID =");
+        PRINT_MESSAGE(0x3, v.displayId);
+        line();
+        return status;
+    }
+    for (unsigned int i = 0; i < members.getCount(); ++i) {
+        PhysicalDevice* pd = members.get(static_cast<unsigned char>(i));
+        U8 media = 0xFF;
+        if (pd != nullptr) pd->getPhyDeviceType(&media);
+        if (media == 1) {
+            text("Not Allowed To Change Disk Cache Policy. AdpID =");
+            PRINT_MESSAGE(0x3, v.displayId);
+            line();
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int LdPropertyCp::removeBlocked(const Visit& v, bool* stop) {
+    VirtualDisk* vd = v.vd;
+    U8 blockedStatus = 0;
+    U8 policy = 0;
+    U8 current = 0;
+    int status = vd->getAccessPolicyStatus(&blockedStatus);
+    if (status == 0) status = vd->getAccessPolicy(&policy);
+    if (status == 0) status = vd->getCurrentAccessPolicy(&current);
+    if (!readOk(status, v.displayId)) {
+        *stop = true;
+        return status;
+    }
+    if (policy != kAccessBlocked && current == kAccessBlocked && blockedStatus == 1) {
+        status = vd->setRemoveBlockedAccess(v.all ? 1 : 0);
+        if (status != 0) {
+            PRINT_MESSAGE(0x32406, "Remove Blocked access ", v.displayId, v.ldNumber);
+        } else if (v.all) {
+            PRINT_MESSAGE(0x18, v.displayId, "Remove Blocked access is Success");
+        } else {
+            PRINT_MESSAGE(0x32405, "Remove Blocked access ", v.displayId, v.ldNumber, v.ldNumber);
+        }
+        *stop = true;
+        return status;
+    }
+    if (v.last) {
+        text("Access Policy is not Blocked on Vd object or SSCD is not Offline \n");
+        *stop = true;
+    }
+    return 0;
+}
+
+int LdPropertyCp::disablePi(const Visit& v) {
+    U8 supported = 0;
+    int status = v.adapter->isPISupported(&supported);
+    if (status != 0) {
+        PRINT_MESSAGE(0x36017, v.displayId, "LD properties");
+        return status;
+    }
+    if (supported != 1) {
+        line();
+        text("This feature is not supported on Adapter");
+        line();
+        return -1;
+    }
+    status = v.vd->disablePI();
+    if (status == 0) return 0;
+    const char* why = status == kStatusInvalidCommand   ? "PI is not enabled on LD."
+                      : status == kStatusDeviceNotFound ? "TargetId is invalid."
+                                                        : "Set PI Disable Failed.";
+    PRINT_MESSAGE(0x18, v.displayId, why);
+    return status;
+}
+
+int LdPropertyCp::changeItem(const Visit& v, bool* stop) {
+    VirtualDisk* vd = v.vd;
+    const unsigned short item = v.po->getActionId();
+    if (item == TOKEN_ENDSKCACHE || item == TOKEN_DISDSKCACHE) {
+        const int status = checkSsdMembers(v);
+        if (status != 0) {
+            *stop = true;
+            return status;
+        }
+    }
+    if (item == TOKEN_REMOVEBLOCKED) return removeBlocked(v, stop);
+
+    if (vd->beginUpdate() != 0) {
+        text("\nbeginUpdate() failed on Vd object\n");
+        *stop = true;
+        return -1;
+    }
+    U8 p = 0;
+    if (vd->getDefaultCachePolicy(&p) != 0) {
+        PRINT_MESSAGE(0x32404, v.displayId);
+        *stop = true;
+        return -1;
+    }
+    char change[kChangeTextRoom] = "";
+    auto name = [&change](const char* t) { std::snprintf(change, sizeof change, "%s", t); };
+    int s = 0;
+    switch (item) {
+        case TOKEN_WB:
+            if (v.po->getImmediateWB()) {
+                if (CheckCachePolicyImmediate(vd, v.cpController) != 0) {
+                    s = -1;
+                } else {
+                    s = vd->setdefaultCachePolicy(static_cast<U8>(p | kWriteBack));
+                    name("Write Policy to WriteBack");
+                }
+            } else {
+                s = vd->setdefaultCachePolicy(static_cast<U8>(p | kWriteBack));
+                name("Write Policy to WriteBack");
+                if (s == 0 && CheckCachePolicyImmediate(vd, v.cpController) != 0) PRINT_MESSAGE(0x3240d, v.displayId);
+            }
+            break;
+        case TOKEN_FORCEDWB:
+            s = vd->setdefaultCachePolicy(static_cast<U8>(p | kWriteBack | kWriteCacheBadBbu));
+            name("Write Policy to Forced WriteBack");
+            break;
+        case TOKEN_WT:
+            s = vd->setdefaultCachePolicy(static_cast<U8>(p & ~kWriteBack));
+            name("Write Policy to WriteThrough");
+            break;
+        case TOKEN_RA:
+            s = vd->setdefaultCachePolicy(static_cast<U8>((p & ~(kReadAhead | kReadAdaptive)) | kReadAhead));
+            name("Read Policy to ReadAhead");
+            break;
+        case TOKEN_NORA:
+            s = vd->setdefaultCachePolicy(static_cast<U8>(p & ~(kReadAhead | kReadAdaptive)));
+            name("Read Policy to NoReadAhead");
+            break;
+        case TOKEN_ADRA:
+            s = vd->setdefaultCachePolicy(static_cast<U8>(p | kReadAhead | kReadAdaptive));
+            name("Read Policy to Adaptive ReadAhead");
+            break;
+        case TOKEN_CACHED:
+            s = vd->setdefaultCachePolicy(static_cast<U8>(p | kAllowWriteCache | kAllowReadCache));
+            name("Cache Policy to Cached");
+            break;
+        case TOKEN_DIRECT:
+            s = vd->setdefaultCachePolicy(static_cast<U8>(p & ~(kAllowWriteCache | kAllowReadCache)));
+            name("Cache Policy to Direct");
+            break;
+        case TOKEN_CACHEDBADBBU:
+            s = vd->setdefaultCachePolicy(static_cast<U8>(p | kWriteCacheBadBbu));
+            name("Write Cache OK if bad BBU");
+            break;
+        case TOKEN_NOCACHEDBADBBU:
+            s = vd->setdefaultCachePolicy(static_cast<U8>(p & ~kWriteCacheBadBbu));
+            name("No Write Cache if bad BBU");
+            break;
+        case TOKEN_RW:
+            s = vd->setAccessPolicy(kAccessReadWrite);
+            name("Access Policy to Read/Write");
+            break;
+        case TOKEN_RO:
+            s = vd->setAccessPolicy(kAccessReadOnly);
+            name("Access Policy to Read Only");
+            break;
+        case TOKEN_BLOCKED:
+            s = vd->setAccessPolicy(kAccessBlocked);
+            name("Access Policy to Blocked");
+            break;
+        case TOKEN_ENDSKCACHE:
+            s = vd->setDiskCachePolicy(kDiskCacheEnabled);
+            name("Disk Cache Policy to Enabled");
+            break;
+        case TOKEN_DISDSKCACHE:
+            s = vd->setDiskCachePolicy(kDiskCacheDisabled);
+            name("Disk Cache Policy to Disabled");
+            break;
+        case TOKEN_NAME: {
+            const char* ldName = v.po->getLdName();
+            s = vd->setName(ldName != nullptr ? ldName : "");
+            std::snprintf(change, sizeof change, "name to %s", ldName != nullptr ? ldName : "");
+            break;
+        }
+        case TOKEN_CONSISTENT:
+            s = vd->setConsistentState(1);
+            name("target Consistent");
+            break;
+        case TOKEN_INCONSISTENT:
+            s = vd->setConsistentState(0);
+            name("target Inconsistent");
+            break;
+        case TOKEN_DSBLPI:
+            s = disablePi(v);
+            if (s != 0) {
+                // Its own message is printed; the run ends with the status.
+                *stop = true;
+                return s;
+            }
+            name("PI Disabled");
+            break;
+        default:
+            PRINT_MESSAGE(0x13);
+            *stop = true;
+            return -1;
+    }
+    if (s != 0) {
+        PRINT_MESSAGE(0x32404, v.displayId);
+        *stop = true;
+        return -1;
+    }
+    s = vd->endUpdate();
+    if (s == 0) {
+        PRINT_MESSAGE(0x32405, change, v.displayId, v.ldNumber, v.targetId);
+    } else {
+        PRINT_MESSAGE(0x32406, change, v.displayId, v.ldNumber);
+    }
+    return s;
+}
