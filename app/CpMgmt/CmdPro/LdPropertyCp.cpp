@@ -24,7 +24,7 @@ static CpRegistration<LdPropertyCp> gLdPropertyCpReg;
 
 namespace {
 
-// Value of -LDSetProp's property edit for the cache-policy byte.
+// Bits of the logical drive's cache-policy byte.
 const U8 kWriteBack = 0x01;
 const U8 kReadAhead = 0x04;
 const U8 kReadAdaptive = 0x08;
