@@ -59,7 +59,8 @@ TEST(SpinUp, DeviceIdAboveEightBitsRefusesTheRequest) {
     RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->getPd(300), nullptr);
-    // Drive 300 would be sent as 44 (300 & 0xFF), another drive's id.
+    // Cut to 8 bits drive 300 would be sent as 44 (300 & 0xFF), which may
+    // name another drive.
     Spans withWide(manager, {{20, 21}, {300}});
     U32 spun = 77, total = 78;
     EXPECT_EQ(manager->SpinUpPds(&withWide.lists, &spun, &total), -1);
