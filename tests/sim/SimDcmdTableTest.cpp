@@ -87,7 +87,6 @@ const std::uint32_t kNotModelled[] = {
     FwCmd::kPdStartSecureErase,
     FwCmd::kPdStopSecureErase,
     FwCmd::kLdGetProp,
-    FwCmd::kLdGetRecon,
     FwCmd::kLdOp0A01,
     FwCmd::kLdOp0A02,
     FwCmd::kLdGetPinnedCacheList,
