@@ -1,6 +1,7 @@
 #include "LdReconstructCp.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -18,6 +19,14 @@
 #include "VirtualDisk.h"
 #include "VxUtil.h"
 
+#ifdef BREVANT_SOLARIS
+#include "KeyScreen.h"
+#include "Keyboard.h"
+// After the program's own headers: curses defines macros named like
+// common functions.
+#include <curses.h>
+#endif
+
 static CpRegistration<LdReconstructCp> gLdReconstructCpReg;
 
 namespace {
@@ -31,9 +40,34 @@ void sleepSeconds(unsigned seconds) {
 // Encryption type of a logical drive secured by its drives.
 const unsigned char kFdeEncryption = 1;
 
+// The live display reads the progress every this many seconds.
+const unsigned kReadPeriod = 15;
+const int kEscKey = 27;
+
+#ifdef BREVANT_SOLARIS
+void screenStart() { KeyScreen::start(); }
+void screenClear() {
+    wclear(stdscr);
+    wrefresh(stdscr);
+}
+bool screenEsc() { return keyhit() != 0 && KeyScreen::readKey() == kEscKey; }
+void screenRefresh() { KeyScreen::refresh(); }
+void screenStop() { KeyScreen::stop(); }
+#else
+void screenNone() {}
+bool screenNoKey() { return false; }
+#endif
+
 }  // namespace
 
 LdReconstructCp::PauseFunction LdReconstructCp::pause_ = &sleepSeconds;
+
+#ifdef BREVANT_SOLARIS
+LdReconstructCp::Screen LdReconstructCp::screen_ = {&screenStart, &screenClear, &screenEsc, &screenRefresh,
+                                                    &screenStop};
+#else
+LdReconstructCp::Screen LdReconstructCp::screen_ = {&screenNone, &screenNone, &screenNoKey, &screenNone, &screenNone};
+#endif
 
 LdReconstructCp::LdReconstructCp() { std::memset(&mrLdProgress_, 0, sizeof mrLdProgress_); }
 
@@ -44,9 +78,15 @@ int LdReconstructCp::process(CpController* cpController, ParsedObject* parsedObj
         PRINT_MESSAGE(0x11, displayId, "LdRecnPoPtr");
         return -1;
     }
-    // The live display needs a terminal the program drives itself; this
-    // build has none, so there is nothing to show.
-    if (po->getOperation() == TOKEN_PROGDSPLY) return 0;
+    if (po->getOperation() == TOKEN_PROGDSPLY) {
+#ifdef BREVANT_SOLARIS
+        return displayProgress(cpController, po);
+#else
+        // The live display is the Solaris build's; here there is nothing
+        // to show.
+        return 0;
+#endif
+    }
 
     RaidManager* rm = RaidManager::getInstance(cpController->getController());
     if (rm == nullptr) {
@@ -205,4 +245,88 @@ int LdReconstructCp::SpinUpDrives(CpController* cpController, ParsedObject* pars
         }
         pause_(kSpinUpPauseSeconds);
     }
+}
+
+std::string LdReconstructCp::progBar(unsigned char ldNumber, const _CV_PROGRESS* progress, bool first) {
+    unsigned value = static_cast<unsigned char>(progress->progress * 100u / 65535u);
+    if (progress->progress == 0 && !first) value = 100;
+    char head[32];
+    std::snprintf(head, sizeof head, "         %2d         ", static_cast<int>(ldNumber));
+    std::string line = head;
+    for (unsigned column = 0; column < 50; ++column) {
+        char c = value / 2 > column ? '#' : '*';
+        if (column == 22 && value == 100) c = '1';
+        if (column == 23) c = static_cast<char>('0' + (value / 10) % 10);
+        if (column == 24) c = static_cast<char>('0' + value % 10);
+        if (column == 25) c = ' ';
+        if (column == 26) c = '%';
+        line += c;
+    }
+    const unsigned elapsed = progress->elapsedSecs;
+    char tail[32];
+    std::snprintf(tail, sizeof tail, " %.2d:%.2d:%.2d\n\r", static_cast<int>(elapsed / 3600),
+                  static_cast<int>((elapsed % 3600) / 60), static_cast<int>(elapsed % 60));
+    return line + tail;
+}
+
+int LdReconstructCp::displayProgress(CpController* cpController, LdReconstructParsedObject* po) {
+    const int displayId = displayIdOf(cpController);
+    RaidManager* rm = RaidManager::getInstance(cpController->getController());
+    if (rm == nullptr) {
+        PRINT_MESSAGE(0x30021, displayId);
+        return -1;
+    }
+    U8 count = 0;
+    int status = rm->getVdCount(&count);
+    if (status != 0) {
+        PRINT_MESSAGE(0x32001, displayId);
+        return status;
+    }
+    if (count == 0) {
+        PRINT_MESSAGE(0x32004, displayId);
+        return -1;
+    }
+    const unsigned char ldNumber = po->getLdNum();
+    if (!rm->isTargetIdValid(ldNumber, false)) {
+        PRINT_MESSAGE(0x32005, displayId, static_cast<int>(ldNumber));
+        return -1;
+    }
+    VdIdTdx id(ldNumber, ldNumber, 0xFFFF);
+    VirtualDisk* vd = nullptr;
+    if (rm->getVd(&id, &vd) != 0 || vd == nullptr) {
+        PRINT_MESSAGE(0x35017, "VD object");
+        return -1;
+    }
+    int result = vd->getProgress(&mrLdProgress_);
+    if ((mrLdProgress_.active & _CV_LD_PROGRESS::kRecon) == 0) {
+        PRINT_MESSAGE(0x3230D, static_cast<int>(ldNumber));
+        pause_(5);
+    }
+    bool first = true;
+    screen_.start();
+    PRINT_MESSAGE(0x32315);
+    _CV_PROGRESS shown = mrLdProgress_.recon;
+    for (unsigned tick = 0;; ++tick) {
+        bool done = true;
+        PRINT_MESSAGE(0x2);
+        screen_.clear();
+        PRINT_MESSAGE(0x32316);
+        PRINT_MESSAGE(0x32318);
+        if (tick % kReadPeriod != 0) {
+            if (shown.elapsedSecs != 0xFFFF) ++shown.elapsedSecs;
+            done = false;
+        } else {
+            result = vd->getProgress(&mrLdProgress_);
+            if (tick > 0) first = false;
+            if ((mrLdProgress_.active & _CV_LD_PROGRESS::kRecon) != 0) done = false;
+            shown = mrLdProgress_.recon;
+        }
+        PRINT_MESSAGE(0x1, progBar(ldNumber, &shown, first).c_str());
+        PRINT_MESSAGE(0x16);
+        if (done || screen_.escPressed()) break;
+        screen_.refresh();
+        pause_(1);
+    }
+    screen_.stop();
+    return result;
 }

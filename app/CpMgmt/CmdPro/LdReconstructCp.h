@@ -6,6 +6,8 @@
 #ifndef LDRECONSTRUCTCP_H
 #define LDRECONSTRUCTCP_H
 
+#include <string>
+
 #include "CommandProcessor.h"
 #include "RaidLists.h"
 #include "TokenIds.h"
@@ -36,10 +38,33 @@ public:
     // firmware's status (its messages printed).
     int SpinUpDrives(CpController* cpController, ParsedObject* parsedObject, PdListList* lists);
 
-    // The pause of the spin-up retries: a sleep of the program. Tests that
-    // run the processor in-process put their own.
+    // The pause of the spin-up retries and of the live display: a sleep of
+    // the program. Tests that run the processor in-process put their own.
     typedef void (*PauseFunction)(unsigned seconds);
     static PauseFunction pause_;
+
+    // One line of the live display: the logical drive, a bar of 50 columns
+    // ('#' done, '*' still to do, the per cent value in columns 22-26) and
+    // the elapsed time. `first` is set until the display has read the
+    // progress a second time: a progress of 0 after that means the
+    // reconstruction has just finished (shown as 100).
+    static std::string progBar(unsigned char ldNumber, const _CV_PROGRESS* progress, bool first);
+
+    // The terminal of the live display (curses in the Solaris build);
+    // tests put their own.
+    struct Screen {
+        void (*start)();
+        void (*clear)();
+        bool (*escPressed)();
+        void (*refresh)();
+        void (*stop)();
+    };
+    static Screen screen_;
+
+    // The live display of -ProgDsply (Solaris build): redrawn every
+    // second, the progress read every 15 seconds, until the reconstruction
+    // is over or ESC is pressed; the status of the last progress read.
+    int displayProgress(CpController* cpController, LdReconstructParsedObject* po);
 
 private:
     int showProgress(VirtualDisk* vd, unsigned char ldNumber);
