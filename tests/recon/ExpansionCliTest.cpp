@@ -30,6 +30,8 @@ TEST(ExpansionCli, ReportsAndRefusals) {
         {"expansion", {"-LdExpansion", "-p101", "-L0", "-a0"}, "expand_above_100", 0, true},
         // A value past one byte is refused the same way, never wrapped.
         {"expansion", {"-LdExpansion", "-p300", "-L0", "-a0"}, "expand_above_100", 0, true},
+        // Before any logical drive is looked at.
+        {"expansion", {"-LdExpansion", "-p101", "-L9", "-a0"}, "expand_above_100", 0, true},
         // The array is first grown to its drives (here it has them all).
         {"expansion", {"-LdExpansion", "-p30", "-L2", "-a0"}, "expand_no_room", 0, false},
         {"expansion", {"-LdExpansion", "-p30", "-L9", "-a0"}, "expand_no_ld", 1, true},

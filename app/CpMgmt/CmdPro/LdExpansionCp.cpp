@@ -6,6 +6,7 @@
 #include "CpDisplayId.h"
 #include "CpPreamble.h"
 #include "CpRegistration.h"
+#include "RaidManager.h"
 #include "LdExpansionParsedObject.h"
 #include "Span.h"
 #include "VdIdTdx.h"
@@ -26,7 +27,7 @@ int ldNumberOf(VirtualDisk* vd) {
 
 }  // namespace
 
-LdExpansionCp::LdExpansionCp() : LdSelectionCp(kListLookup), po_(nullptr), refused_(false), result_(0) {}
+LdExpansionCp::LdExpansionCp() : LdSelectionCp(kListLookup), po_(nullptr), result_(0) {}
 
 int LdExpansionCp::deleteArrSpInfoList(ArraySpaceInfoList* list) {
     if (list != nullptr) raidListDeleteAll(list);
@@ -51,26 +52,22 @@ int LdExpansionCp::process(CpController* cpController, ParsedObject* parsedObjec
         PRINT_MESSAGE(0x37005);
         return 0;
     }
+    // The value is checked once the adapter's logical drives can be
+    // counted, before any of them is looked at (the walk counts them again
+    // from the same list).
+    U8 count = 0;
+    if (preamble.getRaidManager()->getVdCount(&count) != 0) {
+        PRINT_MESSAGE(0x32001, displayId);
+        return -1;
+    }
+    if (po_->getPercentage() > 100) {
+        PRINT_MESSAGE(0x1, "Invalid input, Percentage of expansion cannot be more than 100 \n");
+        return 0;
+    }
     return walkLdSelection(cpController, displayId, *po_);
 }
 
-void LdExpansionCp::beginAdapter(int) {
-    if (po_->getPercentage() > 100) {
-        PRINT_MESSAGE(0x1, "Invalid input, Percentage of expansion cannot be more than 100 \n");
-        refused_ = true;
-    }
-}
-
-int LdExpansionCp::reportNoLds(int displayId) {
-    if (!refused_) PRINT_MESSAGE(0x32004, displayId);
-    return 0;
-}
-
 int LdExpansionCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
-    if (refused_) {
-        *stop = true;
-        return 0;
-    }
     const int ldNumber = ldNumberOf(vd);
     bool allowed = false;
     int status = vd->isVdValidToStartRecon(&allowed);

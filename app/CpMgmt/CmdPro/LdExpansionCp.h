@@ -24,14 +24,10 @@ public:
     static int deleteArrSpInfoList(ArraySpaceInfoList* list);
 
 protected:
-    void beginAdapter(int displayId) override;
-    int reportNoLds(int displayId) override;
     int processLd(int displayId, VirtualDisk* vd, bool* stop) override;
 
 private:
     LdExpansionParsedObject* po_;
-    // The value is above 100: the command does nothing more.
-    bool refused_;
     int result_;
 };
 
