@@ -73,11 +73,18 @@ TEST(ReconCli, RefusalsLeaveTheConfiguration) {
         // Suspend and resume are not offered: the word is reported and
         // nothing is done.
         {"recon", {"-LDRecon", "-Suspend", "-L0", "-a0"}, "suspend_word", 0, true},
-        {"recon", {"-LDRecon", "-ProgDsply", "-L0", "-a0"}, "progdsply_linux", 0, true},
         {"recon", {"-LDRecon", "-ShowProg", "-L1", "-a0"}, "showprog_idle", 0, true},
     };
     for (const Case& c : cases) runCase(c);
 }
+
+#ifndef BREVANT_SOLARIS
+// The live display is the Solaris build's (tested in-process there, with
+// the terminal replaced); here the command shows nothing.
+TEST(ReconCli, ProgressDisplayShowsNothing) {
+    runCase({"recon", {"-LDRecon", "-ProgDsply", "-L0", "-a0"}, "progdsply_linux", 0, true});
+}
+#endif
 
 TEST(ReconCli, ProgressReadFails) {
     clitest::CliRun run;
