@@ -1,13 +1,13 @@
 // The logical drives' commands: lists, information, consistency check,
-// initialisation, progress, delete, reconstruction, secure erase, suspend
-// and resume, and the target-id lists (preserved cache, SSD-cache
-// associations). The property commands are in SimLdPropertyCommands.cpp.
+// initialisation, progress, delete, secure erase, suspend and resume of
+// checks and background initialisations, and the target-id lists
+// (preserved cache, SSD-cache associations). The property commands are in
+// SimLdPropertyCommands.cpp, the reconstruction in SimReconCommands.cpp.
 #include <algorithm>
 #include <cstring>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
-#include "_CV_RECON.h"
 #include "_CV_LD_TARGETID_LIST.h"
 
 namespace tarnsim {
@@ -105,32 +105,6 @@ std::uint32_t clearBadBlocks(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t reconStart(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    _CV_RECON r;
-    std::memcpy(&r, c.req.data, sizeof r);
-    if (r.ldRef.ref() != c.word(0) || r.operation > 2 || r.newPdCount > 32) return TDX_STAT_INVALID_PARAMETER;
-    if (c.ctrl.ldState(*l) != 3 || !l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
-    SimRecon recon;
-    recon.operation = r.operation;
-    recon.raidLevel = r.newRaidLevel;
-    recon.percent = r.operation == 0 ? r.percentExpansion : 0;
-    for (unsigned i = 0; i < r.newPdCount; ++i) {
-        const SimDrive* d = c.ctrl.findDrive(r.newPd[i].deviceId);
-        if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
-        if (d->seqNum != r.newPd[i].seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
-        // Drives added must be free; drives removed must be members.
-        if (r.operation == 1 && (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId)))
-            return TDX_STAT_INVALID_PARAMETER;
-        recon.drives.push_back(d->deviceId);
-    }
-    recon.requested = true;
-    l->recon = recon;
-    l->operations["recon"] = 0;
-    return c.done();
-}
-
 std::uint32_t makeSecure(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
@@ -178,7 +152,6 @@ std::uint32_t suspendResume(SimDcmdCall& c, std::initializer_list<const char*> n
     return TDX_STAT_ABORT_NOT_POSSIBLE;
 }
 
-std::uint32_t suspendResumeRecon(SimDcmdCall& c) { return suspendResume(c, {"recon"}); }
 std::uint32_t suspendResumeCcBgi(SimDcmdCall& c) { return suspendResume(c, {"cc", "bgi"}); }
 
 const SimDcmdTable::Rows kRows{
@@ -195,11 +168,9 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetSscdList, &sscdList, {4, 4}},
     {FwCmd::kLdSetSscdList, &sscdListWrite},
     {FwCmd::kLdClearBbt, &clearBadBlocks},
-    {FwCmd::kLdStartRecon, &reconStart},
     {FwCmd::kLdMakeSecure, &makeSecure},
     {FwCmd::kLdStartSecureErase, &eraseStart},
     {FwCmd::kLdStopSecureErase, &eraseStop},
-    {FwCmd::kLdSuspendResumeRecon, &suspendResumeRecon},
     {FwCmd::kLdSuspendResumeCcBgi, &suspendResumeCcBgi},
 };
 

@@ -83,7 +83,6 @@ const std::uint32_t kNotModelled[] = {
     FwCmd::kPdSuspendResumeCopyback,
     FwCmd::kPdStartSecureErase,
     FwCmd::kPdStopSecureErase,
-    FwCmd::kLdGetRecon,
     FwCmd::kLdOp0A01,
     FwCmd::kLdOp0A02,
     FwCmd::kLdGetPinnedCacheList,

@@ -412,6 +412,17 @@ int TdxData::getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out) {
     return readTargetIdList(controllerPtr_, FwCmd::kLdGetTargetIdList, 1, out);
 }
 
+namespace {
+
+void sleepSeconds(unsigned seconds) {
+    unsigned left = seconds;
+    while (left != 0) left = ::sleep(left);
+}
+
+}  // namespace
+
+TdxData::PauseFunction TdxData::spinUpPause_ = &sleepSeconds;
+
 int TdxData::SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt) {
     if (pdCount == 0) {
         return 0;
@@ -433,7 +444,7 @@ int TdxData::SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, uns
     }
     int status = TdxDcmd::send(controllerPtr_, FwCmd::kPdSpinUp, 0, 0, 0, buffer, length);
     // The drives need time to come up whatever the firmware answered.
-    ::sleep(5);
+    spinUpPause_(kSpinUpSettleSeconds);
     if (DrvSpunUpCnt != nullptr) {
         *DrvSpunUpCnt = list->count;
     }

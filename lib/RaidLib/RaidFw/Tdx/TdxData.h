@@ -32,6 +32,12 @@ public:
     // The number of stores that can exist at the same time.
     static constexpr unsigned kMaxStores = 8;
 
+    // The wait after a spin-up request, for the drives to come up: a sleep
+    // of the program. Tests that run in-process put their own.
+    static constexpr unsigned kSpinUpSettleSeconds = 5;
+    typedef void (*PauseFunction)(unsigned seconds);
+    static PauseFunction spinUpPause_;
+
     static TdxData* getInstance(Controller* controllerPtr);
     static int freeInstance(Controller* controllerPtr);
 

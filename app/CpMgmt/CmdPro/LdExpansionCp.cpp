@@ -1,0 +1,151 @@
+#include "LdExpansionCp.h"
+
+#include "Adapter.h"
+#include "Array.h"
+#include "ArraySpaceInfo.h"
+#include "CpDisplayId.h"
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "RaidManager.h"
+#include "LdExpansionParsedObject.h"
+#include "Span.h"
+#include "VdIdTdx.h"
+#include "VirtualDisk.h"
+#include "VxUtil.h"
+
+static CpRegistration<LdExpansionCp> gLdExpansionCpReg;
+
+namespace {
+
+// Status of a space query that found no free segment.
+const int kNoFreeSegment = 26;
+
+int ldNumberOf(VirtualDisk* vd) {
+    VdId* id = dynamic_cast<VdId*>(vd->getId());
+    return id != nullptr ? id->getDisplayId() : 0;
+}
+
+}  // namespace
+
+LdExpansionCp::LdExpansionCp() : LdSelectionCp(kListLookup), po_(nullptr), result_(0) {}
+
+int LdExpansionCp::deleteArrSpInfoList(ArraySpaceInfoList* list) {
+    if (list != nullptr) raidListDeleteAll(list);
+    return 0;
+}
+
+int LdExpansionCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = displayIdOf(cpController);
+    po_ = dynamic_cast<LdExpansionParsedObject*>(parsedObject);
+    if (po_ == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "LdExpansionParsedObject *...");
+        return -1;
+    }
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.open(CpPreamble::kInitSkipped) != 0) return -1;
+    bool supported = false;
+    if (preamble.getAdapter()->isOCEwithNoDriveAdditionSupported(&supported) != 0) {
+        PRINT_MESSAGE(0x30023, displayId);
+        return -1;
+    }
+    if (!supported) {
+        PRINT_MESSAGE(0x37005);
+        return 0;
+    }
+    // The value is checked once the adapter's logical drives can be
+    // counted, before any of them is looked at (the walk counts them again
+    // from the same list).
+    U8 count = 0;
+    if (preamble.getRaidManager()->getVdCount(&count) != 0) {
+        PRINT_MESSAGE(0x32001, displayId);
+        return -1;
+    }
+    if (po_->getPercentage() > 100) {
+        PRINT_MESSAGE(0x1, "Invalid input, Percentage of expansion cannot be more than 100 \n");
+        return 0;
+    }
+    return walkLdSelection(cpController, displayId, *po_);
+}
+
+int LdExpansionCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
+    const int ldNumber = ldNumberOf(vd);
+    bool allowed = false;
+    int status = vd->isVdValidToStartRecon(&allowed);
+    if (status != 0) {
+        *stop = true;
+        return status;
+    }
+    if (!allowed) {
+        PRINT_MESSAGE(0x37008, ldNumber, displayId);
+        return result_;
+    }
+    SpanList* spans = nullptr;
+    status = vd->getSpanList(&spans);
+    if (status != 0 || spans == nullptr) {
+        *stop = true;
+        return status != 0 ? status : -1;
+    }
+    for (unsigned int i = 0; i < spans->getCount(); ++i) {
+        Span* span = spans->get(static_cast<unsigned char>(i));
+        Array* array = nullptr;
+        status = span != nullptr ? span->getArray(&array) : -1;
+        if (status != 0 || array == nullptr) {
+            *stop = true;
+            return status != 0 ? status : -1;
+        }
+        bool missing = false;
+        status = array->isArrMissing(&missing);
+        if (status != 0) {
+            *stop = true;
+            return status;
+        }
+        if (missing) continue;
+        if (!po_->getdontExpandArray()) {
+            status = array->reSizeArray();
+            if (status != 0) {
+                *stop = true;
+                return status;
+            }
+        }
+        ArraySpaceInfoList* freeList = nullptr;
+        status = array->getFreeSpaceInfo(&freeList);
+        if (status != 0) {
+            if (status == kNoFreeSegment) {
+                PRINT_MESSAGE(0x37009, ldNumber, displayId);
+                result_ = 0;
+            } else {
+                result_ = status;
+            }
+            deleteArrSpInfoList(freeList);
+            continue;
+        }
+        if (freeList == nullptr || freeList->getCount() == 0) {
+            PRINT_MESSAGE(0x37009, ldNumber, displayId);
+            deleteArrSpInfoList(freeList);
+            *stop = true;
+            return 0;
+        }
+        deleteArrSpInfoList(freeList);
+        U8 prl = 0;
+        status = vd->getPrl(&prl);
+        if (status != 0) {
+            *stop = true;
+            return status;
+        }
+        PdList* pds = nullptr;
+        status = array->getPdList(&pds);
+        if (status != 0 || pds == nullptr) {
+            PRINT_MESSAGE(0x36017, displayId, "to get PD list");
+            *stop = true;
+            return status != 0 ? status : -1;
+        }
+        status = vd->startRecons(prl, 0, pds, po_->getPercentage());
+        if (status == 0) {
+            PRINT_MESSAGE(0x37006, ldNumber, displayId);
+        } else {
+            PRINT_MESSAGE(0x37007, ldNumber, displayId);
+        }
+        result_ = status;
+    }
+    return result_;
+}

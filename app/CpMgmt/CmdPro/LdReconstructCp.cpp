@@ -1,0 +1,332 @@
+#include "LdReconstructCp.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "Controller.h"
+#include "CpController.h"
+#include "CpDisplayId.h"
+#include "CpRegistration.h"
+#include "EnclSlotId.h"
+#include "LdReconstructParsedObject.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "TdxData.h"
+#include "TdxStat.h"
+#include "VdIdTdx.h"
+#include "VirtualDisk.h"
+#include "VxUtil.h"
+
+#ifdef BREVANT_SOLARIS
+#include "KeyScreen.h"
+#include "Keyboard.h"
+// After the program's own headers: curses defines macros named like
+// common functions.
+#include <curses.h>
+#endif
+
+static CpRegistration<LdReconstructCp> gLdReconstructCpReg;
+
+namespace {
+
+void sleepSeconds(unsigned seconds) {
+    timespec left{static_cast<time_t>(seconds), 0};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+// Encryption type of a logical drive secured by its drives.
+const unsigned char kFdeEncryption = 1;
+
+// The live display reads the progress every this many seconds.
+const unsigned kReadPeriod = 15;
+const int kEscKey = 27;
+
+#ifdef BREVANT_SOLARIS
+void screenStart() { KeyScreen::start(); }
+void screenClear() {
+    wclear(stdscr);
+    wrefresh(stdscr);
+}
+bool screenEsc() { return keyhit() != 0 && KeyScreen::readKey() == kEscKey; }
+void screenRefresh() { KeyScreen::refresh(); }
+void screenStop() { KeyScreen::stop(); }
+#else
+void screenNone() {}
+bool screenNoKey() { return false; }
+#endif
+
+}  // namespace
+
+LdReconstructCp::PauseFunction LdReconstructCp::pause_ = &sleepSeconds;
+
+#ifdef BREVANT_SOLARIS
+LdReconstructCp::Screen LdReconstructCp::screen_ = {&screenStart, &screenClear, &screenEsc, &screenRefresh,
+                                                    &screenStop};
+#else
+LdReconstructCp::Screen LdReconstructCp::screen_ = {&screenNone, &screenNone, &screenNoKey, &screenNone, &screenNone};
+#endif
+
+LdReconstructCp::LdReconstructCp() { std::memset(&mrLdProgress_, 0, sizeof mrLdProgress_); }
+
+int LdReconstructCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = displayIdOf(cpController);
+    LdReconstructParsedObject* po = dynamic_cast<LdReconstructParsedObject*>(parsedObject);
+    if (po == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "LdRecnPoPtr");
+        return -1;
+    }
+    if (po->getOperation() == TOKEN_PROGDSPLY) {
+#ifdef BREVANT_SOLARIS
+        return displayProgress(cpController, po);
+#else
+        // The live display is the Solaris build's; here there is nothing
+        // to show.
+        return 0;
+#endif
+    }
+
+    RaidManager* rm = RaidManager::getInstance(cpController->getController());
+    if (rm == nullptr) {
+        PRINT_MESSAGE(0x30021, displayId);
+        return -1;
+    }
+    int result = 0;
+    U8 count = 0;
+    if (rm->getVdCount(&count) != 0) {
+        PRINT_MESSAGE(0x32001, displayId);
+        return -1;
+    }
+    if (count == 0) {
+        PRINT_MESSAGE(0x32004, displayId);
+        result = -1;
+    }
+    const unsigned char ldNumber = po->getLdNum();
+    if (!rm->isTargetIdValid(ldNumber, false)) {
+        PRINT_MESSAGE(0x32005, displayId, static_cast<int>(ldNumber));
+        return -1;
+    }
+    VdIdTdx id(ldNumber, ldNumber, 0xFFFF);
+    VirtualDisk* vd = nullptr;
+    if (rm->getVd(&id, &vd) != 0 || vd == nullptr) {
+        PRINT_MESSAGE(0x35017, "VD object");
+        return -1;
+    }
+    if (po->getOperation() == TOKEN_SHOWPROG) {
+        const int status = showProgress(vd, ldNumber);
+        return result != 0 ? result : status;
+    }
+    if (po->getOperation() == TOKEN_START) return start(cpController, po, rm, vd, displayId);
+    return result;
+}
+
+int LdReconstructCp::showProgress(VirtualDisk* vd, unsigned char ldNumber) {
+    const int status = vd->getProgress(&mrLdProgress_);
+    if (status != 0) {
+        PRINT_MESSAGE(0x32317, static_cast<int>(ldNumber));
+        return status;
+    }
+    if ((mrLdProgress_.active & _CV_LD_PROGRESS::kRecon) != 0) {
+        VdId* id = dynamic_cast<VdId*>(vd->getId());
+        const int targetId = id != nullptr ? id->getTargetId() : ldNumber;
+        PRINT_MESSAGE(0x3230C, static_cast<int>(ldNumber), targetId,
+                      static_cast<int>(mrLdProgress_.recon.progress * 100u / 65535u),
+                      static_cast<int>(mrLdProgress_.recon.elapsedSecs / 60u));
+    } else {
+        PRINT_MESSAGE(0x3230D, static_cast<int>(ldNumber));
+    }
+    return status;
+}
+
+int LdReconstructCp::start(CpController* cpController, LdReconstructParsedObject* po, RaidManager* rm, VirtualDisk* vd,
+                           int displayId) {
+    const unsigned short addRem = po->addOrRem();
+    const bool changesDrives = addRem == TOKEN_ADD || addRem == TOKEN_RMV;
+    EnclSlotIdList* named = po->getEnclSlotIdList();
+    // The request names at most 32 drives: a longer list is refused before
+    // anything is looked up or sent.
+    if (changesDrives && named != nullptr && named->getCount() > kMaxReconDrives) {
+        PRINT_MESSAGE(0x36017, displayId, "LD reconstruction");
+        return -1;
+    }
+    PdList drives(4);
+    if (changesDrives && named != nullptr) {
+        for (unsigned int i = 0; i < named->getCount(); ++i) {
+            EnclSlotId* es = named->get(static_cast<unsigned char>(i));
+            if (es == nullptr) return -1;
+            unsigned short enclId = es->getEnclId();
+            const int valid = validateEnclId(cpController, &enclId);
+            if (valid != 0) return valid;
+            EnclSlotId address(enclId, es->getSlotNumber());
+            PhysicalDevice* pd = rm->getPd(&address);
+            if (pd == nullptr) {
+                PRINT_MESSAGE(0x36017, displayId, "LD reconstruction");
+                return -1;
+            }
+            if (addRem == TOKEN_ADD) {
+                PdList members(32);
+                VdId* id = dynamic_cast<VdId*>(vd->getId());
+                const U8 target = static_cast<U8>(id != nullptr ? id->getTargetId() & 0xFFu : po->getLdNum());
+                rm->getPdListInLd(&members, target);
+                if (members.getCount() != 0 && members.get(0) != nullptr) {
+                    U16 reference = 0;
+                    U16 blockSize = 0;
+                    members.get(0)->getBlockSize(&reference);
+                    pd->getBlockSize(&blockSize);
+                    if (blockSize != reference) {
+                        PRINT_MESSAGE(0x1, "Reconstruction operation failed due to sector size mismatch.");
+                        return -1;
+                    }
+                }
+                U8 encryption = 0;
+                U16 secured = 0;
+                vd->getEncryptionType(&encryption);
+                pd->getPDSecuredState(&secured);
+                if (encryption != kFdeEncryption && secured == 1 && !po->forceLD_) {
+                    PRINT_MESSAGE(0x35089, displayId);
+                    return -1;
+                }
+            }
+            drives.add(pd);
+        }
+    }
+    const U8 mode = addRem == TOKEN_ADD ? 1 : (addRem == TOKEN_RMV ? 2 : 0);
+    if (mode == 1) {
+        PdListList lists(4);
+        lists.add(&drives);
+        const int spun = SpinUpDrives(cpController, po, &lists);
+        if (spun != 0) return spun;
+    }
+    const int status = vd->startRecons(po->getRaid(), mode, &drives, 0);
+    PRINT_MESSAGE(status != 0 ? 0x3230F : 0x3230E);
+    return status;
+}
+
+int LdReconstructCp::SpinUpDrives(CpController* cpController, ParsedObject* parsedObject, PdListList* lists) {
+    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    RaidManager* rm = RaidManager::getInstance(cpController->getController());
+    if (rm == nullptr) {
+        PRINT_MESSAGE(0x30021, displayId);
+        return -1;
+    }
+    // Each request waits for the drives itself; with the pause between
+    // requests, this many fit into the deadline.
+    const unsigned kTries = kSpinUpDeadlineSeconds / (kSpinUpPauseSeconds + TdxData::kSpinUpSettleSeconds);
+    U32 spunUp = 0;
+    U32 total = 0;
+    bool announced = false;
+    for (unsigned attempt = 1;; ++attempt) {
+        const int status = rm->SpinUpPds(lists, &spunUp, &total);
+        if (status == 0) {
+            if (total == 0) return 0;
+            if (spunUp == total) {
+                PRINT_MESSAGE(0x36073, static_cast<int>(total));
+                return 0;
+            }
+            PRINT_MESSAGE(0x36071, static_cast<int>(spunUp), static_cast<int>(total));
+            PRINT_MESSAGE(0x36074);
+            return -1;
+        }
+        if (status == static_cast<int>(TDX_STAT_POWER_STATE_SET_BUSY)) {
+            PRINT_MESSAGE(0x36072);
+        } else if (status == static_cast<int>(TDX_STAT_POWER_STATE_SET_IN_PROGRESS)) {
+            if (!announced) PRINT_MESSAGE(0x36069);
+            announced = true;
+            PRINT_MESSAGE(0x36070, static_cast<int>(total), static_cast<int>(spunUp));
+        } else {
+            PRINT_MESSAGE(0x36074);
+            return status;
+        }
+        if (attempt >= kTries) {
+            PRINT_MESSAGE(0x36074);
+            return status;
+        }
+        pause_(kSpinUpPauseSeconds);
+    }
+}
+
+std::string LdReconstructCp::progBar(unsigned char ldNumber, const _CV_PROGRESS* progress, bool first) {
+    unsigned value = static_cast<unsigned char>(progress->progress * 100u / 65535u);
+    if (progress->progress == 0 && !first) value = 100;
+    char head[32];
+    std::snprintf(head, sizeof head, "         %2d         ", static_cast<int>(ldNumber));
+    std::string line = head;
+    for (unsigned column = 0; column < 50; ++column) {
+        char c = value / 2 > column ? '#' : '*';
+        if (column == 22 && value == 100) c = '1';
+        if (column == 23) c = static_cast<char>('0' + (value / 10) % 10);
+        if (column == 24) c = static_cast<char>('0' + value % 10);
+        if (column == 25) c = ' ';
+        if (column == 26) c = '%';
+        line += c;
+    }
+    const unsigned elapsed = progress->elapsedSecs;
+    char tail[32];
+    std::snprintf(tail, sizeof tail, " %.2d:%.2d:%.2d\n\r", static_cast<int>(elapsed / 3600),
+                  static_cast<int>((elapsed % 3600) / 60), static_cast<int>(elapsed % 60));
+    return line + tail;
+}
+
+int LdReconstructCp::displayProgress(CpController* cpController, LdReconstructParsedObject* po) {
+    const int displayId = displayIdOf(cpController);
+    RaidManager* rm = RaidManager::getInstance(cpController->getController());
+    if (rm == nullptr) {
+        PRINT_MESSAGE(0x30021, displayId);
+        return -1;
+    }
+    U8 count = 0;
+    int status = rm->getVdCount(&count);
+    if (status != 0) {
+        PRINT_MESSAGE(0x32001, displayId);
+        return status;
+    }
+    if (count == 0) {
+        PRINT_MESSAGE(0x32004, displayId);
+        return -1;
+    }
+    const unsigned char ldNumber = po->getLdNum();
+    if (!rm->isTargetIdValid(ldNumber, false)) {
+        PRINT_MESSAGE(0x32005, displayId, static_cast<int>(ldNumber));
+        return -1;
+    }
+    VdIdTdx id(ldNumber, ldNumber, 0xFFFF);
+    VirtualDisk* vd = nullptr;
+    if (rm->getVd(&id, &vd) != 0 || vd == nullptr) {
+        PRINT_MESSAGE(0x35017, "VD object");
+        return -1;
+    }
+    int result = vd->getProgress(&mrLdProgress_);
+    if ((mrLdProgress_.active & _CV_LD_PROGRESS::kRecon) == 0) {
+        PRINT_MESSAGE(0x3230D, static_cast<int>(ldNumber));
+        pause_(5);
+    }
+    bool first = true;
+    screen_.start();
+    PRINT_MESSAGE(0x32315);
+    _CV_PROGRESS shown = mrLdProgress_.recon;
+    for (unsigned tick = 0;; ++tick) {
+        bool done = true;
+        PRINT_MESSAGE(0x2);
+        screen_.clear();
+        PRINT_MESSAGE(0x32316);
+        PRINT_MESSAGE(0x32318);
+        if (tick % kReadPeriod != 0) {
+            if (shown.elapsedSecs != 0xFFFF) ++shown.elapsedSecs;
+            done = false;
+        } else {
+            result = vd->getProgress(&mrLdProgress_);
+            if (tick > 0) first = false;
+            if ((mrLdProgress_.active & _CV_LD_PROGRESS::kRecon) != 0) done = false;
+            shown = mrLdProgress_.recon;
+        }
+        PRINT_MESSAGE(0x1, progBar(ldNumber, &shown, first).c_str());
+        PRINT_MESSAGE(0x16);
+        if (done || screen_.escPressed()) break;
+        screen_.refresh();
+        pause_(1);
+    }
+    screen_.stop();
+    return result;
+}

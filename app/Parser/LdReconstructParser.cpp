@@ -1,0 +1,119 @@
+#include "LdReconstructParser.h"
+
+#include "LdReconstructParsedObject.h"
+#include "ParserFactoryRegistration.h"
+#include "Token.h"
+#include "TokenValueStr.h"
+
+static ParserFactoryRegistration<LdReconstructParser> gLdReconstructParserRegDummy;
+
+LdReconstructParser::LdReconstructParser(unsigned short tokenId)
+    : LdObjectsParser(tokenId),
+      esIdListPtr_(nullptr),
+      operation_(LdReconstructParsedObject::kNone),
+      addRem_(LdReconstructParsedObject::kNone),
+      raid_(LdReconstructParsedObject::kNoRaid),
+      forceLD_(false) {
+    addMasterToken(TOKEN_LDRECON, "LDRecon");
+    addMasterToken(TOKEN_START, "Start");
+    addMasterToken(TOKEN_SHOWPROG, "ShowProg");
+    addMasterToken(TOKEN_PROGDSPLY, "ProgDsply");
+    addMasterToken(TOKEN_SUSPEND, "Suspend");
+    addMasterToken(TOKEN_RESUME, "RESUME");
+    addMasterToken(TOKEN_ADD, "Add");
+    addMasterToken(TOKEN_RMV, "Rmv");
+    addMasterToken(TOKEN_L, "L");
+    addMasterToken(TOKEN_R, "R");
+    addMasterToken(TOKEN_A, "a");
+    addMasterToken(TOKEN_PHYSDRV, "PhysDrv");
+    registerHandler(TOKEN_CHANNEL_TARGET_LIST, &LdReconstructParser::handleTokenpdList);
+    registerHandler(TOKEN_R, &LdReconstructParser::handleRaidToken);
+    registerHandler(TOKEN_ADD, &LdReconstructParser::handleAddRemToken);
+    registerHandler(TOKEN_RMV, &LdReconstructParser::handleAddRemToken);
+    registerHandler(TOKEN_START, &LdReconstructParser::handleOperationToken);
+    registerHandler(TOKEN_SHOWPROG, &LdReconstructParser::handleOperationToken);
+    registerHandler(TOKEN_PROGDSPLY, &LdReconstructParser::handleOperationToken);
+    registerHandler(TOKEN_PHYSDRV, &LdReconstructParser::handleTokenphysDrv);
+    registerHandler(TOKEN_FORCE, &LdReconstructParser::handleForceToken);
+}
+
+LdReconstructParser::~LdReconstructParser() { ParserUtil::freeEnclIdSlotIdList(esIdListPtr_); }
+
+int LdReconstructParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) return -1;
+    TokenValueStr* value = dynamic_cast<TokenValueStr*>(token->getTokenValue());
+    if (value == nullptr) return -1;
+    ParserUtil::freeEnclIdSlotIdList(esIdListPtr_);
+    esIdListPtr_ = ParserUtil::getEnclIdSlotIdList(value->getValue().c_str());
+    token->setProcessedFlag(true);
+    return 0;
+}
+
+int LdReconstructParser::handleRaidToken(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    if (token == nullptr || token->getTokenId() != TOKEN_R) return -1;
+    token->setProcessedFlag(true);
+    if (raid_ != LdReconstructParsedObject::kNoRaid) return -1;
+    if (static_cast<unsigned int>(index) + 1 >= tokens->getCount()) return -1;
+    Token* number = tokens->get(static_cast<unsigned char>(index + 1));
+    int level = 0;
+    if (number == nullptr || number->getTokenId() != TOKEN_NUMBER || ParserUtil::getIntValue(number, &level) != 0)
+        return -1;
+    // 0xFF stands for "no level": a level is one byte below it.
+    if (level < 0 || level >= LdReconstructParsedObject::kNoRaid) return -1;
+    number->setProcessedFlag(true);
+    raid_ = static_cast<unsigned char>(level);
+    return 0;
+}
+
+int LdReconstructParser::handleAddRemToken(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    if (token == nullptr) return -1;
+    const unsigned short id = token->getTokenId();
+    if (id != TOKEN_ADD && id != TOKEN_RMV) return 0;
+    if (addRem_ != LdReconstructParsedObject::kNone) return -1;
+    token->setProcessedFlag(true);
+    addRem_ = id;
+    return 0;
+}
+
+int LdReconstructParser::handleOperationToken(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    if (token == nullptr) return -1;
+    const unsigned short id = token->getTokenId();
+    if ((id != TOKEN_START && id != TOKEN_SHOWPROG && id != TOKEN_PROGDSPLY) ||
+        operation_ != LdReconstructParsedObject::kNone)
+        return -1;
+    token->setProcessedFlag(true);
+    operation_ = id;
+    return 0;
+}
+
+int LdReconstructParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    if (token == nullptr || token->getTokenId() != TOKEN_PHYSDRV) return -1;
+    token->setProcessedFlag(true);
+    return 0;
+}
+
+int LdReconstructParser::handleForceToken(ArrayList<Token*>* tokens, unsigned char index) {
+    Token* token = tokens->get(index);
+    if (token == nullptr || token->getTokenId() != TOKEN_FORCE) return -1;
+    forceLD_ = true;
+    token->setProcessedFlag(true);
+    return 0;
+}
+
+ParsedObjectList* LdReconstructParser::parse(ArrayList<Token*>* tokens) {
+    if (!acceptTokens(tokens)) return nullptr;
+    if (addRem_ != LdReconstructParsedObject::kNone && (esIdListPtr_ == nullptr || esIdListPtr_->getCount() == 0))
+        return nullptr;
+    if (ldList_.getCount() == 0) return nullptr;
+    return newParsedObjects(ctlDisplayIdList_);
+}
+
+ParsedObject* LdReconstructParser::newParsedObject(unsigned char displayId) {
+    return new LdReconstructParsedObject(tokenId_, esIdListPtr_, operation_, addRem_, ldList_.get(0), raid_, forceLD_,
+                                         displayId);
+}
