@@ -1,7 +1,8 @@
-// The logical drives' commands: lists, information, properties, consistency
-// check, initialisation, progress, delete, reconstruction, secure erase,
-// suspend and resume, and the target-id lists (preserved cache, SSD-cache
-// associations).
+// The logical drives' commands: lists, information, properties, delete,
+// reconstruction, secure erase, suspend and resume of a reconstruction, and
+// the target-id lists (preserved cache, SSD-cache associations). The
+// consistency check, initialisations and their progress are in
+// SimLdOperationCommands.cpp.
 #include <algorithm>
 #include <cstring>
 
@@ -23,12 +24,6 @@ std::uint32_t ldInfo(SimDcmdCall& c) {
 std::uint32_t ldAllowedOps(SimDcmdCall& c) {
     if (!c.ctrl.findLd(c.req.mbox[0])) return TDX_STAT_DEVICE_NOT_FOUND;
     return c.answer(SimRenderer::ldAllowedOps(c.ctrl, c.req.mbox[0]));
-}
-
-std::uint32_t ldProgress(SimDcmdCall& c) {
-    const SimLogicalDrive* l = c.ctrl.findLd(c.req.mbox[0]);
-    if (!l) return TDX_STAT_DEVICE_NOT_FOUND;
-    return c.answer(SimRenderer::ldProgress(*l));
 }
 
 // The logical drives with preserved cache (mailbox byte 0 = 1 or 2, the
@@ -56,28 +51,6 @@ std::uint32_t sscdListWrite(SimDcmdCall& c) {
     c.ctrl.cachedLds = ids;
     return c.done();
 }
-
-std::uint32_t ccStart(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->raidLevel == 0 || c.ctrl.ldState(*l) != 3 || !l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
-    l->operations["cc"] = 0;
-    return c.done();
-}
-
-std::uint32_t ccAbort(SimDcmdCall& c) { return c.endLdOperation("cc"); }
-
-std::uint32_t initStart(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (!l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
-    // A fast initialisation is over at once; a full one runs.
-    if (c.req.mbox[4] == 1) l->operations["fgi"] = 0;
-    l->consistent = 0;
-    return c.done();
-}
-
-std::uint32_t initAbort(SimDcmdCall& c) { return c.endLdOperation("fgi"); }
 
 std::uint32_t ldPropertiesWrite(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
@@ -226,18 +199,12 @@ std::uint32_t suspendResume(SimDcmdCall& c, std::initializer_list<const char*> n
 }
 
 std::uint32_t suspendResumeRecon(SimDcmdCall& c) { return suspendResume(c, {"recon"}); }
-std::uint32_t suspendResumeCcBgi(SimDcmdCall& c) { return suspendResume(c, {"cc", "bgi"}); }
 
 const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetList, &SimDcmdCall::record<&SimRenderer::ldList>, {0, 4}},
     {FwCmd::kLdGetTargetIdList, &targetIdList, {4, 4}},
     {FwCmd::kLdGetInfo, &ldInfo},
     {FwCmd::kLdSetProp, &ldPropertiesWrite},
-    {FwCmd::kLdStartCc, &ccStart},
-    {FwCmd::kLdAbortCc, &ccAbort},
-    {FwCmd::kLdStartInit, &initStart},
-    {FwCmd::kLdAbortInit, &initAbort},
-    {FwCmd::kLdGetProgress, &ldProgress},
     {FwCmd::kLdDelete, &ldDelete},
     {FwCmd::kLdGetAllowedOps, &ldAllowedOps},
     {FwCmd::kLdGetSscdList, &sscdList, {4, 4}},
@@ -251,7 +218,6 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdStopSecureErase, &eraseStop},
     {FwCmd::kLdDisablePi, &disablePi},
     {FwCmd::kLdSuspendResumeRecon, &suspendResumeRecon},
-    {FwCmd::kLdSuspendResumeCcBgi, &suspendResumeCcBgi},
 };
 
 }  // namespace
