@@ -115,7 +115,11 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
         return -1;
     }
     std::vector<unsigned char> numbers;
-    if (!selectedNumbers(rm, *po, ldCount, &numbers)) return -1;
+    if (!selectedNumbers(rm, *po, ldCount, &numbers)) {
+        // Without the model's list nothing can be done: say so.
+        PRINT_MESSAGE(0x36017, displayId, "LD");
+        return -1;
+    }
 
     int result = 0;
     for (unsigned char number : numbers) {
@@ -189,11 +193,13 @@ int LdOperationCp::startOperation(int displayId, const LdOperationParsedObject& 
     int status = 0;
     switch (po.getTokenId()) {
         case TOKEN_LDCC: {
+            // A query that fails is not an answer: its status is the
+            // outcome.
             bool valid = false;
-            vd->isVdValidToStartCC(&valid);
-            if (!valid) {
+            status = vd->isVdValidToStartCC(&valid);
+            if (status != 0 || !valid) {
                 PRINT_MESSAGE(0x36042, displayId, static_cast<int>(ldNumber));
-                return 0;
+                return status;
             }
             // A state that cannot be read counts as not consistent.
             U8 consistent = 0;
