@@ -7,7 +7,8 @@
 // build has no live displays and does not link curses).
 class KeyScreen {
 public:
-    // Starts the curses screen and turns key echo off.
+    // Starts the curses screen, turns key echo off and hands keys over as
+    // they are pressed.
     static void start();
     // Reads one key from the curses standard screen (call after keyhit()).
     static int readKey();

@@ -125,13 +125,29 @@ TEST(LdOpsCli, OperationsAndTheirProgress) {
          }),
          {at({"-LDCC", "-ShowProg", "-LALL", "-a0"}), at({"-LDBI", "-ShowProg", "-LALL", "-a0"}),
           at({"-LDInit", "-ShowProg", "-LALL", "-a0"}), at({"-LDBI", "-Resume", "-LALL", "-a0"}),
-          at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 60), at({"-LDCC", "-ProgDsply", "-LALL", "-a0"})}},
+          at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 60)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         expectCase(c);
     }
 }
+
+#ifdef BREVANT_LINUX
+// The Linux build has no live display: -ProgDsply prints nothing, asks the
+// controller nothing about the drives and succeeds, whatever runs.
+TEST(LdOpsCli, NoLiveDisplayOnLinux) {
+    clitest::CliRun run;
+    run.writeState(machine([](json& m) { ldOf(m, 0)["operations"] = {{"cc", 100}}; }));
+    run.enableJournal();
+    for (const char* command : {"-LDCC", "-LDInit", "-LDBI"}) {
+        clitest::Result r = run.run({command, "-ProgDsply", "-LALL", "-a0"});
+        EXPECT_EQ(r.out, clitest::acceptedLine() + clitest::exitLine(0)) << command;
+        EXPECT_EQ(r.exitCode, 0) << command;
+    }
+    for (const std::string& opcode : run.journalOpcodes()) EXPECT_NE(opcode, "0x03080000");
+}
+#endif
 
 // Each refusal: its message and exit code, and the state file unchanged.
 TEST(LdOpsCli, RefusalsChangeNothing) {

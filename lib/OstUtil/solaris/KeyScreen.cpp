@@ -5,6 +5,8 @@
 void KeyScreen::start() {
     initscr();
     noecho();
+    // A key is there when pressed, without waiting for the end of a line.
+    cbreak();
 }
 
 int KeyScreen::readKey() { return wgetch(stdscr); }
