@@ -68,10 +68,28 @@ struct Case {
     std::vector<Step> steps;
 };
 
+// The golden files are the Linux build's runs. The Solaris build's
+// transport keeps no firmware error for the exit line, so its runs lack the
+// "FW error description" lines (the exit codes are the same).
+void expectGolden(const std::string& text, const std::string& name) {
+    const clitest::GoldenFile golden(LDOPS_GOLDEN_DIR);
+#ifdef BREVANT_SOLARIS
+    std::string expected = golden.read(name);
+    const std::string head = "\nFW error description: \n";
+    for (std::size_t at = expected.find(head); at != std::string::npos; at = expected.find(head, at)) {
+        const std::size_t end = expected.find('\n', at + head.size());
+        expected.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+    }
+    EXPECT_EQ(text, expected) << name;
+#else
+    golden.expect(text, name);
+#endif
+}
+
 void expectCase(const Case& c) {
     clitest::CliRun run;
     run.writeState(c.machine);
-    clitest::GoldenFile(LDOPS_GOLDEN_DIR).expect(transcript(run, c.steps), std::string(c.name) + ".txt");
+    expectGolden(transcript(run, c.steps), std::string(c.name) + ".txt");
 }
 
 // Start, watch, suspend, resume and stop; the clock moves between runs.
@@ -231,7 +249,7 @@ TEST(LdOpsCli, RefusalsChangeNothing) {
         for (const auto& f : c.faults) run.injectStatus(f.first, f.second);
         json before = run.state();
         const std::string text = transcript(run, {at(c.args)});
-        clitest::GoldenFile(LDOPS_GOLDEN_DIR).expect(text, std::string(c.name) + ".txt");
+        expectGolden(text, std::string(c.name) + ".txt");
         // What a refused command could have changed stays as it was.
         json after = run.state();
         for (const char* part : {"logicalDrives", "drives", "arrays", "spares"}) {
