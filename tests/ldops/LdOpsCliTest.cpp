@@ -144,6 +144,14 @@ TEST(LdOpsCli, OperationsAndTheirProgress) {
          {at({"-LDCC", "-ShowProg", "-LALL", "-a0"}), at({"-LDBI", "-ShowProg", "-LALL", "-a0"}),
           at({"-LDInit", "-ShowProg", "-LALL", "-a0"}), at({"-LDBI", "-Resume", "-LALL", "-a0"}),
           at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 60)}},
+        // A suspended initialisation still shows how far it is.
+        {"init_suspended",
+         machine([](json& m) {
+             ldOf(m, 0)["operations"] = {{"fgi", 32768}};
+             ldOf(m, 0)["operationSecs"] = {{"fgi", 1260}};
+             ldOf(m, 0)["paused"] = {"fgi"};
+         }),
+         {at({"-LDInit", "-ShowProg", "-LALL", "-a0"}), at({"-LDInit", "-ShowProg", "-L0", "-a0"}, 600)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -219,6 +219,14 @@ TEST(SimLdOperation, ProgressRecord) {
     EXPECT_EQ(u16(p.data, 10), 120u);
     EXPECT_EQ(u32(p.data, 24), 0x2u);  // bgi suspended
     EXPECT_EQ(read(0, FwCmd::kLdGetProgress, 0, mbox(9, 0)).status, 12u);
+    prepare(dir, [](json& m) {
+        ld(m, 0)["operations"] = {{"fgi", 300}};
+        ld(m, 0)["paused"] = {"fgi"};
+    });
+    p = read(0, FwCmd::kLdGetProgress, 0, mbox(0, 0));
+    EXPECT_EQ(u32(p.data, 0), 0x4u);  // fgi
+    EXPECT_EQ(u16(p.data, 12), 300u);
+    EXPECT_EQ(u32(p.data, 24), 0x4u);  // fgi suspended
 }
 
 // Completed by the clock, a check, an initialisation and a background
