@@ -1,5 +1,6 @@
 #include "SimDcmdCall.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
@@ -52,6 +53,32 @@ std::uint32_t SimDcmdCall::endLdOperation(const char* name) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = ldByRef(l)) return st;
     return endOperation(l->operations, name);
+}
+
+std::uint32_t SimDcmdCall::suspendOrResume(std::map<std::string, std::uint16_t>& operations,
+                                           std::vector<std::string>& paused, std::initializer_list<const char*> names) {
+    if (req.mbox[4] > 1) return TDX_STAT_INVALID_PARAMETER;
+    const bool resume = req.mbox[4] == 1;
+    for (const char* name : names) {
+        if (!operations.count(name)) continue;
+        auto it = std::find(paused.begin(), paused.end(), name);
+        const bool isPaused = it != paused.end();
+        if (resume && isPaused) {
+            paused.erase(it);
+            return done();
+        }
+        if (!resume && !isPaused) {
+            paused.push_back(name);
+            return done();
+        }
+    }
+    return TDX_STAT_ABORT_NOT_POSSIBLE;
+}
+
+std::uint32_t SimDcmdCall::suspendOrResumeLd(std::initializer_list<const char*> names) {
+    SimLogicalDrive* l = nullptr;
+    if (std::uint32_t st = ldByRef(l)) return st;
+    return suspendOrResume(l->operations, l->paused, names);
 }
 
 bool SimDcmdCall::storableName(const char (&field)[16], std::string& out) {

@@ -4,9 +4,11 @@
 #define SIMDCMDCALL_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "SimDcmdRequest.h"
@@ -62,6 +64,14 @@ public:
     // The same on the drive or logical drive the reference word names.
     std::uint32_t endDriveOperation(const char* name);
     std::uint32_t endLdOperation(const char* name);
+
+    // Suspends (mailbox byte 4 = 0) or resumes (1) the first of `names` that
+    // runs and is not suspended, or is suspended; status 3 for another
+    // byte 4, status 5 when there is nothing to suspend or resume.
+    std::uint32_t suspendOrResume(std::map<std::string, std::uint16_t>& operations, std::vector<std::string>& paused,
+                                  std::initializer_list<const char*> names);
+    // The same on the logical drive the reference word names.
+    std::uint32_t suspendOrResumeLd(std::initializer_list<const char*> names);
 
     // A logical drive's name from its 16-byte field. The state file keeps
     // text as UTF-8, so a name that is not UTF-8 text cannot be kept: false.

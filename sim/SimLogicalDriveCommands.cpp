@@ -1,8 +1,8 @@
-// The logical drives' commands: lists, information, consistency check,
-// initialisation, progress, delete, secure erase, suspend and resume of
-// checks and background initialisations, and the target-id lists
-// (preserved cache, SSD-cache associations). The property commands are in
-// SimLdPropertyCommands.cpp, the reconstruction in SimReconCommands.cpp.
+// The logical drives' commands: lists, information, delete, secure erase,
+// and the target-id lists (preserved cache, SSD-cache associations). The
+// property commands are in SimLdPropertyCommands.cpp, the consistency check,
+// initialisations and their progress in SimLdOperationCommands.cpp, the
+// reconstruction in SimReconCommands.cpp.
 #include <algorithm>
 #include <cstring>
 
@@ -22,12 +22,6 @@ std::uint32_t ldInfo(SimDcmdCall& c) {
 std::uint32_t ldAllowedOps(SimDcmdCall& c) {
     if (!c.ctrl.findLd(c.req.mbox[0])) return TDX_STAT_DEVICE_NOT_FOUND;
     return c.answer(SimRenderer::ldAllowedOps(c.ctrl, c.req.mbox[0]));
-}
-
-std::uint32_t ldProgress(SimDcmdCall& c) {
-    const SimLogicalDrive* l = c.ctrl.findLd(c.req.mbox[0]);
-    if (!l) return TDX_STAT_DEVICE_NOT_FOUND;
-    return c.answer(SimRenderer::ldProgress(*l));
 }
 
 // The logical drives with preserved cache (mailbox byte 0 = 1 or 2, the
@@ -55,28 +49,6 @@ std::uint32_t sscdListWrite(SimDcmdCall& c) {
     c.ctrl.cachedLds = ids;
     return c.done();
 }
-
-std::uint32_t ccStart(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->raidLevel == 0 || c.ctrl.ldState(*l) != 3 || !l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
-    l->operations["cc"] = 0;
-    return c.done();
-}
-
-std::uint32_t ccAbort(SimDcmdCall& c) { return c.endLdOperation("cc"); }
-
-std::uint32_t initStart(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (!l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
-    // A fast initialisation is over at once; a full one runs.
-    if (c.req.mbox[4] == 1) l->operations["fgi"] = 0;
-    l->consistent = 0;
-    return c.done();
-}
-
-std::uint32_t initAbort(SimDcmdCall& c) { return c.endLdOperation("fgi"); }
 
 std::uint32_t ldDelete(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
@@ -132,37 +104,10 @@ std::uint32_t eraseStop(SimDcmdCall& c) {
     return c.endOperation(l->operations, "erase");
 }
 
-// Suspends (mailbox byte 4 = 0) or resumes (1) the first of `names` that
-// runs, or is suspended; status 5 when there is nothing to do.
-std::uint32_t suspendResume(SimDcmdCall& c, std::initializer_list<const char*> names) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    const bool resume = c.req.mbox[4] == 1;
-    for (const char* name : names) {
-        auto it = std::find(l->paused.begin(), l->paused.end(), name);
-        if (resume && it != l->paused.end()) {
-            l->paused.erase(it);
-            return c.done();
-        }
-        if (!resume && it == l->paused.end() && l->operations.count(name)) {
-            l->paused.push_back(name);
-            return c.done();
-        }
-    }
-    return TDX_STAT_ABORT_NOT_POSSIBLE;
-}
-
-std::uint32_t suspendResumeCcBgi(SimDcmdCall& c) { return suspendResume(c, {"cc", "bgi"}); }
-
 const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetList, &SimDcmdCall::record<&SimRenderer::ldList>, {0, 4}},
     {FwCmd::kLdGetTargetIdList, &targetIdList, {4, 4}},
     {FwCmd::kLdGetInfo, &ldInfo},
-    {FwCmd::kLdStartCc, &ccStart},
-    {FwCmd::kLdAbortCc, &ccAbort},
-    {FwCmd::kLdStartInit, &initStart},
-    {FwCmd::kLdAbortInit, &initAbort},
-    {FwCmd::kLdGetProgress, &ldProgress},
     {FwCmd::kLdDelete, &ldDelete},
     {FwCmd::kLdGetAllowedOps, &ldAllowedOps},
     {FwCmd::kLdGetSscdList, &sscdList, {4, 4}},
@@ -171,7 +116,6 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdMakeSecure, &makeSecure},
     {FwCmd::kLdStartSecureErase, &eraseStart},
     {FwCmd::kLdStopSecureErase, &eraseStop},
-    {FwCmd::kLdSuspendResumeCcBgi, &suspendResumeCcBgi},
 };
 
 }  // namespace

@@ -36,8 +36,13 @@ std::vector<std::string> moveOn(std::map<std::string, std::uint16_t>& ops,
     std::vector<std::string> done;
     for (auto& kv : ops) {
         if (isPaused(paused, kv.first)) continue;
-        kv.second = SimOperationClock::progressAfter(kv.second, secs, duration);
-        elapsed[kv.first] = addSecs(elapsed[kv.first], secs);
+        std::uint16_t& took = elapsed[kv.first];
+        took = addSecs(took, secs);
+        // Moved on step by step, the rounding of each step would leave an
+        // operation short of its end at its full duration; the time it has
+        // taken in all gives the progress it has at least.
+        kv.second = std::max(SimOperationClock::progressAfter(kv.second, secs, duration),
+                             SimOperationClock::progressAfter(0, took, duration));
         if (kv.second == 0xFFFF) done.push_back(kv.first);
     }
     for (const std::string& d : done) {

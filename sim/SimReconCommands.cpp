@@ -133,24 +133,8 @@ std::uint32_t reconRead(SimDcmdCall& c) {
     return c.answer(reply);
 }
 
-// Suspends (mailbox byte 4 = 0) or resumes (1) a reconstruction; status 5
-// when there is none to suspend or resume.
-std::uint32_t suspendResumeRecon(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (c.req.mbox[4] > 1) return TDX_STAT_INVALID_PARAMETER;
-    const bool resume = c.req.mbox[4] == 1;
-    auto it = std::find(l->paused.begin(), l->paused.end(), "recon");
-    if (resume && it != l->paused.end()) {
-        l->paused.erase(it);
-        return c.done();
-    }
-    if (!resume && it == l->paused.end() && l->operations.count("recon")) {
-        l->paused.push_back("recon");
-        return c.done();
-    }
-    return TDX_STAT_ABORT_NOT_POSSIBLE;
-}
+// Suspends (mailbox byte 4 = 0) or resumes (1) a reconstruction.
+std::uint32_t suspendResumeRecon(SimDcmdCall& c) { return c.suspendOrResumeLd({"recon"}); }
 
 // The end of the free space after a span on its array: the start of the
 // next span of any logical drive on that array, else the array's end.

@@ -660,7 +660,9 @@ Bytes SimRenderer::ldProgress(const SimLogicalDrive& ld) {
     for (const std::string& name : ld.paused) {
         if (name == "cc") p.pause |= _CV_LD_PROGRESS::kCc;
         if (name == "bgi") p.pause |= _CV_LD_PROGRESS::kBgi;
+        if (name == "fgi") p.pause |= _CV_LD_PROGRESS::kFgi;
         if (name == "recon") p.pause |= _CV_LD_PROGRESS::kRecon;
+        if (name == "erase") p.pause |= _CV_LD_PROGRESS::kErase;
     }
     return toBytes(p);
 }

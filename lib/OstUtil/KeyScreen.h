@@ -7,12 +7,15 @@
 // build has no live displays and does not link curses).
 class KeyScreen {
 public:
-    // Starts the curses screen and turns key echo off.
+    // Starts the curses screen, turns key echo off and hands keys over as
+    // they are pressed.
     static void start();
     // Reads one key from the curses standard screen (call after keyhit()).
     static int readKey();
     // Refreshes the curses standard screen.
     static void refresh();
+    // Clears the terminal's screen (through curses, never a shell command).
+    static void clearScreen();
     // Turns key echo back on and ends the curses screen.
     static void stop();
 };

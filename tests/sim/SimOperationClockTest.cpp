@@ -75,6 +75,19 @@ TEST(SimOperationClock, MovesByTheClockTimePassedAndCompletes) {
     EXPECT_EQ(gLdsDone, 1);
 }
 
+TEST(SimOperationClock, AnOperationMovedInStepsEndsAtItsDuration) {
+    SimController c = machineAt(0);
+    c.operationDuration = 3600;
+    c.operationsMovedAt = 1;
+    for (std::uint32_t t = 7; t <= 3601; t += 7) {
+        c.fwTime = t;
+        SimOperationClock::advance(c);
+    }
+    c.fwTime = 3601;
+    SimOperationClock::advance(c);
+    EXPECT_EQ(c.drives[0].operations.count("testdrive"), 0u);
+}
+
 TEST(SimOperationClock, NothingRunningChangesNothing) {
     SimController c;
     c.fwTime = 100;

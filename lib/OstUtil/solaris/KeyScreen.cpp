@@ -5,11 +5,18 @@
 void KeyScreen::start() {
     initscr();
     noecho();
+    // A key is there when pressed, without waiting for the end of a line.
+    cbreak();
 }
 
 int KeyScreen::readKey() { return wgetch(stdscr); }
 
 void KeyScreen::refresh() { wrefresh(stdscr); }
+
+void KeyScreen::clearScreen() {
+    wclear(stdscr);
+    wrefresh(stdscr);
+}
 
 void KeyScreen::stop() {
     echo();

@@ -1,0 +1,21 @@
+// One row of a live progress display: the logical-drive number, a bar of
+// 50 columns that fills one column per 2 per cent with the per-cent figure
+// standing over columns 22 to 26, and the elapsed time as hh:mm:ss.
+#ifndef PROGRESSBARROW_H
+#define PROGRESSBARROW_H
+
+#include <string>
+
+#include "_CV_PROGRESS.h"
+
+class ProgressBarRow {
+public:
+    static const int kColumns = 50;
+
+    // The row's whole text, "\n\r" included.
+    static std::string format(unsigned char ldNumber, const _CV_PROGRESS& word);
+    // Per cent done: progress x 100 / 65535, rounded down.
+    static unsigned percentOf(const _CV_PROGRESS& word);
+};
+
+#endif

@@ -1,0 +1,42 @@
+#include "CursesProgressTerminal.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "KeyScreen.h"
+#include "Keyboard.h"
+
+// What the print layer and the rows wrote goes out before curses writes.
+void CursesProgressTerminal::start() {
+    std::fflush(stdout);
+    KeyScreen::start();
+}
+
+void CursesProgressTerminal::clearScreen() {
+    std::fflush(stdout);
+    KeyScreen::clearScreen();
+}
+
+void CursesProgressTerminal::draw(const char* text) { std::fputs(text, stdout); }
+
+bool CursesProgressTerminal::keyWaiting() { return keyhit() != 0; }
+
+int CursesProgressTerminal::readKey() { return KeyScreen::readKey(); }
+
+void CursesProgressTerminal::refresh() {
+    std::fflush(stdout);
+    KeyScreen::refresh();
+}
+
+void CursesProgressTerminal::pause(unsigned seconds) {
+    std::fflush(stdout);
+    struct timespec left = {static_cast<time_t>(seconds), 0};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+void CursesProgressTerminal::stop() {
+    std::fflush(stdout);
+    KeyScreen::stop();
+}
