@@ -215,6 +215,30 @@ const Case kCases[] = {
      1,
      true,
      nullptr},
+    {"replace-array-127.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array127", "-row1", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-array-128.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array128", "-row1", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-row-31.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row31", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-row-32.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row32", "-a0"},
+     1,
+     true,
+     nullptr},
     {"replace-sector-size.txt",
      kStates,
      {"-PdReplaceMissing", "-PhysDrv", "[252:2]", "-Array0", "-row1", "-a0"},
@@ -262,6 +286,22 @@ const Case kCases[] = {
      3,
      true,
      [](clitest::CliRun& run) { fail(run, "0x02070100", 3); }},
+    // Two adapters share one drive list; each reports with its own number.
+    {"locate-two-adapters.txt",
+     kBuiltIn,
+     {"-PdLocate", "-PhysDrv", "[252:0,252:1]", "-aALL"},
+     0,
+     false,
+     [](clitest::CliRun& run) {
+         clitest::StateBuilder b;
+         for (std::uint32_t id = 0; id < 2; ++id) {
+             b.controller(id).enclosure(252, 12);
+             b.drive(20, 252, 0, "SAS", "HDD", 1172123568, "unconfigured-good");
+             b.drive(21, 252, 1, "SAS", "HDD", 1172123568, "unconfigured-good");
+         }
+         run.writeState(b.json());
+         run.run({"-PdLocate", "-stop", "-PhysDrv", "[252:0]", "-a0"});
+     }},
     {"locate-not-found.txt", kBuiltIn, {"-PdLocate", "-PhysDrv", "[252:11]", "-a0"}, 1, true, nullptr},
     // -PdPrpRmv
     {"prprmv.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:6]", "-a0"}, 0, false, nullptr},
