@@ -375,6 +375,7 @@ const Step kLife[] = {
     {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "life-01-offline.txt", 0},
     {{"-LDInfo", "-L0", "-a0"}, "life-02-ldinfo-degraded.txt", 0},
     {{"-pdInfo", "-PhysDrv", "[252:1]", "-a0"}, "life-03-pdinfo-offline.txt", 0},
+    {{"-PDList", "-a0"}, "life-03-pdlist-offline.txt", 0},
     {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "life-04-offline-again.txt", 1},
     {{"-PDHSP", "-Rmv", "-PhysDrv", "[252:5]", "-a0"}, "life-05-spare-removed.txt", 0},
     {{"-PDHSP", "-Set", "-PhysDrv", "[252:5]", "-a0"}, "life-06-spare-made.txt", 0},
