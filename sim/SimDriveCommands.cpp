@@ -1,5 +1,6 @@
-// The drives' commands: lists, information, state changes, rebuild, clear,
-// locate and progress.
+// The drives' commands: lists, information, the state machine (state
+// changes, missing drives, preparation for removal), rebuild, clear, locate
+// and progress.
 #include <algorithm>
 #include <cstring>
 
@@ -32,6 +33,44 @@ std::uint32_t pdProgress(SimDcmdCall& c) {
     return c.answer(SimRenderer::pdProgress(*d));
 }
 
+// A change of the drive's state moves its sequence number on, unless the
+// controller's firmware keeps it.
+void changed(const SimController& c, SimDrive& d) {
+    if (!c.keepSeqNums) ++d.seqNum;
+}
+
+// The array holding the drive, and its row; null when none does.
+SimArray* arrayOf(SimController& c, std::uint16_t id, std::size_t& row) {
+    for (auto& a : c.arrays)
+        for (std::size_t r = 0; r < a.drives.size(); ++r)
+            if (a.drives[r] == id) {
+                row = r;
+                return &a;
+            }
+    return nullptr;
+}
+
+// The drive leaves its row, which the array keeps as missing; the drive is
+// kept as a missing one until it fills a missing row again.
+void leaveArray(SimController& c, SimDrive& d) {
+    std::size_t row = 0;
+    if (SimArray* a = arrayOf(c, d.deviceId, row)) {
+        a->drives[row] = 0xFFFF;
+        d.missing = true;
+    }
+}
+
+unsigned unconfiguredGoodCount(const SimController& c) {
+    unsigned n = 0;
+    for (const auto& d : c.drives)
+        if (d.fwState == kPdUnconfiguredGood) ++n;
+    return n;
+}
+
+// The transitions the firmware allows: wrong states answer 50, a state code
+// it does not know 3, a drive made good past the controller's limit of
+// unconfigured drives 95. An offline or failed member made good leaves its
+// array, whose row is then missing.
 std::uint32_t pdSetState(SimDcmdCall& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = c.driveByRef(d)) return st;
@@ -39,32 +78,112 @@ std::uint32_t pdSetState(SimDcmdCall& c) {
     const std::uint32_t target = c.word(1);
     const bool member = c.ctrl.driveInArray(id);
     const bool spare = c.ctrl.findSpare(id) != nullptr;
+    const bool free = !member && !spare && !d->preparedForRemoval;
+    const bool down = d->fwState == kPdOffline || d->fwState == kPdFailed;
     bool allowed = false;
     switch (target) {
         case kPdUnconfiguredGood:
-            allowed = !member && !spare &&
-                      (d->fwState == kPdUnconfiguredBad || d->fwState == kPdJbod || d->fwState == kPdUnconfiguredGood);
+            allowed = (free && (d->fwState == kPdUnconfiguredBad || d->fwState == kPdJbod)) || (member && down);
             break;
         case kPdUnconfiguredBad:
-            allowed = !member && !spare && d->fwState == kPdUnconfiguredGood;
+            allowed = free && d->fwState == kPdUnconfiguredGood;
             break;
         case kPdOffline:
         case kPdFailed:
             allowed = member && (d->fwState == kPdOnline || d->fwState == kPdRebuild);
             break;
         case kPdOnline:
-            allowed = member && (d->fwState == kPdOffline || d->fwState == kPdFailed || d->fwState == kPdRebuild);
+            allowed = member && (down || d->fwState == kPdRebuild);
             break;
         case kPdJbod:
-            allowed = !member && !spare && d->fwState == kPdUnconfiguredGood;
+            if (!c.ctrl.jbodSupported) return TDX_STAT_INVALID_PARAMETER;
+            allowed = free && d->fwState == kPdUnconfiguredGood;
             break;
         default:
-            allowed = false;
-            break;
+            return TDX_STAT_INVALID_PARAMETER;
     }
-    if (!allowed) return TDX_STAT_INVALID_PARAMETER;
+    if (!allowed) return TDX_STAT_WRONG_STATE;
+    if (target == kPdUnconfiguredGood && c.ctrl.maxUnconfigured != 0 &&
+        unconfiguredGoodCount(c.ctrl) >= c.ctrl.maxUnconfigured)
+        return TDX_STAT_PD_MAX_UNCONFIGURED;
+    if (target == kPdUnconfiguredGood && member) leaveArray(c.ctrl, *d);
+    if (d->fwState == kPdRebuild) {
+        d->operations.erase("rbld");
+        d->operationSecs.erase("rbld");
+    }
     d->fwState = static_cast<std::uint16_t>(target);
-    ++d->seqNum;
+    changed(c.ctrl, *d);
+    return c.done();
+}
+
+// An online, offline or failed member leaves its array: the row is missing
+// and the drive unconfigured good.
+std::uint32_t markMissing(SimDcmdCall& c) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = c.driveByRef(d)) return st;
+    if (!c.ctrl.driveInArray(d->deviceId) ||
+        (d->fwState != kPdOnline && d->fwState != kPdOffline && d->fwState != kPdFailed))
+        return TDX_STAT_WRONG_STATE;
+    d->operations.erase("rbld");
+    d->operationSecs.erase("rbld");
+    leaveArray(c.ctrl, *d);
+    d->fwState = kPdUnconfiguredGood;
+    changed(c.ctrl, *d);
+    return c.done();
+}
+
+// Mailbox: the drive's reference, then the array reference (low half of
+// word 1) and the row (bits 16-23). The drive fills the missing row and
+// the rebuild onto it starts.
+std::uint32_t replaceMissing(SimDcmdCall& c) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = c.driveByRef(d)) return st;
+    const std::uint16_t ref = static_cast<std::uint16_t>(c.word(1) & 0xFFFFu);
+    const std::size_t row = (c.word(1) >> 16) & 0xFFu;
+    SimArray* a = nullptr;
+    for (auto& x : c.ctrl.arrays)
+        if (x.ref == ref) a = &x;
+    if (!a) return TDX_STAT_ARRAY_INDEX_INVALID;
+    if (row >= a->drives.size()) return TDX_STAT_ROW_INDEX_INVALID;
+    if (a->drives[row] != 0xFFFF) return TDX_STAT_ARRAY_ROW_NOT_EMPTY;
+    if (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId) || c.ctrl.findSpare(d->deviceId) ||
+        d->preparedForRemoval)
+        return TDX_STAT_WRONG_STATE;
+    for (auto other : a->drives) {
+        const SimDrive* m = c.ctrl.findDrive(other);
+        if (m && m->blockSize != d->blockSize) return TDX_STAT_PD_TYPE_WRONG;
+    }
+    if (d->coerced() < c.ctrl.arraySize(*a)) return TDX_STAT_DRIVE_TOO_SMALL;
+    a->drives[row] = d->deviceId;
+    d->missing = false;
+    d->fwState = kPdRebuild;
+    d->operations["rbld"] = 0;
+    d->operationSecs.erase("rbld");
+    changed(c.ctrl, *d);
+    return c.done();
+}
+
+// Only an unconfigured-good drive that no spare or array uses is prepared:
+// it spins down until the host takes the preparation back.
+std::uint32_t prepareRemoval(SimDcmdCall& c) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = c.driveByRef(d)) return st;
+    if (d->fwState != kPdUnconfiguredGood || d->preparedForRemoval || c.ctrl.driveInArray(d->deviceId) ||
+        c.ctrl.findSpare(d->deviceId))
+        return TDX_STAT_WRONG_STATE;
+    d->preparedForRemoval = true;
+    d->powerState = 1;
+    changed(c.ctrl, *d);
+    return c.done();
+}
+
+std::uint32_t undoPrepareRemoval(SimDcmdCall& c) {
+    SimDrive* d = nullptr;
+    if (std::uint32_t st = c.driveByRef(d)) return st;
+    if (!d->preparedForRemoval) return TDX_STAT_WRONG_STATE;
+    d->preparedForRemoval = false;
+    d->powerState = 0;
+    changed(c.ctrl, *d);
     return c.done();
 }
 
@@ -126,6 +245,10 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kPdStartLocate, &locateStart},
     {FwCmd::kPdStopLocate, &locateStop},
     {FwCmd::kPdGetAllowedOps, &pdAllowedOps},
+    {FwCmd::kPdMarkMissing, &markMissing},
+    {FwCmd::kPdReplaceMissing, &replaceMissing},
+    {FwCmd::kPdPrepareRemoval, &prepareRemoval},
+    {FwCmd::kPdUndoPrepareRemoval, &undoPrepareRemoval},
 };
 
 }  // namespace

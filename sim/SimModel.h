@@ -143,6 +143,12 @@ struct SimDrive {
     // the download itself.
     bool fwDownloadNotAllowed = false;
     SimFwSink firmware;
+    // Prepared for removal by the host: spun down and unaffiliated until the
+    // host takes it back.
+    bool preparedForRemoval = false;
+    // Taken out of its array (marked missing, or made good while offline):
+    // its row stays missing until a drive replaces it.
+    bool missing = false;
 
     std::uint64_t nonCoerced() const;
     std::uint64_t coerced() const;
@@ -327,6 +333,13 @@ struct SimController {
     // yet; see SimOperationClock).
     std::uint32_t operationDuration = 3600;
     std::uint32_t operationsMovedAt = 0;
+    // Drive state machine: firmware that keeps a drive's sequence number
+    // across its changes (false: every change moves it on), the number of
+    // unconfigured-good drives the firmware allows (0: no limit), and
+    // whether drives can be made JBOD at all.
+    bool keepSeqNums = false;
+    std::uint16_t maxUnconfigured = 0;
+    bool jbodSupported = true;
     std::uint8_t maxPciLinkSpeed = 3;  // 0: the link speed cannot be set
     std::uint8_t pciLinkSpeed = 3;
     std::uint16_t apiVersion = 3;

@@ -297,6 +297,8 @@ void driveFields(D& d, F&& f) {
     f("sasAddr", d.sasAddr, kHex16);
     f("port", d.port);
     f("locating", d.locating, kUnlessZero);
+    f("preparedForRemoval", d.preparedForRemoval, kUnlessZero);
+    f("missing", d.missing, kUnlessZero);
     f("sasAddr2", d.sasAddr2, kUnlessZero);
     f("brokenPaths", d.brokenPaths, kUnlessZero);
     f("linkSpeedOther", d.linkSpeedOther, kUnlessZero);
@@ -797,6 +799,9 @@ SimController controllerFrom(const json& j, const std::string& path) {
     r.str("lockKeyId", c.lockKeyId);
     controllerNumberFields(c, FieldReader(r));
     r.num("operationsMovedAt", c.operationsMovedAt);
+    r.boolean("keepSeqNums", c.keepSeqNums);
+    r.num("maxUnconfigured", c.maxUnconfigured);
+    r.boolean("jbodSupported", c.jbodSupported);
     // Files written before the properties were kept by the record's field
     // names spell one field differently.
     if (r.has("properties"))
@@ -955,6 +960,9 @@ json machineToJson(const SimMachine& m) {
         // The clock mark of the background operations matters only while
         // one runs (see SimOperationClock).
         if (c.anyOperationRunning()) jc["operationsMovedAt"] = c.operationsMovedAt;
+        if (c.keepSeqNums) jc["keepSeqNums"] = true;
+        if (c.maxUnconfigured) jc["maxUnconfigured"] = c.maxUnconfigured;
+        if (!c.jbodSupported) jc["jbodSupported"] = false;
         jc["sasAddr"] = hex(c.sasAddr, 16);
         jc["properties"] = fieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);
         json features = json::object();

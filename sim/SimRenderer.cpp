@@ -596,7 +596,9 @@ Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) 
     if (const SimDrive* d = c.findDrive(deviceId)) {
         switch (d->fwState) {
             case kPdUnconfiguredGood:
-                w |= bit(3) | bit(5) | bit(12) | bit(18);  // makeBad, makeSpare, pdClear, makeSystem
+                if (d->preparedForRemoval) break;
+                w |= bit(3) | bit(5) | bit(12);     // makeBad, makeSpare, pdClear
+                if (c.jbodSupported) w |= bit(18);  // makeSystem
                 break;
             case kPdUnconfiguredBad:
                 w |= bit(4);  // makeUnconfigured
@@ -609,7 +611,7 @@ Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) 
                 break;
             case kPdOffline:
             case kPdFailed:
-                w |= bit(0) | bit(9) | bit(4);  // makeOnline, startRebuild, makeUnconfigured
+                w |= bit(0) | bit(9) | bit(4) | bit(8);  // makeOnline, startRebuild, makeUnconfigured, markMissing
                 break;
             case kPdRebuild:
                 w |= bit(10);

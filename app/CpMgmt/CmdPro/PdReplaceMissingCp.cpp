@@ -1,0 +1,129 @@
+#include "PdReplaceMissingCp.h"
+
+#include <cstring>
+
+#include "Controller.h"
+#include "CpController.h"
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "CpUtil.h"
+#include "EnclSlotId.h"
+#include "FwCommands.h"
+#include "PdCfgReader.h"
+#include "PdReplaceMissingParsedObject.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "TdxDcmd.h"
+#include "VxUtil.h"
+#include "_CV_PD_INFO.h"
+
+static CpRegistration<PdReplaceMissingCp> gPdReplaceMissingCpReg;
+
+namespace {
+
+// The block size of a drive through the RAID model: 0, or -1 when the model
+// has no such drive or cannot read its size.
+int blockSizeOf(RaidManager* rm, std::uint16_t deviceId, U16* size) {
+    PhysicalDevice* pd = rm != nullptr ? rm->getPd(static_cast<U16>(deviceId)) : nullptr;
+    if (pd == nullptr || pd->getBlockSize(size) != 0) {
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int PdReplaceMissingCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    PdReplaceMissingParsedObject* po = dynamic_cast<PdReplaceMissingParsedObject*>(parsedObject);
+    if (po == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "PdReplaceMissingParsedObject *");
+        return -1;
+    }
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.openManager() != 0) {
+        return -1;
+    }
+    RaidManager* rm = preamble.getRaidManager();
+    Controller* controller = cpController->getController();
+    PdCfgReader cfg(controller);
+    if (cfg.readPdList() != 0) {
+        PRINT_MESSAGE(0x36017, displayId, "read PD list");
+        return -1;
+    }
+    EnclSlotIdList* list = po->getEnclSlotIdList();
+    EnclSlotId* entry = list != nullptr ? list->get(0) : nullptr;
+    if (entry == nullptr) {
+        return -1;
+    }
+    unsigned short enclId = entry->getEnclId();
+    int status = validateEnclId(cpController, &enclId);
+    if (status != 0) {
+        return status;
+    }
+    const std::uint8_t slot = entry->getSlotNumber();
+    const int deviceId = cfg.getDeviceIdFromEnclSlotId(enclId, slot, false);
+    if (deviceId < 0) {
+        PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
+        return -1;
+    }
+    _CV_PD_INFO info;
+    std::memset(&info, 0, sizeof info);
+    status =
+        TdxDcmd::send(controller, FwCmd::kPdGetInfo, static_cast<std::uint32_t>(deviceId), 0, 0, &info, sizeof info);
+    if (status != 0) {
+        PRINT_MESSAGE(0x36017, displayId, "get PD info");
+        return status;
+    }
+    status = cfg.readConfigHeader();
+    // With one array or none the first part holds all this command reads.
+    if (status == 0 && cfg.headerArrayCount() > 1) {
+        status = cfg.readConfigWhole();
+    }
+    if (status != 0) {
+        PRINT_MESSAGE(0x36017, displayId, "read configuration");
+        return status;
+    }
+    const unsigned arrayNo = po->getArrayNo();
+    const unsigned rowNo = po->getRowNo();
+    if (arrayNo >= cfg.arrayCount()) {
+        PRINT_MESSAGE(0x33505);
+        return -1;
+    }
+    if (rowNo >= cfg.rowCount(arrayNo)) {
+        PRINT_MESSAGE(0x33504, displayId);
+        return -1;
+    }
+    if (cfg.rowDeviceId(arrayNo, rowNo) != PdCfgReader::kMissing) {
+        PRINT_MESSAGE(0x33503, displayId, static_cast<int>(arrayNo), static_cast<int>(rowNo));
+        return -1;
+    }
+    // The new drive's block size must be that of the array it joins: its
+    // first present member. A size that cannot be read on either side
+    // refuses the request.
+    int member = -1;
+    for (unsigned r = 0; r < cfg.rowCount(arrayNo) && member < 0; ++r) {
+        if (cfg.rowDeviceId(arrayNo, r) != PdCfgReader::kMissing) {
+            member = cfg.rowDeviceId(arrayNo, r);
+        }
+    }
+    U16 newSize = 0;
+    U16 memberSize = 0;
+    if (member < 0 || blockSizeOf(rm, static_cast<std::uint16_t>(deviceId), &newSize) != 0 ||
+        blockSizeOf(rm, static_cast<std::uint16_t>(member), &memberSize) != 0) {
+        PRINT_MESSAGE(0x36017, displayId, "get PD info");
+        return -1;
+    }
+    if (newSize != memberSize) {
+        PRINT_MESSAGE(0x1, "Cannot perform replace operation with drives having different Sector size . \n");
+        return -1;
+    }
+    const std::uint32_t w1 = static_cast<std::uint32_t>(cfg.arrayRef(arrayNo)) | (rowNo << 16);
+    status = TdxDcmd::send(controller, FwCmd::kPdReplaceMissing, info.ref.ref(), w1, 0, nullptr, 0);
+    if (status == 0) {
+        PRINT_MESSAGE(0x33506, displayId, static_cast<int>(arrayNo), static_cast<int>(rowNo));
+    } else {
+        PRINT_MESSAGE(0x33507, displayId, static_cast<int>(arrayNo), static_cast<int>(rowNo));
+    }
+    return status;
+}

@@ -1,0 +1,401 @@
+// The drive state commands end to end: the real program against the
+// simulated controller's drive state machine, its whole output and exit
+// code compared with the golden files in golden/ (the built-in machine, and
+// fixtures/states.json: a mirror with a missing member, drives of 512 and
+// 4096 bytes a block, a JBOD drive, a tape and a limit of two
+// unconfigured-good drives). Every refusal leaves the state file as it was.
+//
+// A golden file may exist per build (name-linux.txt, name-solaris.txt):
+// the Linux build reports every failed firmware command in the exit code.
+// BREVANT_WRITE_GOLDEN=1 writes the outputs as new golden files of the
+// build instead of comparing; check every line of a new file by hand.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+
+namespace {
+
+#ifdef BREVANT_SOLARIS
+const char kBuild[] = "-solaris";
+#else
+const char kBuild[] = "-linux";
+#endif
+
+std::string sourcePath(const std::string& relative) { return std::string(BREVANT_DRVSTATE_DIR) + "/" + relative; }
+
+std::string readSource(const std::string& relative) {
+    std::ifstream in(sourcePath(relative), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string buildName(const std::string& golden) {
+    std::string name = golden;
+    name.insert(name.rfind('.'), kBuild);
+    return name;
+}
+
+void expectGolden(const clitest::Result& r, const std::string& golden) {
+    if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {
+        std::ofstream out(sourcePath("golden/" + buildName(golden)), std::ios::binary);
+        out << r.out;
+        return;
+    }
+    std::string expected = readSource("golden/" + buildName(golden));
+    std::string path = buildName(golden);
+    if (expected.empty()) {
+        expected = readSource("golden/" + golden);
+        path = golden;
+    }
+    ASSERT_FALSE(expected.empty()) << "no golden file " << golden;
+    EXPECT_EQ(r.out, expected) << path;
+}
+
+enum Machine { kBuiltIn, kStates };
+
+struct Case {
+    const char* golden;
+    Machine machine;
+    std::vector<std::string> args;
+    int exitCode;
+    // A refusal: the state file must be the same afterwards.
+    bool unchanged;
+    // Further setup of the state (faults, fields) before the run.
+    std::function<void(clitest::CliRun&)> setup;
+};
+
+void setField(clitest::CliRun& run, const char* key, const nlohmann::json& value) {
+    nlohmann::json s = run.state();
+    s["controllers"][0][key] = value;
+    run.writeState(s);
+}
+
+// The simulated machine without the fault injection's own bookkeeping.
+nlohmann::json machine(const clitest::CliRun& run) {
+    nlohmann::json s = run.state();
+    s.erase("faults");
+    return s;
+}
+
+void fail(clitest::CliRun& run, const char* opcode, std::uint32_t status) { run.injectStatus(opcode, status); }
+
+const Case kCases[] = {
+    // -PDOffline
+    {"offline-member.txt", kBuiltIn, {"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, 0, false, nullptr},
+    {"offline-unconfigured.txt", kBuiltIn, {"-PDOffline", "-PhysDrv", "[252:6]", "-a0"}, 1, true, nullptr},
+    {"offline-second-missing.txt",
+     kBuiltIn,
+     {"-PDOffline", "-PhysDrv", "[252:0,252:11,252:1]", "-a0"},
+     1,
+     false,
+     nullptr},
+    {"offline-refused.txt",
+     kBuiltIn,
+     {"-PDOffline", "-PhysDrv", "[252:0]", "-a0"},
+     1,
+     true,
+     [](clitest::CliRun& run) { fail(run, "0x02030100", 3); }},
+    {"offline-lone-enclosure.txt", kBuiltIn, {"-PDOffline", "-PhysDrv", "[?:40]", "-a0"}, 1, true, nullptr},
+    // -PDOnline
+    {"online-already.txt", kBuiltIn, {"-PDOnline", "-PhysDrv", "[252:0]", "-a0"}, 1, true, nullptr},
+    {"online-unconfigured.txt", kBuiltIn, {"-PDOnline", "-PhysDrv", "[252:6]", "-a0"}, 1, true, nullptr},
+    // -PDMakeGood
+    {"makegood-jbod-without-force.txt", kStates, {"-PDMakeGood", "-PhysDrv", "[252:3]", "-a0"}, 1, true, nullptr},
+    {"makegood-limit.txt", kStates, {"-PDMakeGood", "-PhysDrv", "[252:3]", "-Force", "-a0"}, 95, true, nullptr},
+    {"makegood-jbod-forced.txt",
+     kStates,
+     {"-PDMakeGood", "-PhysDrv", "[252:3]", "-Force", "-a0"},
+     0,
+     false,
+     [](clitest::CliRun& run) { setField(run, "maxUnconfigured", 0); }},
+    {"makegood-online.txt", kBuiltIn, {"-PDMakeGood", "-PhysDrv", "[252:0]", "-a0"}, 1, true, nullptr},
+    {"makegood-state-unreadable.txt",
+     kBuiltIn,
+     {"-PDMakeGood", "-PhysDrv", "[252:6]", "-a0"},
+     12,
+     true,
+     [](clitest::CliRun& run) { fail(run, "0x02020000", 12); }},
+    // -PDMakeJBOD
+    {"jbod-two.txt", kBuiltIn, {"-PDMakeJBOD", "-PhysDrv", "[252:6,252:7]", "-a0"}, 0, false, nullptr},
+    {"jbod-online.txt", kBuiltIn, {"-PDMakeJBOD", "-PhysDrv", "[252:0]", "-a0"}, 1, true, nullptr},
+    {"jbod-not-supported.txt",
+     kBuiltIn,
+     {"-PDMakeJBOD", "-PhysDrv", "[252:6]", "-a0"},
+     1,
+     true,
+     [](clitest::CliRun& run) { setField(run, "jbodSupported", false); }},
+    {"jbod-already.txt", kStates, {"-PDMakeJBOD", "-PhysDrv", "[252:3]", "-a0"}, 1, true, nullptr},
+    // -PDHSP
+    {"hsp-set-global.txt", kBuiltIn, {"-PDHSP", "-Set", "-PhysDrv", "[252:6]", "-a0"}, 0, false, nullptr},
+    {"hsp-set-dedicated.txt",
+     kBuiltIn,
+     {"-PDHSP", "-Set", "-Dedicated", "-Array1", "-EnclAffinity", "-nonRevertible", "-PhysDrv", "[252:7]", "-a0"},
+     0,
+     false,
+     nullptr},
+    {"hsp-array-out-of-range.txt",
+     kBuiltIn,
+     {"-PDHSP", "-Set", "-Dedicated", "-Array2", "-PhysDrv", "[252:7]", "-a0"},
+     9,
+     true,
+     nullptr},
+    {"hsp-array-256.txt",
+     kBuiltIn,
+     {"-PDHSP", "-Set", "-Dedicated", "-Array256", "-PhysDrv", "[252:7]", "-a0"},
+     9,
+     true,
+     nullptr},
+    {"hsp-seventeen-arrays.txt",
+     kBuiltIn,
+     {"-PDHSP", "-Set", "-Dedicated", "-Array0,1,0,1,0,1,0,1,0,1,0,1,0,1,0,1,0", "-PhysDrv", "[252:7]", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"hsp-member.txt", kBuiltIn, {"-PDHSP", "-Rmv", "-PhysDrv", "[252:0]", "-a0"}, 11, true, nullptr},
+    {"hsp-not-found.txt", kBuiltIn, {"-PDHSP", "-Set", "-PhysDrv", "[252:11]", "-a0"}, 12, true, nullptr},
+    {"hsp-tape.txt", kStates, {"-PDHSP", "-Set", "-PhysDrv", "[252:7]", "-a0"}, 12, true, nullptr},
+    {"hsp-sector-size.txt",
+     kStates,
+     {"-PDHSP", "-Set", "-Dedicated", "-Array1", "-PhysDrv", "[252:1]", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"hsp-remove.txt", kBuiltIn, {"-PDHSP", "-Rmv", "-PhysDrv", "[252:5]", "-a0"}, 0, false, nullptr},
+    {"hsp-remove-not-spare.txt", kBuiltIn, {"-PDHSP", "-Rmv", "-PhysDrv", "[252:6]", "-a0"}, 3, true, nullptr},
+    {"hsp-set-refused.txt",
+     kBuiltIn,
+     {"-PDHSP", "-Set", "-PhysDrv", "[252:6]", "-a0"},
+     11,
+     true,
+     [](clitest::CliRun& run) { fail(run, "0x04040000", 11); }},
+    {"hsp-config-unreadable.txt",
+     kBuiltIn,
+     {"-PDHSP", "-Set", "-PhysDrv", "[252:6]", "-a0"},
+     3,
+     true,
+     // The reads before the command's own are the manager's refresh.
+     [](clitest::CliRun& run) { run.injectStatus("0x04010000", 3, 4); }},
+    // -PdReplaceMissing
+    {"replace-missing.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row1", "-a0"},
+     0,
+     false,
+     nullptr},
+    {"replace-not-missing.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row0", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-row-out-of-range.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row2", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-array-out-of-range.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array2", "-row0", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-array-256.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array256", "-row1", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-array-127.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array127", "-row1", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-array-128.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array128", "-row1", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-row-31.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row31", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-row-32.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row32", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-sector-size.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:2]", "-Array0", "-row1", "-a0"},
+     1,
+     true,
+     nullptr},
+    {"replace-refused.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row1", "-a0"},
+     50,
+     true,
+     [](clitest::CliRun& run) { fail(run, "0x02080200", 50); }},
+    // -PdMarkMissing and -PdGetMissing
+    {"markmissing-online.txt", kBuiltIn, {"-PdMarkMissing", "-PhysDrv", "[252:0]", "-a0"}, 0, false, nullptr},
+    {"markmissing-unconfigured.txt", kBuiltIn, {"-PdMarkMissing", "-PhysDrv", "[252:6]", "-a0"}, 50, true, nullptr},
+    {"getmissing-none.txt", kBuiltIn, {"-PdGetMissing", "-a0"}, 0, true, nullptr},
+    {"getmissing-one.txt", kStates, {"-PdGetMissing", "-a0"}, 0, true, nullptr},
+    {"getmissing-no-logical-drive.txt",
+     kStates,
+     {"-PdGetMissing", "-a0"},
+     0,
+     true,
+     [](clitest::CliRun& run) { setField(run, "logicalDrives", nlohmann::json::array()); }},
+    {"getmissing-unreadable.txt",
+     kBuiltIn,
+     {"-PdGetMissing", "-a0"},
+     1,
+     true,
+     [](clitest::CliRun& run) { run.injectStatus("0x04010000", 3, 3); }},
+    // -PdLocate
+    {"locate-start.txt", kBuiltIn, {"-PdLocate", "-PhysDrv", "[252:3]", "-a0"}, 0, false, nullptr},
+    {"locate-stop.txt",
+     kBuiltIn,
+     {"-PdLocate", "-stop", "-PhysDrv", "[252:3]", "-a0"},
+     0,
+     false,
+     [](clitest::CliRun& run) {
+         nlohmann::json s = run.state();
+         s["controllers"][0]["drives"][3]["locating"] = true;
+         run.writeState(s);
+     }},
+    {"locate-refused.txt",
+     kBuiltIn,
+     {"-PdLocate", "-start", "-PhysDrv", "[252:3]", "-a0"},
+     3,
+     true,
+     [](clitest::CliRun& run) { fail(run, "0x02070100", 3); }},
+    // Two adapters share one drive list; each reports with its own number.
+    {"locate-two-adapters.txt",
+     kBuiltIn,
+     {"-PdLocate", "-PhysDrv", "[252:0,252:1]", "-aALL"},
+     0,
+     false,
+     [](clitest::CliRun& run) {
+         clitest::StateBuilder b;
+         for (std::uint32_t id = 0; id < 2; ++id) {
+             b.controller(id).enclosure(252, 12);
+             b.drive(20, 252, 0, "SAS", "HDD", 1172123568, "unconfigured-good");
+             b.drive(21, 252, 1, "SAS", "HDD", 1172123568, "unconfigured-good");
+         }
+         run.writeState(b.json());
+         run.run({"-PdLocate", "-stop", "-PhysDrv", "[252:0]", "-a0"});
+     }},
+    {"locate-not-found.txt", kBuiltIn, {"-PdLocate", "-PhysDrv", "[252:11]", "-a0"}, 1, true, nullptr},
+    // -PdPrpRmv
+    {"prprmv.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:6]", "-a0"}, 0, false, nullptr},
+    {"prprmv-member.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:0]", "-a0"}, 50, true, nullptr},
+    {"prprmv-undo-unprepared.txt", kBuiltIn, {"-PdPrpRmv", "-UnDo", "-PhysDrv", "[252:6]", "-a0"}, 50, true, nullptr},
+    {"prprmv-not-found.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:11]", "-a0"}, 1, true, nullptr},
+    // The second change of one drive in a run carries the sequence number
+    // the first one left behind: refused as stale (4), or for firmware that
+    // keeps sequence numbers as a wrong state (50).
+    {"prprmv-twice-stale.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:6,252:6]", "-a0"}, 4, false, nullptr},
+    {"prprmv-twice-kept.txt",
+     kBuiltIn,
+     {"-PdPrpRmv", "-PhysDrv", "[252:6,252:6]", "-a0"},
+     50,
+     false,
+     [](clitest::CliRun& run) { setField(run, "keepSeqNums", true); }},
+};
+
+class DriveStateCommands : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DriveStateCommands, PrintTheGoldenOutput) {
+    const Case& c = GetParam();
+    clitest::CliRun run;
+    if (c.machine == kStates) {
+        // Written out whole by a first run that changes nothing (a stop of
+        // a locate indication that is not on).
+        run.writeState(readSource("fixtures/states.json"));
+        run.run({"-PdLocate", "-stop", "-PhysDrv", "[252:0]", "-a0"});
+    } else {
+        // The built-in machine is written by a first run that changes nothing.
+        run.writeState(run.state());
+    }
+    if (c.setup) {
+        c.setup(run);
+    }
+    const nlohmann::json before = machine(run);
+    clitest::Result r = run.run(c.args);
+    expectGolden(r, c.golden);
+#ifdef BREVANT_SOLARIS
+    // Without the Linux error word a failed firmware command leaves the
+    // command's own result as the exit code.
+    EXPECT_EQ(r.exitCode == 0, c.exitCode == 0);
+#else
+    EXPECT_EQ(r.exitCode, c.exitCode);
+#endif
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(machine(run) == before, c.unchanged) << (c.unchanged ? "the state changed" : "nothing changed");
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.golden; *p != '\0' && *p != '.'; ++p) {
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, DriveStateCommands, ::testing::ValuesIn(kCases), caseName);
+
+// The life of a drive on the built-in machine, one run after the other: a
+// member taken offline degrades its logical drive, the hot spare is
+// removed and made again, the drive made good leaves a missing row, becomes
+// a spare and unconfigured again, and fills the row, rebuilding.
+struct Step {
+    std::vector<std::string> args;
+    const char* golden;
+    int exitCode;
+};
+
+const Step kLife[] = {
+    {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "life-01-offline.txt", 0},
+    {{"-LDInfo", "-L0", "-a0"}, "life-02-ldinfo-degraded.txt", 0},
+    {{"-pdInfo", "-PhysDrv", "[252:1]", "-a0"}, "life-03-pdinfo-offline.txt", 0},
+    {{"-PDList", "-a0"}, "life-03-pdlist-offline.txt", 0},
+    {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "life-04-offline-again.txt", 1},
+    {{"-PDHSP", "-Rmv", "-PhysDrv", "[252:5]", "-a0"}, "life-05-spare-removed.txt", 0},
+    {{"-PDHSP", "-Set", "-PhysDrv", "[252:5]", "-a0"}, "life-06-spare-made.txt", 0},
+    {{"-PDMakeGood", "-PhysDrv", "[252:1]", "-a0"}, "life-07-made-good.txt", 0},
+    {{"-PdGetMissing", "-a0"}, "life-08-missing.txt", 0},
+    {{"-PDHSP", "-Set", "-Dedicated", "-Array0", "-PhysDrv", "[252:1]", "-a0"}, "life-09-dedicated.txt", 0},
+    {{"-PDHSP", "-Rmv", "-PhysDrv", "[252:1]", "-a0"}, "life-10-unconfigured.txt", 0},
+    {{"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row1", "-a0"}, "life-11-replaced.txt", 0},
+    {{"-PdGetMissing", "-a0"}, "life-12-none-missing.txt", 0},
+    {{"-pdInfo", "-PhysDrv", "[252:1]", "-a0"}, "life-13-pdinfo-rebuild.txt", 0},
+};
+
+TEST(DriveLife, OfflineSpareGoodAndReplaced) {
+    clitest::CliRun run;
+    for (const Step& s : kLife) {
+        clitest::Result r = run.run(s.args);
+        expectGolden(r, s.golden);
+        EXPECT_EQ(r.exitCode, s.exitCode) << s.golden;
+        EXPECT_EQ(r.err, "") << s.golden;
+    }
+}
+
+}  // namespace
