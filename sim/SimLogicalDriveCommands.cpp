@@ -125,13 +125,6 @@ std::uint32_t setConsistent(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t clearBadBlocks(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    l->badBlocks = 0;
-    return c.done();
-}
-
 // Blocked access lifted from one logical drive, or from all (target 0xFF).
 std::uint32_t removeBlockedAccess(SimDcmdCall& c) {
     if (c.req.mbox[0] == 0xFF) {
@@ -243,7 +236,6 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetSscdList, &sscdList, {4, 4}},
     {FwCmd::kLdSetSscdList, &sscdListWrite},
     {FwCmd::kPrvLdOpE1, &setConsistent},
-    {FwCmd::kLdClearBbt, &clearBadBlocks},
     {FwCmd::kLdRemoveBlockedAccess, &removeBlockedAccess},
     {FwCmd::kLdStartRecon, &reconStart},
     {FwCmd::kLdMakeSecure, &makeSecure},

@@ -336,6 +336,8 @@ void ldFields(L& l, F&& f) {
     f("consistent", l.consistent);
     f("encryptionType", l.encryptionType);
     f("badBlocks", l.badBlocks);
+    f("bbmCorrected", l.bbmCorrected, kUnlessZero);
+    f("bbmUncorrected", l.bbmUncorrected, kUnlessZero);
     f("sscd", l.sscd, kUnlessZero);
     f("cachePinned", l.cachePinned, kUnlessZero);
     f("bootSector", l.bootSector, kUnlessZero);
@@ -941,6 +943,16 @@ json machineToJson(const SimMachine& m) {
         json features = json::object();
         featuresFields(c, FieldWriter(features));
         jc["features"] = features;
+        {
+            // Kept only where they differ from a new controller's, so that
+            // the next run sees the same abilities.
+            json lf = json::object();
+            ldFeatureFields(c, FieldWriter(lf));
+            json plain = json::object();
+            SimController fresh;
+            ldFeatureFields(fresh, FieldWriter(plain));
+            if (lf != plain) jc["ldFeatures"] = lf;
+        }
         if (!c.mfcDefaults.empty())
             jc["mfcDefaults"] = fieldValuesTo(SimFieldTable::mfcDefaults(), c.mfcDefaults, false);
         if (!c.bios.empty()) jc["bios"] = fieldValuesTo(SimFieldTable::biosData(), c.bios, false);
