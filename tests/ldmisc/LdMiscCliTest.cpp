@@ -153,6 +153,7 @@ TEST(LdPowerPolicyCli, RunsMatchTheGoldenFiles) {
         {"maxForbidden", {"-LDSetPowerPolicy", "-Automatic", "-L0", "-a0"}, "power_max_forbidden_automatic", 0},
         {"empty", {"-LDSetPowerPolicy", "-Automatic", "-LAll", "-a0"}, "power_no_lds", 1},
         {"features", {"-LDSetPowerPolicy", "-Automatic", "-Maximum", "-L0", "-a0"}, "power_two_levels", 1},
+        {"features", {"-LDSetPowerPolicy", "-None", "-L1", "-aALL"}, "power_all_adapters", 0},
     });
 }
 
@@ -203,6 +204,8 @@ TEST(LdBadBlockCli, RunsMatchTheGoldenFiles) {
         {"features", {"-GetBbtEntries", "-L0,1", "-a0"}, "bbt_read_fails", 3, opcode(0x030E0100), 3},
         {"features", {"-GetBbtEntries", "-LAll", "-a0"}, "bbt_all_read_fails", 3, opcode(0x030E0200), 3},
         {"empty", {"-GetBbtEntries", "-LAll", "-a0"}, "bbt_no_lds", 0},
+        {"features", {"-GetBbtEntries", "-L1", "-aALL"}, "bbt_all_adapters", 0},
+        {"features", {"-LDBBMClr", "-L0", "-aALL"}, "bbmclr_all_adapters", 0},
     });
 }
 
@@ -233,6 +236,24 @@ TEST(LdBadBlockCli, ClearIsSeenByTheNextRun) {
         << r.out;
 }
 
+// A logical drive is asked for by its whole 16-bit sequence number.
+TEST(LdBadBlockCli, LogIsAskedForWithTheWholeSequenceNumber) {
+    clitest::CliRun run;
+    json s = machine("features");
+    ld(s, 1)["seqNum"] = 300;
+    run.writeState(s);
+    run.enableJournal();
+    clitest::Result r = run.run({"-GetBbtEntries", "-L1", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    int reads = 0;
+    for (const json& e : run.journal()) {
+        if (e.value("opcode", std::string()) != opcode(0x030E0100)) continue;
+        ++reads;
+        EXPECT_EQ(e.value("mbox", std::string()), "01 00 2C 01 00 00 00 00 00 00 00 00");
+    }
+    EXPECT_EQ(reads, 1);
+}
+
 TEST(LdMirrorCli, RunsMatchTheGoldenFiles) {
     runAll({
         {"builtin", {"-LDViewMirror", "-L1", "-a0"}, "mirror_unsupported", 1},
@@ -248,6 +269,8 @@ TEST(LdMirrorCli, RunsMatchTheGoldenFiles) {
         {"empty", {"-LDViewMirror", "-LAll", "-a0"}, "mirror_view_no_lds", 0},
         {"mirrors", {"-LDJoinMirror", "-DataSrc", "1", "-L1", "-a0"}, "mirror_join_needs_force", 1},
         {"mirrors", {"-LDJoinMirror", "-DataSrc", "1", "-force", "-L1", "-a0"}, "mirror_join_forced", 0},
+        {"mirrors", {"-LDJoinMirror", "-DataSrc", "1", "-L1", "-aALL"}, "mirror_join_all_adapters", 1},
+        {"mirrors", {"-LDJoinMirror", "-DataSrc", "0", "-DataSrc", "0", "-L1", "-a0"}, "mirror_join_two_sources", 1},
         {"mirrors", {"-LDJoinMirror", "-DataSrc", "0", "-LAll", "-a0"}, "mirror_join_all", 0},
         {"features", {"-LDJoinMirror", "-DataSrc", "0", "-L1", "-a0"}, "mirror_join_none", 1},
         {"mirrors", {"-LDJoinMirror", "-DataSrc", "0", "-L1", "-a0"}, "mirror_join_fails", 3, opcode(0x03110300), 3},
