@@ -28,12 +28,25 @@ std::string readText(const std::string& path) {
 
 // The golden file's text; with LDMISC_UPDATE_GOLDEN set the file is first
 // rewritten with `actual` (to be checked line by line before it is kept).
+// The Solaris build does not describe a failed firmware command before the
+// exit code: where its output differs, it has a file "<name>-solaris" of
+// its own.
 std::string golden(const std::string& name, const std::string& actual) {
     const std::string path = std::string(LDMISC_GOLDEN_DIR) + "/" + name + ".txt";
-    if (std::getenv("LDMISC_UPDATE_GOLDEN") != nullptr) {
+    const bool update = std::getenv("LDMISC_UPDATE_GOLDEN") != nullptr;
+#ifdef BREVANT_SOLARIS
+    const std::string own = std::string(LDMISC_GOLDEN_DIR) + "/" + name + "-solaris.txt";
+    if (update && actual != readText(path)) {
+        std::ofstream out(own, std::ios::binary);
+        out << actual;
+    }
+    if (std::ifstream(own).good()) return readText(own);
+#else
+    if (update) {
         std::ofstream out(path, std::ios::binary);
         out << actual;
     }
+#endif
     return readText(path);
 }
 
