@@ -2,7 +2,8 @@
 // and the target-id lists (preserved cache, SSD-cache associations). The
 // property commands are in SimLdPropertyCommands.cpp, the consistency check,
 // initialisations and their progress in SimLdOperationCommands.cpp, the
-// reconstruction in SimReconCommands.cpp.
+// reconstruction in SimReconCommands.cpp, the bad-block log in
+// SimLdBadBlockCommands.cpp.
 #include <algorithm>
 #include <cstring>
 
@@ -70,13 +71,6 @@ std::uint32_t ldDelete(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t clearBadBlocks(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    l->badBlocks = 0;
-    return c.done();
-}
-
 std::uint32_t makeSecure(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
@@ -112,7 +106,6 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetAllowedOps, &ldAllowedOps},
     {FwCmd::kLdGetSscdList, &sscdList, {4, 4}},
     {FwCmd::kLdSetSscdList, &sscdListWrite},
-    {FwCmd::kLdClearBbt, &clearBadBlocks},
     {FwCmd::kLdMakeSecure, &makeSecure},
     {FwCmd::kLdStartSecureErase, &eraseStart},
     {FwCmd::kLdStopSecureErase, &eraseStop},

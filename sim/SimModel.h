@@ -212,6 +212,10 @@ struct SimLogicalDrive {
     std::uint8_t consistent = 1;
     std::uint8_t encryptionType = 0;
     std::uint8_t badBlocks = 0;
+    // The bad-block log: entries of its bad-block table corrected and not
+    // corrected (badBlocks marks a table that holds entries).
+    std::uint64_t bbmCorrected = 0;
+    std::uint64_t bbmUncorrected = 0;
     // Operations running, by name ("cc", "bgi", "fgi", "recon", "erase"),
     // with their completed fraction in units of 1/65535.
     std::map<std::string, std::uint16_t> operations;

@@ -338,6 +338,8 @@ void ldFields(L& l, F&& f) {
     f("consistent", l.consistent);
     f("encryptionType", l.encryptionType);
     f("badBlocks", l.badBlocks);
+    f("bbmCorrected", l.bbmCorrected, kUnlessZero);
+    f("bbmUncorrected", l.bbmUncorrected, kUnlessZero);
     f("sscd", l.sscd, kUnlessZero);
     f("cachePinned", l.cachePinned, kUnlessZero);
     f("bootSector", l.bootSector, kUnlessZero);
@@ -968,6 +970,16 @@ json machineToJson(const SimMachine& m) {
         json features = json::object();
         featuresFields(c, FieldWriter(features));
         jc["features"] = features;
+        {
+            // Kept only where they differ from a new controller's, so that
+            // the next run sees the same abilities.
+            json lf = json::object();
+            ldFeatureFields(c, FieldWriter(lf));
+            json plain = json::object();
+            SimController fresh;
+            ldFeatureFields(fresh, FieldWriter(plain));
+            if (lf != plain) jc["ldFeatures"] = lf;
+        }
         if (!c.mfcDefaults.empty())
             jc["mfcDefaults"] = fieldValuesTo(SimFieldTable::mfcDefaults(), c.mfcDefaults, false);
         if (!c.bios.empty()) jc["bios"] = fieldValuesTo(SimFieldTable::biosData(), c.bios, false);
@@ -1035,11 +1047,6 @@ json machineToJson(const SimMachine& m) {
                           {"shutdownSeqNum", c.eventShutdownSeqNum},
                           {"bootSeqNum", c.eventBootSeqNum}};
         if (!c.cachedLds.empty()) jc["cachedLds"] = c.cachedLds;
-        json ldFeatures = json::object(), builtIn = json::object();
-        ldFeatureFields(c, FieldWriter(ldFeatures));
-        const SimController builtInController;
-        ldFeatureFields(builtInController, FieldWriter(builtIn));
-        if (ldFeatures != builtIn) jc["ldFeatures"] = ldFeatures;
         json capture = json::object(), noCapture = json::object();
         eventCaptureFields(c, FieldWriter(capture));
         eventCaptureFields(builtInController, FieldWriter(noCapture));

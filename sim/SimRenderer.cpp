@@ -196,6 +196,7 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     if (lf.powerSavings) i.ldOperations |= bit(_CV_CTRL_INFO::supportPowerSavings);
     if (lf.psMaxWithCache) i.ldOperations |= bit(_CV_CTRL_INFO::supportPSMaxWithCache);
     if (lf.bbm) i.ldOperations |= bit(_CV_CTRL_INFO::ldbbm);
+    if (lf.mirrors) i.ldOperations |= bit(_CV_CTRL_INFO::supportBreakMirror);
     if (lf.pi) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportPIcontroller);
     if (lf.emulatedDrives) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportEmulatedDrives);
     if (!lf.diskCacheChange) i.ldOperations &= ~bit(_CV_CTRL_INFO::diskCachePolicy);

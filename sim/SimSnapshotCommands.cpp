@@ -1,12 +1,10 @@
-// The logical drives' snapshot and mirror commands: snapshots on and off,
-// points in time and views, the repository's map and space, and breaking,
-// viewing and joining a mirror.
+// The logical drives' snapshot commands: snapshots on and off, points in
+// time and views, and the repository's map and space.
 #include <algorithm>
 #include <cstring>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
-#include "_CV_CONFIG_DATA.h"
 #include "_CV_LD_SNAPSHOT_ENABLE_PARAMS.h"
 #include "_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS.h"
 #include "_CV_LD_SNAPSHOT_REPOSITORY_SPACE.h"
@@ -140,36 +138,6 @@ std::uint32_t collectGarbage(SimDcmdCall& c) {
     return c.ldByRef(l);
 }
 
-std::uint32_t mirrorBreak(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->raidLevel != 1 || l->mirrorBroken || c.ctrl.ldState(*l) != 3) return TDX_STAT_INVALID_PARAMETER;
-    l->mirrorBroken = true;
-    return c.done();
-}
-
-// The configuration of the broken-off half: the header of an empty
-// configuration (the half holds no logical drive of its own).
-std::uint32_t mirrorView(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    Bytes reply(_CV_CONFIG_DATA::kMinLength, 0);
-    _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(reply.data());
-    cfg->size = _CV_CONFIG_DATA::kMinLength;
-    cfg->arraySize = _CV_CONFIG_DATA::kArraySize;
-    cfg->logDrvSize = _CV_CONFIG_DATA::kLdSize;
-    cfg->sparesSize = _CV_CONFIG_DATA::kSpareSize;
-    return c.answer(reply);
-}
-
-std::uint32_t mirrorJoin(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (!l->mirrorBroken || c.req.mbox[4] > 1) return TDX_STAT_INVALID_PARAMETER;
-    l->mirrorBroken = false;
-    return c.done();
-}
-
 const SimDcmdTable::Rows kRows{
     {FwCmd::kLdEnableSnapshot, &snapshotEnable},
     {FwCmd::kLdDisableSnapshot, &snapshotDisable},
@@ -181,9 +149,6 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetSnapshotRepoMap, &repositoryMap, {4, 4}},
     {FwCmd::kLdGetSnapshotRepoSpace, &repositorySpace},
     {FwCmd::kLdCollectSnapshotGarbage, &collectGarbage},
-    {FwCmd::kLdBreakMirror, &mirrorBreak},
-    {FwCmd::kLdGetMirrorView, &mirrorView},
-    {FwCmd::kLdJoinMirror, &mirrorJoin},
 };
 
 }  // namespace

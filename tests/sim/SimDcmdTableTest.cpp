@@ -83,8 +83,6 @@ const std::uint32_t kNotModelled[] = {
     FwCmd::kLdOp0A02,
     FwCmd::kLdGetPinnedCacheList,
     FwCmd::kLdClearPinnedCache,
-    FwCmd::kLdGetBbtEntries,
-    FwCmd::kLdGetAllBbtEntries,
     FwCmd::kLdGetSnapshotInfo,
     FwCmd::kLdGetViewInfo,
     FwCmd::kLdGetViewList,

@@ -101,6 +101,9 @@ public:
     virtual bool isTargetIdValid(U8 targetId, bool update) = 0;
     virtual int sortVdList(VdList* list) = 0;
     virtual int setMirrorCfg(_CV_CONFIG_DATA* data) = 0;
+    // A configuration built from a mirror's data without replacing the
+    // live one; the manager owns it until the next refresh.
+    virtual int buildMirrorCfg(_CV_CONFIG_DATA* data, RmCfg** out) = 0;
     virtual int getPdListInLd(PdList* list, U8 targetId) = 0;
     virtual ~RaidManager();
     virtual int getQuicktierVdCount(U8* count) = 0;

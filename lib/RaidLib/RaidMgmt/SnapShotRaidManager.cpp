@@ -343,6 +343,19 @@ int SnapShotRaidManager::setMirrorCfg(_CV_CONFIG_DATA* data) {
     return rc;
 }
 
+int SnapShotRaidManager::buildMirrorCfg(_CV_CONFIG_DATA* data, RmCfg** out) {
+    if (out == nullptr) return -1;
+    RmCfg* fresh = nullptr;
+    int rc = rmDataPtr_->setMirrorCfg(data, &fresh);
+    if (rc != 0) return rc;
+    if (fresh == nullptr) return -1;
+    // Its elements may have been linked to the snapshot's drives: it stays
+    // until the next refresh, like a replaced configuration.
+    keep(retiredCfgs_, fresh);
+    *out = fresh;
+    return 0;
+}
+
 // ---- foreign configurations ---------------------------------------------
 
 int SnapShotRaidManager::getFrnCfgCount() {

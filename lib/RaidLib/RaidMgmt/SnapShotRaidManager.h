@@ -70,6 +70,7 @@ public:
     virtual bool isTargetIdValid(U8 targetId, bool update);
     virtual int sortVdList(VdList* list);
     virtual int setMirrorCfg(_CV_CONFIG_DATA* data);
+    virtual int buildMirrorCfg(_CV_CONFIG_DATA* data, RmCfg** out);
     virtual int getPdListInLd(PdList* list, U8 targetId);
     virtual int getQuicktierVdCount(U8* count);
     virtual int getQuicktierState(U8* state);
@@ -110,7 +111,8 @@ private:
     // Logical-drive elements made by the provider for getVd while they were
     // not in the snapshot; owned until the next refresh.
     ArrayList<VirtualDisk*>* looseVds_;
-    // Configurations replaced by setMirrorCfg; their elements stay valid
+    // Configurations replaced by setMirrorCfg or built by buildMirrorCfg;
+    // their elements stay valid
     // until the next refresh.
     ArrayList<RmCfg*>* retiredCfgs_;
     DisksetLogic ownLogic_;
