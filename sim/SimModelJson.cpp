@@ -522,6 +522,7 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     for (const std::string& p : d.paused) {
         if (!d.operations.count(p)) Reader::fail(r.where("paused"), "names an operation that is not running");
     }
+    r.num("copyBackSource", d.copyBackSource);
     return d;
 }
 
@@ -535,6 +536,7 @@ json driveTo(const SimDrive& d) {
     if (!d.operations.empty()) jd["operations"] = d.operations;
     if (!d.operationSecs.empty()) jd["operationSecs"] = d.operationSecs;
     if (!d.paused.empty()) jd["paused"] = d.paused;
+    if (d.copyBackSource != 0xFFFF) jd["copyBackSource"] = d.copyBackSource;
     return jd;
 }
 

@@ -13,6 +13,8 @@ public:
     static int readKey();
     // Refreshes the curses standard screen.
     static void refresh();
+    // Clears the terminal at once (the curses standard screen, written out).
+    static void clearScreen();
     // Turns key echo back on and ends the curses screen.
     static void stop();
 };

@@ -11,6 +11,11 @@ int KeyScreen::readKey() { return wgetch(stdscr); }
 
 void KeyScreen::refresh() { wrefresh(stdscr); }
 
+void KeyScreen::clearScreen() {
+    wclear(stdscr);
+    wrefresh(stdscr);
+}
+
 void KeyScreen::stop() {
     echo();
     endwin();
