@@ -161,8 +161,9 @@ int PdRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
             case TOKEN_SHOWPROG: {
                 _PD_PROGRESS record;
                 std::memset(&record, 0, sizeof record);
-                result = pd->getProgress(&record);
-                if (result != 0) {
+                status = pd->getProgress(&record);
+                if (status != 0) {
+                    PRINT_MESSAGE(0x36017, displayId, "to get progress on PD");
                     break;
                 }
                 if ((record.active & _CV_PD_PROGRESS::kRbld) == 0) {
@@ -177,16 +178,21 @@ int PdRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
             }
             case TOKEN_SUSPEND:
             case TOKEN_RESUME:
-                result = pauseRebuild(pd, deviceId, operation == TOKEN_RESUME);
+                status = pauseRebuild(pd, deviceId, operation == TOKEN_RESUME);
                 break;
             case TOKEN_START:
             case TOKEN_STOP:
-                result = operation == TOKEN_START ? pd->startRebuild() : pd->abortRebuild();
-                reportStartStop(displayId, operation == TOKEN_START, result, enclId, slot);
+                status = operation == TOKEN_START ? pd->startRebuild() : pd->abortRebuild();
+                reportStartStop(displayId, operation == TOKEN_START, status, enclId, slot);
                 break;
             default:
                 PRINT_MESSAGE(0x36017, displayId, "rebuild");
                 return -1;
+        }
+        // Every drive is tried; a drive that failed fails the command even
+        // when a later one succeeds.
+        if (result == 0) {
+            result = status;
         }
     }
     return result;
