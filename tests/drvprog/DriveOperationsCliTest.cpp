@@ -306,6 +306,19 @@ const Case kCases[] = {
      1,
      kUnchanged},
 
+    {"rebuild without an operation",
+     kBuiltIn,
+     {"-PDRbld", "-PhysDrv", "[252:0]", "-a0"},
+     "rbld-no-operation.txt",
+     1,
+     kUnchanged},
+    {"a slot past 255",
+     kBuiltIn,
+     {"-PDRbld", "-Start", "-PhysDrv", "[252:256]", "-a0"},
+     "rbld-slot-range.txt",
+     1,
+     kUnchanged},
+
     // Copyback.
     {"copyback started",
      kOperations,
@@ -440,6 +453,19 @@ const Case kCases[] = {
      {"-PDClear", "-Start", "-PhysDrv", "[252:12]", "-a0"},
      "clear-missing.txt",
      1,
+     kUnchanged},
+
+    {"clear progress of a drive named by its only enclosure",
+     kBuiltIn,
+     {"-PDClear", "-ShowProg", "-PhysDrv", "[?:6]", "-a0"},
+     "clear-showprog-lone-enclosure.txt",
+     0,
+     kUnchanged},
+    {"clear of a drive named by ? beside a drive outside any enclosure",
+     kOperations,
+     {"-PDClear", "-Start", "-PhysDrv", "[?:8]", "-a0"},
+     "clear-start-ambiguous.txt",
+     2,
      kUnchanged},
 
 // The live display.
