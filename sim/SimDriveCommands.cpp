@@ -1,6 +1,6 @@
 // The drives' commands: lists, information, the state machine (state
-// changes, missing drives, preparation for removal), rebuild, clear, locate
-// and progress.
+// changes, missing drives, preparation for removal) and locate (the
+// background operations are in SimDriveOperationCommands.cpp).
 #include <algorithm>
 #include <cstring>
 
@@ -25,12 +25,6 @@ std::uint32_t pdAllowedOps(SimDcmdCall& c) {
     const std::uint16_t id = c.half(0);
     if (!c.ctrl.findDrive(id) && !c.ctrl.findEnclosure(id)) return TDX_STAT_DEVICE_NOT_FOUND;
     return c.answer(SimRenderer::pdAllowedOps(c.ctrl, id));
-}
-
-std::uint32_t pdProgress(SimDcmdCall& c) {
-    const SimDrive* d = c.ctrl.findDrive(c.half(0));
-    if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
-    return c.answer(SimRenderer::pdProgress(*d));
 }
 
 // A change of the drive's state moves its sequence number on, unless the
@@ -187,34 +181,6 @@ std::uint32_t undoPrepareRemoval(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t rebuildStart(SimDcmdCall& c) {
-    SimDrive* d = nullptr;
-    if (std::uint32_t st = c.driveByRef(d)) return st;
-    if (!c.ctrl.driveInArray(d->deviceId) || (d->fwState != kPdOffline && d->fwState != kPdFailed))
-        return TDX_STAT_INVALID_PARAMETER;
-    d->fwState = kPdRebuild;
-    d->operations["rbld"] = 0;
-    return c.done();
-}
-
-std::uint32_t rebuildAbort(SimDcmdCall& c) {
-    SimDrive* d = nullptr;
-    if (std::uint32_t st = c.driveByRef(d)) return st;
-    if (std::uint32_t st = c.endOperation(d->operations, "rbld")) return st;
-    d->fwState = kPdOffline;
-    return TDX_STAT_OK;
-}
-
-std::uint32_t clearStart(SimDcmdCall& c) {
-    SimDrive* d = nullptr;
-    if (std::uint32_t st = c.driveByRef(d)) return st;
-    if (d->fwState != kPdUnconfiguredGood || c.ctrl.findSpare(d->deviceId)) return TDX_STAT_INVALID_PARAMETER;
-    d->operations["clear"] = 0;
-    return c.done();
-}
-
-std::uint32_t clearAbort(SimDcmdCall& c) { return c.endDriveOperation("clear"); }
-
 std::uint32_t locateStart(SimDcmdCall& c) {
     SimDrive* d = c.ctrl.findDrive(c.half(0));
     if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
@@ -237,11 +203,6 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kPdGetSystemList, &systemPdList, kListCount},
     {FwCmd::kPdGetInfo, &pdInfo},
     {FwCmd::kPdSetState, &pdSetState},
-    {FwCmd::kPdStartRebuild, &rebuildStart},
-    {FwCmd::kPdAbortRebuild, &rebuildAbort},
-    {FwCmd::kPdStartClear, &clearStart},
-    {FwCmd::kPdAbortClear, &clearAbort},
-    {FwCmd::kPdGetProgress, &pdProgress},
     {FwCmd::kPdStartLocate, &locateStart},
     {FwCmd::kPdStopLocate, &locateStop},
     {FwCmd::kPdGetAllowedOps, &pdAllowedOps},

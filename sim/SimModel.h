@@ -139,6 +139,9 @@ struct SimDrive {
     // operations suspended by the host (see SimOperationClock).
     std::map<std::string, std::uint16_t> operationSecs;
     std::vector<std::string> paused;
+    // The drive whose data a running copyback copies onto this one (0xFFFF:
+    // none); the copyback runs on this, the destination drive.
+    std::uint16_t copyBackSource = 0xFFFF;
     // Firmware download: the allowed-operations bit that forbids it, and
     // the download itself.
     bool fwDownloadNotAllowed = false;

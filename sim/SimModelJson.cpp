@@ -541,6 +541,7 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     for (const std::string& p : d.paused) {
         if (!d.operations.count(p)) Reader::fail(r.where("paused"), "names an operation that is not running");
     }
+    r.num("copyBackSource", d.copyBackSource);
     return d;
 }
 
@@ -554,6 +555,7 @@ json driveTo(const SimDrive& d) {
     if (!d.operations.empty()) jd["operations"] = d.operations;
     if (!d.operationSecs.empty()) jd["operationSecs"] = d.operationSecs;
     if (!d.paused.empty()) jd["paused"] = d.paused;
+    if (d.copyBackSource != 0xFFFF) jd["copyBackSource"] = d.copyBackSource;
     return jd;
 }
 
@@ -1049,6 +1051,7 @@ json machineToJson(const SimMachine& m) {
         if (!c.cachedLds.empty()) jc["cachedLds"] = c.cachedLds;
         json capture = json::object(), noCapture = json::object();
         eventCaptureFields(c, FieldWriter(capture));
+        const SimController builtInController;
         eventCaptureFields(builtInController, FieldWriter(noCapture));
         if (capture != noCapture) jc["eventCapture"] = capture;
         ctrls.push_back(jc);

@@ -476,6 +476,7 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
     p.ref.deviceId = deviceId;
     p.copyBackPartnerId = 0xFFFF;
     p.enclPartnerDeviceId = 0xFFFF;
+    if (const SimDrive* d = c.findDrive(deviceId)) p.copyBackPartnerId = d->copyBackSource;
     if (const SimEnclosure* e = c.findEnclosure(deviceId)) p.enclPartnerDeviceId = e->partner;
     p.connectorIndex[0] = 255;
     p.connectorIndex[1] = 255;
@@ -616,7 +617,10 @@ Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) 
                 break;
             case kPdRebuild:
                 w |= bit(10);
+                // suspendRebuild or resumeRebuild, as the rebuild runs or is paused
+                w |= std::find(d->paused.begin(), d->paused.end(), "rbld") != d->paused.end() ? bit(21) : bit(20);
                 break;
+
             case kPdJbod:
                 w |= bit(4);
                 break;
@@ -624,6 +628,13 @@ Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) 
                 break;
         }
         if (d->fwDownloadNotAllowed) w |= bit(16);
+        // A copyback runs on its destination and is named by either drive:
+        // stopCopyBack, and suspendCopyback or resumeCopyback.
+        for (const SimDrive& o : c.drives) {
+            if (!o.operations.count("copyback") || (&o != d && o.copyBackSource != deviceId)) continue;
+            w |= bit(15);
+            w |= std::find(o.paused.begin(), o.paused.end(), "copyback") != o.paused.end() ? bit(23) : bit(22);
+        }
     } else {
         w = 0;
     }
@@ -674,15 +685,27 @@ Bytes SimRenderer::pdProgress(const SimDrive& d) {
     _CV_PD_PROGRESS p;
     std::memset(&p, 0, sizeof p);
     for (const auto& kv : d.operations) {
+        std::uint32_t bit = 0;
+        _CV_PROGRESS* word = nullptr;
         if (kv.first == "rbld") {
-            p.active |= _CV_PD_PROGRESS::kRbld;
-            p.rbld.progress = kv.second;
+            bit = _CV_PD_PROGRESS::kRbld;
+            word = &p.rbld;
         } else if (kv.first == "clear") {
-            p.active |= _CV_PD_PROGRESS::kClear;
-            p.clear.progress = kv.second;
+            bit = _CV_PD_PROGRESS::kClear;
+            word = &p.clear;
         } else if (kv.first == "copyback") {
-            p.active |= _CV_PD_PROGRESS::kCopyBack;
+            // The record has no word of its own for a copyback: it shares
+            // the rebuild's.
+            bit = _CV_PD_PROGRESS::kCopyBack;
+            word = &p.rbld;
+        } else {
+            continue;
         }
+        p.active |= bit;
+        word->progress = kv.second;
+        const auto secs = d.operationSecs.find(kv.first);
+        word->elapsedSecs = secs != d.operationSecs.end() ? secs->second : 0;
+        if (std::find(d.paused.begin(), d.paused.end(), kv.first) != d.paused.end()) p.pause |= bit;
     }
     return toBytes(p);
 }

@@ -1,0 +1,108 @@
+#include "PdClrCp.h"
+
+#include <cstring>
+
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "CpUtil.h"
+#include "EnclSlotId.h"
+#include "PdClrParsedObject.h"
+#include "PdProgressBar.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "VxUtil.h"
+#include "_CV_PD_PROGRESS.h"
+
+#ifdef BREVANT_SOLARIS
+#include <vector>
+
+#include "CursesProgressTerminal.h"
+#include "PdProgressDisplay.h"
+#endif
+
+static CpRegistration<PdClrCp> gPdClrCpReg;
+
+int PdClrCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    PdClrParsedObject* po = dynamic_cast<PdClrParsedObject*>(parsedObject);
+    if (po == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "PdClrParsedObject *");
+        return -1;
+    }
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.openManager() != 0) {
+        return -1;
+    }
+    RaidManager* rm = preamble.getRaidManager();
+    EnclSlotIdList* list = po->getEnclSlotIdList();
+    if (po->getAction() == PdClrParsedObject::kProgressDisplay) {
+        return displayProgress(cpController, list, displayId);
+    }
+    for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
+        EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
+        unsigned short enclId = entry->getEnclId();
+        const unsigned char slot = entry->getSlotNumber();
+        int status = validateEnclId(cpController, &enclId);
+        if (status != 0) {
+            return status;
+        }
+        EnclSlotId address(enclId, slot);
+        PhysicalDevice* pd = rm->getPd(&address);
+        if (pd == nullptr) {
+            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
+            return -1;
+        }
+        switch (po->getAction()) {
+            case PdClrParsedObject::kShowProgress: {
+                _PD_PROGRESS record;
+                std::memset(&record, 0, sizeof record);
+                status = pd->getProgress(&record);
+                if (status != 0) {
+                    PRINT_MESSAGE(0x36017, displayId, "to get progress on PD");
+                    return status;
+                }
+                if ((record.active & _CV_PD_PROGRESS::kClear) != 0) {
+                    PRINT_MESSAGE(0x33201, getEnclIdStr(enclId), slot, PdProgressBar::percent(record.clear.progress),
+                                  PdProgressBar::minutes(record.clear.elapsedSecs));
+                } else {
+                    PRINT_MESSAGE(0x33200, getEnclIdStr(enclId), slot);
+                }
+                break;
+            }
+            case PdClrParsedObject::kStart:
+                status = pd->startClear();
+                if (status != 0) {
+                    PRINT_MESSAGE(0x33203, getEnclIdStr(enclId), slot);
+                    return status;
+                }
+                PRINT_MESSAGE(0x33202, getEnclIdStr(enclId), slot);
+                break;
+            case PdClrParsedObject::kStop:
+                status = pd->abortClear();
+                if (status != 0) {
+                    PRINT_MESSAGE(0x33205, getEnclIdStr(enclId), slot);
+                    return status;
+                }
+                PRINT_MESSAGE(0x33204, getEnclIdStr(enclId), slot);
+                break;
+            default:
+                return -1;
+        }
+    }
+    return 0;
+}
+
+#ifdef BREVANT_SOLARIS
+int PdClrCp::displayProgress(CpController* cpController, EnclSlotIdList* list, int displayId) {
+    std::vector<PdProgressDisplay::Address> drives;
+    for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
+        EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
+        drives.push_back(PdProgressDisplay::Address{entry->getEnclId(), entry->getSlotNumber()});
+    }
+    CursesProgressTerminal terminal;
+    return PdProgressDisplay::showDrives(PdProgressBar::kClear, *this, cpController, displayId, drives, terminal);
+}
+#else
+// The Linux build has no live display.
+int PdClrCp::displayProgress(CpController*, EnclSlotIdList*, int) { return 0; }
+#endif

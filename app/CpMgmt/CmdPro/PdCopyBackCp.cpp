@@ -1,0 +1,217 @@
+#include "PdCopyBackCp.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Adapter.h"
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "CpUtil.h"
+#include "EnclSlotId.h"
+#include "PdCopyBackParsedObject.h"
+#include "PdProgressBar.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "VxUtil.h"
+#include "_CV_PD_PROGRESS.h"
+
+#ifdef BREVANT_SOLARIS
+#include <vector>
+
+#include "CursesProgressTerminal.h"
+#include "PdProgressDisplay.h"
+#endif
+
+static CpRegistration<PdCopyBackCp> gPdCopyBackCpReg;
+
+namespace {
+
+struct PauseTexts {
+    const char* queryFailed;
+    const char* notAllowed;
+    const char* failed;
+    const char* done;
+};
+
+const PauseTexts kSuspend = {
+    "Failed to get copyback suspend allowed. pdid = ",
+    "PD Copy Back Suspend Operation is not allowed. PDID=",
+    "Suspend Copy Back Operation Failed. PdId = ",
+    "Suspend Copy Back Operation Successfull. PdId = ",
+};
+const PauseTexts kResume = {
+    "Failed to get copyback resume allowed. pdid = ",
+    "PD Copy Back Resume Operation is not allowed. PDID=",
+    "Resume Copy Back Operation Failed. PdId = ",
+    "Resume Copy Back Operation Successfull. PdId = ",
+};
+
+// Suspends or resumes the drive's copyback and reports it in one text
+// without a line break; the result is the failure (the query's or the
+// firmware's status, -1 when the drive does not allow it), else 0.
+int pauseCopyBack(PhysicalDevice* pd, unsigned short deviceId, bool resume) {
+    const PauseTexts& t = resume ? kResume : kSuspend;
+    char text[100];
+    bool allowed = false;
+    int status = resume ? pd->isCopyBackResumeAllowed(allowed) : pd->isCopyBackSuspendAllowed(allowed);
+    int result = status;
+    if (status != 0) {
+        std::snprintf(text, sizeof text, "%s %d retCode = 0x%X", t.queryFailed, deviceId, status);
+    } else if (!allowed) {
+        std::snprintf(text, sizeof text, "%s %d", t.notAllowed, deviceId);
+        result = -1;
+    } else {
+        status = resume ? pd->resumeCopyBack() : pd->suspendCopyBack();
+        result = status;
+        if (status != 0) {
+            std::snprintf(text, sizeof text, "%s %d retCode = 0x%X", t.failed, deviceId, status);
+        } else {
+            std::snprintf(text, sizeof text, "%s %d", t.done, deviceId);
+        }
+    }
+    PRINT_MESSAGE(0x1, text);
+    return result;
+}
+
+// The listed drive `entry` and its resolved enclosure id: 0 and the drive, the
+// enclosure check's result, or -1 after 0x33005 when there is none.
+int findDrive(CommandProcessor& cp, CpController* cpController, RaidManager* rm, int displayId, PdIdListObject* entry,
+              PhysicalDevice** pd, unsigned short* resolved) {
+    unsigned short& enclId = *resolved;
+    enclId = entry->getenclId();
+    int status = cp.validateEnclId(cpController, &enclId);
+    if (status != 0) {
+        return status;
+    }
+    EnclSlotId address(enclId, entry->getslotId());
+    *pd = rm->getPd(&address);
+    if (*pd == nullptr) {
+        PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), entry->getslotId());
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int PdCopyBackCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    PdCopyBackParsedObject* po = dynamic_cast<PdCopyBackParsedObject*>(parsedObject);
+    if (po == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "PdCopyBackParsedObject *");
+        return -1;
+    }
+    const unsigned short operation = po->getOperation();
+    if (po->getPdCount() != (operation == TOKEN_START ? 2 : 1)) {
+        PRINT_MESSAGE(0x36057);
+        return -1;
+    }
+    if (operation == TOKEN_PROGDSPLY) {
+        return displayProgress(cpController, po);
+    }
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.open(CpPreamble::kInitSkipped) != 0) {
+        return -1;
+    }
+    RaidManager* rm = preamble.getRaidManager();
+    Adapter* adapter = preamble.getAdapter();
+    if (operation == TOKEN_SUSPEND || operation == TOKEN_RESUME) {
+        bool supported = false;
+        int status = adapter->isSuspendResumeBGOpsSupported(supported);
+        if (status != 0) {
+            return status;
+        }
+        if (!supported) {
+            PRINT_MESSAGE(0x1, "FW Not Allowed Suspend-Resume on BG Operations.\n");
+            return -1;
+        }
+    }
+    ArrayList<PdIdListObject*>* list = po->getPdList();
+    PhysicalDevice* pd = nullptr;
+    unsigned short enclId = 0xFFFF;
+    int status = findDrive(*this, cpController, rm, displayId, list->get(0), &pd, &enclId);
+    if (status != 0) {
+        return status;
+    }
+    unsigned short deviceId = 0xFFFF;
+    pd->getDeviceId(&deviceId);
+    switch (operation) {
+        case TOKEN_SHOWPROG: {
+            _PD_PROGRESS record;
+            std::memset(&record, 0, sizeof record);
+            status = pd->getProgress(&record);
+            if (status != 0) {
+                return status;
+            }
+            const unsigned char slot = list->get(0)->getslotId();
+            if ((record.active & _CV_PD_PROGRESS::kCopyBack) == 0) {
+                PRINT_MESSAGE(0x36048);
+            } else if ((record.pause & _CV_PD_PROGRESS::kCopyBack) == 0) {
+                PRINT_MESSAGE(0x36046, getEnclIdStr(enclId), slot, PdProgressBar::percent(record.rbld.progress),
+                              PdProgressBar::minutes(record.rbld.elapsedSecs));
+            } else {
+                PRINT_MESSAGE(0x1, "PD-Copyback is in Suspend Stage\n");
+            }
+            return 0;
+        }
+        case TOKEN_START: {
+            PhysicalDevice* destination = nullptr;
+            unsigned short destinationEncl = 0xFFFF;
+            status = findDrive(*this, cpController, rm, displayId, list->get(1), &destination, &destinationEncl);
+            if (status != 0) {
+                return status;
+            }
+            // Sizes that were not read cannot be compared: the copyback is
+            // not started.
+            unsigned short sourceBlock = 0;
+            unsigned short destinationBlock = 0;
+            status = pd->getBlockSize(&sourceBlock);
+            if (status == 0) {
+                status = destination->getBlockSize(&destinationBlock);
+            }
+            if (status != 0) {
+                PRINT_MESSAGE(0x36047);
+                return status;
+            }
+            if (sourceBlock != destinationBlock) {
+                PRINT_MESSAGE(0x1, "Cannot perform CopyBack operation on drives with different Sector size");
+                return -1;
+            }
+            status = pd->startCopyBack(destination);
+            if (status != 0) {
+                PRINT_MESSAGE(0x36047);
+                return status;
+            }
+            PRINT_MESSAGE(0x36049);
+            return 0;
+        }
+        case TOKEN_STOP:
+            status = pd->abortCopyBack();
+            if (status != 0) {
+                PRINT_MESSAGE(0x36048);
+                return status;
+            }
+            PRINT_MESSAGE(0x36050);
+            return 0;
+        case TOKEN_SUSPEND:
+        case TOKEN_RESUME:
+            return pauseCopyBack(pd, deviceId, operation == TOKEN_RESUME);
+        default:
+            PRINT_MESSAGE(0x36017, displayId, "copyback");
+            return -1;
+    }
+}
+
+#ifdef BREVANT_SOLARIS
+int PdCopyBackCp::displayProgress(CpController* cpController, PdCopyBackParsedObject* po) {
+    std::vector<PdProgressDisplay::Address> drives;
+    PdIdListObject* entry = po->getPdList()->get(0);
+    drives.push_back(PdProgressDisplay::Address{entry->getenclId(), entry->getslotId()});
+    CursesProgressTerminal terminal;
+    return PdProgressDisplay::showDrives(PdProgressBar::kCopyBack, *this, cpController, po->getDisplayControllerId(),
+                                         drives, terminal);
+}
+#else
+// The Linux build has no live display.
+int PdCopyBackCp::displayProgress(CpController*, PdCopyBackParsedObject*) { return 0; }
+#endif

@@ -1,0 +1,216 @@
+#include "PdRbldCp.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Adapter.h"
+#include "CpPreamble.h"
+#include "CpRegistration.h"
+#include "CpUtil.h"
+#include "EnclSlotId.h"
+#include "PdProgressBar.h"
+#include "PdRebuildParsedObject.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "TdxStat.h"
+#include "VxUtil.h"
+#include "_CV_PD_PROGRESS.h"
+
+#ifdef BREVANT_SOLARIS
+#include "CursesProgressTerminal.h"
+#include "PdProgressDisplay.h"
+
+#include <vector>
+#endif
+
+static CpRegistration<PdRbldCp> gPdRbldCpReg;
+
+namespace {
+
+// Suspend or resume of one drive: the texts of its four outcomes.
+struct PauseTexts {
+    const char* queryFailed;
+    const char* notAllowed;
+    const char* failed;
+    const char* done;
+};
+
+const PauseTexts kSuspend = {
+    "Failed to Get PD Rebuild Suspend Allowed Operation PDID=",
+    "PD Rebuild Suspend Operation is not allowed. PDID=",
+    "PD Rebuild Suspend Operation is Failed. PDID=",
+    "PD Rebuild Suspend Operation is Successfull. PDID=",
+};
+const PauseTexts kResume = {
+    "Failed to Get PD Rebuild Resume Allowed Operation PDID=",
+    "PD Rebuild Resume Operation is not allowed. PDID=",
+    "PD Rebuild Resume Operation is Failed. PDID=",
+    "PD Rebuild Resume Operation is Successfull. PDID=",
+};
+
+// Suspends or resumes the drive's rebuild and reports it in one text
+// without a line break; the result is the failure (the query's or the
+// firmware's status, -1 when the drive does not allow it), else 0.
+int pauseRebuild(PhysicalDevice* pd, unsigned short deviceId, bool resume) {
+    const PauseTexts& t = resume ? kResume : kSuspend;
+    char text[100];
+    bool allowed = false;
+    int status = resume ? pd->isRebuildResumeAllowed(allowed) : pd->isRebuildSuspendAllowed(allowed);
+    int result = status;
+    if (status != 0) {
+        std::snprintf(text, sizeof text, "%s %d retCode = 0x%X", t.queryFailed, deviceId, status);
+    } else if (!allowed) {
+        std::snprintf(text, sizeof text, "%s %d", t.notAllowed, deviceId);
+        result = -1;
+    } else {
+        status = resume ? pd->resumeRebuild() : pd->suspendRebuild();
+        result = status;
+        if (status != 0) {
+            std::snprintf(text, sizeof text, "%s %d retCode = 0x%X", t.failed, deviceId, status);
+        } else {
+            std::snprintf(text, sizeof text, "%s %d", t.done, deviceId);
+        }
+    }
+    PRINT_MESSAGE(0x1, text);
+    return result;
+}
+
+// The report of a start or stop by the firmware's answer: "Started" and
+// "Stopped" only when it succeeded.
+void reportStartStop(int displayId, bool start, int status, unsigned short enclId, unsigned char slot) {
+    const char* encl = getEnclIdStr(enclId);
+    switch (status) {
+        case 0:
+            PRINT_MESSAGE(start ? 0x33302 : 0x33304, encl, slot);
+            break;
+        case TDX_STAT_DEVICE_NOT_FOUND:
+            PRINT_MESSAGE(0x33005, displayId, encl, slot);
+            break;
+        case TDX_STAT_INVALID_SEQUENCE_NUMBER:
+            PRINT_MESSAGE(0x33004);
+            break;
+        case TDX_STAT_WRONG_STATE:
+            PRINT_MESSAGE(start ? 0x33303 : 0x33305, encl, slot);
+            break;
+        default:
+            if (start) {
+                PRINT_MESSAGE(0x33303, encl, slot);
+            } else {
+                PRINT_MESSAGE(0x36017, displayId, "rebuild");
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+int PdRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    PdRebuildParsedObject* po = dynamic_cast<PdRebuildParsedObject*>(parsedObject);
+    if (po == nullptr) {
+        PRINT_MESSAGE(0x11, displayId, "PdRebuildParsedObject *");
+        return -1;
+    }
+    const unsigned short operation = po->getOperation();
+    if (operation == TOKEN_PROGDSPLY) {
+        return displayProgress(cpController, po);
+    }
+    CpPreamble preamble(cpController, displayId);
+    if (preamble.openManager() != 0) {
+        return -1;
+    }
+    RaidManager* rm = preamble.getRaidManager();
+    Adapter* adapter = nullptr;
+    int status = rm->getAdapter(&adapter);
+    if (status != 0 || adapter == nullptr) {
+        PRINT_MESSAGE(0x1, "Fail To Get Adapter.");
+        return status != 0 ? status : -1;
+    }
+    if (operation == TOKEN_SUSPEND || operation == TOKEN_RESUME) {
+        bool supported = false;
+        status = adapter->isSuspendResumeBGOpsSupported(supported);
+        if (status != 0) {
+            PRINT_MESSAGE(0x1, "Fail To Get Adapter allowed  Operations.");
+            return status;
+        }
+        if (!supported) {
+            // Nothing was suspended or resumed: a failure, not a success.
+            PRINT_MESSAGE(0x1, "FW not Supported BG Suspend Resume Operations.");
+            return -1;
+        }
+    }
+    ArrayList<PdIdListObject*>* list = po->getPdList();
+    int result = 0;
+    for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
+        PdIdListObject* entry = list->get(static_cast<unsigned char>(i));
+        unsigned short enclId = entry->getenclId();
+        const unsigned char slot = entry->getslotId();
+        status = validateEnclId(cpController, &enclId);
+        if (status != 0) {
+            return status;
+        }
+        EnclSlotId address(enclId, slot);
+        PhysicalDevice* pd = rm->getPd(&address);
+        if (pd == nullptr) {
+            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
+            return -1;
+        }
+        unsigned short deviceId = 0xFFFF;
+        pd->getDeviceId(&deviceId);
+        switch (operation) {
+            case TOKEN_SHOWPROG: {
+                _PD_PROGRESS record;
+                std::memset(&record, 0, sizeof record);
+                status = pd->getProgress(&record);
+                if (status != 0) {
+                    PRINT_MESSAGE(0x36017, displayId, "to get progress on PD");
+                    break;
+                }
+                if ((record.active & _CV_PD_PROGRESS::kRbld) == 0) {
+                    PRINT_MESSAGE(0x33300, getEnclIdStr(enclId), slot);
+                } else if ((record.pause & _CV_PD_PROGRESS::kRbld) == 0) {
+                    PRINT_MESSAGE(0x33301, getEnclIdStr(enclId), slot, PdProgressBar::percent(record.rbld.progress),
+                                  PdProgressBar::minutes(record.rbld.elapsedSecs));
+                } else {
+                    PRINT_MESSAGE(0x1, "PD-Rebuild is in Suspend Stage\n");
+                }
+                break;
+            }
+            case TOKEN_SUSPEND:
+            case TOKEN_RESUME:
+                status = pauseRebuild(pd, deviceId, operation == TOKEN_RESUME);
+                break;
+            case TOKEN_START:
+            case TOKEN_STOP:
+                status = operation == TOKEN_START ? pd->startRebuild() : pd->abortRebuild();
+                reportStartStop(displayId, operation == TOKEN_START, status, enclId, slot);
+                break;
+            default:
+                PRINT_MESSAGE(0x36017, displayId, "rebuild");
+                return -1;
+        }
+        // Every drive is tried; a drive that failed fails the command even
+        // when a later one succeeds.
+        if (result == 0) {
+            result = status;
+        }
+    }
+    return result;
+}
+
+#ifdef BREVANT_SOLARIS
+int PdRbldCp::displayProgress(CpController* cpController, PdRebuildParsedObject* po) {
+    std::vector<PdProgressDisplay::Address> drives;
+    ArrayList<PdIdListObject*>* list = po->getPdList();
+    for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
+        PdIdListObject* entry = list->get(static_cast<unsigned char>(i));
+        drives.push_back(PdProgressDisplay::Address{entry->getenclId(), entry->getslotId()});
+    }
+    CursesProgressTerminal terminal;
+    return PdProgressDisplay::showDrives(PdProgressBar::kRebuild, *this, cpController, po->getDisplayControllerId(),
+                                         drives, terminal);
+}
+#else
+// The Linux build has no live display.
+int PdRbldCp::displayProgress(CpController*, PdRebuildParsedObject*) { return 0; }
+#endif
