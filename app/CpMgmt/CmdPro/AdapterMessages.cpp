@@ -38,7 +38,6 @@ static const _Message kRows[] = {
     {0x31111, "Status\n"},
     {0x31112, "ECC Bucket Count                 : %d\n\n"},
     {0x31113, "Current Time                     : %s\n"},
-    {0x36017, "Adapter #%d: Failed to Perform %s Operation.\n"},
     {0x36020, "Revision No     : %.8s\n"},
     {0x36021, "Mfg. Date       : %.2d/%.2d/%.2d\n"},
     {0x36022, "Rework Date     : %.2d/%.2d/%.2d\n"},

@@ -13,12 +13,10 @@ static const _Message kRows[] = {
     {0x31509, "Failed to unset Boot Virtual Drive on Adapter %d\n"},
     {0x32001, "Failed to get VD count on adapter %d.\n"},
     {0x32005, "Adapter %d: Virtual Drive %d Does not Exist.\n"},
-    {0x33005, "Adapter %d: Device at Enclosure - %s, Slot - %d is not found.\n"},
     {0x33607, "Failed to set Boot Physical Drive on Adapter %d\n"},
     {0x33608, "Boot Physical drive is successfully set on Adapter %d\n"},
     {0x33609, "Adapter %d: Boot Physical Drive -- EnclId- %d Slotid - %d.\n"},
     {0x33616, "Failed to unset Boot Physical Drive on Adapter %d\n"},
     {0x33617, "Boot Physical drive is successfully unset on Adapter %d\n"},
-    {0x36017, "Adapter #%d: Failed to Perform %s Operation.\n"},
 };
 static VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);

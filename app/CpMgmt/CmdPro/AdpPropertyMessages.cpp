@@ -8,7 +8,6 @@ _Message const kRows[] = {
     {0x31400, "Adapter %d: AutoRebuild is %s.\n"},
     {0x31701, "Adapter %d: Factory Default Set Successfully. \n"},
     {0x31702, "Adapter %d: Factory Default Set FAILED. \n"},
-    {0x3611E, "Please reboot the system for the changes to take effect\n"},
     {0x31c01, "Adapter %d: Cache Flush Interval = %ds\n"},
     {0x31c02, "Adapter %d: Predictive Fail Poll Interval = %ds\n"},
     {0x31c03, "Adapter %d: Rebuild Rate = %d%%\n"},

@@ -1,6 +1,6 @@
 // Messages of the drive operation commands: rebuild, copyback and clear,
 // with their progress reports and live displays (0x33005 and 0x36017 are
-// shared with other drive commands and live with them).
+// shared by many commands and live with the processor framework's).
 #include "VxMessageTable.h"
 
 static const _Message kRows[] = {

@@ -2,7 +2,6 @@
 #include "VxMessageTable.h"
 
 static const _Message kRows[] = {
-    {0x30009, "ERROR: Failed to open file %s.\n"},
     {0x33409, "Adapter %d: Device at Enclosure - %s, Slot - %d is not SAS SATA Bridge .\n"},
     {0x33602, "Firmware Download on Device at Enclosure - %s, Slot - %d in Adapter %d is not allowed\n"},
     {0x33605, "Firmware Download on Device at Enclosure - %s, Slot - %d in Adapter %d Failed \n"},

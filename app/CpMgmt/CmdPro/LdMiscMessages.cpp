@@ -4,9 +4,6 @@
 #include "VxMessageTable.h"
 
 static const _Message kRows[] = {
-    {0x32404, "\nAdapter %d: Set Property Failed on Vd object\n"},
-    {0x32405, "Set %s on Adapter %d, VD %d (target id: %d) success\n"},
-    {0x32406, "Failed to set %s on Adapter %d, VD %d.\n"},
     {0x35011, "Number of DISK GROUPS: %d\n\n"},
     {0x35012, "%sDISK GROUP: %d\n"},
     {0x35018, "SPAN: %d\n"},

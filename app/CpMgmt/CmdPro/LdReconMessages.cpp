@@ -9,9 +9,6 @@ static const _Message kRows[] = {
     {0x3230E, "Start Reconstruction of Virtual Drive Success.\n"},
     {0x3230F, "Failed to Start Reconstruction of Virtual Drive.\n"},
     {0x32315, "  Reconstruction"},
-    {0x32316, " Progress of Virtual Drives...\n\n\r"},
-    {0x32317, " Failed to get progress data for VD %d."},
-    {0x32318, "  Virtual Drive #              Percent Complete                       Time Elps\n\r"},
     {0x35089,
      "\nAtleast one drive in the disk group selected is secured by FDE.\nAny data on the drives will be permanently "
      "lost. use -force option if you are sure to perform this operation\n"},
