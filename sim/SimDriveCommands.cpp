@@ -61,6 +61,42 @@ unsigned unconfiguredGoodCount(const SimController& c) {
     return n;
 }
 
+// A member that goes offline or fails is replaced at once by a hot spare
+// that can take its row, unless the controller's auto rebuild is off: a
+// spare dedicated to the array, else a global one, of the member's media
+// and block size and at least the array's member size. The spare takes
+// the row and rebuilds it; the replaced drive leaves the array as
+// unconfigured bad.
+void takeOverBySpare(SimController& c, SimDrive& d) {
+    if (c.property("disableAutoRebuild") != 0) return;
+    std::size_t row = 0;
+    SimArray* a = arrayOf(c, d.deviceId, row);
+    if (!a) return;
+    const SimSpare* chosen = nullptr;
+    for (int dedicated = 1; dedicated >= 0 && !chosen; --dedicated) {
+        for (const SimSpare& s : c.spares) {
+            const bool forArray = std::find(s.arrays.begin(), s.arrays.end(), a->ref) != s.arrays.end();
+            if (dedicated ? !forArray : !s.arrays.empty()) continue;
+            const SimDrive* sd = c.findDrive(s.deviceId);
+            if (!sd || sd->fwState != kPdHotSpare || sd->media != d.media || sd->blockSize != d.blockSize ||
+                sd->coerced() < c.arraySize(*a))
+                continue;
+            chosen = &s;
+            break;
+        }
+    }
+    if (!chosen) return;
+    const std::uint16_t spareId = chosen->deviceId;
+    c.spares.erase(c.spares.begin() + (chosen - c.spares.data()));
+    SimDrive* sd = c.findDrive(spareId);
+    a->drives[row] = spareId;
+    sd->fwState = kPdRebuild;
+    sd->operations["rbld"] = 0;
+    sd->operationSecs.erase("rbld");
+    changed(c, *sd);
+    d.fwState = kPdUnconfiguredBad;
+}
+
 // The transitions the firmware allows: wrong states answer 50, a state code
 // it does not know 3, a drive made good past the controller's limit of
 // unconfigured drives 95. An offline or failed member made good leaves its
@@ -107,6 +143,7 @@ std::uint32_t pdSetState(SimDcmdCall& c) {
     }
     d->fwState = static_cast<std::uint16_t>(target);
     changed(c.ctrl, *d);
+    if (target == kPdOffline || target == kPdFailed) takeOverBySpare(c.ctrl, *d);
     return c.done();
 }
 

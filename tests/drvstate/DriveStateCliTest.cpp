@@ -371,7 +371,9 @@ struct Step {
     int exitCode;
 };
 
+// With auto rebuild off, a member taken offline stays in its array.
 const Step kLife[] = {
+    {{"-AdpAutoRbld", "-Dsbl", "-a0"}, "life-00-auto-rebuild-off.txt", 0},
     {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "life-01-offline.txt", 0},
     {{"-LDInfo", "-L0", "-a0"}, "life-02-ldinfo-degraded.txt", 0},
     {{"-pdInfo", "-PhysDrv", "[252:1]", "-a0"}, "life-03-pdinfo-offline.txt", 0},
@@ -388,14 +390,40 @@ const Step kLife[] = {
     {{"-pdInfo", "-PhysDrv", "[252:1]", "-a0"}, "life-13-pdinfo-rebuild.txt", 0},
 };
 
-TEST(DriveLife, OfflineSpareGoodAndReplaced) {
+// With auto rebuild on (the built-in machine), the global hot spare takes
+// the row of a member taken offline and rebuilds it by the controller
+// clock; the drive taken offline is made good and a spare again.
+const Step kSpareRebuild[] = {
+    {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "spare-01-offline.txt", 0},
+    {{"-PDList", "-a0"}, "spare-02-pdlist-rebuilding.txt", 0},
+    {{"-LDInfo", "-L0", "-a0"}, "spare-03-ldinfo-degraded.txt", 0},
+    {{"-PDRbld", "-ShowProg", "-PhysDrv", "[252:5]", "-a0"}, "spare-04-progress-0.txt", 0},
+    {{"-AdpSetTime", "20261224", "00:30:00", "-a0"}, "spare-05-half-an-hour.txt", 0},
+    {{"-PDRbld", "-ShowProg", "-PhysDrv", "[252:5]", "-a0"}, "spare-06-progress-half.txt", 0},
+    {{"-AdpSetTime", "20261224", "01:00:00", "-a0"}, "spare-07-an-hour.txt", 0},
+    {{"-PDRbld", "-ShowProg", "-PhysDrv", "[252:5]", "-a0"}, "spare-08-rebuilt.txt", 0},
+    {{"-LDInfo", "-L0", "-a0"}, "spare-09-ldinfo-optimal.txt", 0},
+    {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "spare-10-not-a-member.txt", 1},
+    {{"-PDMakeGood", "-PhysDrv", "[252:1]", "-a0"}, "spare-11-made-good.txt", 0},
+    {{"-PDHSP", "-Set", "-PhysDrv", "[252:1]", "-a0"}, "spare-12-spare-again.txt", 0},
+    {{"-PDList", "-a0"}, "spare-13-pdlist.txt", 0},
+};
+
+void runSteps(const Step* steps, std::size_t n) {
     clitest::CliRun run;
-    for (const Step& s : kLife) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const Step& s = steps[i];
         clitest::Result r = run.run(s.args);
         expectGolden(r, s.golden);
         EXPECT_EQ(r.exitCode, s.exitCode) << s.golden;
         EXPECT_EQ(r.err, "") << s.golden;
     }
+}
+
+TEST(DriveLife, OfflineSpareGoodAndReplaced) { runSteps(kLife, sizeof kLife / sizeof kLife[0]); }
+
+TEST(DriveLife, HotSpareRebuildsAMemberTakenOffline) {
+    runSteps(kSpareRebuild, sizeof kSpareRebuild / sizeof kSpareRebuild[0]);
 }
 
 }  // namespace

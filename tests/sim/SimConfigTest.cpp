@@ -174,19 +174,19 @@ TEST(SimConfig, LongOperationsShowInTheProgressRecords) {
     ASSERT_EQ(dcmd(0, FwCmd::kLdAbortCc, 0, 0, ldRef(1, 2)).status, 0u);
     EXPECT_EQ(u32(read(0, FwCmd::kLdGetProgress, 0, refWord(1)).data, 0), 0u);
 
-    // Take a member of the RAID 5 offline and rebuild it.
+    // Take a member of the RAID 5 offline: the built-in hot spare (drive
+    // 13) takes its row and rebuilds it.
     std::uint16_t seq = seqOf(9);
     std::vector<std::uint8_t> m(12, 0);
     const std::uint32_t w0 = 9u | (static_cast<std::uint32_t>(seq) << 16), off = 0x10;
     std::memcpy(&m[0], &w0, 4);
     std::memcpy(&m[4], &off, 4);
     ASSERT_EQ(dcmd(0, FwCmd::kPdSetState, 0, 0, m).status, 0u);
-    ASSERT_EQ(dcmd(0, FwCmd::kPdStartRebuild, 0, 0, refWord(9u | (static_cast<std::uint32_t>(seqOf(9)) << 16))).status,
-              0u);
     tarnsim::SimStateStore::forgetCache();
-    EXPECT_EQ(stateOf(9), 0x14u);
+    EXPECT_EQ(stateOf(9), 0x01u);
+    EXPECT_EQ(stateOf(13), 0x14u);
     std::vector<std::uint8_t> dev(12, 0);
-    dev[0] = 9;
+    dev[0] = 13;
     EXPECT_EQ(u32(read(0, FwCmd::kPdGetProgress, 0, dev).data, 0), 1u) << "rebuild active";
     EXPECT_EQ(read(0, FwCmd::kLdGetList).data[12], 2u) << "degraded while it rebuilds";
 

@@ -71,12 +71,17 @@ TEST(SimState, DriveStateChangeSurvivesIntoTheNextRun) {
     // The next run reads the file afresh.
     tarnsim::SimStateStore::forgetCache();
     const nlohmann::json s = nlohmann::json::parse(dir.read(dir.state()));
-    EXPECT_EQ(s["controllers"][0]["drives"][1]["state"], "offline");
+    // The built-in global hot spare (drive 13) took the drive's row at once
+    // and rebuilds it; the drive left the array as unconfigured bad.
+    EXPECT_EQ(s["controllers"][0]["drives"][1]["state"], "unconfigured-bad");
+    EXPECT_EQ(s["controllers"][0]["drives"][5]["state"], "rebuild");
+    EXPECT_EQ(s["controllers"][0]["arrays"][0]["drives"], nlohmann::json::parse("[8, 13, 10]"));
+    EXPECT_EQ(s["controllers"][0]["spares"], nlohmann::json::array());
     Reply after = read(0, FwCmd::kPdGetInfo, 0, half0(9));
-    EXPECT_EQ(u16(after.data, 184), 0x10u);
+    EXPECT_EQ(u16(after.data, 184), 0x01u);
     EXPECT_EQ(u16(after.data, 2), seq + 1);
     Reply lds = read(0, FwCmd::kLdGetList);
-    EXPECT_EQ(lds.data[12], 2u) << "the RAID 5 logical drive is degraded now";
+    EXPECT_EQ(lds.data[12], 2u) << "the RAID 5 logical drive is degraded while the spare rebuilds";
 }
 
 TEST(SimState, PropertiesWriteSurvivesIntoTheNextRun) {
