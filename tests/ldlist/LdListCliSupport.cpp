@@ -4,18 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "TextFile.h"
+
 namespace ldlisttest {
 
-namespace {
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
+using clitest::readText;
 
 nlohmann::json fixture(const std::string& name) {
     return nlohmann::json::parse(readText(std::string(LDLIST_FIXTURE_DIR) + "/" + name + ".json"));

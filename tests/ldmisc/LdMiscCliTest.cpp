@@ -14,17 +14,13 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "TextFile.h"
 
 namespace {
 
 using nlohmann::json;
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using clitest::readText;
 
 // The golden file's text; with LDMISC_UPDATE_GOLDEN set the file is first
 // rewritten with `actual` (to be checked line by line before it is kept).

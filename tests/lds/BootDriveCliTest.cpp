@@ -14,17 +14,14 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "TextFile.h"
 
 namespace {
 
 using nlohmann::json;
 
 std::string golden(const std::string& name) {
-    const std::string path = std::string(LDS_GOLDEN_DIR) + "/" + name + ".txt";
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return clitest::readText(std::string(LDS_GOLDEN_DIR) + "/" + name + ".txt");
 }
 
 void writeGolden(const std::string& name, const std::string& text) {
@@ -63,7 +60,7 @@ bool simKeepsBiosData() {
     return false;
 }
 
-#define REQUIRE_BIOS_WRITE()                                                                 \
+#define REQUIRE_BIOS_WRITE() \
     if (!simKeepsBiosData()) GTEST_SKIP() << "the simulated controller keeps no BIOS data"
 
 void runSteps(clitest::CliRun& run, const std::vector<Step>& steps) {

@@ -17,18 +17,14 @@
 #include <string>
 
 #include "LdFixtures.h"
+#include "TextFile.h"
 #include "VirtualDisk.h"
 
 namespace {
 
 std::string goldenPath(const std::string& name) { return std::string(LDS_GOLDEN_DIR) + "/" + name + ".txt"; }
 
-std::string readGolden(const std::string& name) {
-    std::ifstream in(goldenPath(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readGolden(const std::string& name) { return clitest::readText(goldenPath(name)); }
 
 TEST(LdText, EveryLogicalDriveOfEachMachine) {
     struct Machine {

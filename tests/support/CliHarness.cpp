@@ -17,6 +17,7 @@
 #include "SimDefaultMachine.h"
 #include "SimModelJson.h"
 #include "SimStateStore.h"
+#include "TextFile.h"
 
 namespace clitest {
 
@@ -38,13 +39,6 @@ void removeTree(const std::string& path) {
         ::closedir(d);
     }
     ::rmdir(path.c_str());
-}
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // "lib:T,C", "scsi:0xNN", "sata:0xNN" or a DCMD opcode.
@@ -97,7 +91,7 @@ bool CliRun::fileExists(const std::string& name) const {
     return ::stat(path(name).c_str(), &st) == 0;
 }
 
-std::string CliRun::readFile(const std::string& name) const { return slurp(path(name)); }
+std::string CliRun::readFile(const std::string& name) const { return readText(path(name)); }
 
 void CliRun::writeFile(const std::string& name, const std::string& text) const {
     std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
@@ -188,8 +182,8 @@ Result CliRun::run(const std::vector<std::string>& args) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = slurp(outPath);
-    r.err = slurp(errPath);
+    r.out = readText(outPath);
+    r.err = readText(errPath);
     ::unlink(outPath.c_str());
     ::unlink(errPath.c_str());
     tarnsim::SimStateStore::forgetCache();

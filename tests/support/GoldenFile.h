@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "TextFile.h"
+
 namespace clitest {
 
 class GoldenFile {
@@ -20,12 +22,7 @@ public:
     // `dir`: the directory the relative names below start from.
     explicit GoldenFile(std::string dir) : dir_(std::move(dir)) {}
 
-    std::string read(const std::string& relative) const {
-        std::ifstream in(dir_ + "/" + relative, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string read(const std::string& relative) const { return readText(dir_ + "/" + relative); }
 
     void expect(const std::string& out, const std::string& relative) const {
         if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {

@@ -46,6 +46,57 @@ const int kStatusDeviceNotFound = 0x0C;
 // Room of the text naming a change.
 const std::size_t kChangeTextRoom = 120;
 
+// A change of one policy that needs nothing but its new value: the
+// cache-policy bits cleared and then set, or the access or disk-cache
+// policy code.
+struct PolicyChange {
+    enum Kind { kCacheBits, kAccess, kDiskCache };
+    unsigned short token;
+    Kind kind;
+    U8 clear;
+    U8 value;
+    const char* change;
+};
+
+const PolicyChange kPlainChanges[] = {
+    {TOKEN_FORCEDWB, PolicyChange::kCacheBits, 0, kWriteBack | kWriteCacheBadBbu, "Write Policy to Forced WriteBack"},
+    {TOKEN_WT, PolicyChange::kCacheBits, kWriteBack, 0, "Write Policy to WriteThrough"},
+    {TOKEN_RA, PolicyChange::kCacheBits, kReadAhead | kReadAdaptive, kReadAhead, "Read Policy to ReadAhead"},
+    {TOKEN_NORA, PolicyChange::kCacheBits, kReadAhead | kReadAdaptive, 0, "Read Policy to NoReadAhead"},
+    {TOKEN_ADRA, PolicyChange::kCacheBits, 0, kReadAhead | kReadAdaptive, "Read Policy to Adaptive ReadAhead"},
+    {TOKEN_CACHED, PolicyChange::kCacheBits, 0, kAllowWriteCache | kAllowReadCache, "Cache Policy to Cached"},
+    {TOKEN_DIRECT, PolicyChange::kCacheBits, kAllowWriteCache | kAllowReadCache, 0, "Cache Policy to Direct"},
+    {TOKEN_CACHEDBADBBU, PolicyChange::kCacheBits, 0, kWriteCacheBadBbu, "Write Cache OK if bad BBU"},
+    {TOKEN_NOCACHEDBADBBU, PolicyChange::kCacheBits, kWriteCacheBadBbu, 0, "No Write Cache if bad BBU"},
+    {TOKEN_RW, PolicyChange::kAccess, 0, kAccessReadWrite, "Access Policy to Read/Write"},
+    {TOKEN_RO, PolicyChange::kAccess, 0, kAccessReadOnly, "Access Policy to Read Only"},
+    {TOKEN_BLOCKED, PolicyChange::kAccess, 0, kAccessBlocked, "Access Policy to Blocked"},
+    {TOKEN_ENDSKCACHE, PolicyChange::kDiskCache, 0, kDiskCacheEnabled, "Disk Cache Policy to Enabled"},
+    {TOKEN_DISDSKCACHE, PolicyChange::kDiskCache, 0, kDiskCacheDisabled, "Disk Cache Policy to Disabled"},
+};
+
+// The plain change this option asks for; nullptr for the others.
+const PolicyChange* plainChange(unsigned short token) {
+    for (const PolicyChange& c : kPlainChanges) {
+        if (c.token == token) return &c;
+    }
+    return nullptr;
+}
+
+// Sets the new value of a plain change (`cachePolicy`: the cache-policy
+// byte as it is); the firmware's status.
+int setPlainChange(VirtualDisk* vd, const PolicyChange& c, U8 cachePolicy) {
+    switch (c.kind) {
+        case PolicyChange::kCacheBits:
+            return vd->setdefaultCachePolicy(static_cast<U8>((cachePolicy & ~c.clear) | c.value));
+        case PolicyChange::kAccess:
+            return vd->setAccessPolicy(c.value);
+        case PolicyChange::kDiskCache:
+            return vd->setDiskCachePolicy(c.value);
+    }
+    return -1;
+}
+
 // A read the display depends on failed: say so instead of showing a value
 // that was never read. True when the read succeeded.
 bool readOk(int status, int displayId) {
@@ -508,104 +559,55 @@ int LdPropertyCp::changeItem(const Visit& v, bool* stop) {
     char change[kChangeTextRoom] = "";
     auto name = [&change](const char* t) { std::snprintf(change, sizeof change, "%s", t); };
     int s = 0;
-    switch (item) {
-        case TOKEN_WB:
-            if (v.po->getImmediateWB()) {
-                if (CheckCachePolicyImmediate(vd, v.cpController) != 0) {
-                    s = -1;
+    const PolicyChange* plain = plainChange(item);
+    if (plain != nullptr) {
+        s = setPlainChange(vd, *plain, p);
+        name(plain->change);
+    } else {
+        switch (item) {
+            case TOKEN_WB:
+                if (v.po->getImmediateWB()) {
+                    if (CheckCachePolicyImmediate(vd, v.cpController) != 0) {
+                        s = -1;
+                    } else {
+                        s = vd->setdefaultCachePolicy(static_cast<U8>(p | kWriteBack));
+                        name("Write Policy to WriteBack");
+                    }
                 } else {
                     s = vd->setdefaultCachePolicy(static_cast<U8>(p | kWriteBack));
                     name("Write Policy to WriteBack");
+                    if (s == 0 && CheckCachePolicyImmediate(vd, v.cpController) != 0)
+                        PRINT_MESSAGE(0x3240d, v.displayId);
                 }
-            } else {
-                s = vd->setdefaultCachePolicy(static_cast<U8>(p | kWriteBack));
-                name("Write Policy to WriteBack");
-                if (s == 0 && CheckCachePolicyImmediate(vd, v.cpController) != 0) PRINT_MESSAGE(0x3240d, v.displayId);
+                break;
+            case TOKEN_NAME: {
+                const char* ldName = v.po->getLdName();
+                s = vd->setName(ldName != nullptr ? ldName : "");
+                std::snprintf(change, sizeof change, "name to %s", ldName != nullptr ? ldName : "");
+                break;
             }
-            break;
-        case TOKEN_FORCEDWB:
-            s = vd->setdefaultCachePolicy(static_cast<U8>(p | kWriteBack | kWriteCacheBadBbu));
-            name("Write Policy to Forced WriteBack");
-            break;
-        case TOKEN_WT:
-            s = vd->setdefaultCachePolicy(static_cast<U8>(p & ~kWriteBack));
-            name("Write Policy to WriteThrough");
-            break;
-        case TOKEN_RA:
-            s = vd->setdefaultCachePolicy(static_cast<U8>((p & ~(kReadAhead | kReadAdaptive)) | kReadAhead));
-            name("Read Policy to ReadAhead");
-            break;
-        case TOKEN_NORA:
-            s = vd->setdefaultCachePolicy(static_cast<U8>(p & ~(kReadAhead | kReadAdaptive)));
-            name("Read Policy to NoReadAhead");
-            break;
-        case TOKEN_ADRA:
-            s = vd->setdefaultCachePolicy(static_cast<U8>(p | kReadAhead | kReadAdaptive));
-            name("Read Policy to Adaptive ReadAhead");
-            break;
-        case TOKEN_CACHED:
-            s = vd->setdefaultCachePolicy(static_cast<U8>(p | kAllowWriteCache | kAllowReadCache));
-            name("Cache Policy to Cached");
-            break;
-        case TOKEN_DIRECT:
-            s = vd->setdefaultCachePolicy(static_cast<U8>(p & ~(kAllowWriteCache | kAllowReadCache)));
-            name("Cache Policy to Direct");
-            break;
-        case TOKEN_CACHEDBADBBU:
-            s = vd->setdefaultCachePolicy(static_cast<U8>(p | kWriteCacheBadBbu));
-            name("Write Cache OK if bad BBU");
-            break;
-        case TOKEN_NOCACHEDBADBBU:
-            s = vd->setdefaultCachePolicy(static_cast<U8>(p & ~kWriteCacheBadBbu));
-            name("No Write Cache if bad BBU");
-            break;
-        case TOKEN_RW:
-            s = vd->setAccessPolicy(kAccessReadWrite);
-            name("Access Policy to Read/Write");
-            break;
-        case TOKEN_RO:
-            s = vd->setAccessPolicy(kAccessReadOnly);
-            name("Access Policy to Read Only");
-            break;
-        case TOKEN_BLOCKED:
-            s = vd->setAccessPolicy(kAccessBlocked);
-            name("Access Policy to Blocked");
-            break;
-        case TOKEN_ENDSKCACHE:
-            s = vd->setDiskCachePolicy(kDiskCacheEnabled);
-            name("Disk Cache Policy to Enabled");
-            break;
-        case TOKEN_DISDSKCACHE:
-            s = vd->setDiskCachePolicy(kDiskCacheDisabled);
-            name("Disk Cache Policy to Disabled");
-            break;
-        case TOKEN_NAME: {
-            const char* ldName = v.po->getLdName();
-            s = vd->setName(ldName != nullptr ? ldName : "");
-            std::snprintf(change, sizeof change, "name to %s", ldName != nullptr ? ldName : "");
-            break;
-        }
-        case TOKEN_CONSISTENT:
-            s = vd->setConsistentState(1);
-            name("target Consistent");
-            break;
-        case TOKEN_INCONSISTENT:
-            s = vd->setConsistentState(0);
-            name("target Inconsistent");
-            break;
-        case TOKEN_DSBLPI:
-            s = disablePi(v);
-            if (s != 0) {
-                // Its own message is printed; the run ends with the status.
+            case TOKEN_CONSISTENT:
+                s = vd->setConsistentState(1);
+                name("target Consistent");
+                break;
+            case TOKEN_INCONSISTENT:
+                s = vd->setConsistentState(0);
+                name("target Inconsistent");
+                break;
+            case TOKEN_DSBLPI:
+                s = disablePi(v);
+                if (s != 0) {
+                    // Its own message is printed; the run ends with the status.
+                    *stop = true;
+                    return s;
+                }
+                name("PI Disabled");
+                break;
+            default:
+                PRINT_MESSAGE(0x13);
                 *stop = true;
-                return s;
-            }
-            name("PI Disabled");
-            break;
-        default:
-            PRINT_MESSAGE(0x13);
-            *stop = true;
-            return -1;
+                return -1;
+        }
     }
     if (s != 0) {
         PRINT_MESSAGE(0x32404, v.displayId);

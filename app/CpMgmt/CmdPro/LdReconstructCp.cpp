@@ -71,6 +71,20 @@ LdReconstructCp::Screen LdReconstructCp::screen_ = {&screenNone, &screenNone, &s
 
 LdReconstructCp::LdReconstructCp() { std::memset(&mrLdProgress_, 0, sizeof mrLdProgress_); }
 
+VirtualDisk* LdReconstructCp::namedLd(RaidManager* rm, unsigned char ldNumber, int displayId) {
+    if (!rm->isTargetIdValid(ldNumber, false)) {
+        PRINT_MESSAGE(0x32005, displayId, static_cast<int>(ldNumber));
+        return nullptr;
+    }
+    VdIdTdx id(ldNumber, ldNumber, 0xFFFF);
+    VirtualDisk* vd = nullptr;
+    if (rm->getVd(&id, &vd) != 0 || vd == nullptr) {
+        PRINT_MESSAGE(0x35017, "VD object");
+        return nullptr;
+    }
+    return vd;
+}
+
 int LdReconstructCp::process(CpController* cpController, ParsedObject* parsedObject) {
     const int displayId = displayIdOf(cpController);
     LdReconstructParsedObject* po = dynamic_cast<LdReconstructParsedObject*>(parsedObject);
@@ -104,16 +118,8 @@ int LdReconstructCp::process(CpController* cpController, ParsedObject* parsedObj
         result = -1;
     }
     const unsigned char ldNumber = po->getLdNum();
-    if (!rm->isTargetIdValid(ldNumber, false)) {
-        PRINT_MESSAGE(0x32005, displayId, static_cast<int>(ldNumber));
-        return -1;
-    }
-    VdIdTdx id(ldNumber, ldNumber, 0xFFFF);
-    VirtualDisk* vd = nullptr;
-    if (rm->getVd(&id, &vd) != 0 || vd == nullptr) {
-        PRINT_MESSAGE(0x35017, "VD object");
-        return -1;
-    }
+    VirtualDisk* vd = namedLd(rm, ldNumber, displayId);
+    if (vd == nullptr) return -1;
     if (po->getOperation() == TOKEN_SHOWPROG) {
         const int status = showProgress(vd, ldNumber);
         return result != 0 ? result : status;
@@ -287,16 +293,8 @@ int LdReconstructCp::displayProgress(CpController* cpController, LdReconstructPa
         return -1;
     }
     const unsigned char ldNumber = po->getLdNum();
-    if (!rm->isTargetIdValid(ldNumber, false)) {
-        PRINT_MESSAGE(0x32005, displayId, static_cast<int>(ldNumber));
-        return -1;
-    }
-    VdIdTdx id(ldNumber, ldNumber, 0xFFFF);
-    VirtualDisk* vd = nullptr;
-    if (rm->getVd(&id, &vd) != 0 || vd == nullptr) {
-        PRINT_MESSAGE(0x35017, "VD object");
-        return -1;
-    }
+    VirtualDisk* vd = namedLd(rm, ldNumber, displayId);
+    if (vd == nullptr) return -1;
     int result = vd->getProgress(&mrLdProgress_);
     if ((mrLdProgress_.active & _CV_LD_PROGRESS::kRecon) == 0) {
         PRINT_MESSAGE(0x3230D, static_cast<int>(ldNumber));

@@ -67,6 +67,9 @@ public:
     int displayProgress(CpController* cpController, LdReconstructParsedObject* po);
 
 private:
+    // The logical drive with this target id; nullptr, its message printed,
+    // when the controller has none or its object cannot be read.
+    static VirtualDisk* namedLd(RaidManager* rm, unsigned char ldNumber, int displayId);
     int showProgress(VirtualDisk* vd, unsigned char ldNumber);
     int start(CpController* cpController, LdReconstructParsedObject* po, RaidManager* rm, VirtualDisk* vd,
               int displayId);
