@@ -42,9 +42,9 @@ const unsigned char kFdeEncryption = 1;
 
 // The live display reads the progress every this many seconds.
 const unsigned kReadPeriod = 15;
-const int kEscKey = 27;
 
 #ifdef BREVANT_SOLARIS
+const int kEscKey = 27;
 void screenStart() { KeyScreen::start(); }
 void screenClear() {
     wclear(stdscr);
