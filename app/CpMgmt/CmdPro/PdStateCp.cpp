@@ -21,6 +21,14 @@ int PdStateCp::findListedDrive(CpController* cpController, RaidManager* rm, Encl
     return *pd != nullptr ? 0 : kNotFound;
 }
 
+int PdStateCp::blockSizeOf(RaidManager* rm, std::uint16_t deviceId, unsigned short* size) {
+    PhysicalDevice* pd = rm != nullptr ? rm->getPd(static_cast<U16>(deviceId)) : nullptr;
+    if (pd == nullptr || pd->getBlockSize(size) != 0) {
+        return -1;
+    }
+    return 0;
+}
+
 int PdStateCp::forEachListedDrive(CpController* cpController, int displayId, EnclSlotIdList* list,
                                   const DriveStep& step, const MissingReport& missing) {
     CpPreamble preamble(cpController, displayId);

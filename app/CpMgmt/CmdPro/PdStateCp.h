@@ -3,6 +3,7 @@
 #ifndef PDSTATECP_H
 #define PDSTATECP_H
 
+#include <cstdint>
 #include <functional>
 
 #include "CommandProcessor.h"
@@ -27,6 +28,10 @@ protected:
     // the non-zero result of resolving the enclosure (already reported).
     int findListedDrive(CpController* cpController, RaidManager* rm, EnclSlotId* entry, unsigned short* enclId,
                         PhysicalDevice** pd);
+
+    // The block size of a drive through the RAID model: 0, or -1 when the
+    // model has no such drive or cannot read its size.
+    static int blockSizeOf(RaidManager* rm, std::uint16_t deviceId, unsigned short* size);
 
     // Opens the RAID manager and runs `step` on each drive of `list`, in the
     // order named; the first failure ends the walk and is the result. A drive
