@@ -4,8 +4,8 @@
 
 #include "ParserFactoryRegistration.h"
 #include "PdClrParsedObject.h"
+#include "PdListToken.h"
 #include "Token.h"
-#include "TokenValueStr.h"
 
 static ParserFactoryRegistration<PdClearParser> gPdClearParserRegDummy;
 
@@ -30,15 +30,11 @@ PdClearParser::~PdClearParser() {
 }
 
 int PdClearParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) {
+    EnclSlotIdList* list = nullptr;
+    Token* token = PdListToken::parseList(tokens, index, &list);
+    if (token == nullptr) {
         return -1;
     }
-    TokenValueStr* value = dynamic_cast<TokenValueStr*>(token->getTokenValue());
-    if (value == nullptr) {
-        return -1;
-    }
-    EnclSlotIdList* list = ParserUtil::getEnclIdSlotIdList(value->getValue().c_str());
     if (!listHandedOut_) {
         ParserUtil::freeEnclIdSlotIdList(esIdListPtr_);
     }
@@ -48,12 +44,7 @@ int PdClearParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char in
 }
 
 int PdClearParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_PHYSDRV) {
-        return -1;
-    }
-    token->setProcessedFlag(true);
-    return 0;
+    return PdListToken::acceptPhysDrv(tokens, index);
 }
 
 int PdClearParser::handelTokenPdClearAction(ArrayList<Token*>* tokens, unsigned char index) {

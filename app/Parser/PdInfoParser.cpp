@@ -6,8 +6,8 @@
 #include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
 #include "PdInfoParsedObject.h"
+#include "PdListToken.h"
 #include "Token.h"
-#include "TokenValueStr.h"
 
 static ParserFactoryRegistration<PdInfoParser> gPdInfoParserRegDummy;
 
@@ -27,24 +27,15 @@ PdInfoParser::~PdInfoParser() {
 }
 
 int PdInfoParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_PHYSDRV) {
-        return -1;
-    }
-    token->setProcessedFlag(true);
-    return 0;
+    return PdListToken::acceptPhysDrv(tokens, index);
 }
 
 int PdInfoParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) {
+    EnclSlotIdList* list = nullptr;
+    Token* token = PdListToken::parseList(tokens, index, &list);
+    if (token == nullptr) {
         return -1;
     }
-    TokenValueStr* value = dynamic_cast<TokenValueStr*>(token->getTokenValue());
-    if (value == nullptr) {
-        return -1;
-    }
-    EnclSlotIdList* list = ParserUtil::getEnclIdSlotIdList(value->getValue().c_str());
     if (!listHandedOut_) {
         // A second list on the line replaces the first.
         ParserUtil::freeEnclIdSlotIdList(esIdListPtr_);

@@ -4,8 +4,8 @@
 
 #include "EnclSlotId.h"
 #include "ParserUtil.h"
+#include "PdListToken.h"
 #include "Token.h"
-#include "TokenValueStr.h"
 
 PdOperationParser::PdOperationParser(unsigned short tokenId, const char* keyword)
     : Parser(tokenId), pdList_(4), operation_(0), listSeen_(false) {
@@ -46,24 +46,15 @@ int PdOperationParser::handleTokenOperation(ArrayList<Token*>* tokens, unsigned 
 }
 
 int PdOperationParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_PHYSDRV) {
-        return -1;
-    }
-    token->setProcessedFlag(true);
-    return 0;
+    return PdListToken::acceptPhysDrv(tokens, index);
 }
 
 int PdOperationParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) {
+    EnclSlotIdList* pairs = nullptr;
+    Token* token = PdListToken::parseList(tokens, index, &pairs);
+    if (token == nullptr) {
         return -1;
     }
-    TokenValueStr* value = dynamic_cast<TokenValueStr*>(token->getTokenValue());
-    if (value == nullptr) {
-        return -1;
-    }
-    EnclSlotIdList* pairs = ParserUtil::getEnclIdSlotIdList(value->getValue().c_str());
     if (pairs == nullptr) {
         return -1;
     }

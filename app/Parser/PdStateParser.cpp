@@ -1,8 +1,8 @@
 #include "PdStateParser.h"
 
 #include "ParserUtil.h"
+#include "PdListToken.h"
 #include "Token.h"
-#include "TokenValueStr.h"
 
 PdStateParser::PdStateParser(unsigned short tokenId, const char* keyword)
     : Parser(tokenId), esIdListPtr_(nullptr), listHandedOut_(false) {
@@ -21,24 +21,15 @@ PdStateParser::~PdStateParser() {
 }
 
 int PdStateParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_PHYSDRV) {
-        return -1;
-    }
-    token->setProcessedFlag(true);
-    return 0;
+    return PdListToken::acceptPhysDrv(tokens, index);
 }
 
 int PdStateParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) {
+    EnclSlotIdList* list = nullptr;
+    Token* token = PdListToken::parseList(tokens, index, &list);
+    if (token == nullptr) {
         return -1;
     }
-    TokenValueStr* value = dynamic_cast<TokenValueStr*>(token->getTokenValue());
-    if (value == nullptr) {
-        return -1;
-    }
-    EnclSlotIdList* list = ParserUtil::getEnclIdSlotIdList(value->getValue().c_str());
     if (list == nullptr) {
         return -1;
     }

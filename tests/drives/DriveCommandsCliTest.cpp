@@ -20,30 +20,13 @@
 
 namespace {
 
-std::string readSource(const std::string& relative) {
-    std::ifstream in(std::string(BREVANT_DRIVES_DIR) + "/" + relative, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// The test's sources: its fixtures and golden files.
+const clitest::GoldenFile kSources(BREVANT_DRIVES_DIR);
 
-void writeSource(const std::string& relative, const std::string& text) {
-    std::ofstream out(std::string(BREVANT_DRIVES_DIR) + "/" + relative, std::ios::binary);
-    out << text;
-}
+std::string readSource(const std::string& relative) { return kSources.read(relative); }
 
-// The golden file's text with the build's exit line, or the output written
-// as the new golden file.
-void expectGolden(const clitest::Result& r, const std::string& golden) {
-    const std::string path = "golden/" + golden;
-    if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {
-        writeSource(path, r.out);
-        return;
-    }
-    const std::string expected = readSource(path);
-    ASSERT_FALSE(expected.empty()) << "no golden file " << path;
-    EXPECT_EQ(r.out, expected) << path;
-}
+// The run's output compared with the golden file, or written as the new one.
+void expectGolden(const clitest::Result& r, const std::string& golden) { kSources.expect(r.out, "golden/" + golden); }
 
 enum Machine { kBuiltIn, kServer };
 

@@ -19,34 +19,20 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "GoldenFile.h"
 #include "SimModelJson.h"
 
 namespace {
 
 using nlohmann::json;
 
-std::string readSource(const std::string& relative) {
-    std::ifstream in(std::string(BREVANT_DRVPROG_DIR) + "/" + relative, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// The test's sources: its fixtures and golden files.
+const clitest::GoldenFile kSources(BREVANT_DRVPROG_DIR);
 
-void writeSource(const std::string& relative, const std::string& text) {
-    std::ofstream out(std::string(BREVANT_DRVPROG_DIR) + "/" + relative, std::ios::binary);
-    out << text;
-}
+std::string readSource(const std::string& relative) { return kSources.read(relative); }
 
-void expectGolden(const clitest::Result& r, const std::string& golden) {
-    const std::string path = "golden/" + golden;
-    if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {
-        writeSource(path, r.out);
-        return;
-    }
-    const std::string expected = readSource(path);
-    ASSERT_FALSE(expected.empty()) << "no golden file " << path;
-    EXPECT_EQ(r.out, expected) << path;
-}
+// The run's output compared with the golden file, or written as the new one.
+void expectGolden(const clitest::Result& r, const std::string& golden) { kSources.expect(r.out, "golden/" + golden); }
 
 json& driveOf(json& state, int deviceId) {
     for (json& d : state["controllers"][0]["drives"]) {

@@ -9,6 +9,7 @@
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "PdCopyBackParsedObject.h"
+#include "PdOperationPause.h"
 #include "PdProgressBar.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -26,52 +27,25 @@ static CpRegistration<PdCopyBackCp> gPdCopyBackCpReg;
 
 namespace {
 
-struct PauseTexts {
-    const char* queryFailed;
-    const char* notAllowed;
-    const char* failed;
-    const char* done;
+// The copyback's suspend and resume, with the texts of their outcomes.
+const PdOperationPause::Operation kCopyBackPause = {
+    &PhysicalDevice::isCopyBackSuspendAllowed,
+    &PhysicalDevice::isCopyBackResumeAllowed,
+    &PhysicalDevice::suspendCopyBack,
+    &PhysicalDevice::resumeCopyBack,
+    {
+        "Failed to get copyback suspend allowed. pdid = ",
+        "PD Copy Back Suspend Operation is not allowed. PDID=",
+        "Suspend Copy Back Operation Failed. PdId = ",
+        "Suspend Copy Back Operation Successfull. PdId = ",
+    },
+    {
+        "Failed to get copyback resume allowed. pdid = ",
+        "PD Copy Back Resume Operation is not allowed. PDID=",
+        "Resume Copy Back Operation Failed. PdId = ",
+        "Resume Copy Back Operation Successfull. PdId = ",
+    },
 };
-
-const PauseTexts kSuspend = {
-    "Failed to get copyback suspend allowed. pdid = ",
-    "PD Copy Back Suspend Operation is not allowed. PDID=",
-    "Suspend Copy Back Operation Failed. PdId = ",
-    "Suspend Copy Back Operation Successfull. PdId = ",
-};
-const PauseTexts kResume = {
-    "Failed to get copyback resume allowed. pdid = ",
-    "PD Copy Back Resume Operation is not allowed. PDID=",
-    "Resume Copy Back Operation Failed. PdId = ",
-    "Resume Copy Back Operation Successfull. PdId = ",
-};
-
-// Suspends or resumes the drive's copyback and reports it in one text
-// without a line break; the result is the failure (the query's or the
-// firmware's status, -1 when the drive does not allow it), else 0.
-int pauseCopyBack(PhysicalDevice* pd, unsigned short deviceId, bool resume) {
-    const PauseTexts& t = resume ? kResume : kSuspend;
-    char text[100];
-    bool allowed = false;
-    int status = resume ? pd->isCopyBackResumeAllowed(allowed) : pd->isCopyBackSuspendAllowed(allowed);
-    int result = status;
-    if (status != 0) {
-        std::snprintf(text, sizeof text, "%s %d retCode = 0x%X", t.queryFailed, deviceId, status);
-    } else if (!allowed) {
-        std::snprintf(text, sizeof text, "%s %d", t.notAllowed, deviceId);
-        result = -1;
-    } else {
-        status = resume ? pd->resumeCopyBack() : pd->suspendCopyBack();
-        result = status;
-        if (status != 0) {
-            std::snprintf(text, sizeof text, "%s %d retCode = 0x%X", t.failed, deviceId, status);
-        } else {
-            std::snprintf(text, sizeof text, "%s %d", t.done, deviceId);
-        }
-    }
-    PRINT_MESSAGE(0x1, text);
-    return result;
-}
 
 // The listed drive `entry` and its resolved enclosure id: 0 and the drive, the
 // enclosure check's result, or -1 after 0x33005 when there is none.
@@ -195,7 +169,7 @@ int PdCopyBackCp::process(CpController* cpController, ParsedObject* parsedObject
             return 0;
         case TOKEN_SUSPEND:
         case TOKEN_RESUME:
-            return pauseCopyBack(pd, deviceId, operation == TOKEN_RESUME);
+            return PdOperationPause::run(kCopyBackPause, pd, deviceId, operation == TOKEN_RESUME);
         default:
             PRINT_MESSAGE(0x36017, displayId, "copyback");
             return -1;

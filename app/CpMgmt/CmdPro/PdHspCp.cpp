@@ -26,16 +26,6 @@ namespace {
 
 const char kOperation[] = "PD hotspare";
 
-// The block size of a drive through the RAID model: 0, or -1 when the model
-// has no such drive or cannot read its size.
-int blockSizeOf(RaidManager* rm, std::uint16_t deviceId, U16* size) {
-    PhysicalDevice* pd = rm != nullptr ? rm->getPd(static_cast<U16>(deviceId)) : nullptr;
-    if (pd == nullptr || pd->getBlockSize(size) != 0) {
-        return -1;
-    }
-    return 0;
-}
-
 }  // namespace
 
 int PdHspCp::process(CpController* cpController, ParsedObject* parsedObject) {

@@ -1,9 +1,7 @@
 #include "PdMakeGoodCp.h"
 
-#include "CpPreamble.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
-#include "EnclSlotId.h"
 #include "PdOffLineParsedObject.h"
 #include "PhysicalDevice.h"
 #include "TdxStat.h"
@@ -19,45 +17,30 @@ int PdMakeGoodCp::process(CpController* cpController, ParsedObject* parsedObject
         PRINT_MESSAGE(0x11, displayId, "PdOffLineParsedObject *");
         return -1;
     }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) {
-        return -1;
-    }
-    EnclSlotIdList* list = po->getEnclSlotIdList();
-    for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
-        EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
-        unsigned short enclId = 0;
-        PhysicalDevice* pd = nullptr;
-        int status = findListedDrive(cpController, preamble.getRaidManager(), entry, &enclId, &pd);
-        if (status == kNotFound) {
-            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), entry->getSlotNumber());
-            return -1;
-        }
-        if (status != 0) {
-            return status;
-        }
-        // A state that cannot be read does not count as "not JBOD": the
-        // drive is left alone rather than converted without -Force.
-        unsigned short fwState = 0;
-        status = pd->getFwState(&fwState);
-        if (status != 0) {
-            PRINT_MESSAGE(0x33402, displayId, getEnclIdStr(enclId), entry->getSlotNumber());
-            return status;
-        }
-        if (fwState == kPdJbod && !po->getForceGood()) {
-            PRINT_MESSAGE(0x3360a);
-            return -1;
-        }
-        status = pd->setState(kPdUnconfiguredGood);
-        if (status == static_cast<int>(TDX_STAT_PD_MAX_UNCONFIGURED)) {
-            PRINT_MESSAGE(0x37204);
-            return status;
-        }
-        if (status != 0) {
-            PRINT_MESSAGE(0x33402, displayId, getEnclIdStr(enclId), entry->getSlotNumber());
-            return status;
-        }
-        PRINT_MESSAGE(0x33404, displayId, getEnclIdStr(enclId), entry->getSlotNumber());
-    }
-    return 0;
+    return forEachListedDrive(cpController, displayId, po->getEnclSlotIdList(),
+                              [&](PhysicalDevice* pd, unsigned short enclId, int slot) {
+                                  // A state that cannot be read does not count as "not JBOD": the
+                                  // drive is left alone rather than converted without -Force.
+                                  unsigned short fwState = 0;
+                                  int status = pd->getFwState(&fwState);
+                                  if (status != 0) {
+                                      PRINT_MESSAGE(0x33402, displayId, getEnclIdStr(enclId), slot);
+                                      return status;
+                                  }
+                                  if (fwState == kPdJbod && !po->getForceGood()) {
+                                      PRINT_MESSAGE(0x3360a);
+                                      return -1;
+                                  }
+                                  status = pd->setState(kPdUnconfiguredGood);
+                                  if (status == static_cast<int>(TDX_STAT_PD_MAX_UNCONFIGURED)) {
+                                      PRINT_MESSAGE(0x37204);
+                                      return status;
+                                  }
+                                  if (status != 0) {
+                                      PRINT_MESSAGE(0x33402, displayId, getEnclIdStr(enclId), slot);
+                                      return status;
+                                  }
+                                  PRINT_MESSAGE(0x33404, displayId, getEnclIdStr(enclId), slot);
+                                  return 0;
+                              });
 }

@@ -5,10 +5,8 @@
 #include "Controller.h"
 #include "ControllerId.h"
 #include "CpController.h"
-#include "CpPreamble.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
-#include "EnclSlotId.h"
 #include "FwCommands.h"
 #include "PdCfgReader.h"
 #include "PdOnLineParsedObject.h"
@@ -39,54 +37,39 @@ int PdOnLnCp::process(CpController* cpController, ParsedObject* parsedObject) {
     if (po->getSuboption() == PdOnLineParsedObject::kGetMissing) {
         return pdGetMissing(cpController);
     }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) {
-        return -1;
-    }
-    EnclSlotIdList* list = po->getEnclSlotIdList();
-    for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
-        EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
-        unsigned short enclId = 0;
-        PhysicalDevice* pd = nullptr;
-        int status = findListedDrive(cpController, preamble.getRaidManager(), entry, &enclId, &pd);
-        if (status == kNotFound) {
-            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), entry->getSlotNumber());
-            return -1;
-        }
-        if (status != 0) {
-            return status;
-        }
-        const int slot = entry->getSlotNumber();
-        switch (po->getSuboption()) {
-            case PdOnLineParsedObject::kLocate: {
-                const bool stop = po->getPdLocateSubOption() == PdOnLineParsedObject::kLocateStop;
-                status = stop ? pd->stopLocate() : pd->startLocate(0);
-                if (status != 0) {
-                    PRINT_MESSAGE(0x33406, displayId, getEnclIdStr(enclId), slot);
-                    return status;
+    return forEachListedDrive(
+        cpController, displayId, po->getEnclSlotIdList(), [&](PhysicalDevice* pd, unsigned short enclId, int slot) {
+            int status = 0;
+            switch (po->getSuboption()) {
+                case PdOnLineParsedObject::kLocate: {
+                    const bool stop = po->getPdLocateSubOption() == PdOnLineParsedObject::kLocateStop;
+                    status = stop ? pd->stopLocate() : pd->startLocate(0);
+                    if (status != 0) {
+                        PRINT_MESSAGE(0x33406, displayId, getEnclIdStr(enclId), slot);
+                        return status;
+                    }
+                    PRINT_MESSAGE(stop ? 0x33408 : 0x33407, displayId, getEnclIdStr(enclId), slot);
+                    break;
                 }
-                PRINT_MESSAGE(stop ? 0x33408 : 0x33407, displayId, getEnclIdStr(enclId), slot);
-                break;
+                case PdOnLineParsedObject::kMarkMissing:
+                    status = pd->markMissing();
+                    if (status != 0) {
+                        PRINT_MESSAGE(0x33402, displayId, getEnclIdStr(enclId), slot);
+                        return status;
+                    }
+                    PRINT_MESSAGE(0x33403, getEnclIdStr(enclId), slot);
+                    break;
+                default:
+                    status = pd->setState(kPdOnline);
+                    if (status != 0) {
+                        PRINT_MESSAGE(0x33402, displayId, getEnclIdStr(enclId), slot);
+                        return status;
+                    }
+                    PRINT_MESSAGE(0x33400, getEnclIdStr(enclId), slot);
+                    break;
             }
-            case PdOnLineParsedObject::kMarkMissing:
-                status = pd->markMissing();
-                if (status != 0) {
-                    PRINT_MESSAGE(0x33402, displayId, getEnclIdStr(enclId), slot);
-                    return status;
-                }
-                PRINT_MESSAGE(0x33403, getEnclIdStr(enclId), slot);
-                break;
-            default:
-                status = pd->setState(kPdOnline);
-                if (status != 0) {
-                    PRINT_MESSAGE(0x33402, displayId, getEnclIdStr(enclId), slot);
-                    return status;
-                }
-                PRINT_MESSAGE(0x33400, getEnclIdStr(enclId), slot);
-                break;
-        }
-    }
-    return 0;
+            return 0;
+        });
 }
 
 int PdOnLnCp::pdGetMissing(CpController* cpController) {

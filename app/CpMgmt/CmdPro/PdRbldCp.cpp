@@ -8,6 +8,7 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "PdOperationPause.h"
 #include "PdProgressBar.h"
 #include "PdRebuildParsedObject.h"
 #include "PhysicalDevice.h"
@@ -27,53 +28,25 @@ static CpRegistration<PdRbldCp> gPdRbldCpReg;
 
 namespace {
 
-// Suspend or resume of one drive: the texts of its four outcomes.
-struct PauseTexts {
-    const char* queryFailed;
-    const char* notAllowed;
-    const char* failed;
-    const char* done;
+// The rebuild's suspend and resume, with the texts of their outcomes.
+const PdOperationPause::Operation kRebuildPause = {
+    &PhysicalDevice::isRebuildSuspendAllowed,
+    &PhysicalDevice::isRebuildResumeAllowed,
+    &PhysicalDevice::suspendRebuild,
+    &PhysicalDevice::resumeRebuild,
+    {
+        "Failed to Get PD Rebuild Suspend Allowed Operation PDID=",
+        "PD Rebuild Suspend Operation is not allowed. PDID=",
+        "PD Rebuild Suspend Operation is Failed. PDID=",
+        "PD Rebuild Suspend Operation is Successfull. PDID=",
+    },
+    {
+        "Failed to Get PD Rebuild Resume Allowed Operation PDID=",
+        "PD Rebuild Resume Operation is not allowed. PDID=",
+        "PD Rebuild Resume Operation is Failed. PDID=",
+        "PD Rebuild Resume Operation is Successfull. PDID=",
+    },
 };
-
-const PauseTexts kSuspend = {
-    "Failed to Get PD Rebuild Suspend Allowed Operation PDID=",
-    "PD Rebuild Suspend Operation is not allowed. PDID=",
-    "PD Rebuild Suspend Operation is Failed. PDID=",
-    "PD Rebuild Suspend Operation is Successfull. PDID=",
-};
-const PauseTexts kResume = {
-    "Failed to Get PD Rebuild Resume Allowed Operation PDID=",
-    "PD Rebuild Resume Operation is not allowed. PDID=",
-    "PD Rebuild Resume Operation is Failed. PDID=",
-    "PD Rebuild Resume Operation is Successfull. PDID=",
-};
-
-// Suspends or resumes the drive's rebuild and reports it in one text
-// without a line break; the result is the failure (the query's or the
-// firmware's status, -1 when the drive does not allow it), else 0.
-int pauseRebuild(PhysicalDevice* pd, unsigned short deviceId, bool resume) {
-    const PauseTexts& t = resume ? kResume : kSuspend;
-    char text[100];
-    bool allowed = false;
-    int status = resume ? pd->isRebuildResumeAllowed(allowed) : pd->isRebuildSuspendAllowed(allowed);
-    int result = status;
-    if (status != 0) {
-        std::snprintf(text, sizeof text, "%s %d retCode = 0x%X", t.queryFailed, deviceId, status);
-    } else if (!allowed) {
-        std::snprintf(text, sizeof text, "%s %d", t.notAllowed, deviceId);
-        result = -1;
-    } else {
-        status = resume ? pd->resumeRebuild() : pd->suspendRebuild();
-        result = status;
-        if (status != 0) {
-            std::snprintf(text, sizeof text, "%s %d retCode = 0x%X", t.failed, deviceId, status);
-        } else {
-            std::snprintf(text, sizeof text, "%s %d", t.done, deviceId);
-        }
-    }
-    PRINT_MESSAGE(0x1, text);
-    return result;
-}
 
 // The report of a start or stop by the firmware's answer: "Started" and
 // "Stopped" only when it succeeded.
@@ -178,7 +151,7 @@ int PdRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
             }
             case TOKEN_SUSPEND:
             case TOKEN_RESUME:
-                status = pauseRebuild(pd, deviceId, operation == TOKEN_RESUME);
+                status = PdOperationPause::run(kRebuildPause, pd, deviceId, operation == TOKEN_RESUME);
                 break;
             case TOKEN_START:
             case TOKEN_STOP:

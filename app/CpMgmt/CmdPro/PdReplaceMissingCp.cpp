@@ -19,20 +19,6 @@
 
 static CpRegistration<PdReplaceMissingCp> gPdReplaceMissingCpReg;
 
-namespace {
-
-// The block size of a drive through the RAID model: 0, or -1 when the model
-// has no such drive or cannot read its size.
-int blockSizeOf(RaidManager* rm, std::uint16_t deviceId, U16* size) {
-    PhysicalDevice* pd = rm != nullptr ? rm->getPd(static_cast<U16>(deviceId)) : nullptr;
-    if (pd == nullptr || pd->getBlockSize(size) != 0) {
-        return -1;
-    }
-    return 0;
-}
-
-}  // namespace
-
 int PdReplaceMissingCp::process(CpController* cpController, ParsedObject* parsedObject) {
     const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
     PdReplaceMissingParsedObject* po = dynamic_cast<PdReplaceMissingParsedObject*>(parsedObject);
