@@ -8,6 +8,7 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpDisplayId.h"
+#include "ProgressBarRow.h"
 #include "CpRegistration.h"
 #include "EnclSlotId.h"
 #include "LdReconstructParsedObject.h"
@@ -258,21 +259,7 @@ std::string LdReconstructCp::progBar(unsigned char ldNumber, const _CV_PROGRESS*
     if (progress->progress == 0 && !first) value = 100;
     char head[32];
     std::snprintf(head, sizeof head, "         %2d         ", static_cast<int>(ldNumber));
-    std::string line = head;
-    for (unsigned column = 0; column < 50; ++column) {
-        char c = value / 2 > column ? '#' : '*';
-        if (column == 22 && value == 100) c = '1';
-        if (column == 23) c = static_cast<char>('0' + (value / 10) % 10);
-        if (column == 24) c = static_cast<char>('0' + value % 10);
-        if (column == 25) c = ' ';
-        if (column == 26) c = '%';
-        line += c;
-    }
-    const unsigned elapsed = progress->elapsedSecs;
-    char tail[32];
-    std::snprintf(tail, sizeof tail, " %.2d:%.2d:%.2d\n\r", static_cast<int>(elapsed / 3600),
-                  static_cast<int>((elapsed % 3600) / 60), static_cast<int>(elapsed % 60));
-    return line + tail;
+    return head + ProgressBarRow::bar(value, '*') + ProgressBarRow::elapsed(progress->elapsedSecs);
 }
 
 int LdReconstructCp::displayProgress(CpController* cpController, LdReconstructParsedObject* po) {

@@ -16,6 +16,13 @@ public:
     static std::string format(unsigned char ldNumber, const _CV_PROGRESS& word);
     // Per cent done: progress x 100 / 65535, rounded down.
     static unsigned percentOf(const _CV_PROGRESS& word);
+
+    // The bar alone: columns below percent / 2 are '#', the rest `fill`,
+    // with the per-cent figure over columns 22 to 26 ("100 %" or " 42 %").
+    // Every live display's row is built from it.
+    static std::string bar(unsigned percent, char fill);
+    // The elapsed time that ends a row: " hh:mm:ss\n\r".
+    static std::string elapsed(unsigned secs);
 };
 
 #endif
