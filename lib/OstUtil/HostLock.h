@@ -24,7 +24,7 @@
 class HostLock {
 public:
     // How long a run waits for another run to let go.
-    static const unsigned kDefaultWaitMs = 10000;
+    static constexpr unsigned kDefaultWaitMs = 10000;
 
     HostLock();
     ~HostLock();

@@ -1,0 +1,322 @@
+// Every command that changes the controller, run at the same time as other
+// changing commands, and run between another run's read of what it writes
+// back and that write. The dispatcher holds the controller's host lock for
+// such commands from before their first read to the end, so:
+// - runs started at once take turns and every change is there afterwards;
+// - a run placed (by the simulator's "run" fault) right before another
+//   run's first write finds the controller busy, changes nothing and says
+//   so; run again afterwards, its change joins the other one.
+// Each group's commands change different fields of the machine it runs on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "CliHarness.h"
+#include "RunAtOnce.h"
+
+#ifdef BREVANT_LINUX
+
+namespace {
+
+using json = nlohmann::json;
+
+// One command and what its change leaves in the state: a JSON pointer into
+// the controller and the value found there (null: the field is gone).
+struct Change {
+    std::vector<std::string> args;
+    const char* field;
+    json value;
+    int exitCode = 0;
+};
+
+struct Group {
+    const char* machine;
+    std::vector<Change> changes;
+};
+
+json& ctrl(json& state) { return state["controllers"][0]; }
+
+bool done(const json& state, const Change& c) {
+    const json& controller = state["controllers"][0];
+    const json::json_pointer at(c.field);
+    if (c.value.is_null()) return !controller.contains(at);
+    return controller.contains(at) && controller.at(at) == c.value;
+}
+
+std::string line(const Change& c) {
+    std::string text;
+    for (const std::string& a : c.args) text += (text.empty() ? "" : " ") + a;
+    return text;
+}
+
+std::vector<std::string> withAdapter(const Change& c) {
+    std::vector<std::string> args = c.args;
+    args.push_back("-a0");
+    return args;
+}
+
+// The machines: the built-in one with two drives that take new firmware,
+// and variants of it for the commands it does not serve (252:7 made JBOD,
+// the OEM that takes settings files, the logical-drive features, a missing
+// and an offline drive).
+json machine(const clitest::CliRun& run, const std::string& name) {
+    static const json builtIn = clitest::CliRun().state();
+    json s = builtIn;
+    json& c = ctrl(s);
+    for (int slot : {2, 3})
+        c["drives"][slot]["firmware"] = {{"imageFile", run.path("fw.bin")}, {"newRevision", "ZR01"}};
+    if (name == "jbod") {
+        c["drives"][7]["state"] = "jbod";
+    } else if (name == "settings") {
+        c["oem"] = 8;
+    } else if (name == "features") {
+        // Power saving, bad-block management, mirrors, expansion without
+        // new drives and two multiplexed connectors.
+        c["ldFeatures"] = {{"powerSavings", true}, {"bbm", true}, {"mirrors", true}};
+        c["ldFeatures"]["psMaxWithCache"] = false;
+        c["logicalDrives"][0]["badBlocks"] = 1;
+        c["logicalDrives"][0]["bbmCorrected"] = 3;
+        c["logicalDrives"][1]["mirrorBroken"] = true;
+        c["ctrlInfo"] = {{"adapterOperations", "0x10f05f3f"}};
+        c["muxModes"] = {1, 2};
+    } else if (name == "degraded") {
+        // Row 0 of array 0 lost its drive (252:0) and 252:1 is offline.
+        c["arrays"][0]["drives"][0] = 65535;
+        c["drives"][0]["state"] = "unconfigured-good";
+        c["drives"][0]["missing"] = true;
+        c["drives"][1]["state"] = "offline";
+    } else if (name == "offline") {
+        c["drives"][1]["state"] = "offline";
+    } else if (name != "builtin") {
+        ADD_FAILURE() << "no machine " << name;
+    }
+    return s;
+}
+
+const Group kGroups[] = {
+    {"builtin",
+     {{{"-AdpSetProp", "RebuildRate", "60"}, "/properties/rebuildRate", 60},
+      {{"-AdpSetProp", "CCRate", "44"}, "/properties/ccRate", 44},
+      {{"-AdpSetProp", "BgiRate", "45"}, "/properties/bgiRate", 45},
+      {{"-AdpSetProp", "ReconRate", "46"}, "/properties/reconRate", 46},
+      {{"-AdpSetProp", "PatrolReadRate", "47"}, "/properties/patrolReadRate", 47},
+      {{"-AdpSetProp", "SpinupDriveCount", "6"}, "/properties/spinupDriveCount", 6},
+      {{"-AdpSetProp", "SpinupDelay", "9"}, "/properties/spinupDelay", 9},
+      {{"-AdpAutoRbld", "-Dsbl"}, "/properties/disableAutoRebuild", 1}}},
+    {"builtin",
+     {{{"-AdpBIOS", "-Dsbl"}, "/bios/doNotExpose", 1},
+      {{"-AdpBootDrive", "-Set", "-L1"}, "/bios/bootTargetId", 1},
+      {{"-AdpBIOS", "-EnblAutoSelectBootLd"}, "/bios/autoSelectBootLd", 1}}},
+    {"builtin",
+     {{{"-AdpBIOS", "-SOE"}, "/bios/continueOnError", 0},
+      {{"-AdpSetProp", "RebuildRate", "60"}, "/properties/rebuildRate", 60}}},
+    {"builtin",
+     {{{"-LDSetProp", "-WT", "-L0"}, "/logicalDrives/0/defaultCachePolicy", "0x04"},
+      {{"-LDSetProp", "-EnDskCache", "-L0"}, "/logicalDrives/0/diskCachePolicy", 1},
+      {{"-LDSetProp", "-Name", "other", "-L0"}, "/logicalDrives/0/name", "other"},
+      {{"-LDBI", "-Dsbl", "-L0"}, "/logicalDrives/0/noBgi", 1}}},
+    {"builtin",
+     {{{"-PhySetLinkSpeed", "-phy", "2", "4"}, "/phyLinkSpeeds/2", 4},
+      {{"-PhySetLinkSpeed", "-phy", "3", "2"}, "/phyLinkSpeeds/3", 2}}},
+    {"builtin",
+     {{{"-AdpFacDefSet"}, "/properties/seqNum", 2},
+      {{"-LDSetProp", "-EnDskCache", "-L1"}, "/logicalDrives/1/diskCachePolicy", 1}}},
+    {"builtin",
+     {{{"-AdpSetTime", "20261224", "10:11:12"}, "/fwTime", 851422272},
+      {{"-PciSetLinkSpeed", "2"}, "/pciLinkSpeed", 2, 89},
+      {{"-LDSetProp", "-WT", "-L1"}, "/logicalDrives/1/defaultCachePolicy", "0x00"}}},
+    {"builtin",
+     {{{"-LDCC", "-Start", "-L0"}, "/logicalDrives/0/operations/cc", 0},
+      {{"-LDInit", "-Start", "-L1"}, "/logicalDrives/1/operations/bgi", 0}}},
+    {"builtin",
+     {{{"-LDRecon", "-Start", "-r5", "-Add", "-PhysDrv[252:6]", "-L1"}, "/logicalDrives/1/recon/raidLevel", 5},
+      {{"-LDSetProp", "-EnDskCache", "-L0"}, "/logicalDrives/0/diskCachePolicy", 1}}},
+    {"jbod",
+     {{{"-PDHSP", "-Set", "-PhysDrv", "[252:6]"}, "/drives/6/state", "hotspare"},
+      {{"-PDHSP", "-Rmv", "-PhysDrv", "[252:5]"}, "/drives/5/state", "unconfigured-good"},
+      {{"-PDMakeGood", "-PhysDrv", "[252:7]", "-Force"}, "/drives/7/state", "unconfigured-good"}}},
+    {"builtin",
+     {{{"-PDOffline", "-PhysDrv", "[252:0]"}, "/drives/0/state", "unconfigured-bad"},
+      {{"-PdLocate", "-PhysDrv", "[252:3]"}, "/drives/3/locating", true},
+      {{"-PDMakeJBOD", "-PhysDrv", "[252:6]"}, "/drives/6/state", "jbod"}}},
+    {"builtin",
+     {{{"-PdMarkMissing", "-PhysDrv", "[252:0]"}, "/drives/0/missing", true},
+      {{"-PdPrpRmv", "-PhysDrv", "[252:6]"}, "/drives/6/preparedForRemoval", true}}},
+    {"builtin",
+     {{{"-PDCpyBk", "-Start", "-PhysDrv", "[252:1,252:6]"}, "/drives/6/state", "copyback"},
+      {{"-PDClear", "-Start", "-PhysDrv", "[252:7]"}, "/drives/7/operations/clear", 0}}},
+    {"builtin",
+     {{{"-PdFwDownload", "-PhysDrv", "[252:2]", "-f", "fw.bin"}, "/drives/2/revision", "ZR01"},
+      {{"-PdFwDownload", "-PhysDrv", "[252:3]", "-f", "fw.bin"}, "/drives/3/revision", "ZR01"}}},
+    {"settings",
+     {{{"-AdpSettings", "-Read", "-f", "settings.txt"}, "/mfcDefaults/flushTime", 202},
+      {{"-DirectPdMapping", "-Enbl"}, "/mfcDefaults/directPdMapping", 1}}},
+    {"features",
+     {{{"-LDSetPowerPolicy", "-Automatic", "-L0"}, "/logicalDrives/0/defaultPSPolicy", 1},
+      {{"-LDSetProp", "-WT", "-L0"}, "/logicalDrives/0/defaultCachePolicy", "0x04"},
+      {{"-LDJoinMirror", "-DataSrc", "1", "-force", "-L1"}, "/logicalDrives/1/mirrorBroken", nullptr}}},
+    {"features",
+     {{{"-LDBBMClr", "-L0"}, "/logicalDrives/0/badBlocks", 0},
+      {{"-AdpSetConnectorMode", "-Auto", "-Connector", "0"}, "/muxModes/0", 3},
+      {{"-LdExpansion", "-p30", "-L1"}, "/arrays/1/sizeBlocks", 935329792}}},
+    {"degraded",
+     {{{"-PdReplaceMissing", "-PhysDrv", "[252:6]", "-Array0", "-row0"}, "/arrays/0/drives/0", 14},
+      {{"-PDRbld", "-Start", "-PhysDrv", "[252:1]"}, "/drives/1/state", "rebuild"}}},
+    {"offline",
+     {{{"-PDOnline", "-PhysDrv", "[252:1]"}, "/drives/1/state", "online"},
+      {{"-PDHSP", "-Set", "-PhysDrv", "[252:7]"}, "/drives/7/state", "hotspare"}}},
+};
+
+// A run on a machine of its own: the state, a settings file and a drive
+// image; none of the group's changes is there yet.
+void prepare(clitest::CliRun& run, const Group& g) {
+    run.writeFile("settings.txt", "FLUSHTIME = 202\n");
+    run.writeFile("fw.bin", std::string(4096, 'f'));
+    run.writeState(machine(run, g.machine));
+    const json before = run.state();
+    for (const Change& c : g.changes) ASSERT_FALSE(done(before, c)) << line(c) << " is there before it ran";
+}
+
+using locktest::finish;
+using locktest::start;
+
+TEST(ChangingCommands, RunAtOnceEveryChangeIsKept) {
+    for (const Group& g : kGroups) {
+        SCOPED_TRACE(line(g.changes[0]));
+        clitest::CliRun run;
+        prepare(run, g);
+        std::vector<pid_t> pids;
+        for (std::size_t i = 0; i < g.changes.size(); ++i)
+            pids.push_back(start(run, withAdapter(g.changes[i]), "run" + std::to_string(i)));
+        for (std::size_t i = 0; i < g.changes.size(); ++i) {
+            const std::string tag = "run" + std::to_string(i);
+            EXPECT_EQ(finish(pids[i]), g.changes[i].exitCode) << line(g.changes[i]) << ":\n"
+                                                              << run.readFile(tag + ".out");
+            EXPECT_EQ(run.readFile(tag + ".err"), "") << line(g.changes[i]);
+        }
+        const json after = run.state();
+        for (const Change& c : g.changes) EXPECT_TRUE(done(after, c)) << line(c) << " was lost";
+    }
+}
+
+// The place right before the run's first command that is not a read: the
+// firmware command before it and which call of that command it is.
+struct Place {
+    std::string opcode;
+    unsigned call = 0;
+};
+
+Place beforeFirstWrite(const Group& g, const Change& c) {
+    clitest::CliRun solo;
+    prepare(solo, g);
+    solo.enableJournal();
+    EXPECT_EQ(solo.run(withAdapter(c)).exitCode, c.exitCode) << line(c);
+    std::vector<json> dcmds;
+    for (const json& e : solo.journal())
+        if (e.contains("opcode")) dcmds.push_back(e);
+    Place place;
+    for (std::size_t i = 0; i < dcmds.size(); ++i) {
+        if (dcmds[i]["direction"] == 2) continue;  // from the firmware: a read
+        if (i == 0) break;
+        place.opcode = dcmds[i - 1]["opcode"].get<std::string>();
+        for (std::size_t k = 0; k < i; ++k) place.call += dcmds[k]["opcode"] == place.opcode ? 1 : 0;
+        break;
+    }
+    EXPECT_FALSE(place.opcode.empty()) << line(c) << " sends nothing but reads";
+    return place;
+}
+
+// Runs `first` with `between` placed right before its first write; the
+// program line of `between` is the given prefix, then brevant and its
+// arguments.
+std::string runWithOneBetween(clitest::CliRun& run, const Group& g, const Change& first, const Change& between,
+                              const std::vector<std::string>& prefix = {}) {
+    const Place place = beforeFirstWrite(g, first);
+    json state = run.state();
+    std::vector<std::string> program = prefix;
+    program.push_back(clitest::CliRun::binaryDir() + "/brevant");
+    for (const std::string& a : withAdapter(between)) program.push_back(a);
+    state["faults"] = json::array({{{"opcode", place.opcode}, {"call", place.call}, {"run", program}}});
+    run.writeState(state);
+    const clitest::Result r = run.run(withAdapter(first));
+    EXPECT_EQ(r.exitCode, first.exitCode) << line(first) << ":\n" << r.out;
+    return run.readFile("state.json.run");
+}
+
+// Tests that must not wait 10 seconds for a lock that is not let go.
+class NoLockWait {
+public:
+    NoLockWait() { ::setenv("BREVANT_LOCK_WAIT_MS", "0", 1); }
+    ~NoLockWait() { ::unsetenv("BREVANT_LOCK_WAIT_MS"); }
+};
+
+TEST(ChangingCommands, ARunBetweenAnothersReadAndItsWriteChangesNothing) {
+    NoLockWait noWait;
+    for (const Group& g : kGroups) {
+        const Change& first = g.changes[0];
+        const Change& between = g.changes[1];
+        SCOPED_TRACE(line(first) + " with " + line(between) + " between");
+        clitest::CliRun run;
+        prepare(run, g);
+        const std::string betweenOut = runWithOneBetween(run, g, first, between);
+        EXPECT_EQ(betweenOut, clitest::acceptedLine() + "\nAdapter #0 is busy (another run has held " + run.dir() +
+                                  "/brevant-ctrl0.lock for too long); nothing was changed\n" + clitest::exitLine(1));
+        json after = run.state();
+        EXPECT_TRUE(done(after, first)) << line(first) << " was lost";
+        EXPECT_FALSE(done(after, between)) << line(between) << " changed the controller while it was busy";
+
+        // Its turn now: both changes are there.
+        const clitest::Result again = run.run(withAdapter(between));
+        EXPECT_EQ(again.exitCode, between.exitCode) << again.out;
+        after = run.state();
+        EXPECT_TRUE(done(after, first)) << line(first) << " was lost";
+        EXPECT_TRUE(done(after, between)) << line(between) << " was lost";
+    }
+}
+
+// The same placement with a run that does not share the lock (a lock
+// directory of its own): its change is lost, which is what the lock is for
+// and shows that the run is placed between the other's read and its write.
+TEST(ChangingCommands, WithoutTheSharedLockTheChangeBetweenIsLost) {
+    NoLockWait noWait;
+    const Group& g = kGroups[3];
+    const Change& first = g.changes[0];    // -LDSetProp -WT -L0
+    const Change& between = g.changes[1];  // -LDSetProp -EnDskCache -L0
+    clitest::CliRun run;
+    prepare(run, g);
+    const std::string own = run.path("own-locks");
+    ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
+    const std::string betweenOut =
+        runWithOneBetween(run, g, first, between, {"/usr/bin/env", "BREVANT_LOCK_DIR=" + own});
+    EXPECT_NE(betweenOut.find(clitest::exitLine(0)), std::string::npos) << betweenOut;
+    const json after = run.state();
+    EXPECT_TRUE(done(after, first));
+    EXPECT_FALSE(done(after, between)) << "the run between wrote after the other's write";
+}
+
+// The placement is a state-file entry like every fault: one that would
+// start the program again from its own runs, or with an argument that is
+// not a text, makes the file damaged (and left as it is).
+TEST(ChangingCommands, APlacedRunNeedsItsCallAndTextArguments) {
+    const json bad[] = {
+        {{"opcode", "0x01010000"}, {"run", {"/bin/true"}}},
+        {{"opcode", "0x01010000"}, {"call", 1}, {"run", {"/bin/true", 3}}},
+        {{"opcode", "0x01010000"}, {"call", 1}, {"run", json::array()}},
+    };
+    for (const json& fault : bad) {
+        clitest::CliRun run;
+        const std::string text = json({{"controllers", {{{"libId", 0}}}}, {"faults", {fault}}}).dump();
+        run.writeState(text);
+        const clitest::Result r = run.run({"-AdpCount"});
+        EXPECT_NE(r.err.find("is damaged (faults[0].run"), std::string::npos) << fault.dump() << ": " << r.err;
+        EXPECT_EQ(run.readFile("state.json"), text);
+    }
+}
+
+}  // namespace
+
+#endif
