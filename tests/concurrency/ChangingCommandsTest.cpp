@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 
 #include "CliHarness.h"
+#include "CommandTable.h"
+#include "HostLock.h"
 #include "RunAtOnce.h"
 
 #ifdef BREVANT_LINUX
@@ -203,6 +205,11 @@ TEST(ChangingCommands, RunAtOnceEveryChangeIsKept) {
     }
 }
 
+// Whether a firmware command of the journal may change the controller:
+// everything but a read (data from the firmware) and the SAS configuration
+// page request, which sends the page address and reads the page.
+bool mayChange(const json& e) { return e.contains("opcode") && e["direction"] != 2 && e["opcode"] != "0x07040000"; }
+
 // The place right before the run's first command that is not a read: the
 // firmware command before it and which call of that command it is.
 struct Place {
@@ -220,7 +227,7 @@ Place beforeFirstWrite(const Group& g, const Change& c) {
         if (e.contains("opcode")) dcmds.push_back(e);
     Place place;
     for (std::size_t i = 0; i < dcmds.size(); ++i) {
-        if (dcmds[i]["direction"] == 2) continue;  // from the firmware: a read
+        if (!mayChange(dcmds[i])) continue;
         if (i == 0) break;
         place.opcode = dcmds[i - 1]["opcode"].get<std::string>();
         for (std::size_t k = 0; k < i; ++k) place.call += dcmds[k]["opcode"] == place.opcode ? 1 : 0;
@@ -296,6 +303,36 @@ TEST(ChangingCommands, WithoutTheSharedLockTheChangeBetweenIsLost) {
     const json after = run.state();
     EXPECT_TRUE(done(after, first));
     EXPECT_FALSE(done(after, between)) << "the run between wrote after the other's write";
+}
+
+// Every command line of the fault sweep's table (every command, as the
+// table grows with them) run while another run holds the controller's
+// lock: a command that writes to the controller must find it busy before
+// its first write. A command that runs on sends only reads.
+TEST(ChangingCommands, NoCommandWritesWithoutTheLock) {
+    NoLockWait noWait;
+    for (const CommandTable::Row& row : CommandTable::load(BREVANT_SWEEP_COMMANDS)) {
+        clitest::CliRun run;
+        json state = clitest::CliRun().state();
+        ctrl(state)["oem"] = 8;  // takes settings files, as in the sweep
+        run.writeState(state);
+        run.writeFile("settings.txt", "BACKGROUNDRATE = 40\n");
+        run.enableJournal();
+        ::setenv("BREVANT_LOCK_DIR", run.dir().c_str(), 1);
+        HostLock other;
+        std::string why;
+        ASSERT_TRUE(other.acquire("ctrl0", 0, &why)) << why;
+        const clitest::Result r = run.run(row.args);
+        other.release();
+        ::unsetenv("BREVANT_LOCK_DIR");
+        for (const json& e : run.journal()) {
+            if (!mayChange(e)) continue;
+            ADD_FAILURE() << row.line << " sent " << e["opcode"].get<std::string>()
+                          << " to the controller without its host lock:\n"
+                          << r.out;
+            break;
+        }
+    }
 }
 
 // The placement is a state-file entry like every fault: one that would
