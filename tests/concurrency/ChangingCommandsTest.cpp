@@ -15,10 +15,10 @@
 
 #include <sys/stat.h>
 
+#include "ChangeGroups.h"
 #include "CliHarness.h"
 #include "CommandTable.h"
 #include "HostLock.h"
-#include "RunAtOnce.h"
 
 #ifdef BREVANT_LINUX
 
@@ -26,40 +26,15 @@ namespace {
 
 using json = nlohmann::json;
 
-// One command and what its change leaves in the state: a JSON pointer into
-// the controller and the value found there (null: the field is gone).
-struct Change {
-    std::vector<std::string> args;
-    const char* field;
-    json value;
-    int exitCode = 0;
-};
+using locktest::Change;
 
-struct Group {
+// A group of the table: the machine it runs on and its commands.
+struct Row {
     const char* machine;
     std::vector<Change> changes;
 };
 
 json& ctrl(json& state) { return state["controllers"][0]; }
-
-bool done(const json& state, const Change& c) {
-    const json& controller = state["controllers"][0];
-    const json::json_pointer at(c.field);
-    if (c.value.is_null()) return !controller.contains(at);
-    return controller.contains(at) && controller.at(at) == c.value;
-}
-
-std::string line(const Change& c) {
-    std::string text;
-    for (const std::string& a : c.args) text += (text.empty() ? "" : " ") + a;
-    return text;
-}
-
-std::vector<std::string> withAdapter(const Change& c) {
-    std::vector<std::string> args = c.args;
-    args.push_back("-a0");
-    return args;
-}
 
 // The machines: the built-in one with two drives that take new firmware,
 // and variants of it for the commands it does not serve (252:7 made JBOD,
@@ -99,7 +74,7 @@ json machine(const clitest::CliRun& run, const std::string& name) {
     return s;
 }
 
-const Group kGroups[] = {
+const Row kGroups[] = {
     {"builtin",
      {{{"-AdpSetProp", "RebuildRate", "60"}, "/properties/rebuildRate", 60},
       {{"-AdpSetProp", "CCRate", "44"}, "/properties/ccRate", 44},
@@ -173,115 +148,25 @@ const Group kGroups[] = {
       {{"-PDHSP", "-Set", "-PhysDrv", "[252:7]"}, "/drives/7/state", "hotspare"}}},
 };
 
-// A run on a machine of its own: the state, a settings file and a drive
-// image; none of the group's changes is there yet.
-void prepare(clitest::CliRun& run, const Group& g) {
-    run.writeFile("settings.txt", "FLUSHTIME = 202\n");
-    run.writeFile("fw.bin", std::string(4096, 'f'));
-    run.writeState(machine(run, g.machine));
-    const json before = run.state();
-    for (const Change& c : g.changes) ASSERT_FALSE(done(before, c)) << line(c) << " is there before it ran";
+// The group of a row: its machine, a settings file and a drive image.
+locktest::Group groupOf(const Row& row) {
+    const std::string name = row.machine;
+    return {[name](const clitest::CliRun& run) { return machine(run, name); },
+            row.changes,
+            {{"settings.txt", "FLUSHTIME = 202\n"}, {"fw.bin", std::string(4096, 'f')}}};
 }
-
-using locktest::finish;
-using locktest::start;
 
 TEST(ChangingCommands, RunAtOnceEveryChangeIsKept) {
-    for (const Group& g : kGroups) {
-        SCOPED_TRACE(line(g.changes[0]));
-        clitest::CliRun run;
-        prepare(run, g);
-        std::vector<pid_t> pids;
-        for (std::size_t i = 0; i < g.changes.size(); ++i)
-            pids.push_back(start(run, withAdapter(g.changes[i]), "run" + std::to_string(i)));
-        for (std::size_t i = 0; i < g.changes.size(); ++i) {
-            const std::string tag = "run" + std::to_string(i);
-            EXPECT_EQ(finish(pids[i]), g.changes[i].exitCode) << line(g.changes[i]) << ":\n"
-                                                              << run.readFile(tag + ".out");
-            EXPECT_EQ(run.readFile(tag + ".err"), "") << line(g.changes[i]);
-        }
-        const json after = run.state();
-        for (const Change& c : g.changes) EXPECT_TRUE(done(after, c)) << line(c) << " was lost";
+    for (const Row& row : kGroups) {
+        SCOPED_TRACE(locktest::lineOf(row.changes[0]));
+        locktest::expectRunAtOnceKeepsEveryChange(groupOf(row));
     }
 }
-
-// Whether a firmware command of the journal may change the controller:
-// everything but a read (data from the firmware) and the SAS configuration
-// page request, which sends the page address and reads the page.
-bool mayChange(const json& e) { return e.contains("opcode") && e["direction"] != 2 && e["opcode"] != "0x07040000"; }
-
-// The place right before the run's first command that is not a read: the
-// firmware command before it and which call of that command it is.
-struct Place {
-    std::string opcode;
-    unsigned call = 0;
-};
-
-Place beforeFirstWrite(const Group& g, const Change& c) {
-    clitest::CliRun solo;
-    prepare(solo, g);
-    solo.enableJournal();
-    EXPECT_EQ(solo.run(withAdapter(c)).exitCode, c.exitCode) << line(c);
-    std::vector<json> dcmds;
-    for (const json& e : solo.journal())
-        if (e.contains("opcode")) dcmds.push_back(e);
-    Place place;
-    for (std::size_t i = 0; i < dcmds.size(); ++i) {
-        if (!mayChange(dcmds[i])) continue;
-        if (i == 0) break;
-        place.opcode = dcmds[i - 1]["opcode"].get<std::string>();
-        for (std::size_t k = 0; k < i; ++k) place.call += dcmds[k]["opcode"] == place.opcode ? 1 : 0;
-        break;
-    }
-    EXPECT_FALSE(place.opcode.empty()) << line(c) << " sends nothing but reads";
-    return place;
-}
-
-// Runs `first` with `between` placed right before its first write; the
-// program line of `between` is the given prefix, then brevant and its
-// arguments.
-std::string runWithOneBetween(clitest::CliRun& run, const Group& g, const Change& first, const Change& between,
-                              const std::vector<std::string>& prefix = {}) {
-    const Place place = beforeFirstWrite(g, first);
-    json state = run.state();
-    std::vector<std::string> program = prefix;
-    program.push_back(clitest::CliRun::binaryDir() + "/brevant");
-    for (const std::string& a : withAdapter(between)) program.push_back(a);
-    state["faults"] = json::array({{{"opcode", place.opcode}, {"call", place.call}, {"run", program}}});
-    run.writeState(state);
-    const clitest::Result r = run.run(withAdapter(first));
-    EXPECT_EQ(r.exitCode, first.exitCode) << line(first) << ":\n" << r.out;
-    return run.readFile("state.json.run");
-}
-
-// Tests that must not wait 10 seconds for a lock that is not let go.
-class NoLockWait {
-public:
-    NoLockWait() { ::setenv("BREVANT_LOCK_WAIT_MS", "0", 1); }
-    ~NoLockWait() { ::unsetenv("BREVANT_LOCK_WAIT_MS"); }
-};
 
 TEST(ChangingCommands, ARunBetweenAnothersReadAndItsWriteChangesNothing) {
-    NoLockWait noWait;
-    for (const Group& g : kGroups) {
-        const Change& first = g.changes[0];
-        const Change& between = g.changes[1];
-        SCOPED_TRACE(line(first) + " with " + line(between) + " between");
-        clitest::CliRun run;
-        prepare(run, g);
-        const std::string betweenOut = runWithOneBetween(run, g, first, between);
-        EXPECT_EQ(betweenOut, clitest::acceptedLine() + "\nAdapter #0 is busy (another run has held " + run.dir() +
-                                  "/brevant-ctrl0.lock for too long); nothing was changed\n" + clitest::exitLine(1));
-        json after = run.state();
-        EXPECT_TRUE(done(after, first)) << line(first) << " was lost";
-        EXPECT_FALSE(done(after, between)) << line(between) << " changed the controller while it was busy";
-
-        // Its turn now: both changes are there.
-        const clitest::Result again = run.run(withAdapter(between));
-        EXPECT_EQ(again.exitCode, between.exitCode) << again.out;
-        after = run.state();
-        EXPECT_TRUE(done(after, first)) << line(first) << " was lost";
-        EXPECT_TRUE(done(after, between)) << line(between) << " was lost";
+    for (const Row& row : kGroups) {
+        SCOPED_TRACE(locktest::lineOf(row.changes[0]) + " with " + locktest::lineOf(row.changes[1]) + " between");
+        locktest::expectRunBetweenWaitsItsTurn(groupOf(row));
     }
 }
 
@@ -289,20 +174,20 @@ TEST(ChangingCommands, ARunBetweenAnothersReadAndItsWriteChangesNothing) {
 // directory of its own): its change is lost, which is what the lock is for
 // and shows that the run is placed between the other's read and its write.
 TEST(ChangingCommands, WithoutTheSharedLockTheChangeBetweenIsLost) {
-    NoLockWait noWait;
-    const Group& g = kGroups[3];
+    locktest::NoLockWait noWait;
+    const locktest::Group g = groupOf(kGroups[3]);
     const Change& first = g.changes[0];    // -LDSetProp -WT -L0
     const Change& between = g.changes[1];  // -LDSetProp -EnDskCache -L0
     clitest::CliRun run;
-    prepare(run, g);
+    locktest::prepare(run, g);
     const std::string own = run.path("own-locks");
     ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
     const std::string betweenOut =
-        runWithOneBetween(run, g, first, between, {"/usr/bin/env", "BREVANT_LOCK_DIR=" + own});
+        locktest::runWithOneBetween(run, g, first, between, {"/usr/bin/env", "BREVANT_LOCK_DIR=" + own});
     EXPECT_NE(betweenOut.find(clitest::exitLine(0)), std::string::npos) << betweenOut;
     const json after = run.state();
-    EXPECT_TRUE(done(after, first));
-    EXPECT_FALSE(done(after, between)) << "the run between wrote after the other's write";
+    EXPECT_TRUE(locktest::isDone(after, first));
+    EXPECT_FALSE(locktest::isDone(after, between)) << "the run between wrote after the other's write";
 }
 
 // Every command line of the fault sweep's table (every command, as the
@@ -310,7 +195,7 @@ TEST(ChangingCommands, WithoutTheSharedLockTheChangeBetweenIsLost) {
 // lock: a command that writes to the controller must find it busy before
 // its first write. A command that runs on sends only reads.
 TEST(ChangingCommands, NoCommandWritesWithoutTheLock) {
-    NoLockWait noWait;
+    locktest::NoLockWait noWait;
     for (const CommandTable::Row& row : CommandTable::load(BREVANT_SWEEP_COMMANDS)) {
         clitest::CliRun run;
         json state = clitest::CliRun().state();
@@ -326,7 +211,7 @@ TEST(ChangingCommands, NoCommandWritesWithoutTheLock) {
         other.release();
         ::unsetenv("BREVANT_LOCK_DIR");
         for (const json& e : run.journal()) {
-            if (!mayChange(e)) continue;
+            if (!locktest::mayChange(e)) continue;
             ADD_FAILURE() << row.line << " sent " << e["opcode"].get<std::string>()
                           << " to the controller without its host lock:\n"
                           << r.out;
