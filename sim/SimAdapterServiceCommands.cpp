@@ -27,7 +27,9 @@ std::uint32_t alarmSwitch(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t alarmSilence(SimDcmdCall& c) { return c.ctrl.family<SimAdapterServices>().alarmPresent ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT; }
+std::uint32_t alarmSilence(SimDcmdCall& c) {
+    return c.ctrl.family<SimAdapterServices>().alarmPresent ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT;
+}
 
 // The properties return to the built-in values; the sequence number still
 // counts the change.
@@ -41,7 +43,9 @@ std::uint32_t factoryDefaults(SimDcmdCall& c) {
 // Commands the simulated controller accepts and that leave nothing to keep.
 std::uint32_t accepted(SimDcmdCall&) { return TDX_STAT_OK; }
 
-std::uint32_t batteryTest(SimDcmdCall& c) { return c.ctrl.family<SimBattery>().present ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT; }
+std::uint32_t batteryTest(SimDcmdCall& c) {
+    return c.ctrl.family<SimBattery>().present ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT;
+}
 
 std::uint32_t dpmConfig(SimDcmdCall& c) {
     _CV_DPM_CFG cfg{};

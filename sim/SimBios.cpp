@@ -3,8 +3,9 @@
 // rendered, never kept).
 //
 // State file: `bios` of each controller, written when a field is kept: the
-// fields of the record by name (`bootTargetId`, `continueOnError`, ...); a
-// field left out keeps the built-in value (the first logical drive boots).
+// fields of the record by name (`doNotExpose`, `continueOnError`,
+// `autoSelectBootLd`, `bootTargetId`, ...); a field left out keeps the
+// built-in value (the first logical drive boots; continue on error).
 #include <cstring>
 
 #include "FwCommands.h"

@@ -223,10 +223,10 @@ const SimDcmdTable::Rows kRows{
 // `events` and `eventLog`.
 void eventLogFrom(const SimJsonReader& r, SimController& c) {
     SimEventLog& log = c.family<SimEventLog>();
-    r.objectList("events", log.events, [](const SimJsonReader& e, SimEvent& ev) {
-        SimEvent::fields(ev, SimFieldReader(e));
-    });
-    if (r.has("eventLog")) SimEventLog::fields(log, SimFieldReader(SimJsonReader(r.object("eventLog"), r.where("eventLog"))));
+    r.objectList("events", log.events,
+                 [](const SimJsonReader& e, SimEvent& ev) { SimEvent::fields(ev, SimFieldReader(e)); });
+    if (r.has("eventLog"))
+        SimEventLog::fields(log, SimFieldReader(SimJsonReader(r.object("eventLog"), r.where("eventLog"))));
 }
 
 void eventLogTo(const SimController& c, nlohmann::json& j) {
@@ -245,7 +245,7 @@ void eventLogTo(const SimController& c, nlohmann::json& j) {
 
 const SimStateFunctions kLogSection{"events", &eventLogFrom, &eventLogTo};
 const SimFieldsSection<SimEventCapture> kCaptureSection{"eventCapture",
-                                                       SimFieldsSection<SimEventCapture>::kWhenChanged};
+                                                        SimFieldsSection<SimEventCapture>::kWhenChanged};
 
 }  // namespace
 

@@ -11,7 +11,9 @@
 //   `numEvents` (the number of events to capture, 0: every one),
 //   `filterMaskHost` and `filterMaskFw` (16-bit locale masks), and the
 //   events of the log it holds: those with a sequence number from `fromSeq`
-//   to `untilSeq`.
+//   to `untilSeq` (a start takes the events after the newest, a stop ends
+//   the range at the newest), at most `numEvents` of them (a full capture
+//   keeps the first, a continuous one the newest).
 #ifndef SIMEVENTLOG_H
 #define SIMEVENTLOG_H
 

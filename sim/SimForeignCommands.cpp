@@ -35,9 +35,7 @@ struct SimForeignConfigs {
 };
 
 std::vector<SimForeignConfig>& foreignOf(SimController& c) { return c.family<SimForeignConfigs>().configs; }
-const std::vector<SimForeignConfig>& foreignOf(const SimController& c) {
-    return c.family<SimForeignConfigs>().configs;
-}
+const std::vector<SimForeignConfig>& foreignOf(const SimController& c) { return c.family<SimForeignConfigs>().configs; }
 
 constexpr std::uint8_t kAllForeign = 0xFF;
 constexpr std::size_t kGuidLength = 24;

@@ -33,8 +33,6 @@ const StateName kStates[] = {
     {kPdConfiguredShielded, "configured-shielded"},
 };
 
-std::string hex(std::uint64_t v, int width) { return simHex(v, width); }
-
 // The plain fields of a record, named as in the file: one list serves both
 // reading (`FieldReader`) and writing (`FieldWriter`). Fields written in
 // another form (hexadecimal texts) are rewritten where the record is written.
@@ -192,11 +190,6 @@ void ldFields(L& l, F&& f) {
     f("repository", l.repository, kUnlessZero);
 }
 
-// Text lists of a logical drive (points in time, views, suspended
-// operations).
-void textListFrom(const Reader& r, const char* key, std::vector<std::string>& out) { r.textList(key, out); }
-
-
 void operationsFrom(const json& j, const std::string& at, const std::vector<std::string>& names,
                     std::map<std::string, std::uint16_t>& out) {
     if (!j.is_object()) Reader::fail(at, "must be an object");
@@ -245,14 +238,12 @@ void fwSinkFields(S& w, F&& f) {
     f("downloads", w.downloads, kUnlessZero);
 }
 
-bool isHexText(const std::string& s) { return simIsHexText(s); }
-
 void fwSinkFrom(const Reader& r, SimFwSink& w) {
     if (!r.has("firmware")) return;
     Reader f(r.object("firmware"), r.where("firmware"));
     fwSinkFields(w, FieldReader(f));
     f.numList("prepareAnswers", w.prepareAnswers);
-    if (!isHexText(w.received)) Reader::fail(f.where("received"), "must be hexadecimal bytes");
+    if (!simIsHexText(w.received)) Reader::fail(f.where("received"), "must be hexadecimal bytes");
 }
 
 void fwSinkTo(const SimFwSink& w, json& j) {
@@ -269,8 +260,8 @@ SimEnclosure enclosureFrom(const json& j, const std::string& path) {
     enclosureSesFields(e, FieldReader(r));
     r.num("type", e.type);
     r.num("partner", e.partner);
-    if (!isHexText(e.sesConfigPage)) Reader::fail(r.where("sesConfigPage"), "must be hexadecimal bytes");
-    if (!isHexText(e.sesStatusPage)) Reader::fail(r.where("sesStatusPage"), "must be hexadecimal bytes");
+    if (!simIsHexText(e.sesConfigPage)) Reader::fail(r.where("sesConfigPage"), "must be hexadecimal bytes");
+    if (!simIsHexText(e.sesStatusPage)) Reader::fail(r.where("sesStatusPage"), "must be hexadecimal bytes");
     r.objectList("sesTypes", e.sesTypes, [](const Reader& t, SimSesType& st) {
         t.num("type", st.type);
         t.num("overall", st.overall);
@@ -296,7 +287,7 @@ SimDrive driveFrom(const json& j, const std::string& path) {
         operationsFrom(j.at("operations"), r.where("operations"), {"rbld", "clear", "copyback"}, d.operations);
     if (r.has("operationSecs"))
         operationsFrom(j.at("operationSecs"), r.where("operationSecs"), {"rbld", "clear", "copyback"}, d.operationSecs);
-    textListFrom(r, "paused", d.paused);
+    r.textList("paused", d.paused);
     for (const std::string& p : d.paused) {
         if (!d.operations.count(p)) Reader::fail(r.where("paused"), "names an operation that is not running");
     }
@@ -308,7 +299,7 @@ json driveTo(const SimDrive& d) {
     json jd = json::object();
     driveFields(d, FieldWriter(jd));
     const char* sn = pdStateName(d.fwState);
-    jd["state"] = sn ? json(sn) : json(hex(d.fwState, 2));
+    jd["state"] = sn ? json(sn) : json(simHex(d.fwState, 2));
     if (d.fwDownloadNotAllowed) jd["fwDownloadNotAllowed"] = true;
     fwSinkTo(d.firmware, jd);
     if (!d.operations.empty()) jd["operations"] = d.operations;
@@ -338,9 +329,9 @@ SimLogicalDrive ldFrom(const json& j, const std::string& path) {
     if (r.has("operationSecs"))
         operationsFrom(j.at("operationSecs"), r.where("operationSecs"), {"cc", "bgi", "fgi", "recon", "erase"},
                        l.operationSecs);
-    textListFrom(r, "paused", l.paused);
-    textListFrom(r, "pits", l.pits);
-    textListFrom(r, "views", l.views);
+    r.textList("paused", l.paused);
+    r.textList("pits", l.pits);
+    r.textList("views", l.views);
     for (const std::string& p : l.paused) {
         if (!l.operations.count(p)) Reader::fail(r.where("paused"), "names an operation that is not running");
     }
@@ -401,15 +392,6 @@ json ldTo(const SimLogicalDrive& l) {
     return jl;
 }
 
-void fieldValuesFrom(const json& j, const std::string& at, const SimFieldTable& table, const char* what,
-                     SimFieldValues& out, std::initializer_list<std::pair<const char*, const char*>> renamed = {}) {
-    simFieldValuesFrom(j, at, table, what, out, renamed);
-}
-
-json fieldValuesTo(const SimFieldTable& table, const SimFieldValues& values, bool all) {
-    return simFieldValuesTo(table, values, all);
-}
-
 // The records a firmware reports never contradict each other: ids are
 // unique and every reference names something that is there (65535 in an
 // array marks a missing drive). A file that breaks this is damaged.
@@ -468,7 +450,6 @@ void checkReferences(const SimController& c, const std::string& path) {
     }
 }
 
-
 }  // namespace
 
 SimController controllerFromJson(const json& j, const std::string& path) {
@@ -503,15 +484,15 @@ SimController controllerFromJson(const json& j, const std::string& path) {
     // Files written before the properties were kept by the record's field
     // names spell one field differently.
     if (r.has("properties"))
-        fieldValuesFrom(j.at("properties"), r.where("properties"), SimFieldTable::ctrlProp(), "controller property",
-                        c.properties, {{"onOffProperties", "OnOffProperties"}});
+        simFieldValuesFrom(j.at("properties"), r.where("properties"), SimFieldTable::ctrlProp(), "controller property",
+                           c.properties, {{"onOffProperties", "OnOffProperties"}});
     if (r.has("features")) {
         Reader f(j.at("features"), r.where("features"));
         featuresFields(c, FieldReader(f));
     }
     if (r.has("ctrlInfo"))
-        fieldValuesFrom(j.at("ctrlInfo"), r.where("ctrlInfo"), SimFieldTable::ctrlInfo(),
-                        "controller information field", c.ctrlInfo);
+        simFieldValuesFrom(j.at("ctrlInfo"), r.where("ctrlInfo"), SimFieldTable::ctrlInfo(),
+                           "controller information field", c.ctrlInfo);
     const json& encl = r.array("enclosures");
     for (std::size_t i = 0; i < encl.size(); ++i)
         c.enclosures.push_back(enclosureFrom(encl[i], r.where("enclosures") + "[" + std::to_string(i) + "]"));
@@ -600,74 +581,74 @@ SimMachine machineFromJson(const json& j) {
 }
 
 json controllerToJson(const SimController& c) {
-        json jc = json::object();
-        jc["libId"] = c.libId;
-        jc["pci"] = {{"vendorId", hex(c.vendorId, 4)},
-                     {"deviceId", hex(c.deviceId, 4)},
-                     {"subVendorId", hex(c.subVendorId, 4)},
-                     {"subDeviceId", hex(c.subDeviceId, 4)}};
-        controllerTextFields(c, FieldWriter(jc));
-        jc["environment"] = c.environment;
-        controllerNumberFields(c, FieldWriter(jc));
-        // The clock mark of the background operations matters only while
-        // one runs (see SimOperationClock).
-        if (c.anyOperationRunning()) jc["operationsMovedAt"] = c.operationsMovedAt;
-        if (c.keepSeqNums) jc["keepSeqNums"] = true;
-        if (c.maxUnconfigured) jc["maxUnconfigured"] = c.maxUnconfigured;
-        if (!c.jbodSupported) jc["jbodSupported"] = false;
-        jc["sasAddr"] = hex(c.sasAddr, 16);
-        jc["properties"] = fieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);
-        json features = json::object();
-        featuresFields(c, FieldWriter(features));
-        jc["features"] = features;
-        if (!c.ctrlInfo.empty()) jc["ctrlInfo"] = fieldValuesTo(SimFieldTable::ctrlInfo(), c.ctrlInfo, false);
-        json encl = json::array();
-        for (const auto& e : c.enclosures) {
-            json je = json::object();
-            enclosureFields(e, FieldWriter(je));
-            enclosureSesFields(e, FieldWriter(je));
-            if (e.type != SimEnclosure().type) je["type"] = e.type;
-            if (e.partner != SimEnclosure().partner) je["partner"] = e.partner;
-            if (!e.sesTypes.empty()) {
-                json types = json::array();
-                for (const auto& t : e.sesTypes)
-                    types.push_back(
-                        json{{"type", t.type}, {"overall", hex(t.overall, 8)}, {"elements", [&t] {
-                                                                                    json a = json::array();
-                                                                                    for (std::uint32_t v : t.elements)
-                                                                                        a.push_back(hex(v, 8));
-                                                                                    return a;
-                                                                                }()}});
-                je["sesTypes"] = types;
-            }
-            fwSinkTo(e.firmware, je);
-            encl.push_back(je);
+    json jc = json::object();
+    jc["libId"] = c.libId;
+    jc["pci"] = {{"vendorId", simHex(c.vendorId, 4)},
+                 {"deviceId", simHex(c.deviceId, 4)},
+                 {"subVendorId", simHex(c.subVendorId, 4)},
+                 {"subDeviceId", simHex(c.subDeviceId, 4)}};
+    controllerTextFields(c, FieldWriter(jc));
+    jc["environment"] = c.environment;
+    controllerNumberFields(c, FieldWriter(jc));
+    // The clock mark of the background operations matters only while
+    // one runs (see SimOperationClock).
+    if (c.anyOperationRunning()) jc["operationsMovedAt"] = c.operationsMovedAt;
+    if (c.keepSeqNums) jc["keepSeqNums"] = true;
+    if (c.maxUnconfigured) jc["maxUnconfigured"] = c.maxUnconfigured;
+    if (!c.jbodSupported) jc["jbodSupported"] = false;
+    jc["sasAddr"] = simHex(c.sasAddr, 16);
+    jc["properties"] = simFieldValuesTo(SimFieldTable::ctrlProp(), c.properties, true);
+    json features = json::object();
+    featuresFields(c, FieldWriter(features));
+    jc["features"] = features;
+    if (!c.ctrlInfo.empty()) jc["ctrlInfo"] = simFieldValuesTo(SimFieldTable::ctrlInfo(), c.ctrlInfo, false);
+    json encl = json::array();
+    for (const auto& e : c.enclosures) {
+        json je = json::object();
+        enclosureFields(e, FieldWriter(je));
+        enclosureSesFields(e, FieldWriter(je));
+        if (e.type != SimEnclosure().type) je["type"] = e.type;
+        if (e.partner != SimEnclosure().partner) je["partner"] = e.partner;
+        if (!e.sesTypes.empty()) {
+            json types = json::array();
+            for (const auto& t : e.sesTypes)
+                types.push_back(
+                    json{{"type", t.type}, {"overall", simHex(t.overall, 8)}, {"elements", [&t] {
+                                                                                   json a = json::array();
+                                                                                   for (std::uint32_t v : t.elements)
+                                                                                       a.push_back(simHex(v, 8));
+                                                                                   return a;
+                                                                               }()}});
+            je["sesTypes"] = types;
         }
-        jc["enclosures"] = encl;
-        json drives = json::array();
-        for (const auto& d : c.drives) drives.push_back(driveTo(d));
-        jc["drives"] = drives;
-        json arrays = json::array();
-        for (const auto& a : c.arrays) {
-            json ja = {{"ref", a.ref}, {"drives", a.drives}};
-            if (a.sizeBlocks) ja["sizeBlocks"] = a.sizeBlocks;
-            arrays.push_back(ja);
-        }
-        jc["arrays"] = arrays;
-        json lds = json::array();
-        for (const auto& l : c.logicalDrives) lds.push_back(ldTo(l));
-        jc["logicalDrives"] = lds;
-        json spares = json::array();
-        for (const auto& s : c.spares)
-            spares.push_back({{"deviceId", s.deviceId},
-                              {"arrays", s.arrays},
-                              {"revertible", s.revertible},
-                              {"enclAffinity", s.enclAffinity}});
-        jc["spares"] = spares;
-        if (!c.cachedLds.empty()) jc["cachedLds"] = c.cachedLds;
-        // The families' sections.
-        SimStateSection::writeAll(c, jc);
-        return jc;
+        fwSinkTo(e.firmware, je);
+        encl.push_back(je);
+    }
+    jc["enclosures"] = encl;
+    json drives = json::array();
+    for (const auto& d : c.drives) drives.push_back(driveTo(d));
+    jc["drives"] = drives;
+    json arrays = json::array();
+    for (const auto& a : c.arrays) {
+        json ja = {{"ref", a.ref}, {"drives", a.drives}};
+        if (a.sizeBlocks) ja["sizeBlocks"] = a.sizeBlocks;
+        arrays.push_back(ja);
+    }
+    jc["arrays"] = arrays;
+    json lds = json::array();
+    for (const auto& l : c.logicalDrives) lds.push_back(ldTo(l));
+    jc["logicalDrives"] = lds;
+    json spares = json::array();
+    for (const auto& s : c.spares)
+        spares.push_back({{"deviceId", s.deviceId},
+                          {"arrays", s.arrays},
+                          {"revertible", s.revertible},
+                          {"enclAffinity", s.enclAffinity}});
+    jc["spares"] = spares;
+    if (!c.cachedLds.empty()) jc["cachedLds"] = c.cachedLds;
+    // The families' sections.
+    SimStateSection::writeAll(c, jc);
+    return jc;
 }
 
 json machineToJson(const SimMachine& m) {
@@ -679,7 +660,7 @@ json machineToJson(const SimMachine& m) {
     json faults = json::array();
     for (const auto& f : m.faults) {
         json jf = json::object();
-        jf[f.library ? "library" : "opcode"] = hex(f.opcode, f.library ? 4 : 8);
+        jf[f.library ? "library" : "opcode"] = simHex(f.opcode, f.library ? 4 : 8);
         if (f.controller >= 0) jf["controller"] = f.controller;
         if (f.call) jf["call"] = f.call;
         jf["seen"] = f.seen;

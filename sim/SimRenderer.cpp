@@ -104,8 +104,9 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     text(i.productName, c.productName);
     text(i.serialNo, c.serialNo);
     const bool battery = c.family<SimBattery>().present;
-    i.hwPresent = (c.family<SimAdapterServices>().alarmPresent ? bit(_CV_CTRL_INFO::hwAlarm) : 0) | bit(_CV_CTRL_INFO::hwNvram) |
-                  bit(_CV_CTRL_INFO::hwMemory) | bit(_CV_CTRL_INFO::hwFlash) | bit(_CV_CTRL_INFO::hwTempSensorROC);
+    i.hwPresent = (c.family<SimAdapterServices>().alarmPresent ? bit(_CV_CTRL_INFO::hwAlarm) : 0) |
+                  bit(_CV_CTRL_INFO::hwNvram) | bit(_CV_CTRL_INFO::hwMemory) | bit(_CV_CTRL_INFO::hwFlash) |
+                  bit(_CV_CTRL_INFO::hwTempSensorROC);
     if (battery) i.hwPresent |= bit(_CV_CTRL_INFO::hwBbu);
     i.currentFwTime = c.clockNow();
     i.maxConcurrentCmds = 1008;
@@ -160,8 +161,9 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.pdMixSupport = bit(_CV_CTRL_INFO::ctrlSupportsSAS) | bit(_CV_CTRL_INFO::ctrlSupportsSATA) |
                      bit(_CV_CTRL_INFO::allowMixInEnclosure);
     i.eccBucketCount = 0;
-    i.adapterStatus = static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload) |
-                                                 (c.family<SimLockKey>().assigned ? bit(_CV_CTRL_INFO::lockKeyAssigned) : 0));
+    i.adapterStatus =
+        static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload) |
+                                   (c.family<SimLockKey>().assigned ? bit(_CV_CTRL_INFO::lockKeyAssigned) : 0));
     i.cvAPIVersion = c.apiVersion;
     i.cvAPIFwdCompatibility = c.apiFwdCompatibility;
     i.cvAPIBkwdCompatibility = c.apiBkwdCompatibility;

@@ -179,9 +179,8 @@ void portsFrom(const SimJsonReader& r, SimController& c) {
     }
     r.numList("phyLinkSpeeds", p.phyLinkSpeeds);
     if (p.phyLinkSpeeds.size() > 16) SimJsonReader::fail(r.where("phyLinkSpeeds"), "holds at most 16 PHYs");
-    r.objectList("phyCounters", p.phyCounters, [](const SimJsonReader& k, SimPhyCounters& pc) {
-        SimPhyCounters::fields(pc, SimFieldReader(k));
-    });
+    r.objectList("phyCounters", p.phyCounters,
+                 [](const SimJsonReader& k, SimPhyCounters& pc) { SimPhyCounters::fields(pc, SimFieldReader(k)); });
     if (p.phyCounters.size() > 16) SimJsonReader::fail(r.where("phyCounters"), "holds at most 16 PHYs");
 }
 

@@ -121,8 +121,8 @@ std::uint32_t ccRead(SimDcmdCall& c) {
     if (!cc.supported) return TDX_STAT_INVALID_DCMD;
     _CV_CC_SCHEDULE_PROPERTIES p{};
     p.opMode = cc.opMode;
-    p.excludeLdCount = static_cast<std::uint8_t>(
-        std::min<std::size_t>(cc.excluded.size(), _CV_CC_SCHEDULE_PROPERTIES::kMaxExcluded));
+    p.excludeLdCount =
+        static_cast<std::uint8_t>(std::min<std::size_t>(cc.excluded.size(), _CV_CC_SCHEDULE_PROPERTIES::kMaxExcluded));
     for (unsigned i = 0; i < p.excludeLdCount; ++i) p.excludedLD[i] = cc.excluded[i];
     p.nextExec = cc.nextExec;
     p.execFreq = cc.execFreq;

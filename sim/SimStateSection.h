@@ -206,8 +206,7 @@ private:
 // of the record, or one of the older names in `renamed`, and its value fits
 // the field. `what` names a field in errors ("BIOS setting").
 void simFieldValuesFrom(const nlohmann::json& j, const std::string& at, const SimFieldTable& table, const char* what,
-                        SimFieldValues& out,
-                        std::initializer_list<std::pair<const char*, const char*>> renamed = {});
+                        SimFieldValues& out, std::initializer_list<std::pair<const char*, const char*>> renamed = {});
 // The named values of a record; with `all`, every field of the record.
 nlohmann::json simFieldValuesTo(const SimFieldTable& table, const SimFieldValues& values, bool all);
 
