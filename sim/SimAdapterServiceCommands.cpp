@@ -8,6 +8,7 @@
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
 #include "SimStateSection.h"
+#include "_CV_CTRL_INFO.h"
 #include "_CV_DPM_CFG.h"
 
 namespace tarnsim {
@@ -72,6 +73,11 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kPdpmGetConfig, &dpmConfig},         {FwCmd::kPdpmSetState, &dpmState},
 };
 
+void alarmInfo(const SimController& c, _CV_CTRL_INFO& i) {
+    if (c.family<SimAdapterServices>().alarmPresent) i.hwPresent |= 1u << _CV_CTRL_INFO::hwAlarm;
+}
+
+const SimRenderer::CtrlInfoPart kInfo{"adapter services", &alarmInfo};
 const SimFieldsSection<SimAdapterServices> kSection{"adapter services", nullptr,
                                                     SimFieldsSection<SimAdapterServices>::kAlways};
 

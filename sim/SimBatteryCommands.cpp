@@ -11,6 +11,7 @@
 #include "_CV_BBU_CAPACITY_INFO.h"
 #include "_CV_BBU_DESIGN_INFO.h"
 #include "_CV_BBU_STATUS.h"
+#include "_CV_CTRL_INFO.h"
 
 namespace tarnsim {
 
@@ -100,6 +101,14 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kBbuGetDesignInfo, &batteryRecord<&SimBattery::designRecord>},
 };
 
+// The controller information shows a battery that is there.
+void batteryInfo(const SimController& c, _CV_CTRL_INFO& i) {
+    if (!c.family<SimBattery>().present) return;
+    i.hwPresent |= 1u << _CV_CTRL_INFO::hwBbu;
+    i.adapterOperations |= 1u << _CV_CTRL_INFO::bbu;
+}
+
+const SimRenderer::CtrlInfoPart kInfo{"battery", &batteryInfo};
 const SimFieldsSection<SimBattery> kSection{"battery", SimFieldsSection<SimBattery>::kAlways};
 
 }  // namespace

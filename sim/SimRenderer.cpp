@@ -1,14 +1,13 @@
 #include "SimRenderer.h"
 
-#include "SimAdapterServices.h"
-#include "SimBattery.h"
 #include "SimFieldTable.h"
 #include "SimLdFeatures.h"
-#include "SimLockKey.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_CTRL_INFO.h"
@@ -57,7 +56,16 @@ std::uint16_t pdsFor(unsigned minimum, unsigned maximum) {
 
 constexpr std::uint8_t kEnclosureDevType = 0x0D;
 
+// The families' parts of the controller information, by name, so that
+// they fill the record in the same order whatever order they registered in.
+std::map<std::string, SimRenderer::CtrlInfoPart::Fill>& ctrlInfoParts() {
+    static std::map<std::string, SimRenderer::CtrlInfoPart::Fill> parts;
+    return parts;
+}
+
 }  // namespace
+
+SimRenderer::CtrlInfoPart::CtrlInfoPart(const char* name, Fill fill) { ctrlInfoParts().emplace(name, fill); }
 
 Bytes SimRenderer::ctrlProp(const SimController& c) {
     const SimFieldTable& t = SimFieldTable::ctrlProp();
@@ -103,11 +111,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.maxLDs = 64;
     text(i.productName, c.productName);
     text(i.serialNo, c.serialNo);
-    const bool battery = c.family<SimBattery>().present;
-    i.hwPresent = (c.family<SimAdapterServices>().alarmPresent ? bit(_CV_CTRL_INFO::hwAlarm) : 0) |
-                  bit(_CV_CTRL_INFO::hwNvram) | bit(_CV_CTRL_INFO::hwMemory) | bit(_CV_CTRL_INFO::hwFlash) |
+    i.hwPresent = bit(_CV_CTRL_INFO::hwNvram) | bit(_CV_CTRL_INFO::hwMemory) | bit(_CV_CTRL_INFO::hwFlash) |
                   bit(_CV_CTRL_INFO::hwTempSensorROC);
-    if (battery) i.hwPresent |= bit(_CV_CTRL_INFO::hwBbu);
     i.currentFwTime = c.clockNow();
     i.maxConcurrentCmds = 1008;
     i.maxSGECount = 60;
@@ -150,7 +155,6 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
                           bit(_CV_CTRL_INFO::globalHotSpares) | bit(_CV_CTRL_INFO::supportEnhForeignImport) |
                           bit(_CV_CTRL_INFO::supportEnclEnumeration) | bit(_CV_CTRL_INFO::supportAllowedOps) |
                           bit(_CV_CTRL_INFO::abortCCOnError);
-    if (battery) i.adapterOperations |= bit(_CV_CTRL_INFO::bbu);
     i.ldOperations = bit(_CV_CTRL_INFO::readPolicy) | bit(_CV_CTRL_INFO::writePolicy) | bit(_CV_CTRL_INFO::ioPolicy) |
                      bit(_CV_CTRL_INFO::accessPolicy) | bit(_CV_CTRL_INFO::diskCachePolicy) |
                      bit(_CV_CTRL_INFO::reconstruction);
@@ -161,9 +165,7 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.pdMixSupport = bit(_CV_CTRL_INFO::ctrlSupportsSAS) | bit(_CV_CTRL_INFO::ctrlSupportsSATA) |
                      bit(_CV_CTRL_INFO::allowMixInEnclosure);
     i.eccBucketCount = 0;
-    i.adapterStatus =
-        static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload) |
-                                   (c.family<SimLockKey>().assigned ? bit(_CV_CTRL_INFO::lockKeyAssigned) : 0));
+    i.adapterStatus = static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload));
     i.cvAPIVersion = c.apiVersion;
     i.cvAPIFwdCompatibility = c.apiFwdCompatibility;
     i.cvAPIBkwdCompatibility = c.apiBkwdCompatibility;
@@ -192,19 +194,9 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.temperatureROC = c.temperature;
     i.temperatureCtrl = 0;
     i.maxConfigurablePds = 240;
-    // Abilities the logical-drive descriptions show.
-    const SimLdFeatures& lf = c.family<SimLdFeatures>();
-    if (!lf.allowedOps) i.adapterOperations &= ~bit(_CV_CTRL_INFO::supportAllowedOps);
-    if (lf.powerSavings) i.ldOperations |= bit(_CV_CTRL_INFO::supportPowerSavings);
-    if (lf.psMaxWithCache) i.ldOperations |= bit(_CV_CTRL_INFO::supportPSMaxWithCache);
-    if (lf.bbm) i.ldOperations |= bit(_CV_CTRL_INFO::ldbbm);
-    if (lf.mirrors) i.ldOperations |= bit(_CV_CTRL_INFO::supportBreakMirror);
-    if (lf.pi) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportPIcontroller);
-    if (lf.emulatedDrives) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportEmulatedDrives);
-    if (!lf.diskCacheChange) i.ldOperations &= ~bit(_CV_CTRL_INFO::diskCachePolicy);
-    if (lf.blockSsdWriteCache) i.adapterOperations2 |= bit(_CV_CTRL_INFO::blockSSDWriteCacheChange);
-    if (lf.sscWriteBack)
-        i.adapterStatus = static_cast<std::uint16_t>(i.adapterStatus | bit(_CV_CTRL_INFO::SSCPolicyWB));
+    // What the families add (hardware, capabilities), then what the state
+    // sets.
+    for (const auto& part : ctrlInfoParts()) part.second(c, i);
     Bytes b = toBytes(i);
     SimFieldTable::ctrlInfo().apply(c.ctrlInfo, b.data());
     return b;

@@ -10,10 +10,24 @@
 
 #include "SimModel.h"
 
+struct _CV_CTRL_INFO;
+
 namespace tarnsim {
 
 class SimRenderer {
 public:
+    // A family's part of the controller information (the hardware and
+    // capability bits it adds or takes away), registered from the family's
+    // file:
+    //     const SimRenderer::CtrlInfoPart kInfo{"battery", &fill};
+    // The parts fill the record after the core model's fields, in the order
+    // of their names, and before the fields the state sets (`ctrlInfo`).
+    class CtrlInfoPart {
+    public:
+        typedef void (*Fill)(const SimController& c, _CV_CTRL_INFO& info);
+        CtrlInfoPart(const char* name, Fill fill);
+    };
+
     // The bytes of a firmware record.
     template <class Record>
     static Bytes bytesOf(const Record& r) {

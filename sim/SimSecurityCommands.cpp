@@ -9,6 +9,7 @@
 #include "SimDcmdTable.h"
 #include "SimLockKey.h"
 #include "SimStateSection.h"
+#include "_CV_CTRL_INFO.h"
 #include "_CV_CTRL_LOCK_KEY.h"
 
 namespace tarnsim {
@@ -107,6 +108,12 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlEscrowLockKey, &checkKey},  {FwCmd::kCtrlDestroyLockKey, &destroyKey},
 };
 
+void lockKeyInfo(const SimController& c, _CV_CTRL_INFO& i) {
+    if (c.family<SimLockKey>().assigned)
+        i.adapterStatus = static_cast<std::uint16_t>(i.adapterStatus | (1u << _CV_CTRL_INFO::lockKeyAssigned));
+}
+
+const SimRenderer::CtrlInfoPart kInfo{"security key", &lockKeyInfo};
 const SimFieldsSection<SimLockKey> kSection{"security key", nullptr, SimFieldsSection<SimLockKey>::kAlways};
 
 }  // namespace

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
+#include "SimDefaultMachine.h"
+#include "SimRenderer.h"
 #include "SimStateSection.h"
 #include "SimStateStore.h"
 #include "SimTestSupport.h"
+#include "_CV_CTRL_INFO.h"
 
 using namespace simtest;
 using tarnsim::SimController;
@@ -38,6 +43,12 @@ void checkGauge(const SimJsonReader& r, const TestGauge& g) {
     if (g.level > 100) SimJsonReader::fail(r.where("level"), "is above 100");
 }
 
+// A gauge above 50 shows in the controller information.
+void gaugeInfo(const SimController& c, _CV_CTRL_INFO& i) {
+    if (c.family<TestGauge>().level > 50) i.adapterOperations2 |= 1u << 31;
+}
+
+const tarnsim::SimRenderer::CtrlInfoPart kGaugeInfo{"testGauge", &gaugeInfo};
 const tarnsim::SimFieldsSection<TestGauge> kGauge{"testGauge", tarnsim::SimFieldsSection<TestGauge>::kWhenChanged,
                                                   &checkGauge};
 
@@ -155,4 +166,15 @@ TEST(SimSection, EverySectionHasItsOwnName) {
     for (const char* family : {"battery", "events", "eventCapture", "foreignConfigs", "ldFeatures", "mfcDefaults",
                                "bios", "testGauge", "testTally"})
         EXPECT_NE(std::find(names.begin(), names.end(), family), names.end()) << family;
+}
+
+TEST(SimSection, FamilyAddsToTheControllerInformation) {
+    SimController c = tarnsim::defaultController(0);
+    const tarnsim::Bytes plain = tarnsim::SimRenderer::ctrlInfo(c);
+    c.family<TestGauge>().level = 51;
+    tarnsim::Bytes raised = tarnsim::SimRenderer::ctrlInfo(c);
+    const std::size_t at = offsetof(_CV_CTRL_INFO, adapterOperations2);
+    EXPECT_EQ(u32(raised, at), u32(plain, at) | (1u << 31));
+    std::memcpy(&raised[at], &plain[at], 4);
+    EXPECT_EQ(raised, plain) << "nothing else changes";
 }
