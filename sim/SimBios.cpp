@@ -63,18 +63,7 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlSetBios, &biosWrite},
 };
 
-void biosFrom(const SimJsonReader& r, SimController& c) {
-    if (r.has("bios"))
-        simFieldValuesFrom(r.json().at("bios"), r.where("bios"), biosTable(), "BIOS setting",
-                           c.family<SimBiosData>().values);
-}
-
-void biosTo(const SimController& c, nlohmann::json& j) {
-    const SimFieldValues& kept = c.family<SimBiosData>().values;
-    if (!kept.empty()) j["bios"] = simFieldValuesTo(biosTable(), kept, false);
-}
-
-const SimStateFunctions kSection{"bios", &biosFrom, &biosTo};
+const SimRecordSection<SimBiosData> kSection{"bios", &biosTable, "BIOS setting"};
 
 }  // namespace
 

@@ -223,21 +223,14 @@ const SimDcmdTable::Rows kRows{
 // `events` and `eventLog`.
 void eventLogFrom(const SimJsonReader& r, SimController& c) {
     SimEventLog& log = c.family<SimEventLog>();
-    r.objectList("events", log.events,
-                 [](const SimJsonReader& e, SimEvent& ev) { SimEvent::fields(ev, SimFieldReader(e)); });
+    r.fieldsList("events", log.events);
     if (r.has("eventLog"))
         SimEventLog::fields(log, SimFieldReader(SimJsonReader(r.object("eventLog"), r.where("eventLog"))));
 }
 
 void eventLogTo(const SimController& c, nlohmann::json& j) {
     const SimEventLog& log = c.family<SimEventLog>();
-    nlohmann::json events = nlohmann::json::array();
-    for (const SimEvent& e : log.events) {
-        nlohmann::json je = nlohmann::json::object();
-        SimEvent::fields(e, SimFieldWriter(je));
-        events.push_back(je);
-    }
-    j["events"] = events;
+    j["events"] = simFieldsList(log.events);
     nlohmann::json info = nlohmann::json::object();
     SimEventLog::fields(log, SimFieldWriter(info));
     j["eventLog"] = info;

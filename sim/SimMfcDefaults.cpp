@@ -117,18 +117,7 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlSetMfcDefaults, &mfcDefaultsWrite},
 };
 
-void mfcDefaultsFrom(const SimJsonReader& r, SimController& c) {
-    if (r.has("mfcDefaults"))
-        simFieldValuesFrom(r.json().at("mfcDefaults"), r.where("mfcDefaults"), mfcDefaultsTable(),
-                           "manufacturing default", c.family<SimMfcDefaults>().values);
-}
-
-void mfcDefaultsTo(const SimController& c, nlohmann::json& j) {
-    const SimFieldValues& kept = c.family<SimMfcDefaults>().values;
-    if (!kept.empty()) j["mfcDefaults"] = simFieldValuesTo(mfcDefaultsTable(), kept, false);
-}
-
-const SimStateFunctions kSection{"mfcDefaults", &mfcDefaultsFrom, &mfcDefaultsTo};
+const SimRecordSection<SimMfcDefaults> kSection{"mfcDefaults", &mfcDefaultsTable, "manufacturing default"};
 
 }  // namespace
 

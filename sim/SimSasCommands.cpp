@@ -179,8 +179,7 @@ void portsFrom(const SimJsonReader& r, SimController& c) {
     }
     r.numList("phyLinkSpeeds", p.phyLinkSpeeds);
     if (p.phyLinkSpeeds.size() > 16) SimJsonReader::fail(r.where("phyLinkSpeeds"), "holds at most 16 PHYs");
-    r.objectList("phyCounters", p.phyCounters,
-                 [](const SimJsonReader& k, SimPhyCounters& pc) { SimPhyCounters::fields(pc, SimFieldReader(k)); });
+    r.fieldsList("phyCounters", p.phyCounters);
     if (p.phyCounters.size() > 16) SimJsonReader::fail(r.where("phyCounters"), "holds at most 16 PHYs");
 }
 
@@ -188,15 +187,7 @@ void portsTo(const SimController& c, nlohmann::json& j) {
     const SimSasPorts& p = c.family<SimSasPorts>();
     j["muxModes"] = p.muxModes;
     if (!p.phyLinkSpeeds.empty()) j["phyLinkSpeeds"] = p.phyLinkSpeeds;
-    if (!p.phyCounters.empty()) {
-        nlohmann::json counters = nlohmann::json::array();
-        for (const SimPhyCounters& pc : p.phyCounters) {
-            nlohmann::json one = nlohmann::json::object();
-            SimPhyCounters::fields(pc, SimFieldWriter(one));
-            counters.push_back(one);
-        }
-        j["phyCounters"] = counters;
-    }
+    if (!p.phyCounters.empty()) j["phyCounters"] = simFieldsList(p.phyCounters);
 }
 
 const SimStateFunctions kSection{"connectors and PHYs", &portsFrom, &portsTo};

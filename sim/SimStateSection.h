@@ -140,6 +140,11 @@ public:
         }
     }
 
+    // A list of records of plain fields (T::fields, see SimFieldReader):
+    // each read into a new element of `out`.
+    template <typename T>
+    void fieldsList(const char* key, std::vector<T>& out) const;
+
     // "path.key[i]".
     std::string item(const char* key, std::size_t i) const { return where(key) + "[" + std::to_string(i) + "]"; }
 
@@ -201,6 +206,23 @@ public:
 private:
     nlohmann::json& j_;
 };
+
+template <typename T>
+void SimJsonReader::fieldsList(const char* key, std::vector<T>& out) const {
+    objectList(key, out, [](const SimJsonReader& one, T& v) { T::fields(v, SimFieldReader(one)); });
+}
+
+// A list of records of plain fields (T::fields) as the state file writes it.
+template <typename T>
+nlohmann::json simFieldsList(const std::vector<T>& records) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const T& r : records) {
+        nlohmann::json one = nlohmann::json::object();
+        T::fields(r, SimFieldWriter(one));
+        out.push_back(one);
+    }
+    return out;
+}
 
 // A record kept by field name (see SimFieldTable): every key names a field
 // of the record, or one of the older names in `renamed`, and its value fits
@@ -303,6 +325,31 @@ private:
     const char* key_;
     When when_;
     Check check_;
+};
+
+// A family's record kept by field name (T::values, see SimFieldTable) under
+// `key`, written while it holds a field; `what` names a field in errors.
+template <class T>
+class SimRecordSection final : public SimStateSection {
+public:
+    typedef const SimFieldTable& (*Table)();
+    SimRecordSection(const char* key, Table table, const char* what)
+        : SimStateSection(key), key_(key), table_(table), what_(what) {}
+
+    void read(const SimJsonReader& controller, SimController& c) const override {
+        if (controller.has(key_))
+            simFieldValuesFrom(controller.json().at(key_), controller.where(key_), table_(), what_,
+                               c.family<T>().values);
+    }
+    void write(const SimController& c, nlohmann::json& controller) const override {
+        const SimFieldValues& kept = c.family<T>().values;
+        if (!kept.empty()) controller[key_] = simFieldValuesTo(table_(), kept, false);
+    }
+
+private:
+    const char* key_;
+    Table table_;
+    const char* what_;
 };
 
 }  // namespace tarnsim
