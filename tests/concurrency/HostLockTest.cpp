@@ -188,8 +188,12 @@ TEST_F(HostLockTest, TheAdministratorsDirectoryIsMadeOnFirstUse) {
 
     // Without the tests' setting the lock is the administrator's.
     ::unsetenv("BREVANT_LOCK_DIR");
-    EXPECT_EQ(HostLock::directory(), std::string("/run/brevant"));
-    EXPECT_EQ(HostLock::systemDirectory(), HostLock::directory());
+#ifdef BREVANT_SOLARIS
+    EXPECT_STREQ(HostLock::systemDirectory(), "/var/run/brevant");
+#else
+    EXPECT_STREQ(HostLock::systemDirectory(), "/run/brevant");
+#endif
+    EXPECT_EQ(HostLock::directory(), HostLock::systemDirectory());
     EXPECT_EQ(HostLock::waitMs(), HostLock::kDefaultWaitMs);
 }
 
