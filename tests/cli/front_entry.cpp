@@ -2,6 +2,8 @@
 // real program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
 #include "CliHarness.h"
@@ -91,6 +93,22 @@ TEST(FrontEntry, NoLogWritesNoFiles) {
         EXPECT_FALSE(run.fileExists("Verbix.log"));
         EXPECT_FALSE(run.fileExists("VxDbg.log"));
     }
+}
+
+// A log or print file of the working directory that is a second name of
+// another file is not written through: the other file stays as it was.
+TEST(FrontEntry, LogsInTheWorkingDirectoryAreNotWrittenThroughHardLinks) {
+    if (!kFilesInRunDir) GTEST_SKIP() << "the Solaris build keeps its files in /tmp";
+    clitest::CliRun run;
+    for (const char* name : {"Tolvant.log", "Verbix.log", "VxDbg.log"}) {
+        const std::string other = std::string("other-") + name;
+        run.writeFile(other, "someone else's file\n");
+        ASSERT_EQ(::link(run.path(other).c_str(), run.path(name).c_str()), 0) << name;
+    }
+    clitest::Result r = run.run({"-AdpCount"});
+    EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
+    for (const char* name : {"Tolvant.log", "Verbix.log", "VxDbg.log"})
+        EXPECT_EQ(run.readFile(std::string("other-") + name), "someone else's file\n") << name;
 }
 
 TEST(FrontEntry, AppLogFileNamesThePrintFile) {
