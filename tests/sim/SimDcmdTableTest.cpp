@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "OpcodeTables.h"
 #include "SimDcmdTable.h"
 #include "SimTestSupport.h"
+#include "TextFile.h"
 #include "CollectedTables.h"
 
 using tarnsim::SimDcmdTable;
@@ -52,14 +51,8 @@ const NotModelled& notModelledList() {
     static const NotModelled list = [] {
         NotModelled l;
         for (const std::string& path : std::vector<std::string>{BREVANT_NOT_MODELLED}) {
-            std::ifstream in(path);
-            std::string text;
-            while (std::getline(in, text)) {
-                const std::size_t hash = text.find('#');
-                if (hash != std::string::npos) text.erase(hash);
-                std::istringstream words(text);
-                std::string name;
-                while (words >> name) {
+            for (const std::vector<std::string>& names : clitest::readWordLines(path)) {
+                for (const std::string& name : names) {
                     const FwCmd::Command* c = nullptr;
                     for (const FwCmd::Command& k : FwCmd::kCommands)
                         if (name == k.name) c = &k;

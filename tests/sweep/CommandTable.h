@@ -5,10 +5,10 @@
 #ifndef COMMANDTABLE_H
 #define COMMANDTABLE_H
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "TextFile.h"
 
 class CommandTable {
 public:
@@ -27,20 +27,12 @@ public:
 
     static std::vector<Row> load(const std::string& path) {
         std::vector<Row> rows;
-        std::ifstream in(path);
-        std::string text;
-        while (std::getline(in, text)) {
-            const std::size_t hash = text.find('#');
-            if (hash != std::string::npos) text.erase(hash);
-            std::istringstream words(text);
+        for (const std::vector<std::string>& words : clitest::readWordLines(path)) {
             Row row;
             row.area = areaOf(path);
-            std::string w;
-            while (words >> w) {
-                row.args.push_back(w);
-                row.line += (row.line.empty() ? "" : " ") + w;
-            }
-            if (!row.args.empty()) rows.push_back(row);
+            row.args = words;
+            for (const std::string& w : words) row.line += (row.line.empty() ? "" : " ") + w;
+            rows.push_back(row);
         }
         return rows;
     }
