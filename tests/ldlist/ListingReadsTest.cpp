@@ -45,9 +45,13 @@ void PrintTo(const Listing& c, std::ostream* os) { *os << c.args[0]; }
 
 class ListingReads : public testing::TestWithParam<Listing> {};
 
-// Every command the run sent, its status aside, is sent once: a record read
-// twice (the same opcode, mailbox and length, or the same pass-through to
-// the same device) fails the test with its count.
+// The journal's type of the firmware commands (DCMDs and pass-throughs);
+// the others ask the library itself (its controller list).
+constexpr int kFirmwareCommand = 6;
+
+// Every firmware command the run sent, its status aside, is sent once: a
+// record read twice (the same opcode, mailbox and length, or the same
+// pass-through to the same device) fails the test with its count.
 TEST_P(ListingReads, EachFirmwareRecordIsReadAtMostOnce) {
     const Listing& c = GetParam();
     clitest::CliRun run;
@@ -58,6 +62,12 @@ TEST_P(ListingReads, EachFirmwareRecordIsReadAtMostOnce) {
     EXPECT_NE(r.out.find(c.firstLine), std::string::npos);
     std::map<std::string, unsigned> sent;
     for (nlohmann::json e : run.journal()) {
+        if (e.value("type", -1) != kFirmwareCommand) continue;
+#ifdef BREVANT_SOLARIS
+        // The Solaris discovery identifies each controller by its
+        // information record before the model reads that record.
+        if (e.value("opcode", std::string()) == "0x01010000") continue;
+#endif
         e.erase("status");
         ++sent[e.dump()];
     }
