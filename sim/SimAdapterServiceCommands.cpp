@@ -4,7 +4,11 @@
 #include <cstring>
 
 #include "FwCommands.h"
+#include "SimAdapterServices.h"
+#include "SimBattery.h"
 #include "SimDcmdTable.h"
+#include "SimStateSection.h"
+#include "_CV_CTRL_INFO.h"
 #include "_CV_DPM_CFG.h"
 
 namespace tarnsim {
@@ -12,19 +16,21 @@ namespace tarnsim {
 namespace {
 
 std::uint32_t alarmRead(SimDcmdCall& c) {
-    if (!c.ctrl.alarmPresent) return TDX_STAT_NO_HW_PRESENT;
+    if (!c.ctrl.family<SimAdapterServices>().alarmPresent) return TDX_STAT_NO_HW_PRESENT;
     return c.answer(Bytes(1, static_cast<std::uint8_t>(c.ctrl.property("alarmEnable") != 0 ? 1 : 0)));
 }
 
 // Turning the alarm on or off is kept in the properties' alarmEnable.
 template <std::uint8_t On>
 std::uint32_t alarmSwitch(SimDcmdCall& c) {
-    if (!c.ctrl.alarmPresent) return TDX_STAT_NO_HW_PRESENT;
+    if (!c.ctrl.family<SimAdapterServices>().alarmPresent) return TDX_STAT_NO_HW_PRESENT;
     c.ctrl.properties["alarmEnable"] = On;
     return c.done();
 }
 
-std::uint32_t alarmSilence(SimDcmdCall& c) { return c.ctrl.alarmPresent ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT; }
+std::uint32_t alarmSilence(SimDcmdCall& c) {
+    return c.ctrl.family<SimAdapterServices>().alarmPresent ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT;
+}
 
 // The properties return to the built-in values; the sequence number still
 // counts the change.
@@ -38,11 +44,13 @@ std::uint32_t factoryDefaults(SimDcmdCall& c) {
 // Commands the simulated controller accepts and that leave nothing to keep.
 std::uint32_t accepted(SimDcmdCall&) { return TDX_STAT_OK; }
 
-std::uint32_t batteryTest(SimDcmdCall& c) { return c.ctrl.battery.present ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT; }
+std::uint32_t batteryTest(SimDcmdCall& c) {
+    return c.ctrl.family<SimBattery>().present ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT;
+}
 
 std::uint32_t dpmConfig(SimDcmdCall& c) {
     _CV_DPM_CFG cfg{};
-    cfg.started = c.ctrl.dpmStarted ? 1 : 0;
+    cfg.started = c.ctrl.family<SimAdapterServices>().dpmStarted ? 1 : 0;
     cfg.tUnits = 1000;
     cfg.bootTime = c.ctrl.fwTime;
     return c.answerRecord(cfg);
@@ -52,7 +60,7 @@ std::uint32_t dpmConfig(SimDcmdCall& c) {
 std::uint32_t dpmState(SimDcmdCall& c) {
     const std::uint32_t state = c.word(0);
     if (state > 2) return TDX_STAT_INVALID_PARAMETER;
-    if (state < 2) c.ctrl.dpmStarted = state == 1;
+    if (state < 2) c.ctrl.family<SimAdapterServices>().dpmStarted = state == 1;
     return c.done();
 }
 
@@ -64,6 +72,14 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlTestBattery, &batteryTest},     {FwCmd::kCtrlDowngrade, &accepted},
     {FwCmd::kPdpmGetConfig, &dpmConfig},         {FwCmd::kPdpmSetState, &dpmState},
 };
+
+void alarmInfo(const SimController& c, _CV_CTRL_INFO& i) {
+    if (c.family<SimAdapterServices>().alarmPresent) i.hwPresent |= 1u << _CV_CTRL_INFO::hwAlarm;
+}
+
+const SimRenderer::CtrlInfoPart kInfo{"adapter services", &alarmInfo};
+const SimFieldsSection<SimAdapterServices> kSection{"adapter services", nullptr,
+                                                    SimFieldsSection<SimAdapterServices>::kAlways};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The controller's own commands: information, properties, time, environment,
-// BIOS and manufacturing data.
+// PCI link speed and manufacturing data (the BIOS data and the manufacturing
+// defaults are families of their own: SimBios.cpp, SimMfcDefaults.cpp).
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -7,7 +8,6 @@
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "SimFieldTable.h"
-#include "_CV_BIOS_DATA.h"
 #include "_CV_CTRL_PROP.h"
 #include "_CV_TIME_STAMP.h"
 
@@ -24,12 +24,6 @@ std::uint32_t ctrlPropWrite(SimDcmdCall& c) {
     const std::uint64_t seq = c.ctrl.property("seqNum");
     c.ctrl.properties = SimFieldTable::ctrlProp().read(c.req.data);
     c.ctrl.properties["seqNum"] = (seq + 1) & 0xFFFFu;
-    return c.done();
-}
-
-std::uint32_t mfcDefaultsWrite(SimDcmdCall& c) {
-    // Every named field is kept, so the next read returns what was written.
-    c.ctrl.mfcDefaults = SimFieldTable::mfcDefaults().read(c.req.data);
     return c.done();
 }
 
@@ -72,13 +66,6 @@ std::uint32_t timeWrite(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t biosWrite(SimDcmdCall& c) {
-    // The firmware takes only a block whose 64 bytes sum to 0 modulo 256.
-    if (_CV_BIOS_DATA::byteSum(c.req.data, sizeof(_CV_BIOS_DATA)) != 0) return TDX_STAT_INVALID_PARAMETER;
-    c.ctrl.bios = SimFieldTable::biosData().read(c.req.data);
-    return c.done();
-}
-
 std::uint32_t setPciLinkSpeed(SimDcmdCall& c) {
     // Mailbox byte 0: the PCI Express link speed code.
     const std::uint8_t speed = static_cast<std::uint8_t>(c.word(0) & 0xFFu);
@@ -98,12 +85,8 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetTime, &timeRead},
     {FwCmd::kCtrlSetTime, &timeWrite},
     {FwCmd::kCtrlGetEnvData, &SimDcmdCall::record<&SimRenderer::envData>},
-    {FwCmd::kCtrlGetBios, &SimDcmdCall::record<&SimRenderer::biosData>},
-    {FwCmd::kCtrlSetBios, &biosWrite},
     {FwCmd::kCtrlMfcOp0100, &SimDcmdCall::record<&SimRenderer::mfcPci>},
     {FwCmd::kCtrlSetPciLinkSpeed, &setPciLinkSpeed},
-    {FwCmd::kCtrlGetMfcDefaults, &SimDcmdCall::record<&SimRenderer::mfcDefaults>},
-    {FwCmd::kCtrlSetMfcDefaults, &mfcDefaultsWrite},
     {FwCmd::kCtrlGetMfcMfg, &SimDcmdCall::record<&SimRenderer::mfcMfg>},
     {FwCmd::kCtrlGetMfcMfg2, &SimDcmdCall::record<&SimRenderer::mfcMfg2>},
     {FwCmd::kCtrlGetOemInfo, &SimDcmdCall::record<&SimRenderer::mfcFeatures>},

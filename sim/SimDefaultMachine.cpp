@@ -1,5 +1,7 @@
 #include "SimDefaultMachine.h"
 
+#include "SimEventLog.h"
+
 namespace tarnsim {
 
 namespace {
@@ -134,7 +136,7 @@ SimMachine defaultMachine() {
     s.deviceId = 13;
     c.spares = {s};
 
-    c.events = {
+    c.family<SimEventLog>().events = {
         {1, 851299200u, 0x0001, 0x01, 0, "Firmware initialization started"},
         {2, 851299205u, 0x0044, 0x02, 0, "Battery Present"},
         {3, 851299230u, 0x0072, 0x02, 0, "State change on PD 0d(e0xfc/s5) from UNCONFIGURED_GOOD(0) to HOT SPARE(2)"},

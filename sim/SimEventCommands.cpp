@@ -1,11 +1,13 @@
 // The event log's commands: sequence numbers, count, records and clear;
 // and the advanced event capture, which holds events of the log in
-// segments of 128 records.
+// segments of 128 records. Their state: SimEventLog.h.
 #include <algorithm>
 #include <cstring>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
+#include "SimStateSection.h"
 #include "_CV_AEC_SETTINGS.h"
 #include "_CV_EVT_DETAIL.h"
 #include "_CV_EVT_LOG_INFO.h"
@@ -20,7 +22,7 @@ std::vector<const SimEvent*> events(const SimController& ctrl, std::uint32_t sta
     const std::uint16_t locale = static_cast<std::uint16_t>(classLocale & 0xFFFFu);
     const std::int8_t minClass = static_cast<std::int8_t>(classLocale >> 24);
     std::vector<const SimEvent*> out;
-    for (const auto& e : ctrl.events) {
+    for (const auto& e : ctrl.family<SimEventLog>().events) {
         if (e.seqNum < startSeq) continue;
         if (e.locale != 0 && (e.locale & locale) == 0) continue;
         if (static_cast<std::int8_t>(e.eventClass) < minClass) continue;
@@ -43,16 +45,17 @@ _CV_EVT_DETAIL detailOf(const SimEvent& e) {
 }
 
 std::uint32_t eventLogInfo(SimDcmdCall& c) {
+    const SimEventLog& log = c.ctrl.family<SimEventLog>();
     _CV_EVT_LOG_INFO w;
     std::memset(&w, 0, sizeof w);
-    w.clearSeqNum = c.ctrl.eventClearSeqNum;
-    w.shutdownSeqNum = c.ctrl.eventShutdownSeqNum;
-    w.bootSeqNum = c.ctrl.eventBootSeqNum;
-    if (!c.ctrl.events.empty()) {
-        w.newestSeqNum = c.ctrl.events.back().seqNum;
-        w.oldestSeqNum = c.ctrl.events.front().seqNum;
+    w.clearSeqNum = log.clearSeqNum;
+    w.shutdownSeqNum = log.shutdownSeqNum;
+    w.bootSeqNum = log.bootSeqNum;
+    if (!log.events.empty()) {
+        w.newestSeqNum = log.events.back().seqNum;
+        w.oldestSeqNum = log.events.front().seqNum;
     } else {
-        w.newestSeqNum = w.oldestSeqNum = c.ctrl.eventClearSeqNum;
+        w.newestSeqNum = w.oldestSeqNum = log.clearSeqNum;
     }
     c.reply.resize(sizeof w);
     std::memcpy(c.reply.data(), &w, sizeof w);
@@ -85,8 +88,9 @@ std::uint32_t eventList(SimDcmdCall& c) {
 }
 
 std::uint32_t eventClear(SimDcmdCall& c) {
-    if (!c.ctrl.events.empty()) c.ctrl.eventClearSeqNum = c.ctrl.events.back().seqNum;
-    c.ctrl.events.clear();
+    SimEventLog& log = c.ctrl.family<SimEventLog>();
+    if (!log.events.empty()) log.clearSeqNum = log.events.back().seqNum;
+    log.events.clear();
     return c.done();
 }
 
@@ -98,16 +102,17 @@ constexpr std::uint32_t kLocaleBits = 0xFFFFu;
 
 // The newest sequence number the log has given out.
 std::uint32_t newestSeq(const SimController& ctrl) {
-    return ctrl.events.empty() ? ctrl.eventClearSeqNum : ctrl.events.back().seqNum;
+    const SimEventLog& log = ctrl.family<SimEventLog>();
+    return log.events.empty() ? log.clearSeqNum : log.events.back().seqNum;
 }
 
 // The events the capture holds: those of its sequence range, at most
 // `numEvents` of them when that is set (a full capture keeps the first
 // ones, a continuous capture the newest).
 std::vector<const SimEvent*> captured(const SimController& ctrl) {
-    const SimController::EventCapture& cap = ctrl.eventCapture;
+    const SimEventCapture& cap = ctrl.family<SimEventCapture>();
     std::vector<const SimEvent*> out;
-    for (const auto& e : ctrl.events)
+    for (const auto& e : ctrl.family<SimEventLog>().events)
         if (e.seqNum >= cap.fromSeq && e.seqNum <= cap.untilSeq) out.push_back(&e);
     if (cap.numEvents != 0 && out.size() > cap.numEvents) {
         if (cap.mode == 1)
@@ -129,7 +134,7 @@ std::uint32_t segmentsOf(std::size_t events) {
 // The masks take locale bits only; the firmware hands back in word 2 the
 // bits it applied.
 std::uint32_t captureControl(SimDcmdCall& c) {
-    SimController::EventCapture& cap = c.ctrl.eventCapture;
+    SimEventCapture& cap = c.ctrl.family<SimEventCapture>();
     switch (c.word(0)) {
         case 0:
             if (cap.started) return TDX_STAT_AEC_NOT_STOPPED;
@@ -175,7 +180,7 @@ std::uint32_t captureControl(SimDcmdCall& c) {
 // One segment of the stopped capture (mailbox word 0 its number); the
 // firmware hands back in word 1 the number of the segment after it.
 std::uint32_t captureData(SimDcmdCall& c) {
-    if (c.ctrl.eventCapture.started) return TDX_STAT_AEC_NOT_STOPPED;
+    if (c.ctrl.family<SimEventCapture>().started) return TDX_STAT_AEC_NOT_STOPPED;
     const std::vector<const SimEvent*> ev = captured(c.ctrl);
     const std::uint32_t segment = c.word(0);
     if (segment >= segmentsOf(ev.size())) return TDX_STAT_INVALID_PARAMETER;
@@ -190,7 +195,7 @@ std::uint32_t captureData(SimDcmdCall& c) {
 }
 
 std::uint32_t captureSettings(SimDcmdCall& c) {
-    const SimController::EventCapture& cap = c.ctrl.eventCapture;
+    const SimEventCapture& cap = c.ctrl.family<SimEventCapture>();
     const std::vector<const SimEvent*> ev = captured(c.ctrl);
     _CV_AEC_SETTINGS s;
     std::memset(&s, 0, sizeof s);
@@ -214,6 +219,26 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetEventCaptureData, &captureData},
     {FwCmd::kCtrlGetEventCaptureSettings, &captureSettings},
 };
+
+// `events` and `eventLog`.
+void eventLogFrom(const SimJsonReader& r, SimController& c) {
+    SimEventLog& log = c.family<SimEventLog>();
+    r.fieldsList("events", log.events);
+    if (r.has("eventLog"))
+        SimEventLog::fields(log, SimFieldReader(SimJsonReader(r.object("eventLog"), r.where("eventLog"))));
+}
+
+void eventLogTo(const SimController& c, nlohmann::json& j) {
+    const SimEventLog& log = c.family<SimEventLog>();
+    j["events"] = simFieldsList(log.events);
+    nlohmann::json info = nlohmann::json::object();
+    SimEventLog::fields(log, SimFieldWriter(info));
+    j["eventLog"] = info;
+}
+
+const SimStateFunctions kLogSection{"events", &eventLogFrom, &eventLogTo};
+const SimFieldsSection<SimEventCapture> kCaptureSection{"eventCapture",
+                                                        SimFieldsSection<SimEventCapture>::kWhenChanged};
 
 }  // namespace
 

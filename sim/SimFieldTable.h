@@ -28,11 +28,11 @@ public:
     SimFieldTable(const char* record, std::size_t size, std::vector<SimField> fields)
         : record_(record), size_(size), fields_(std::move(fields)) {}
 
-    // The tables of the records the simulator keeps by field name.
-    static const SimFieldTable& mfcDefaults();  // _CV_MFC_DEFAULTS
-    static const SimFieldTable& ctrlProp();     // _CV_CTRL_PROP
-    static const SimFieldTable& biosData();     // _CV_BIOS_DATA, its checksum apart
-    static const SimFieldTable& ctrlInfo();     // _CV_CTRL_INFO: the fields a state may set
+    // The tables of the core records the simulator keeps by field name; a
+    // family keeps the tables of its own records in its file
+    // (SimMfcDefaults.cpp, SimBios.cpp).
+    static const SimFieldTable& ctrlProp();  // _CV_CTRL_PROP
+    static const SimFieldTable& ctrlInfo();  // _CV_CTRL_INFO: the fields a state may set
 
     const char* record() const { return record_; }
     std::size_t size() const { return size_; }

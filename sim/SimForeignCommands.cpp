@@ -1,17 +1,41 @@
 // Foreign configurations (count, read as it is or as it would be imported,
 // import, clear) and the array resize.
+//
+// State file: `foreignConfigs` of each controller, written when there are
+// any: the configurations other controllers left on drives of this one, in
+// the order the firmware lists them (at most 8), each written as the
+// controller's own configuration is (`arrays`, `logicalDrives`, `spares`)
+// over the controller's drives, which it marks `foreign`, and read and
+// checked by the same code.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimStateSection.h"
 #include "_CV_ARRAY.h"
 #include "_CV_CONFIG_DATA.h"
 
 namespace tarnsim {
 
 namespace {
+
+// A configuration another controller left on drives of this one: arrays,
+// logical drives and spares on drives marked foreign, kept apart from the
+// controller's own configuration until it is imported or cleared.
+struct SimForeignConfig {
+    std::vector<SimArray> arrays;
+    std::vector<SimLogicalDrive> logicalDrives;
+    std::vector<SimSpare> spares;
+};
+
+struct SimForeignConfigs {
+    std::vector<SimForeignConfig> configs;
+};
+
+std::vector<SimForeignConfig>& foreignOf(SimController& c) { return c.family<SimForeignConfigs>().configs; }
+const std::vector<SimForeignConfig>& foreignOf(const SimController& c) { return c.family<SimForeignConfigs>().configs; }
 
 constexpr std::uint8_t kAllForeign = 0xFF;
 constexpr std::size_t kGuidLength = 24;
@@ -22,10 +46,10 @@ constexpr std::size_t kGuidListLength = 4 + 8 * kGuidLength;
 bool selected(const SimController& c, std::uint8_t index, std::vector<std::size_t>& out) {
     out.clear();
     if (index == kAllForeign) {
-        for (std::size_t i = 0; i < c.foreignConfigs.size(); ++i) out.push_back(i);
+        for (std::size_t i = 0; i < foreignOf(c).size(); ++i) out.push_back(i);
         return true;
     }
-    if (index >= c.foreignConfigs.size()) return false;
+    if (index >= foreignOf(c).size()) return false;
     out.push_back(index);
     return true;
 }
@@ -45,7 +69,7 @@ SimForeignConfig asImported(const SimController& c, const std::vector<std::size_
     };
     SimForeignConfig out;
     for (std::size_t w : which) {
-        const SimForeignConfig& f = c.foreignConfigs[w];
+        const SimForeignConfig& f = foreignOf(c)[w];
         std::vector<std::pair<std::uint16_t, std::uint16_t>> moved;
         for (SimArray a : f.arrays) {
             const std::uint16_t to = freeRef(a.ref);
@@ -93,7 +117,7 @@ Bytes render(const SimController& c, const SimForeignConfig& f) {
 
 std::uint32_t foreignCount(SimDcmdCall& c) {
     Bytes b(kGuidListLength, 0);
-    const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(c.ctrl.foreignConfigs.size(), 8));
+    const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(foreignOf(c.ctrl).size(), 8));
     std::memcpy(b.data(), &n, 4);
     for (std::uint32_t i = 0; i < n; ++i) {
         char guid[kGuidLength + 1];
@@ -112,7 +136,7 @@ std::uint32_t foreignRead(SimDcmdCall& c) {
         f = asImported(c.ctrl, which);
     } else {
         for (std::size_t w : which) {
-            const SimForeignConfig& one = c.ctrl.foreignConfigs[w];
+            const SimForeignConfig& one = foreignOf(c.ctrl)[w];
             f.arrays.insert(f.arrays.end(), one.arrays.begin(), one.arrays.end());
             f.logicalDrives.insert(f.logicalDrives.end(), one.logicalDrives.begin(), one.logicalDrives.end());
             f.spares.insert(f.spares.end(), one.spares.begin(), one.spares.end());
@@ -125,7 +149,7 @@ std::uint32_t foreignRead(SimDcmdCall& c) {
 // foreign.
 void dropForeign(SimController& c, const std::vector<std::size_t>& which) {
     for (auto it = which.rbegin(); it != which.rend(); ++it) {
-        const SimForeignConfig& f = c.foreignConfigs[*it];
+        const SimForeignConfig& f = foreignOf(c)[*it];
         std::vector<std::uint16_t> members;
         for (const auto& a : f.arrays) members.insert(members.end(), a.drives.begin(), a.drives.end());
         for (const auto& s : f.spares) members.push_back(s.deviceId);
@@ -135,7 +159,7 @@ void dropForeign(SimController& c, const std::vector<std::size_t>& which) {
                 ++d->seqNum;
             }
         }
-        c.foreignConfigs.erase(c.foreignConfigs.begin() + static_cast<std::ptrdiff_t>(*it));
+        foreignOf(c).erase(foreignOf(c).begin() + static_cast<std::ptrdiff_t>(*it));
     }
 }
 
@@ -191,6 +215,49 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCfgClearForeign, &foreignClear},
     {FwCmd::kCfgResizeArray, &arrayResize},
 };
+
+// A foreign configuration is read as a controller's own configuration over
+// the controller's drives, so that the same checks hold for it.
+SimForeignConfig foreignConfigFrom(const nlohmann::json& j, const SimController& owner, const std::string& path) {
+    SimJsonReader r(j, path);
+    SimController drivesOnly;
+    drivesOnly.libId = owner.libId;
+    drivesOnly.drives = owner.drives;
+    nlohmann::json asController = {{"libId", owner.libId}, {"drives", controllerToJson(drivesOnly).at("drives")}};
+    for (const char* key : {"arrays", "logicalDrives", "spares"})
+        if (r.has(key)) asController[key] = j.at(key);
+    const SimController parsed = controllerFromJson(asController, path);
+    return SimForeignConfig{parsed.arrays, parsed.logicalDrives, parsed.spares};
+}
+
+nlohmann::json foreignConfigTo(const SimController& owner, const SimForeignConfig& f) {
+    SimController view;
+    view.libId = owner.libId;
+    view.drives = owner.drives;
+    view.arrays = f.arrays;
+    view.logicalDrives = f.logicalDrives;
+    view.spares = f.spares;
+    const nlohmann::json c = controllerToJson(view);
+    return {{"arrays", c.at("arrays")}, {"logicalDrives", c.at("logicalDrives")}, {"spares", c.at("spares")}};
+}
+
+void foreignFrom(const SimJsonReader& r, SimController& c) {
+    const nlohmann::json& foreign = r.array("foreignConfigs");
+    if (foreign.size() > 8) SimJsonReader::fail(r.where("foreignConfigs"), "holds more than 8 configurations");
+    std::vector<SimForeignConfig> read;
+    for (std::size_t i = 0; i < foreign.size(); ++i)
+        read.push_back(foreignConfigFrom(foreign[i], c, r.item("foreignConfigs", i)));
+    if (!read.empty()) foreignOf(c) = read;
+}
+
+void foreignTo(const SimController& c, nlohmann::json& j) {
+    if (foreignOf(c).empty()) return;
+    nlohmann::json foreign = nlohmann::json::array();
+    for (const SimForeignConfig& f : foreignOf(c)) foreign.push_back(foreignConfigTo(c, f));
+    j["foreignConfigs"] = foreign;
+}
+
+const SimStateFunctions kSection{"foreignConfigs", &foreignFrom, &foreignTo};
 
 }  // namespace
 

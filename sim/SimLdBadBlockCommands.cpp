@@ -6,6 +6,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimLdFeatures.h"
 #include "_CV_LD_BBM_LOG.h"
 
 namespace tarnsim {
@@ -19,7 +20,7 @@ void fillLog(const SimLogicalDrive& l, _CV_LD_BBM_LOG& log) {
 }
 
 std::uint32_t bbmLog(SimDcmdCall& c) {
-    if (!c.ctrl.ldFeatures.bbm) return TDX_STAT_INVALID_CMD;
+    if (!c.ctrl.family<SimLdFeatures>().bbm) return TDX_STAT_INVALID_CMD;
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
     _CV_LD_BBM_LOG log;
@@ -28,7 +29,7 @@ std::uint32_t bbmLog(SimDcmdCall& c) {
 }
 
 std::uint32_t bbmLogList(SimDcmdCall& c) {
-    if (!c.ctrl.ldFeatures.bbm) return TDX_STAT_INVALID_CMD;
+    if (!c.ctrl.family<SimLdFeatures>().bbm) return TDX_STAT_INVALID_CMD;
     _CV_LD_BBM_LOG_LIST list;
     std::memset(&list, 0, sizeof list);
     for (const SimLogicalDrive& l : c.ctrl.logicalDrives) {

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "FwCommands.h"
+#include "SimBattery.h"
 #include "SimDcmdTable.h"
+#include "SimLdFeatures.h"
 #include "_CV_BBU_STATUS.h"
 #include "_CV_LD_INFO.h"
 #include "_CV_LD_PROPERTIES.h"
@@ -36,7 +38,7 @@ std::uint8_t currentCachePolicy(const SimController& c, std::uint8_t oldDefault,
     const std::uint8_t changed = static_cast<std::uint8_t>(oldDefault ^ newDefault);
     std::uint8_t policy = static_cast<std::uint8_t>((current & ~changed) | (newDefault & changed));
     const bool writeBackAsked = (changed & newDefault & kWriteBack) != 0;
-    if (writeBackAsked && (newDefault & kWriteCacheBadBbu) == 0 && !batteryBacksWriteCache(c.battery))
+    if (writeBackAsked && (newDefault & kWriteCacheBadBbu) == 0 && !batteryBacksWriteCache(c.family<SimBattery>()))
         policy = static_cast<std::uint8_t>(policy & ~kWriteBack);
     return policy;
 }
@@ -77,7 +79,7 @@ std::uint32_t ldPropertiesWrite(SimDcmdCall& c) {
     if (p.accessPolicy != 0 && p.accessPolicy != 2 && p.accessPolicy != 3) return TDX_STAT_INVALID_PARAMETER;
     if (p.diskCachePolicy > 2) return TDX_STAT_INVALID_PARAMETER;
     if (p.diskCachePolicy != l->diskCachePolicy) {
-        const SimController::LdFeatures& lf = c.ctrl.ldFeatures;
+        const SimLdFeatures& lf = c.ctrl.family<SimLdFeatures>();
         if (!lf.diskCacheChange) return TDX_STAT_INVALID_PARAMETER;
         if (lf.blockSsdWriteCache && hasSsdMember(c.ctrl, *l)) return TDX_STAT_INVALID_PARAMETER;
     }

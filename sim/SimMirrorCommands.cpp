@@ -9,13 +9,14 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimLdFeatures.h"
 
 namespace tarnsim {
 
 namespace {
 
 std::uint32_t mirrorBreak(SimDcmdCall& c) {
-    if (!c.ctrl.ldFeatures.mirrors) return TDX_STAT_INVALID_CMD;
+    if (!c.ctrl.family<SimLdFeatures>().mirrors) return TDX_STAT_INVALID_CMD;
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
     if (l->raidLevel != 1 || l->mirrorBroken || c.ctrl.ldState(*l) != 3) return TDX_STAT_INVALID_PARAMETER;
@@ -51,7 +52,7 @@ SimController mirrorHalf(const SimController& c, const SimLogicalDrive& l) {
 }
 
 std::uint32_t mirrorView(SimDcmdCall& c) {
-    if (!c.ctrl.ldFeatures.mirrors) return TDX_STAT_INVALID_CMD;
+    if (!c.ctrl.family<SimLdFeatures>().mirrors) return TDX_STAT_INVALID_CMD;
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
     if (!l->mirrorBroken) {
@@ -66,7 +67,7 @@ std::uint32_t mirrorView(SimDcmdCall& c) {
 }
 
 std::uint32_t mirrorJoin(SimDcmdCall& c) {
-    if (!c.ctrl.ldFeatures.mirrors) return TDX_STAT_INVALID_CMD;
+    if (!c.ctrl.family<SimLdFeatures>().mirrors) return TDX_STAT_INVALID_CMD;
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
     if (!l->mirrorBroken || c.req.mbox[4] > 1) return TDX_STAT_INVALID_PARAMETER;

@@ -3,8 +3,14 @@
 #include <ctime>
 
 #include <algorithm>
+#include <atomic>
 
 namespace tarnsim {
+
+std::size_t SimFamilyStates::nextKey() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 namespace {
 // 512 MiB kept back at the end of every drive for the controller's metadata,

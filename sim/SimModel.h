@@ -1,7 +1,10 @@
-// The simulated machine: controllers with their enclosures, drives, arrays,
-// logical drives, spares, battery and event log. Plain data; the firmware
-// records are rendered from it (SimRenderer) and commands change it
-// (SimFirmware). SimModelJson converts it to and from the state file.
+// The core of the simulated machine: controllers with their enclosures,
+// drives, arrays, logical drives and spares, which the command families
+// share. Plain data; the firmware records are rendered from it (SimRenderer)
+// and commands change it (SimFirmware); SimModelJson converts it to and from
+// the state file. Each family keeps its own state in its own struct
+// (SimFamily.h: SimBattery.h, SimEventLog.h, ...), reached through
+// `SimController::family<T>()`.
 #ifndef SIMMODEL_H
 #define SIMMODEL_H
 
@@ -11,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "SimFamily.h"
 #include "SimFieldTable.h"
 #include "_CV_PD_STATE.h"
 
 namespace tarnsim {
+
+typedef std::vector<std::uint8_t> Bytes;
 
 // One element type of an enclosure's SES pages: its overall status element
 // and its individual elements, each the 4 status bytes read as one number,
@@ -166,14 +172,6 @@ struct SimArray {
     std::uint64_t sizeBlocks = 0;       // 0: the smallest coerced member size
 };
 
-// The link error counters a PHY's SAS core keeps (SAS PHY page 1).
-struct SimPhyCounters {
-    std::uint32_t invalidDword = 0;
-    std::uint32_t runningDisparity = 0;
-    std::uint32_t lossDwordSync = 0;
-    std::uint32_t phyResetProblem = 0;
-};
-
 struct SimSpan {
     std::uint16_t arrayRef = 0;
     std::uint64_t startBlock = 0;
@@ -258,48 +256,6 @@ struct SimSpare {
     bool enclAffinity = false;
 };
 
-struct SimBattery {
-    bool present = true;
-    std::uint8_t type = 2;  // 1 Kelvra, 2 BBU, 3 Plinth Legacy, 4 Kelvra-R3, 5 Kelvra08, 6 cache-offload module
-    std::uint8_t subType = 0;
-    std::uint16_t voltageMv = 4050;
-    std::int16_t currentMa = 0;
-    std::uint16_t temperature = 28;
-    std::uint32_t fwStatus = 0;       // status bits (voltage low, learn cycle active, ...)
-    std::uint16_t chargerStatus = 1;  // 0 off, 1 complete, 2 in progress
-    std::uint8_t chargePercent = 98;  // relative state of charge
-    std::uint8_t absoluteChargePercent = 95;
-    std::uint16_t cycleCount = 12;
-    std::uint16_t designCapacityMah = 1215;
-    std::uint16_t designVoltageMv = 3700;
-    std::uint16_t fullCapacityMah = 1180;
-    std::uint16_t remainingCapacityMah = 1156;
-    std::string manufacturer = "NERVATH";
-    std::string deviceName = "TBU2";
-    std::string chemistry = "LION";
-    std::uint16_t serialNumber = 4711;
-    std::string manufactureDate = "2024-03-11";  // "YYYY-MM-DD"
-    std::string moduleVersion = "1.07";
-};
-
-struct SimEvent {
-    std::uint32_t seqNum = 0;
-    std::uint32_t timeStamp = 0;  // seconds since 2000-01-01
-    std::uint16_t code = 0;
-    std::uint16_t locale = 0;  // 0: every locale
-    std::uint8_t eventClass = 0;
-    std::string text;
-};
-
-// A configuration another controller left on drives of this one: arrays,
-// logical drives and spares on drives marked foreign, kept apart from the
-// controller's own configuration until it is imported or cleared.
-struct SimForeignConfig {
-    std::vector<SimArray> arrays;
-    std::vector<SimLogicalDrive> logicalDrives;
-    std::vector<SimSpare> spares;
-};
-
 struct SimController {
     std::uint32_t libId = 0;
     std::uint16_t vendorId = 0;
@@ -366,50 +322,11 @@ struct SimController {
     std::uint8_t raid5Disable = 0;
     std::uint8_t sscSupported = 0;
 
-    // Adapter services: whether an alarm is fitted, whether drive power
-    // management statistics run, and capability bits the controller
-    // information reports besides the built-in ones.
-    bool alarmPresent = true;
-    bool dpmStarted = false;
+    // Capability bits the controller information reports besides the
+    // built-in ones.
     std::uint32_t extraAdapterOperations2 = 0;
     std::uint32_t extraLdOperations = 0;
     std::uint32_t extraPdOperations = 0;
-    // Modes of the multiplexed connectors (1 internal, 2 external, 3 auto;
-    // 0 no multiplexer), at most 4.
-    std::vector<std::uint8_t> muxModes;
-    // The link-speed limit set for each PHY (speed codes 0, 1, 2, 4, 8;
-    // PHYs past the end of the list: no limit).
-    std::vector<std::uint8_t> phyLinkSpeeds;
-    // The link error counters of each PHY; PHYs past the end of the list
-    // count what the link bring-up of an attached device leaves (see
-    // sim/README.md), PHYs with nothing attached count nothing.
-    std::vector<SimPhyCounters> phyCounters;
-    // Patrol read and the consistency-check schedule (the commands answer
-    // status 2 on a controller without the schedule).
-    std::uint8_t prOpMode = 1;
-    std::uint8_t prMaxPd = 2;
-    std::uint8_t prOptions = 0;
-    std::uint32_t prNextExec = 0;
-    std::uint32_t prExecFreq = 604800;
-    std::uint8_t prState = 0;
-    std::uint32_t prIterations = 0;
-    bool ccScheduleSupported = true;
-    std::uint8_t ccOpMode = 0;
-    std::vector<std::uint16_t> ccExcluded;
-    std::uint32_t ccNextExec = 0;
-    std::uint32_t ccExecFreq = 0xFFFFFFFFu;
-    // The security key: only a digest of it is kept, and the key id.
-    bool lockKeyAssigned = false;
-    std::uint64_t lockKeyDigest = 0;
-    std::uint64_t lockKeyPendingDigest = 0;  // a changed key until the old one is given
-    std::string lockKeyId;
-
-    // Manufacturing defaults by field name; a field left out keeps the
-    // built-in value.
-    SimFieldValues mfcDefaults;
-    // BIOS data by field name (without its checksum); a field left out keeps
-    // the built-in value.
-    SimFieldValues bios;
 
     // The clock now, in seconds since 2000-01-01.
     std::uint32_t clockNow() const;
@@ -424,50 +341,20 @@ struct SimController {
     std::vector<SimArray> arrays;
     std::vector<SimLogicalDrive> logicalDrives;
     std::vector<SimSpare> spares;
-    SimBattery battery;
-    std::vector<SimEvent> events;
-    std::uint32_t eventClearSeqNum = 0;
-    std::uint32_t eventShutdownSeqNum = 0;
-    std::uint32_t eventBootSeqNum = 1;
-    // Foreign configurations, in the order the firmware lists them (at most 8).
-    std::vector<SimForeignConfig> foreignConfigs;
 
     // Target ids of the SSD-cache association list.
     std::vector<std::uint8_t> cachedLds;
-    // Advanced event capture: whether it is enabled and started, its mode
-    // (0 continuous, 1 full), the number of events to capture (0: every
-    // one), the host and firmware filter masks (16-bit locale masks), and
-    // the events of the log it holds: those with a sequence number from
-    // `fromSeq` to `untilSeq`.
-    struct EventCapture {
-        bool enabled = false;
-        bool started = false;
-        std::uint8_t mode = 0;
-        std::uint32_t numEvents = 0;
-        std::uint32_t filterMaskHost = 0;
-        std::uint32_t filterMaskFw = 0;
-        std::uint32_t fromSeq = 1;
-        std::uint32_t untilSeq = 0;
-    } eventCapture;
-    // Controller abilities shown in the logical-drive descriptions.
-    struct LdFeatures {
-        bool allowedOps = true;  // validates allowed operations
-        bool powerSavings = false;
-        bool psMaxWithCache = false;
-        bool bbm = false;
-        bool pi = false;
-        bool emulatedDrives = false;
-        bool sscWriteBack = false;
-        // Logical-drive operations the controller offers beyond the basic
-        // ones (their allowed-operation bits stay clear without them).
-        bool snapshots = false;
-        bool mirrors = false;
-        bool secureErase = false;
-        // Disk-cache policy changes: allowed at all, and refused on logical
-        // drives with solid-state members.
-        bool diskCacheChange = true;
-        bool blockSsdWriteCache = false;
-    } ldFeatures;
+
+    // The state of a command family (see SimFamily.h): built-in values
+    // until the family changes it.
+    template <class T>
+    T& family() {
+        return families_.get<T>();
+    }
+    template <class T>
+    const T& family() const {
+        return families_.get<T>();
+    }
 
     // The controller properties of a new controller.
     static SimFieldValues builtInProperties();
@@ -496,6 +383,9 @@ struct SimController {
     void dropUnusedArrays();
     // 0 offline, 1 partially degraded, 2 degraded, 3 optimal, from the members' states.
     std::uint8_t ldState(const SimLogicalDrive& ld) const;
+
+private:
+    SimFamilyStates families_;
 };
 
 // One fault injected by a test: commands with `opcode` (a DCMD opcode, or a

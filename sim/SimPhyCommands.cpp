@@ -5,6 +5,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimSasPorts.h"
 #include "_CV_SAS_PHY_CONNECTIONS.h"
 
 namespace tarnsim {
@@ -17,8 +18,9 @@ std::uint32_t setLinkSpeed(SimDcmdCall& c) {
     const unsigned phys = std::min<unsigned>(c.ctrl.ports, _CV_SAS_PHY_CONNECTIONS::kMaxPhys);
     if (phy >= phys || (speed != 0 && speed != 1 && speed != 2 && speed != 4 && speed != 8))
         return TDX_STAT_INVALID_PARAMETER;
-    if (c.ctrl.phyLinkSpeeds.size() <= phy) c.ctrl.phyLinkSpeeds.resize(phy + 1, 0);
-    c.ctrl.phyLinkSpeeds[phy] = speed;
+    std::vector<std::uint8_t>& limits = c.ctrl.family<SimSasPorts>().phyLinkSpeeds;
+    if (limits.size() <= phy) limits.resize(phy + 1, 0);
+    limits[phy] = speed;
     return c.done();
 }
 

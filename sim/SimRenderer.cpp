@@ -1,15 +1,14 @@
 #include "SimRenderer.h"
 
 #include "SimFieldTable.h"
+#include "SimLdFeatures.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 
-#include "_CV_BBU_CAPACITY_INFO.h"
-#include "_CV_BBU_DESIGN_INFO.h"
-#include "_CV_BBU_STATUS.h"
-#include "_CV_BIOS_DATA.h"
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_CTRL_INFO.h"
 #include "_CV_ENCL_LIST.h"
@@ -18,7 +17,6 @@
 #include "_CV_LD_LIST.h"
 #include "_CV_LD_PROGRESS.h"
 #include "_CV_LD_TARGETID_LIST.h"
-#include "_CV_MFC_DEFAULTS.h"
 #include "_CV_MFC_FEATURES.h"
 #include "_CV_MFC_MFG.h"
 #include "_CV_MFC_PCI.h"
@@ -58,7 +56,16 @@ std::uint16_t pdsFor(unsigned minimum, unsigned maximum) {
 
 constexpr std::uint8_t kEnclosureDevType = 0x0D;
 
+// The families' parts of the controller information, by name, so that
+// they fill the record in the same order whatever order they registered in.
+std::map<std::string, SimRenderer::CtrlInfoPart::Fill>& ctrlInfoParts() {
+    static std::map<std::string, SimRenderer::CtrlInfoPart::Fill> parts;
+    return parts;
+}
+
 }  // namespace
+
+SimRenderer::CtrlInfoPart::CtrlInfoPart(const char* name, Fill fill) { ctrlInfoParts().emplace(name, fill); }
 
 Bytes SimRenderer::ctrlProp(const SimController& c) {
     const SimFieldTable& t = SimFieldTable::ctrlProp();
@@ -104,9 +111,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.maxLDs = 64;
     text(i.productName, c.productName);
     text(i.serialNo, c.serialNo);
-    i.hwPresent = (c.alarmPresent ? bit(_CV_CTRL_INFO::hwAlarm) : 0) | bit(_CV_CTRL_INFO::hwNvram) |
-                  bit(_CV_CTRL_INFO::hwMemory) | bit(_CV_CTRL_INFO::hwFlash) | bit(_CV_CTRL_INFO::hwTempSensorROC);
-    if (c.battery.present) i.hwPresent |= bit(_CV_CTRL_INFO::hwBbu);
+    i.hwPresent = bit(_CV_CTRL_INFO::hwNvram) | bit(_CV_CTRL_INFO::hwMemory) | bit(_CV_CTRL_INFO::hwFlash) |
+                  bit(_CV_CTRL_INFO::hwTempSensorROC);
     i.currentFwTime = c.clockNow();
     i.maxConcurrentCmds = 1008;
     i.maxSGECount = 60;
@@ -149,7 +155,6 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
                           bit(_CV_CTRL_INFO::globalHotSpares) | bit(_CV_CTRL_INFO::supportEnhForeignImport) |
                           bit(_CV_CTRL_INFO::supportEnclEnumeration) | bit(_CV_CTRL_INFO::supportAllowedOps) |
                           bit(_CV_CTRL_INFO::abortCCOnError);
-    if (c.battery.present) i.adapterOperations |= bit(_CV_CTRL_INFO::bbu);
     i.ldOperations = bit(_CV_CTRL_INFO::readPolicy) | bit(_CV_CTRL_INFO::writePolicy) | bit(_CV_CTRL_INFO::ioPolicy) |
                      bit(_CV_CTRL_INFO::accessPolicy) | bit(_CV_CTRL_INFO::diskCachePolicy) |
                      bit(_CV_CTRL_INFO::reconstruction);
@@ -160,8 +165,7 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.pdMixSupport = bit(_CV_CTRL_INFO::ctrlSupportsSAS) | bit(_CV_CTRL_INFO::ctrlSupportsSATA) |
                      bit(_CV_CTRL_INFO::allowMixInEnclosure);
     i.eccBucketCount = 0;
-    i.adapterStatus = static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload) |
-                                                 (c.lockKeyAssigned ? bit(_CV_CTRL_INFO::lockKeyAssigned) : 0));
+    i.adapterStatus = static_cast<std::uint16_t>(bit(_CV_CTRL_INFO::supportPdFwDownload));
     i.cvAPIVersion = c.apiVersion;
     i.cvAPIFwdCompatibility = c.apiFwdCompatibility;
     i.cvAPIBkwdCompatibility = c.apiBkwdCompatibility;
@@ -190,19 +194,9 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.temperatureROC = c.temperature;
     i.temperatureCtrl = 0;
     i.maxConfigurablePds = 240;
-    // Abilities the logical-drive descriptions show.
-    const SimController::LdFeatures& lf = c.ldFeatures;
-    if (!lf.allowedOps) i.adapterOperations &= ~bit(_CV_CTRL_INFO::supportAllowedOps);
-    if (lf.powerSavings) i.ldOperations |= bit(_CV_CTRL_INFO::supportPowerSavings);
-    if (lf.psMaxWithCache) i.ldOperations |= bit(_CV_CTRL_INFO::supportPSMaxWithCache);
-    if (lf.bbm) i.ldOperations |= bit(_CV_CTRL_INFO::ldbbm);
-    if (lf.mirrors) i.ldOperations |= bit(_CV_CTRL_INFO::supportBreakMirror);
-    if (lf.pi) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportPIcontroller);
-    if (lf.emulatedDrives) i.adapterOperations2 |= bit(_CV_CTRL_INFO::supportEmulatedDrives);
-    if (!lf.diskCacheChange) i.ldOperations &= ~bit(_CV_CTRL_INFO::diskCachePolicy);
-    if (lf.blockSsdWriteCache) i.adapterOperations2 |= bit(_CV_CTRL_INFO::blockSSDWriteCacheChange);
-    if (lf.sscWriteBack)
-        i.adapterStatus = static_cast<std::uint16_t>(i.adapterStatus | bit(_CV_CTRL_INFO::SSCPolicyWB));
+    // What the families add (hardware, capabilities), then what the state
+    // sets.
+    for (const auto& part : ctrlInfoParts()) part.second(c, i);
     Bytes b = toBytes(i);
     SimFieldTable::ctrlInfo().apply(c.ctrlInfo, b.data());
     return b;
@@ -220,41 +214,6 @@ Bytes SimRenderer::mfcFeatures(const SimController& c) {
     f.raid5Disable = c.raid5Disable;
     f.sscSupported = c.sscSupported;
     return toBytes(f);
-}
-
-Bytes SimRenderer::mfcDefaults(const SimController& c) {
-    _CV_MFC_DEFAULTS d;
-    std::memset(&d, 0, sizeof d);
-    // The record holds the address as a little-endian 64-bit number.
-    for (int k = 0; k < 8; ++k) d.sasAddr[k] = static_cast<std::uint8_t>(c.sasAddr >> (8 * k));
-    d.backgroundRate = static_cast<std::uint8_t>(c.property("bgiRate"));
-    d.stripeSize = 7;
-    d.flushTime = static_cast<std::uint8_t>(c.property("cacheFlushInterval"));
-    d.writeBack = 1;
-    d.readAhead = 1;
-    d.coercion = static_cast<std::uint8_t>(c.property("coercionMode"));
-    d.allowMixInEnclosure = 1;
-    d.maxChainedEnclosures = 16;
-    d.exposeEnclosureDevices = 1;
-    d.maintainPdFailHistory = 1;
-    d.allowSSDMixInLD = 0;
-    d.maxLdsPerArray = 16;
-    d.spinDownTime = 30;
-    d.length = sizeof d;
-    Bytes b = toBytes(d);
-    SimFieldTable::mfcDefaults().apply(c.mfcDefaults, b.data());
-    return b;
-}
-
-Bytes SimRenderer::biosData(const SimController& c) {
-    _CV_BIOS_DATA b;
-    std::memset(&b, 0, sizeof b);
-    b.bootTargetId = c.logicalDrives.empty() ? 0x00FF : c.logicalDrives.front().targetId;
-    b.continueOnError = 1;
-    b.autoSelectBootLd = 0;
-    SimFieldTable::biosData().apply(c.bios, reinterpret_cast<std::uint8_t*>(&b));
-    b.checkSum = b.expectedCheckSum();
-    return toBytes(b);
 }
 
 namespace {
@@ -305,77 +264,6 @@ Bytes SimRenderer::envData(const SimController& c) {
     }
     e.size = static_cast<std::uint32_t>(at + 1);
     return toBytes(e);
-}
-
-Bytes SimRenderer::bbuStatus(const SimController& c) {
-    const SimBattery& b = c.battery;
-    _CV_BBU_STATUS s;
-    std::memset(&s, 0, sizeof s);
-    if (!b.present) return toBytes(s);
-    s.batteryType = b.type;
-    s.subType = b.subType;
-    s.voltage = b.voltageMv;
-    s.current = b.currentMa;
-    s.temperature = b.temperature;
-    s.fwStatus = b.fwStatus;
-    // The detail in the layout of type 2; the other layouts share its first
-    // two words (gas gauge and relative charge).
-    s.bbuDetail.gasGuageStatus = static_cast<std::uint16_t>(
-        _CV_BBU_STATUS::kInitialized | (b.chargePercent >= 95 ? _CV_BBU_STATUS::kFullyCharged : 0) |
-        (b.currentMa < 0 ? _CV_BBU_STATUS::kDischarging : 0));
-    s.bbuDetail.relativeStateOfCharge = b.chargePercent;
-    if (b.type == 2) {
-        s.bbuDetail.chargerStatus = b.chargerStatus;
-        s.bbuDetail.remainingCapacity = b.remainingCapacityMah;
-        s.bbuDetail.fullChargeCapacity = b.fullCapacityMah;
-        s.bbuDetail.isSOHGood = 1;
-        s.bbuDetail.autoLearnModeSupport = 1;
-    }
-    return toBytes(s);
-}
-
-Bytes SimRenderer::bbuCapacity(const SimController& c) {
-    const SimBattery& b = c.battery;
-    _CV_BBU_CAPACITY_INFO i;
-    std::memset(&i, 0, sizeof i);
-    i.relativeStateOfCharge = b.chargePercent;
-    i.absoluteStateOfCharge = b.absoluteChargePercent;
-    i.remainingCapacity = b.remainingCapacityMah;
-    i.fullChargeCapacity = b.fullCapacityMah;
-    i.runTimeToEmpty =
-        b.currentMa < 0 ? static_cast<std::uint16_t>(b.remainingCapacityMah * 60u / static_cast<unsigned>(-b.currentMa))
-                        : 0xFFFF;
-    i.averageTimeToEmpty = i.runTimeToEmpty;
-    i.averageTimeToFull =
-        b.currentMa > 0
-            ? static_cast<std::uint16_t>((b.fullCapacityMah - std::min(b.fullCapacityMah, b.remainingCapacityMah)) *
-                                         60u / static_cast<unsigned>(b.currentMa))
-            : 0xFFFF;
-    i.cycleCount = b.cycleCount;
-    i.maxError = 2;
-    i.remainingCapacityAlarm = 120;
-    i.reminingTimeAlarm = 10;
-    return toBytes(i);
-}
-
-Bytes SimRenderer::bbuDesign(const SimController& c) {
-    const SimBattery& b = c.battery;
-    _CV_BBU_DESIGN_INFO d;
-    std::memset(&d, 0, sizeof d);
-    unsigned y = 0, m = 0, day = 0;
-    if (std::sscanf(b.manufactureDate.c_str(), "%4u-%2u-%2u", &y, &m, &day) == 3)
-        d.mfgDate = (day & 0x1Fu) | ((m & 0x0Fu) << 5) | ((y & 0xFFFFu) << 9);
-    d.designCapacity = b.designCapacityMah;
-    d.designVoltage = b.designVoltageMv;
-    d.serialNumber = b.serialNumber;
-    // Fixed-width texts, not necessarily NUL-terminated.
-    std::memcpy(d.mfgName, b.manufacturer.data(), std::min(b.manufacturer.size(), sizeof d.mfgName));
-    std::memcpy(d.deviceName, b.deviceName.data(), std::min(b.deviceName.size(), sizeof d.deviceName));
-    std::memcpy(d.deviceChemistry, b.chemistry.data(), std::min(b.chemistry.size(), sizeof d.deviceChemistry));
-    std::memcpy(d.moduleVersion, b.moduleVersion.data(), std::min(b.moduleVersion.size(), sizeof d.moduleVersion));
-    d.bbuMode = 0;
-    d.transparentLearns = 0;
-    return toBytes(d);
 }
 
 std::uint16_t SimRenderer::pdType(const SimController& c, const SimDrive& d) {
@@ -816,7 +704,7 @@ Bytes SimRenderer::ldAllowedOps(const SimController& c, std::uint8_t targetId) {
         w |= bit(4);                                     // startRecon
         if (running("fgi")) w |= bit(1);                 // stopFGI
         if (running("cc")) w |= bit(3);                  // stopCC
-        const SimController::LdFeatures& lf = c.ldFeatures;
+        const SimLdFeatures& lf = c.family<SimLdFeatures>();
         if (lf.snapshots) {
             if (!ld->snapshotEnabled && !ld->repository) w |= bit(7) | bit(12);  // enableSnapshot, enableAutoSnapshot
             if (ld->snapshotEnabled) w |= bit(8) | bit(13);                      // disableSnapshot, disableAutoSnapshot

@@ -1,30 +1,48 @@
-// Renders the firmware records from the model, in the firmware's layouts.
+// Renders the records of the core model, in the firmware's layouts: the
+// controller, its drives, logical drives, configuration and enclosures. A
+// family's own records are rendered in its family's file.
 #ifndef SIMRENDERER_H
 #define SIMRENDERER_H
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "SimModel.h"
 
-namespace tarnsim {
+struct _CV_CTRL_INFO;
 
-typedef std::vector<std::uint8_t> Bytes;
+namespace tarnsim {
 
 class SimRenderer {
 public:
+    // A family's part of the controller information (the hardware and
+    // capability bits it adds or takes away), registered from the family's
+    // file:
+    //     const SimRenderer::CtrlInfoPart kInfo{"battery", &fill};
+    // The parts fill the record after the core model's fields, in the order
+    // of their names, and before the fields the state sets (`ctrlInfo`).
+    class CtrlInfoPart {
+    public:
+        typedef void (*Fill)(const SimController& c, _CV_CTRL_INFO& info);
+        CtrlInfoPart(const char* name, Fill fill);
+    };
+
+    // The bytes of a firmware record.
+    template <class Record>
+    static Bytes bytesOf(const Record& r) {
+        Bytes b(sizeof r);
+        std::memcpy(b.data(), &r, sizeof r);
+        return b;
+    }
+
     static Bytes ctrlInfo(const SimController& c);     // 2048 bytes
     static Bytes ctrlProp(const SimController& c);     // 64 bytes
     static Bytes mfcFeatures(const SimController& c);  // 24 bytes
-    static Bytes mfcDefaults(const SimController& c);  // 72 bytes
-    static Bytes biosData(const SimController& c);     // 64 bytes
     static Bytes mfcMfg(const SimController& c);       // 32 bytes
     static Bytes mfcMfg2(const SimController& c);      // 32 bytes
     static Bytes mfcPci(const SimController& c);       // 8 bytes: the manufacturing PCI identity
     static Bytes envData(const SimController& c);      // 1024 bytes
-    static Bytes bbuStatus(const SimController& c);    // 64 bytes
-    static Bytes bbuCapacity(const SimController& c);  // 48 bytes
-    static Bytes bbuDesign(const SimController& c);    // 64 bytes
     // Drives and enclosures (or only the JBOD drives for the system list).
     static Bytes pdList(const SimController& c, bool systemOnly);
     // Empty when the device id names neither a drive nor an enclosure.

@@ -1,11 +1,14 @@
 // The SAS topology: connector multiplexers, connectors, PHYs and the
-// configuration pages the firmware passes through to the SAS core.
+// configuration pages the firmware passes through to the SAS core. The
+// state: SimSasPorts.h.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimSasPorts.h"
+#include "SimStateSection.h"
 #include "_CV_SAS_CONFIG_PAGE.h"
 #include "_CV_SAS_CONNECTORS.h"
 #include "_CV_SAS_MUX_LIST.h"
@@ -21,21 +24,22 @@ constexpr unsigned kPhysPerConnector = 4;
 unsigned phyCount(const SimController& c) { return std::min<unsigned>(c.ports, _CV_SAS_PHY_CONNECTIONS::kMaxPhys); }
 
 std::uint32_t muxRead(SimDcmdCall& c) {
+    const std::vector<std::uint8_t>& modes = c.ctrl.family<SimSasPorts>().muxModes;
     _CV_SAS_MUX_LIST l{};
-    l.sasMuxCount = static_cast<std::uint8_t>(std::min<std::size_t>(c.ctrl.muxModes.size(), _CV_SAS_MUX_LIST::kMaxMux));
-    for (unsigned i = 0; i < l.sasMuxCount; ++i) l.sasMuxMode[i] = c.ctrl.muxModes[i];
+    l.sasMuxCount = static_cast<std::uint8_t>(std::min<std::size_t>(modes.size(), _CV_SAS_MUX_LIST::kMaxMux));
+    for (unsigned i = 0; i < l.sasMuxCount; ++i) l.sasMuxMode[i] = modes[i];
     return c.answerRecord(l);
 }
 
 std::uint32_t muxWrite(SimDcmdCall& c) {
+    std::vector<std::uint8_t>& modes = c.ctrl.family<SimSasPorts>().muxModes;
     _CV_SAS_MUX_LIST l;
     std::memcpy(&l, c.req.data, sizeof l);
-    if (l.sasMuxCount != c.ctrl.muxModes.size()) return TDX_STAT_INVALID_PARAMETER;
+    if (l.sasMuxCount != modes.size()) return TDX_STAT_INVALID_PARAMETER;
     for (unsigned i = 0; i < l.sasMuxCount; ++i) {
-        if (l.sasMuxMode[i] > 3 || (l.sasMuxMode[i] == 0) != (c.ctrl.muxModes[i] == 0))
-            return TDX_STAT_INVALID_PARAMETER;
+        if (l.sasMuxMode[i] > 3 || (l.sasMuxMode[i] == 0) != (modes[i] == 0)) return TDX_STAT_INVALID_PARAMETER;
     }
-    for (unsigned i = 0; i < l.sasMuxCount; ++i) c.ctrl.muxModes[i] = l.sasMuxMode[i];
+    for (unsigned i = 0; i < l.sasMuxCount; ++i) modes[i] = l.sasMuxMode[i];
     return c.done();
 }
 
@@ -48,7 +52,7 @@ std::uint32_t connectors(SimDcmdCall& c) {
         _CV_SAS_CONNECTOR_INFO& k = r.connectors[i];
         k.location = 0;  // internal
         k.quadPhyMap[0] = static_cast<std::uint8_t>(0xFu << ((i % 2) * 4));
-        k.sasMuxIndex = static_cast<std::uint8_t>(i < c.ctrl.muxModes.size() ? i : 0xFF);
+        k.sasMuxIndex = static_cast<std::uint8_t>(i < c.ctrl.family<SimSasPorts>().muxModes.size() ? i : 0xFF);
         std::snprintf(k.name, sizeof k.name, "Port %u - %u", i * kPhysPerConnector, i * kPhysPerConnector + 3);
     }
     return c.answerRecord(r);
@@ -72,7 +76,8 @@ _CV_SAS_PHY_CONNECTION phyEntry(const SimController& c, unsigned phy) {
     _CV_SAS_PHY_CONNECTION e{};
     const unsigned connector = phy / kPhysPerConnector;
     e.connectorIndex = static_cast<std::uint8_t>(connector);
-    const std::uint32_t limit = phy < c.phyLinkSpeeds.size() ? c.phyLinkSpeeds[phy] : 0;
+    const std::vector<std::uint8_t>& limits = c.family<SimSasPorts>().phyLinkSpeeds;
+    const std::uint32_t limit = phy < limits.size() ? limits[phy] : 0;
     e.flags = (limit & 0x3Fu) << kLinkSpeedShift;
     for (const SimEnclosure& en : c.enclosures) {
         if (en.connector != connector) continue;
@@ -105,7 +110,8 @@ std::uint32_t phyConnections(SimDcmdCall& c) {
 // errors and one loss of dword synchronisation while the link trains),
 // else none.
 SimPhyCounters phyCounters(const SimController& c, unsigned phy) {
-    if (phy < c.phyCounters.size()) return c.phyCounters[phy];
+    const std::vector<SimPhyCounters>& kept = c.family<SimSasPorts>().phyCounters;
+    if (phy < kept.size()) return kept[phy];
     SimPhyCounters k;
     if (phyEntry(c, phy).sasAddr != 0) {
         k.invalidDword = 4;
@@ -163,6 +169,28 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kSasGetConnectors, &connectors},
     {FwCmd::kSasConfigPage, &configPage},
 };
+
+// `muxModes`, `phyLinkSpeeds` and `phyCounters`.
+void portsFrom(const SimJsonReader& r, SimController& c) {
+    SimSasPorts& p = c.family<SimSasPorts>();
+    if (r.has("muxModes")) {
+        r.numList("muxModes", p.muxModes);
+        if (p.muxModes.size() > 4) SimJsonReader::fail(r.where("muxModes"), "holds at most 4 connectors");
+    }
+    r.numList("phyLinkSpeeds", p.phyLinkSpeeds);
+    if (p.phyLinkSpeeds.size() > 16) SimJsonReader::fail(r.where("phyLinkSpeeds"), "holds at most 16 PHYs");
+    r.fieldsList("phyCounters", p.phyCounters);
+    if (p.phyCounters.size() > 16) SimJsonReader::fail(r.where("phyCounters"), "holds at most 16 PHYs");
+}
+
+void portsTo(const SimController& c, nlohmann::json& j) {
+    const SimSasPorts& p = c.family<SimSasPorts>();
+    j["muxModes"] = p.muxModes;
+    if (!p.phyLinkSpeeds.empty()) j["phyLinkSpeeds"] = p.phyLinkSpeeds;
+    if (!p.phyCounters.empty()) j["phyCounters"] = simFieldsList(p.phyCounters);
+}
+
+const SimStateFunctions kSection{"connectors and PHYs", &portsFrom, &portsTo};
 
 }  // namespace
 

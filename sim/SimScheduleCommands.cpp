@@ -1,10 +1,18 @@
 // Patrol read and the consistency-check schedule: their properties, status
 // and the patrol-read start, stop, suspend and resume.
+//
+// State file, in each controller's object, always written: the patrol read
+// (`prOpMode`, `prMaxPd`, `prOptions`, `prNextExec`, `prExecFreq`, `prState`
+// 0 stopped / 1 paused / 2 running, `prIterations`) and the
+// consistency-check schedule (`ccScheduleSupported`, false: its commands
+// answer status 2; `ccOpMode`, `ccExcluded` (at most 64 target ids),
+// `ccNextExec`, `ccExecFreq`).
 #include <algorithm>
 #include <cstring>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimStateSection.h"
 #include "_CV_CC_SCHEDULE_PROPERTIES.h"
 #include "_CV_PR_PROPERTIES.h"
 
@@ -12,18 +20,57 @@ namespace tarnsim {
 
 namespace {
 
+struct SimPatrolRead {
+    std::uint8_t opMode = 1;
+    std::uint8_t maxPd = 2;
+    std::uint8_t options = 0;
+    std::uint32_t nextExec = 0;
+    std::uint32_t execFreq = 604800;
+    std::uint8_t state = 0;
+    std::uint32_t iterations = 0;
+
+    template <class S, class F>
+    static void fields(S& p, F&& f) {
+        f("prOpMode", p.opMode);
+        f("prMaxPd", p.maxPd);
+        f("prOptions", p.options);
+        f("prNextExec", p.nextExec);
+        f("prExecFreq", p.execFreq);
+        f("prState", p.state);
+        f("prIterations", p.iterations);
+    }
+};
+
+struct SimCcSchedule {
+    bool supported = true;
+    std::uint8_t opMode = 0;
+    std::vector<std::uint16_t> excluded;
+    std::uint32_t nextExec = 0;
+    std::uint32_t execFreq = 0xFFFFFFFFu;
+
+    template <class S, class F>
+    static void fields(S& p, F&& f) {
+        f("ccScheduleSupported", p.supported);
+        f("ccOpMode", p.opMode);
+        f("ccExcluded", p.excluded);
+        f("ccNextExec", p.nextExec);
+        f("ccExecFreq", p.execFreq);
+    }
+};
+
 // Patrol-read states: 0 stopped, 1 paused, 2 running.
 constexpr std::uint8_t kPrStopped = 0;
 constexpr std::uint8_t kPrPaused = 1;
 constexpr std::uint8_t kPrRunning = 2;
 
 std::uint32_t prRead(SimDcmdCall& c) {
+    const SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
     _CV_PR_PROPERTIES p{};
-    p.opMode = c.ctrl.prOpMode;
-    p.maxPD = c.ctrl.prMaxPd;
-    p.options = c.ctrl.prOptions;
-    p.nextExec = c.ctrl.prNextExec;
-    p.execFreq = c.ctrl.prExecFreq;
+    p.opMode = pr.opMode;
+    p.maxPD = pr.maxPd;
+    p.options = pr.options;
+    p.nextExec = pr.nextExec;
+    p.execFreq = pr.execFreq;
     return c.answerRecord(p);
 }
 
@@ -31,32 +78,36 @@ std::uint32_t prWrite(SimDcmdCall& c) {
     _CV_PR_PROPERTIES p;
     std::memcpy(&p, c.req.data, sizeof p);
     if (p.opMode > 2 || p.excludeLdCount > _CV_PR_PROPERTIES::kMaxExcluded) return TDX_STAT_INVALID_PARAMETER;
-    c.ctrl.prOpMode = p.opMode;
-    c.ctrl.prMaxPd = p.maxPD;
-    c.ctrl.prOptions = p.options;
-    c.ctrl.prNextExec = p.nextExec;
-    c.ctrl.prExecFreq = p.execFreq;
+    SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
+    pr.opMode = p.opMode;
+    pr.maxPd = p.maxPD;
+    pr.options = p.options;
+    pr.nextExec = p.nextExec;
+    pr.execFreq = p.execFreq;
     return c.done();
 }
 
 std::uint32_t prStatus(SimDcmdCall& c) {
     _CV_PR_STATUS s{};
-    s.numIteration = c.ctrl.prIterations;
-    s.state = c.ctrl.prState;
+    const SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
+    s.numIteration = pr.iterations;
+    s.state = pr.state;
     return c.answerRecord(s);
 }
 
 template <std::uint8_t From, std::uint8_t To>
 std::uint32_t prMove(SimDcmdCall& c) {
-    if (c.ctrl.prState != From) return TDX_STAT_WRONG_STATE;
-    c.ctrl.prState = To;
-    if (To == kPrRunning && From == kPrStopped) ++c.ctrl.prIterations;
+    SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
+    if (pr.state != From) return TDX_STAT_WRONG_STATE;
+    pr.state = To;
+    if (To == kPrRunning && From == kPrStopped) ++pr.iterations;
     return c.done();
 }
 
 std::uint32_t prStop(SimDcmdCall& c) {
-    if (c.ctrl.prState == kPrStopped) return TDX_STAT_WRONG_STATE;
-    c.ctrl.prState = kPrStopped;
+    SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
+    if (pr.state == kPrStopped) return TDX_STAT_WRONG_STATE;
+    pr.state = kPrStopped;
     return c.done();
 }
 
@@ -66,31 +117,33 @@ std::uint32_t prSuspendResume(SimDcmdCall& c) {
 }
 
 std::uint32_t ccRead(SimDcmdCall& c) {
-    if (!c.ctrl.ccScheduleSupported) return TDX_STAT_INVALID_DCMD;
+    const SimCcSchedule& cc = c.ctrl.family<SimCcSchedule>();
+    if (!cc.supported) return TDX_STAT_INVALID_DCMD;
     _CV_CC_SCHEDULE_PROPERTIES p{};
-    p.opMode = c.ctrl.ccOpMode;
-    p.excludeLdCount = static_cast<std::uint8_t>(
-        std::min<std::size_t>(c.ctrl.ccExcluded.size(), _CV_CC_SCHEDULE_PROPERTIES::kMaxExcluded));
-    for (unsigned i = 0; i < p.excludeLdCount; ++i) p.excludedLD[i] = c.ctrl.ccExcluded[i];
-    p.nextExec = c.ctrl.ccNextExec;
-    p.execFreq = c.ctrl.ccExecFreq;
+    p.opMode = cc.opMode;
+    p.excludeLdCount =
+        static_cast<std::uint8_t>(std::min<std::size_t>(cc.excluded.size(), _CV_CC_SCHEDULE_PROPERTIES::kMaxExcluded));
+    for (unsigned i = 0; i < p.excludeLdCount; ++i) p.excludedLD[i] = cc.excluded[i];
+    p.nextExec = cc.nextExec;
+    p.execFreq = cc.execFreq;
     return c.answerRecord(p);
 }
 
 std::uint32_t ccWrite(SimDcmdCall& c) {
-    if (!c.ctrl.ccScheduleSupported) return TDX_STAT_INVALID_DCMD;
+    SimCcSchedule& cc = c.ctrl.family<SimCcSchedule>();
+    if (!cc.supported) return TDX_STAT_INVALID_DCMD;
     _CV_CC_SCHEDULE_PROPERTIES p;
     std::memcpy(&p, c.req.data, sizeof p);
     if (p.excludeLdCount > _CV_CC_SCHEDULE_PROPERTIES::kMaxExcluded) return TDX_STAT_INVALID_PARAMETER;
-    c.ctrl.ccOpMode = p.opMode;
-    c.ctrl.ccExcluded.assign(p.excludedLD, p.excludedLD + p.excludeLdCount);
-    c.ctrl.ccNextExec = p.nextExec;
-    c.ctrl.ccExecFreq = p.execFreq;
+    cc.opMode = p.opMode;
+    cc.excluded.assign(p.excludedLD, p.excludedLD + p.excludeLdCount);
+    cc.nextExec = p.nextExec;
+    cc.execFreq = p.execFreq;
     return c.done();
 }
 
 std::uint32_t ccStatus(SimDcmdCall& c) {
-    if (!c.ctrl.ccScheduleSupported) return TDX_STAT_INVALID_DCMD;
+    if (!c.ctrl.family<SimCcSchedule>().supported) return TDX_STAT_INVALID_DCMD;
     return c.answerRecord(_CV_CC_SCHEDULE_STATUS{});
 }
 
@@ -105,6 +158,16 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetCcSchedProp, &ccRead},
     {FwCmd::kCtrlSetCcSchedProp, &ccWrite},
 };
+
+void checkCcSchedule(const SimJsonReader& r, const SimCcSchedule& cc) {
+    if (cc.excluded.size() > _CV_CC_SCHEDULE_PROPERTIES::kMaxExcluded)
+        SimJsonReader::fail(r.where("ccExcluded"), "holds at most 64 logical drives");
+}
+
+const SimFieldsSection<SimPatrolRead> kPatrolReadSection{"patrol read", nullptr,
+                                                         SimFieldsSection<SimPatrolRead>::kAlways};
+const SimFieldsSection<SimCcSchedule> kCcScheduleSection{"consistency-check schedule", nullptr,
+                                                         SimFieldsSection<SimCcSchedule>::kAlways, &checkCcSchedule};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "FwCommands.h"
 #include "SimDefaultMachine.h"
 #include "SimModelJson.h"
+#include "SimStateStore.h"
 #include "SimTestSupport.h"
 
 using namespace simtest;
@@ -244,4 +245,9 @@ TEST(SimLibrary, EventLogIsReadPagedAndCleared) {
     EXPECT_EQ(read(0, FwCmd::kCtrlGetEventCount, 0, all).status, 35u) << "an empty log has no events to count";
     info = read(0, FwCmd::kCtrlGetEventLogInfo);
     EXPECT_EQ(u32(info.data, 8), 5u) << "cleared at the newest event";
+
+    // The next run reads the sequence numbers back from the state file.
+    tarnsim::SimStateStore::forgetCache();
+    EXPECT_EQ(read(0, FwCmd::kCtrlGetEventLogInfo).data, info.data);
+    EXPECT_EQ(u32(info.data, 0), 5u) << "newest: no event since the clear";
 }

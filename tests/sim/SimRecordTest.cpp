@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "SimBattery.h"
 #include "SimDefaultMachine.h"
+#include "SimMfcDefaults.h"
 #include "SimRenderer.h"
 #include "SimTestSupport.h"
 
@@ -302,7 +304,7 @@ TEST(SimRecords, ManufacturingBlocksAndEnvironment) {
     // The manufacturing defaults carry the SAS address as a little-endian
     // 64-bit number, as the settings commands write it back.
     c.sasAddr = 0x1122334455667788ull;
-    const Bytes defaults = SimRenderer::mfcDefaults(c);
+    const Bytes defaults = SimMfcDefaults::record(c);
     ASSERT_EQ(defaults.size(), 72u);
     const Bytes sasLittleEndian = {0x88, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11};
     EXPECT_EQ(Bytes(defaults.begin(), defaults.begin() + 8), sasLittleEndian);
@@ -316,11 +318,11 @@ TEST(SimRecords, ManufacturingBlocksAndEnvironment) {
 
 TEST(SimRecords, BatteryRecordsFollowTheBattery) {
     SimController c = defaultController(0);
-    c.battery.voltageMv = 4010;
-    c.battery.currentMa = -200;
-    c.battery.remainingCapacityMah = 1000;
-    c.battery.manufactureDate = "2024-03-11";
-    const Bytes s = SimRenderer::bbuStatus(c);
+    c.family<SimBattery>().voltageMv = 4010;
+    c.family<SimBattery>().currentMa = -200;
+    c.family<SimBattery>().remainingCapacityMah = 1000;
+    c.family<SimBattery>().manufactureDate = "2024-03-11";
+    const Bytes s = SimBattery::statusRecord(c);
     ASSERT_EQ(s.size(), 64u);
     EXPECT_EQ(s[0], 2u) << "type BBU";
     EXPECT_EQ(u16(s, 2), 4010u);
@@ -328,16 +330,16 @@ TEST(SimRecords, BatteryRecordsFollowTheBattery) {
     EXPECT_NE(u16(s, 32) & (1u << 6), 0u) << "discharging";
     EXPECT_EQ(u16(s, 32 + 6), 1000u) << "remaining capacity in the type 2 detail";
 
-    const Bytes cap = SimRenderer::bbuCapacity(c);
+    const Bytes cap = SimBattery::capacityRecord(c);
     ASSERT_EQ(cap.size(), 48u);
     EXPECT_EQ(u16(cap, 8), 300u) << "1000 mAh at 200 mA last 300 minutes";
     EXPECT_EQ(u16(cap, 12), 0xFFFFu) << "not charging";
 
-    const Bytes d = SimRenderer::bbuDesign(c);
+    const Bytes d = SimBattery::designRecord(c);
     ASSERT_EQ(d.size(), 64u);
     EXPECT_EQ(u32(d, 0), 11u | (3u << 5) | (2024u << 9));
     EXPECT_EQ(std::string(d.begin() + 26, d.begin() + 30), "TBU2");
 
-    c.battery.present = false;
-    EXPECT_EQ(SimRenderer::bbuStatus(c), Bytes(64, 0)) << "no battery: type 0";
+    c.family<SimBattery>().present = false;
+    EXPECT_EQ(SimBattery::statusRecord(c), Bytes(64, 0)) << "no battery: type 0";
 }

@@ -153,9 +153,10 @@ std::vector<std::string> CliRun::journalOpcodes() const {
     return out;
 }
 
-Result CliRun::run(const std::vector<std::string>& args) {
+Result CliRun::run(const std::vector<std::string>& args) { return runProgram(binaryDir() + "/brevant", args); }
+
+Result CliRun::runProgram(const std::string& program, const std::vector<std::string>& args) {
     Result r;
-    const std::string program = binaryDir() + "/brevant";
     const std::string outPath = path(".stdout"), errPath = path(".stderr");
     pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");

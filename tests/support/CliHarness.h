@@ -69,6 +69,8 @@ public:
     // Runs brevant with these arguments (each one argv entry).
     Result run(const std::vector<std::string>& args);
     Result run(std::initializer_list<std::string> args) { return run(std::vector<std::string>(args)); }
+    // The same with another copy of the program (an installed one).
+    Result runProgram(const std::string& program, const std::vector<std::string>& args);
 
     // The state file: replaced by this text (JSON, see sim/README.md).
     void writeState(const std::string& json);

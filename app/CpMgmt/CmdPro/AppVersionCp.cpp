@@ -6,6 +6,7 @@
 
 #include "AppVersionParsedObject.h"
 #include "AppVersionParser.h"
+#include "BrevantVersion.h"
 #include "Controller.h"
 #include "CpController.h"
 #include "DcmdTdxDpPrvParams.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const char kReleaseString[] = "5.04.03 Jun 09, 2026";
+const char kReleaseString[] = BREVANT_RELEASE_STRING;
 static_assert(sizeof kReleaseString <= AppVersionCp::kVersionSize, "release string too long");
 
 // Private firmware command whose reply begins with the 32-bit OEM id; its

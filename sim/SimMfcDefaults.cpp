@@ -1,11 +1,19 @@
-// The named fields of the manufacturing defaults.
-#include "SimFieldTable.h"
+// The manufacturing defaults: the record, read and written by the host, and
+// the fields the controller keeps of it (SimMfcDefaults.h).
+#include <cstring>
 
+#include "FwCommands.h"
+#include "SimDcmdTable.h"
+#include "SimFieldTable.h"
+#include "SimMfcDefaults.h"
+#include "SimStateSection.h"
 #include "_CV_MFC_DEFAULTS.h"
 
 namespace tarnsim {
 
-const SimFieldTable& SimFieldTable::mfcDefaults() {
+namespace {
+
+const SimFieldTable& mfcDefaultsTable() {
     static const SimFieldTable table("_CV_MFC_DEFAULTS", sizeof(_CV_MFC_DEFAULTS),
                                      {
                                          SIM_FIELD(_CV_MFC_DEFAULTS, sasAddr),
@@ -69,5 +77,48 @@ const SimFieldTable& SimFieldTable::mfcDefaults() {
                                      });
     return table;
 }
+
+}  // namespace
+
+Bytes SimMfcDefaults::record(const SimController& c) {
+    _CV_MFC_DEFAULTS d;
+    std::memset(&d, 0, sizeof d);
+    // The record holds the address as a little-endian 64-bit number.
+    for (int k = 0; k < 8; ++k) d.sasAddr[k] = static_cast<std::uint8_t>(c.sasAddr >> (8 * k));
+    d.backgroundRate = static_cast<std::uint8_t>(c.property("bgiRate"));
+    d.stripeSize = 7;
+    d.flushTime = static_cast<std::uint8_t>(c.property("cacheFlushInterval"));
+    d.writeBack = 1;
+    d.readAhead = 1;
+    d.coercion = static_cast<std::uint8_t>(c.property("coercionMode"));
+    d.allowMixInEnclosure = 1;
+    d.maxChainedEnclosures = 16;
+    d.exposeEnclosureDevices = 1;
+    d.maintainPdFailHistory = 1;
+    d.allowSSDMixInLD = 0;
+    d.maxLdsPerArray = 16;
+    d.spinDownTime = 30;
+    d.length = sizeof d;
+    Bytes b = SimRenderer::bytesOf(d);
+    mfcDefaultsTable().apply(c.family<SimMfcDefaults>().values, b.data());
+    return b;
+}
+
+namespace {
+
+std::uint32_t mfcDefaultsWrite(SimDcmdCall& c) {
+    // Every named field is kept, so the next read returns what was written.
+    c.ctrl.family<SimMfcDefaults>().values = mfcDefaultsTable().read(c.req.data);
+    return c.done();
+}
+
+const SimDcmdTable::Rows kRows{
+    {FwCmd::kCtrlGetMfcDefaults, &SimDcmdCall::record<&SimMfcDefaults::record>},
+    {FwCmd::kCtrlSetMfcDefaults, &mfcDefaultsWrite},
+};
+
+const SimRecordSection<SimMfcDefaults> kSection{"mfcDefaults", &mfcDefaultsTable, "manufacturing default"};
+
+}  // namespace
 
 }  // namespace tarnsim

@@ -1,0 +1,28 @@
+// The controller's service hardware and statistics
+// (SimAdapterServiceCommands.cpp).
+//
+// State file, in each controller's object, always written: `alarmPresent`
+// (false: the alarm commands answer status 34 and the controller
+// information shows no alarm) and `dpmStarted` (drive power management
+// statistics running).
+#ifndef SIMADAPTERSERVICES_H
+#define SIMADAPTERSERVICES_H
+
+#include "SimFamily.h"
+
+namespace tarnsim {
+
+struct SimAdapterServices {
+    bool alarmPresent = true;
+    bool dpmStarted = false;
+
+    template <class S, class F>
+    static void fields(S& a, F&& f) {
+        f("alarmPresent", a.alarmPresent);
+        f("dpmStarted", a.dpmStarted);
+    }
+};
+
+}  // namespace tarnsim
+
+#endif

@@ -1,0 +1,256 @@
+// Installing as an administrator would: the program and the simulated
+// controller's library into a temporary DESTDIR (cmake --install), the
+// installed program run with and without the library, and the Debian
+// packages (cpack -G DEB) with what they hold.
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+#include "GoldenFile.h"
+#include "LinuxTestSupport.h"
+#include "TextFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Golden names start from tests/: the built-in machine's drive list is the
+// drive tests' own.
+const clitest::GoldenFile kGolden(BREVANT_TESTS_DIR);
+
+const char kPrefix[] = "/usr/local";
+const char kInstallDir[] = "/opt/Corvane/Brevant";  // where the program looks first
+
+// Runs a tool of the build machine; its standard output.
+std::string tool(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = "/") {
+    lt::ChildResult r = lt::runProgram(program, args, cwd);
+    EXPECT_EQ(r.status, 0) << program << " " << (args.empty() ? "" : args[0]) << "\n" << r.out;
+    return r.out;
+}
+
+// The regular files and links below `root`, relative to it, one a line,
+// sorted.
+std::string filesBelow(const std::string& root) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root))
+        if (!e.is_directory() || e.is_symlink()) names.push_back(fs::relative(e.path(), root).string());
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const std::string& n : names) text += n + "\n";
+    return text;
+}
+
+// A fresh DESTDIR holding the build installed for these components (every
+// component the build installs without being asked when none is named).
+class Installed {
+public:
+    explicit Installed(const std::vector<std::string>& components) : root_(lt::privateRoot()) {
+        std::vector<std::string> args = {
+            "-E",       "env",  "DESTDIR=" + root_.path(), BREVANT_CMAKE_COMMAND, "--install", BREVANT_BUILD_DIR,
+            "--prefix", kPrefix};
+        if (components.empty()) tool(BREVANT_CMAKE_COMMAND, args);
+        for (const std::string& c : components) {
+            std::vector<std::string> one = args;
+            one.insert(one.end(), {"--component", c});
+            tool(BREVANT_CMAKE_COMMAND, one);
+        }
+    }
+    std::string files() const { return filesBelow(root_.path()); }
+    std::string program() const { return root_.path() + kPrefix + "/bin/brevant"; }
+    std::string libraryDir() const { return root_.path() + kInstallDir; }
+
+private:
+    lt::TempDir root_;
+};
+
+// The run paths the dynamic section of an ELF file names ("" when none).
+std::string runPaths(const std::string& file) {
+    std::istringstream in(tool(BREVANT_READELF, {"-d", file}));
+    std::string line, paths;
+    while (std::getline(in, line))
+        if (line.find("(RUNPATH)") != std::string::npos || line.find("(RPATH)") != std::string::npos)
+            paths += line.substr(line.find('[')) + "\n";
+    return paths;
+}
+
+// The installed program tries the install directory first. When this
+// machine has a controller-access library there, the runs below hide it
+// under an empty directory in a mount namespace of their own (as root), so
+// that they see only what was installed. False when it is there and cannot
+// be hidden.
+bool hideMachineLibrary() {
+    struct stat st;
+    if (::stat((std::string(kInstallDir) + "/libtarnlib.so").c_str(), &st) != 0) return true;
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", kInstallDir, "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC, "mode=0755") == 0;
+}
+
+struct Components {
+    const char* name;
+    std::vector<std::string> components;
+    const char* golden;
+};
+
+void PrintTo(const Components& c, std::ostream* os) { *os << c.name; }
+
+// The simulated library is installed only when its component is asked for.
+const Components kComponents[] = {
+    {"Everything", {}, "install/golden/files-program.txt"},
+    {"Program", {"program"}, "install/golden/files-program.txt"},
+    {"ProgramAndSimulator", {"program", "simulator"}, "install/golden/files-simulator.txt"},
+};
+
+class InstalledFiles : public ::testing::TestWithParam<Components> {};
+
+TEST_P(InstalledFiles, AreTheLayoutsFiles) {
+    Installed installed(GetParam().components);
+    kGolden.expect(installed.files(), GetParam().golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Install, InstalledFiles, ::testing::ValuesIn(kComponents),
+                         [](const ::testing::TestParamInfo<Components>& info) { return info.param.name; });
+
+// The build tree's program finds the simulated library beside it through
+// its run path; the installed one has none that could lead to it.
+TEST(Install, ProgramHasNoRunPath) {
+    EXPECT_EQ(runPaths(lt::binaryDir() + "/brevant"), "[$ORIGIN]\n");
+    Installed installed({"program", "simulator"});
+    EXPECT_EQ(runPaths(installed.program()), "");
+}
+
+struct ProgramRun {
+    const char* name;
+    bool simulator;  // installed, and on the loader's search path
+    std::vector<std::string> args;
+    const char* golden;
+    int exitCode;
+};
+
+void PrintTo(const ProgramRun& r, std::ostream* os) { *os << r.name; }
+
+// With the simulator, a fresh state file gives the built-in machine.
+// Without it the program says what the loader could not find and sees no
+// controller, as on a server without the controller-access library.
+const ProgramRun kRuns[] = {
+    {"SimulatorCount", true, {"-AdpCount"}, "install/golden/adpcount-simulator.txt", 1},
+    {"SimulatorDrives", true, {"-PDList", "-a0"}, "drives/golden/pdlist-builtin.txt", 0},
+    {"NoLibraryCount", false, {"-AdpCount"}, "install/golden/adpcount-no-library.txt", 0},
+    {"NoLibraryDrives", false, {"-PDList", "-a0"}, "install/golden/pdlist-no-library.txt", 1},
+};
+
+class InstalledProgram : public ::testing::TestWithParam<ProgramRun> {};
+
+TEST_P(InstalledProgram, Runs) {
+    const ProgramRun& run = GetParam();
+    static const bool hidden = hideMachineLibrary();
+    if (!hidden)
+        GTEST_SKIP() << "this machine has " << kInstallDir << "/libtarnlib.so, which the installed program would "
+                     << "load first, and it cannot be hidden here (a mount namespace needs root); the installed "
+                     << "files and run path are checked without it";
+    Installed installed(run.simulator ? std::vector<std::string>{"program", "simulator"}
+                                      : std::vector<std::string>{"program"});
+    // An empty working directory (CliRun's own), and only the installed
+    // library on the search path.
+    if (run.simulator)
+        ::setenv("LD_LIBRARY_PATH", installed.libraryDir().c_str(), 1);
+    else
+        ::unsetenv("LD_LIBRARY_PATH");
+    clitest::CliRun cli;
+    clitest::Result r = cli.runProgram(installed.program(), run.args);
+    kGolden.expect(r.out, run.golden);
+    EXPECT_EQ(r.exitCode, run.exitCode);
+    EXPECT_EQ(cli.fileExists("state.json"), run.simulator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Install, InstalledProgram, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<ProgramRun>& info) { return info.param.name; });
+
+// The version the program reports: the word after "Ver" in its banner.
+std::string reportedVersion() {
+    clitest::CliRun cli;
+    std::string out = cli.run({"-v"}).out;
+    std::size_t at = out.find(" Ver ");
+    if (at == std::string::npos) return "";
+    at += 5;
+    return out.substr(at, out.find(' ', at) - at);
+}
+
+std::string field(const std::string& package, const char* name) {
+    std::string value = tool("/usr/bin/dpkg-deb", {"--field", package, name});
+    if (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+}
+
+// The files of a package (not its directories), as installed, one a line.
+std::string packageFiles(const std::string& package) {
+    std::istringstream in(tool("/usr/bin/dpkg-deb", {"--contents", package}));
+    std::string line, files;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == 'd') continue;
+        std::size_t path = line.find(" ./");
+        if (path != std::string::npos) files += line.substr(path + 2) + "\n";
+    }
+    return files;
+}
+
+// One package per component, with the version the program reports,
+// holding the files the README names.
+TEST(Install, DebianPackages) {
+    const std::string version = reportedVersion();
+    ASSERT_FALSE(version.empty());
+    std::string arch = tool("/usr/bin/dpkg", {"--print-architecture"});
+    arch.erase(arch.find_last_not_of('\n') + 1);
+    lt::TempDir out(lt::privateRoot());
+    tool(BREVANT_CPACK_COMMAND,
+         {"--config", std::string(BREVANT_BUILD_DIR) + "/CPackConfig.cmake", "-G", "DEB", "-B", out.path()},
+         out.path());
+    const std::string readme = clitest::readText(std::string(BREVANT_SOURCE_DIR) + "/README.md");
+    struct Package {
+        const char* name;
+        const char* golden;
+        std::string depends;  // part of its Depends field
+    };
+    const Package packages[] = {
+        {"brevant", "install/golden/package-brevant.txt", "libc6"},
+        {"brevant-simulator", "install/golden/package-brevant-simulator.txt", "brevant (= " + version + ")"},
+    };
+    std::vector<std::string> expected;
+    for (const Package& p : packages) {
+        SCOPED_TRACE(p.name);
+        expected.push_back(std::string(p.name) + "_" + version + "_" + arch + ".deb");
+        const std::string file = out.file(expected.back());
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_EQ(field(file, "Package"), p.name);
+        EXPECT_EQ(field(file, "Version"), version);
+        EXPECT_NE(field(file, "Depends").find(p.depends), std::string::npos);
+        const std::string files = packageFiles(file);
+        kGolden.expect(files, p.golden);
+        // Every file is named in the README and, like the installed
+        // program, has no run path.
+        lt::TempDir unpacked(lt::privateRoot());
+        tool("/usr/bin/dpkg-deb", {"--extract", file, unpacked.path()});
+        std::istringstream names(files);
+        for (std::string name; std::getline(names, name);) {
+            EXPECT_NE(readme.find(name), std::string::npos) << name << " is not in the README";
+            EXPECT_EQ(runPaths(unpacked.path() + name), "") << name;
+        }
+    }
+    std::vector<std::string> debs;
+    for (const fs::directory_entry& e : fs::directory_iterator(out.path()))
+        if (e.path().extension() == ".deb") debs.push_back(e.path().filename().string());
+    std::sort(expected.begin(), expected.end());
+    std::sort(debs.begin(), debs.end());
+    EXPECT_EQ(debs, expected);
+}
+
+}  // namespace
