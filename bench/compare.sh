@@ -16,8 +16,8 @@
 #
 # Installs what it measures with on first use (scripts/install-deps --bench)
 # and builds the program, the simulated library and bench_state in
-# BREVANT_BENCH_BUILD (default build-bench). The figures depend on what else
-# the machine runs: measure on an idle machine.
+# BREVANT_BENCH_BUILD (default build, the default preset's directory). The
+# figures depend on what else the machine runs: measure on an idle machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -29,7 +29,7 @@ if ! [[ "$runs" =~ ^[0-9]+$ ]] || [ "$runs" -lt 20 ]; then
 fi
 
 scripts/install-deps --bench
-build=${BREVANT_BENCH_BUILD:-build-bench}
+build=${BREVANT_BENCH_BUILD:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_BENCH=ON >/dev/null
 cmake --build "$build" -j4 --target brevant tarnlib bench_state >/dev/null
 bin=$(cd "$build/bin" && pwd)
