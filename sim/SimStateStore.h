@@ -47,7 +47,9 @@ public:
     void journal(const std::string& line);
     void unlock();
     // Drops the machine kept from the last read, so that the next load reads
-    // the file (for tests that rewrite the file within one process).
+    // the file: after a command that failed without saving (whatever it
+    // changed before failing is not kept), and for tests that rewrite the
+    // file within one process.
     static void forgetCache();
 
     const std::string& path() const { return path_; }

@@ -13,6 +13,7 @@
 
 #include "FwCommands.h"
 #include "OpcodeTables.h"
+#include "SimLibrary.h"
 #include "SimModelJson.h"
 #include "SimStateStore.h"
 #include "SimTestSupport.h"
@@ -104,6 +105,23 @@ TEST(SimStoreInPlace, AFailedSaveKeepsNothingOfTheCommand) {
     Reply after = read(0, FwCmd::kCtrlGetProp);
     ASSERT_EQ(after.status, 0u);
     EXPECT_EQ(after.data[8], rate);
+}
+
+// A command refused without a save keeps nothing it changed before it was
+// refused: the change here stands for a handler's half-made one.
+TEST(SimStoreInPlace, ARefusedCommandKeepsNothingOfWhatItChanged) {
+    SimDir dir;
+    ASSERT_EQ(library(0, 0, 0, 68).status, 0u);
+    {
+        tarnsim::SimStateStore store(tarnsim::SimStateStore::defaultPath());
+        std::string error;
+        ASSERT_TRUE(store.lockAndLoad(error)) << error;
+        store.machine().controllers[0].drives.pop_back();
+    }
+    EXPECT_EQ(read(7, FwCmd::kPdGetList).status, static_cast<std::uint32_t>(tarnsim::kLibInvalidController));
+    Reply list = read(0, FwCmd::kPdGetList);
+    ASSERT_EQ(list.status, 0u);
+    EXPECT_EQ(u32(list.data, 4), 9u);
 }
 
 // Someone else's file at the state file's name is read again, without the
