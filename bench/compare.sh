@@ -14,6 +14,10 @@
 #
 #   bench/compare.sh [RUNS]
 #
+# With BREVANT_BENCH_BASE set to the bin directory of another build (its
+# brevant and libtarnlib.so, e.g. one of main), every figure is given for
+# that build too, measured in the same runs: before and after side by side.
+#
 # Installs what it measures with on first use (scripts/install-deps --bench)
 # and builds the program, the simulated library and bench_state in
 # BREVANT_BENCH_BUILD (default build, the default preset's directory). The
@@ -33,6 +37,11 @@ build=${BREVANT_BENCH_BUILD:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_BENCH=ON >/dev/null
 cmake --build "$build" -j4 --target brevant tarnlib bench_state >/dev/null
 bin=$(cd "$build/bin" && pwd)
+base=
+if [ -n "${BREVANT_BENCH_BASE:-}" ]; then
+  base=$(cd "$BREVANT_BENCH_BASE" && pwd)
+  [ -x "$base/brevant" ] || { echo "no brevant in $base" >&2; exit 2; }
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -46,7 +55,7 @@ for drives in 60 240 960; do "$bin/bench_state" "$drives" "$(state "$drives")"; 
 medians() { jq -r '.results[].median' "$1"; }
 
 # compare MACHINE NAME "brevant args" "other command": one hyperfine run of
-# both, printing the two medians and their ratio.
+# both (and of the base build's brevant), printing the medians and ratios.
 compare() {
   local machine=$1 name=$2 ours=$3 theirs=$4 out="$work/$2.json"
   export TARNSIM_STATE
@@ -54,13 +63,17 @@ compare() {
   # A failing run would time an error path: check ours once first.
   # shellcheck disable=SC2086
   "$bin/brevant" $ours >/dev/null
+  local cmds=("$bin/brevant $ours" "$theirs")
+  [ -n "$base" ] && cmds+=("$base/brevant $ours")
   # The other tools may fail here (no NVMe device): their cost is still the
   # cost of asking.
   hyperfine -N -i --style none --warmup 3 --runs "$runs" --export-json "$out" \
-    "$bin/brevant $ours" "$theirs" >/dev/null 2>&1
+    "${cmds[@]}" >/dev/null 2>&1
   mapfile -t m < <(medians "$out")
-  awk -v n="$name" -v a="${m[0]}" -v b="${m[1]}" -v t="$theirs" \
-    'BEGIN { printf "%-28s %8.2f ms  %-14s %8.2f ms  ratio %.2f\n", n, a * 1000, t, b * 1000, a / b }'
+  awk -v n="$name" -v a="${m[0]}" -v b="${m[1]}" -v c="${m[2]:-}" -v t="$theirs" \
+    'BEGIN { printf "%-28s %8.2f ms  %-14s %8.2f ms  ratio %.2f", n, a * 1000, t, b * 1000, a / b
+             if (c != "") printf "   base %8.2f ms  ratio %.2f", c * 1000, c / b
+             printf "\n" }'
 }
 
 echo "Medians of $runs runs each (hyperfine), brevant against the other tool:"
@@ -73,28 +86,38 @@ compare 240 "-LdPdInfo (240 drives)" "-LdPdInfo -aALL" "lspci"
 
 echo
 echo "Cost per drive, 960 drives against 60 (medians of $runs runs):"
+builds=("$bin")
+[ -n "$base" ] && builds+=("$base")
 for args in "-PDList -aALL" "-LDInfo -Lall -aALL" "-LdPdInfo -aALL"; do
-  out="$work/perdrive.json"
-  # shellcheck disable=SC2086
-  TARNSIM_STATE=$(state 960) "$bin/brevant" $args >/dev/null
-  hyperfine -N --style none --warmup 2 --runs "$runs" --export-json "$out" \
-    -L drives 60,960 "env TARNSIM_STATE=$work/{drives}.json $bin/brevant $args" >/dev/null 2>&1
-  mapfile -t m < <(medians "$out")
-  awk -v n="${args%% *}" -v a="${m[0]}" -v b="${m[1]}" \
-    'BEGIN { pa = a / 60 * 1e6; pb = b / 960 * 1e6;
-             printf "%-12s %8.1f us/drive at 60  %8.1f us/drive at 960  ratio %.2f\n", n, pa, pb, pb / pa }'
+  for b in "${builds[@]}"; do
+    out="$work/perdrive.json"
+    label=${args%% *}
+    [ "$b" = "$base" ] && label="$label (base)"
+    # shellcheck disable=SC2086
+    TARNSIM_STATE=$(state 960) "$b/brevant" $args >/dev/null
+    hyperfine -N --style none --warmup 2 --runs "$runs" --export-json "$out" \
+      -L drives 60,960 "env TARNSIM_STATE=$work/{drives}.json $b/brevant $args" >/dev/null 2>&1
+    mapfile -t m < <(medians "$out")
+    awk -v n="$label" -v a="${m[0]}" -v b="${m[1]}" \
+      'BEGIN { pa = a / 60 * 1e6; pb = b / 960 * 1e6;
+               printf "%-20s %8.1f us/drive at 60  %8.1f us/drive at 960  ratio %.2f\n", n, pa, pb, pb / pa }'
+  done
 done
 
 echo
 echo "Peak memory on 240 drives (largest resident set of 5 runs):"
 for args in "-PDList -aALL" "-LdPdInfo -aALL"; do
-  peak=0
-  for _ in 1 2 3 4 5; do
-    # shellcheck disable=SC2086
-    kb=$(TARNSIM_STATE=$(state 240) /usr/bin/time -v "$bin/brevant" $args 2>&1 >/dev/null |
-      awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }')
-    [ "$kb" -gt "$peak" ] && peak=$kb
+  for b in "${builds[@]}"; do
+    label=${args%% *}
+    [ "$b" = "$base" ] && label="$label (base)"
+    peak=0
+    for _ in 1 2 3 4 5; do
+      # shellcheck disable=SC2086
+      kb=$(TARNSIM_STATE=$(state 240) /usr/bin/time -v "$b/brevant" $args 2>&1 >/dev/null |
+        awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }')
+      [ "$kb" -gt "$peak" ] && peak=$kb
+    done
+    printf "%-20s %6d KB\n" "$label" "$peak"
   done
-  printf "%-12s %6d KB\n" "${args%% *}" "$peak"
 done
 cd "$root"
