@@ -77,8 +77,6 @@ const std::uint32_t kNotModelled[] = {
     FwCmd::kPdStopSecureErase,
     FwCmd::kLdOp0A01,
     FwCmd::kLdOp0A02,
-    FwCmd::kLdGetPinnedCacheList,
-    FwCmd::kLdClearPinnedCache,
     FwCmd::kLdGetSnapshotInfo,
     FwCmd::kLdGetViewInfo,
     FwCmd::kLdGetViewList,
