@@ -79,7 +79,7 @@ int CfgDsplyCp::process(CpController* cpController, ParsedObject* parsedObject) 
         PRINT_MESSAGE(0x30024);
         return failed(status);
     }
-    return po->getTokenId() == TOKEN_CFGDSPLY ? fullTree(dgs) : quicktierTree(dgs);
+    return printTree(dgs, po->getTokenId() != TOKEN_CFGDSPLY);
 }
 
 int CfgDsplyCp::arrayList(DiskGroup* dg, ReArrayList** arrays) {
@@ -115,29 +115,41 @@ int CfgDsplyCp::viewArray(ReArrayList* arrays, unsigned int index, ArrayView* vi
     return 0;
 }
 
-int CfgDsplyCp::fullTree(DgList* dgs) {
-    PRINT_MESSAGE(0x35011, static_cast<int>(dgs->getCount()));
+// The group's heading: "SPANNED " for two arrays or more, otherwise by the
+// kind of array 0's first logical drive ("QUICKTIER ", or none for a
+// regular group, which the Quicktier view does not head).
+int CfgDsplyCp::printGroupHeader(ReArrayList* arrays, bool cacheView) {
+    if (arrays->getCount() >= 2) {
+        PRINT_MESSAGE(0x35012, "SPANNED ", spannedGroups_++);
+        return 0;
+    }
+    ArrayView view;
+    const int status = viewArray(arrays, 0, &view);
+    if (status != 0) return status;
+    if (view.firstIsCache())
+        PRINT_MESSAGE(0x35012, "QUICKTIER ", cacheGroups_++);
+    else if (!cacheView)
+        PRINT_MESSAGE(0x35012, "", regularGroups_++);
+    return 0;
+}
+
+int CfgDsplyCp::printTree(DgList* dgs, bool cacheView) {
+    if (!cacheView) PRINT_MESSAGE(0x35011, static_cast<int>(dgs->getCount()));
     for (unsigned int g = 0; g < dgs->getCount(); ++g) {
         DiskGroup* dg = dgs->get(static_cast<unsigned char>(g));
         ReArrayList* arrays = nullptr;
         int status = arrayList(dg, &arrays);
+        if (status == 0) status = printGroupHeader(arrays, cacheView);
         if (status != 0) return status;
-        if (arrays->getCount() < 2) {
-            ArrayView view;
-            status = viewArray(arrays, 0, &view);
-            if (status != 0) return status;
-            if (view.firstIsCache())
-                PRINT_MESSAGE(0x35012, "QUICKTIER ", cacheGroups_++);
-            else
-                PRINT_MESSAGE(0x35012, "", regularGroups_++);
-        } else {
-            PRINT_MESSAGE(0x35012, "SPANNED ", spannedGroups_++);
-        }
         for (unsigned int a = 0; a < arrays->getCount(); ++a) {
             ArrayView view;
             status = viewArray(arrays, a, &view);
             if (status != 0) return status;
-            if (view.firstIsCache()) {
+            if (cacheView) {
+                // Only the SSD-cache arrays, in the regular layout.
+                if (!view.firstIsCache()) continue;
+                status = printArray(dg, a, view, true);
+            } else if (view.firstIsCache()) {
                 // Only the cache's own logical drive, without span lines.
                 PRINT_MESSAGE(0x35019, "Quicktier ");
                 PRINT_MESSAGE(0x3501A, "Quicktier ", 0, targetIdOf(view.first));
@@ -145,35 +157,7 @@ int CfgDsplyCp::fullTree(DgList* dgs) {
                 PRINT_MESSAGE(0x1, " \n");
             } else {
                 status = printArray(dg, a, view, false);
-                if (status != 0) return status;
             }
-            status = printDrives(view.array);
-            if (status != 0) return status;
-        }
-    }
-    return 0;
-}
-
-int CfgDsplyCp::quicktierTree(DgList* dgs) {
-    for (unsigned int g = 0; g < dgs->getCount(); ++g) {
-        DiskGroup* dg = dgs->get(static_cast<unsigned char>(g));
-        ReArrayList* arrays = nullptr;
-        int status = arrayList(dg, &arrays);
-        if (status != 0) return status;
-        if (arrays->getCount() < 2) {
-            ArrayView view;
-            status = viewArray(arrays, 0, &view);
-            if (status != 0) return status;
-            if (view.firstIsCache()) PRINT_MESSAGE(0x35012, "QUICKTIER ", cacheGroups_++);
-        } else {
-            PRINT_MESSAGE(0x35012, "SPANNED ", spannedGroups_++);
-        }
-        for (unsigned int a = 0; a < arrays->getCount(); ++a) {
-            ArrayView view;
-            status = viewArray(arrays, a, &view);
-            if (status != 0) return status;
-            if (!view.firstIsCache()) continue;
-            status = printArray(dg, a, view, true);
             if (status == 0) status = printDrives(view.array);
             if (status != 0) return status;
         }

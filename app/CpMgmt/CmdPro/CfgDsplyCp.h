@@ -37,8 +37,9 @@ private:
     static int viewArray(ReArrayList* arrays, unsigned int index, ArrayView* view);
     static int arrayList(DiskGroup* dg, ReArrayList** arrays);
 
-    int fullTree(DgList* dgs);
-    int quicktierTree(DgList* dgs);
+    // The whole tree, or (cacheView) the SSD-cache arrays only.
+    int printTree(DgList* dgs, bool cacheView);
+    int printGroupHeader(ReArrayList* arrays, bool cacheView);
     // The regular layout of one array: the group's text before span 0, the
     // span line, the array's text and every logical drive, each shown by its
     // target id or (runningNumbers) by the running logical-drive number.

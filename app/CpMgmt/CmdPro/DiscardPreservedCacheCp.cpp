@@ -42,12 +42,8 @@ int DiscardPreservedCacheCp::process(CpController* cpController, ParsedObject* p
     const int displayId = opening.displayId();
     RaidManager* rm = opening.getRaidManager();
     Adapter* adapter = opening.getAdapter();
-    U64 map = 0;
-    adapter->getPreservedCacheVDBits(&map);
-    if (map == 0) {
-        PRINT_MESSAGE(0x32007, displayId);
-        return 0;
-    }
+    const U64 map = PreservedCacheListCp::readMap(adapter, displayId);
+    if (map == 0) return 0;
     const bool all = po->isAllLds();
     const bool force = po->getForceOption();
     if (all) count = PreservedCacheListCp::targetIdBound(adapter);

@@ -30,6 +30,13 @@ VirtualDisk* PreservedCacheListCp::findByTargetId(VdList* vds, unsigned int targ
     return nullptr;
 }
 
+U64 PreservedCacheListCp::readMap(Adapter* adapter, int displayId) {
+    U64 map = 0;
+    adapter->getPreservedCacheVDBits(&map);
+    if (map == 0) PRINT_MESSAGE(0x32007, displayId);
+    return map;
+}
+
 unsigned int PreservedCacheListCp::targetIdBound(Adapter* adapter) {
     unsigned char maxLds = 0;
     if (adapter->getMaxAllowedVd(&maxLds) != 0) return kMapBits;
@@ -42,12 +49,8 @@ int PreservedCacheListCp::process(CpController* cpController, ParsedObject* pars
     if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
     const int displayId = opening.displayId();
     Adapter* adapter = opening.getAdapter();
-    U64 map = 0;
-    adapter->getPreservedCacheVDBits(&map);
-    if (map == 0) {
-        PRINT_MESSAGE(0x32007, displayId);
-        return 0;
-    }
+    const U64 map = readMap(adapter, displayId);
+    if (map == 0) return 0;
     PRINT_MESSAGE(0x12, displayId);
     VdList* vds = nullptr;
     if (opening.getRaidManager()->getVdList(&vds) != 0 || vds == nullptr) return -1;

@@ -6,6 +6,7 @@
 
 #include "CommandProcessor.h"
 #include "RaidLists.h"
+#include "RaidTypes.h"
 #include "TokenIds.h"
 
 class Adapter;
@@ -18,6 +19,9 @@ public:
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
+    // The preserved-cache map (bit n: target id n; 0 when it cannot be
+    // read); an empty map is reported with message 0x32007.
+    static U64 readMap(Adapter* adapter, int displayId);
     // The logical drive of the list with that target id and its position in
     // the list; null (position untouched) when the list holds none.
     static VirtualDisk* findByTargetId(VdList* vds, unsigned int targetId, unsigned int* position);
