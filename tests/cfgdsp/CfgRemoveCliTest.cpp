@@ -37,6 +37,8 @@ TEST(CfgRemoveCli, ChangesAreSeenByTheNextRun) {
          {{kPdList, "del_associated_force_pds"}}},
         {"qtdel_all", mixed(), "-CfgQuicktierDel -LALL -a0", 0, true, nullptr, {{kLdInfo, "qtdel_all_ldinfo"}}},
         {"clr", builtIn(), "-CfgClr -a0", 0, true, nullptr, {{kLdInfo, "clr_ldinfo"}, {kPdList, "clr_pds"}}},
+        // Nothing to clear: the firmware's answer is the result.
+        {"clr_none", unconfigured(), "-CfgClr -a0", 0, true},
         {"clr_force", mixed(), "-CfgClr -Force -aALL", 0, true, nullptr, {{kPdList, "clr_force_pds"}}},
         {"discard_blocked", preserved(), "-DiscardPreservedCache -L1 -a0", 0, true, nullptr,
          {{kCacheList, "discard_blocked_list"}}},
@@ -53,6 +55,7 @@ TEST(CfgRemoveCli, ChangesAreSeenByTheNextRun) {
 TEST(CfgRemoveCli, RefusalsChangeNothing) {
     const CliCase cases[] = {
         {"del_missing", builtIn(), "-CfgLdDel -L5 -a0", 0, false},
+        {"del_all_none", unconfigured(), "-CfgLdDel -LALL -a0", 0, false},
         {"del_snapshot", snapshots(), "-CfgLdDel -L0 -a0", 1, false},
         {"del_cache_with_ldcmd", mixed(), "-CfgLdDel -L2 -a0", 1, false},
         {"del_associated", mixed(), "-CfgLdDel -L3 -a0", 1, false},
@@ -68,7 +71,14 @@ TEST(CfgRemoveCli, RefusalsChangeNothing) {
         // A maximum above the map's 64 bits walks the map only.
         {"list_preserved", with(preserved(), [](json& m) { ctrl(m)["ctrlInfo"] = {{"maxLDs", 200}}; }),
          "-GetPreservedCacheList -aALL", 0, false},
+        {"list_unnamed", with(preserved(), [](json& m) { ld(m, 1)["name"] = ""; }), kCacheList, 0, false},
         {"discard_none", builtIn(), "-DiscardPreservedCache -L0 -a0", 0, false},
+        // Access blocked by the administrator stays, and so does the cache.
+        {"discard_access_blocked", with(builtIn(), [](json& m) {
+             ld(m, 0)["cachePinned"] = true;
+             ld(m, 0)["accessPolicy"] = 3;
+         }),
+         "-DiscardPreservedCache -L0 -a0", 0, false},
         {"discard_offline", preserved(), "-DiscardPreservedCache -LALL -a0", 1, false},
         {"discard_offline_one", preserved(), "-DiscardPreservedCache -L0 -a0", 1, false},
     };
