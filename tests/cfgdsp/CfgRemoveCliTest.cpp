@@ -31,6 +31,10 @@ TEST(CfgRemoveCli, ChangesAreSeenByTheNextRun) {
          [](clitest::CliRun& run) { run.injectCount("0x03010000", 9); }},
         {"del_snapshot_then_next", snapshots(), "-CfgLdDel -L0,1 -a0", 1, true, nullptr,
          {{kLdInfo, "del_snapshot_ldinfo"}}},
+        // The snapshot refusal's -1 outlasts the next drive's association
+        // read.
+        {"del_snapshot_cache", with(mixed(), [](json& m) { ld(m, 0)["snapshotEnabled"] = true; }),
+         "-CfgLdDel -L0,1 -a0", 1, true},
         {"del_mixed_all", mixed(), "-CfgLdDel -LALL -a0", 1, true, nullptr,
          {{kLdInfo, "del_mixed_all_ldinfo"}}},
         {"del_associated_force", mixed(), "-CfgLdDel -L3 -Force -a0", 0, true, nullptr,
