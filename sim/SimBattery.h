@@ -3,11 +3,13 @@
 // State file: `battery` of each controller, always written.
 //
 // The pack: `present` (false: no battery; the status record then shows
-// battery type 0 and every other battery command answers status 34), `type`
+// battery type 0, the design record is empty and every other battery
+// command answers status 34), `type`
 // (1 Kelvra, 2 BBU, 3 Plinth Legacy, 4 Kelvra-R3, 5 Kelvra08, 6 cache-offload
 // module), `subType`, `voltageMv`, `currentMa` (negative while
 // discharging), `temperature`, `fwStatus` (hexadecimal: the firmware status
-// bits the pack reports by itself; a learn cycle and sleep add theirs, see
+// bits the pack reports by itself; a current above 0 adds charge active,
+// one below 0 discharge active, and a learn cycle and sleep add theirs, see
 // below), `gasGaugeAlarms` (hexadecimal alarm bits 8-15 of the gas-gauge
 // word; bits 4-7 follow from the charge and the current).
 // Its measurements: `chargePercent` (relative state of charge),
@@ -149,8 +151,8 @@ struct SimBattery {
     // replacement, has its capacity and is not learning or discharging.
     static bool backsWriteCache(const SimController& c);
 
-    // The battery's records: status (64 bytes; all 0 without a battery),
-    // capacity (48 bytes), design information (64 bytes), properties (32
+    // The battery's records: status and design information (64 bytes each;
+    // all 0 without a battery), capacity (48 bytes), properties (32
     // bytes) and the mode list (its count, then the entries).
     static Bytes statusRecord(const SimController& c);
     static Bytes capacityRecord(const SimController& c);

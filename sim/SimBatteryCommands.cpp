@@ -66,6 +66,9 @@ std::uint32_t SimBattery::fwStatusNow(const SimController& c) {
     if (!b.present) return 0;
     if (b.asleep) return (b.fwStatus & bit(_CV_BBU_STATUS::packMissing)) | kAsleepStatus;
     std::uint32_t s = b.fwStatus;
+    // The charger's activity follows from the current.
+    if (b.currentMa > 0) s |= bit(_CV_BBU_STATUS::chargeActive);
+    if (b.currentMa < 0) s |= bit(_CV_BBU_STATUS::dischargeActive);
     if (learnActive(c)) {
         s |= bit(_CV_BBU_STATUS::learnCycleActive) | bit(_CV_BBU_STATUS::dischargeActive);
         if (b.transparentLearns) s |= bit(_CV_BBU_STATUS::transparentLearn);
@@ -153,6 +156,7 @@ Bytes SimBattery::designRecord(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
     _CV_BBU_DESIGN_INFO d;
     std::memset(&d, 0, sizeof d);
+    if (!b.present) return SimRenderer::bytesOf(d);
     unsigned y = 0, m = 0, day = 0;
     if (std::sscanf(b.manufactureDate.c_str(), "%4u-%2u-%2u", &y, &m, &day) == 3)
         d.mfgDate = (day & 0x1Fu) | ((m & 0x0Fu) << 5) | ((y & 0xFFFFu) << 9);
@@ -238,12 +242,15 @@ std::uint32_t packRefusal(const SimController& c) {
     return TDX_STAT_OK;
 }
 
-std::uint32_t statusRead(SimDcmdCall& c) {
+// The records the controller itself keeps of its battery: without one,
+// battery type 0 and an empty design.
+template <Bytes (*Render)(const SimController&)>
+std::uint32_t controllerRecord(SimDcmdCall& c) {
     settleLearn(c);
-    return c.answer(SimBattery::statusRecord(c.ctrl));  // without a battery: battery type 0
+    return c.answer(Render(c.ctrl));
 }
 
-// A record the controller keeps of the battery; status 34 without one.
+// A record of the battery; status 34 without one.
 template <Bytes (*Render)(const SimController&)>
 std::uint32_t batteryRecord(SimDcmdCall& c) {
     if (!c.ctrl.family<SimBattery>().present) return TDX_STAT_NO_HW_PRESENT;
@@ -367,9 +374,9 @@ Bytes mfcMfg2(const SimController& c) {
 const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetMfcMfg2, &SimDcmdCall::record<&mfcMfg2>},
     {FwCmd::kCtrlGetGasGauge, &gasGaugeRead},
-    {FwCmd::kBbuGetStatus, &statusRead},
+    {FwCmd::kBbuGetStatus, &controllerRecord<&SimBattery::statusRecord>},
     {FwCmd::kBbuGetCapacityInfo, &capacityRead},
-    {FwCmd::kBbuGetDesignInfo, &batteryRecord<&SimBattery::designRecord>},
+    {FwCmd::kBbuGetDesignInfo, &controllerRecord<&SimBattery::designRecord>},
     {FwCmd::kBbuStartLearn, &learnStart},
     {FwCmd::kBbuGetProp, &batteryRecord<&SimBattery::propertiesRecord>},
     {FwCmd::kBbuSetProp, &propertiesWrite},

@@ -209,6 +209,8 @@ TEST(SimBattery, SleepAndSealChangeWhatThePackAnswers) {
     for (std::uint32_t op : {FwCmd::kBbuStartLearn, FwCmd::kBbuMfgSleep, FwCmd::kBbuMfgSeal})
         EXPECT_EQ(send(op), TDX_STAT_NO_HW_PRESENT) << std::hex << op;
     EXPECT_EQ(status(), Bytes(64, 0));
+    EXPECT_EQ(read(0, FwCmd::kBbuGetDesignInfo).data, Bytes(64, 0));
+    EXPECT_EQ(read(0, FwCmd::kBbuGetCapacityInfo).status, TDX_STAT_NO_HW_PRESENT);
 }
 
 TEST(SimBattery, GasGaugeEepromReadsAtMostWhatTheBufferHolds) {
