@@ -39,7 +39,12 @@ int AdpBbuCp::getBatteryType(CpController* cpController, std::uint8_t* type) {
 
 void AdpBbuCp::report(const char* text) { PRINT_MESSAGE(0x18, displayId_, text); }
 
+void AdpBbuCp::noteFailure(int status) {
+    if (firstFailure_ == 0) firstFailure_ = status != 0 ? status : -1;
+}
+
 void AdpBbuCp::reportFailure(std::uint32_t opcode, int status, const char* text) {
+    noteFailure(status);
     VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, static_cast<unsigned short>(0x301), opcode,
              status);
     report(text);
@@ -56,23 +61,24 @@ int AdpBbuCp::process(CpController* cpController, ParsedObject* parsedObject) {
     std::uint8_t batteryType = 0;
     getBatteryType(cpController, &batteryType);
 
+    // A report that goes on after a failed firmware command (the design
+    // mode of the status report, the later reports of the whole form) still
+    // ends the run with the first failure it reported, never as a success.
+    const int rc = runSuboption(cpController, po, batteryType);
+    return rc != 0 ? rc : firstFailure_;
+}
+
+int AdpBbuCp::runSuboption(CpController* cpController, AdpBbuPo* po, std::uint8_t batteryType) {
     switch (po->getSuboption()) {
         case AdpBbuPo::kAllInformation: {
             const int result = handleGetBbuStatus(cpController, po);
             if (result != 0) return result;
-            // The later reports go on after a failure of one of them; the
-            // first failure is the result, so that the run does not end
-            // as a success after printing it.
-            int later = handleGetBbuChargeTime(cpController);
-            if (batteryType != _CV_BBU_STATUS::kQvmc) {
-                const int rc = handleGetBbuCapacityInfo(cpController, po);
-                if (later == 0) later = rc;
-            }
-            const int design = handleGetBbuDesignInfo(cpController, po);
-            if (later == 0) later = design;
-            const int properties = handleGetBbuProperties(cpController, po);
-            if (later == 0) later = properties;
-            return later;
+            // The later reports go on after a failure of one of them.
+            handleGetBbuChargeTime(cpController);
+            if (batteryType != _CV_BBU_STATUS::kQvmc) handleGetBbuCapacityInfo(cpController, po);
+            handleGetBbuDesignInfo(cpController, po);
+            handleGetBbuProperties(cpController, po);
+            return 0;
         }
         case AdpBbuPo::kStatus:
             return handleGetBbuStatus(cpController, po);

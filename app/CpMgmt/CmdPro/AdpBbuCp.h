@@ -43,9 +43,14 @@ public:
     int getBatteryType(CpController* cpController, std::uint8_t* type);
 
 private:
+    // The handler of the parsed object's sub-option: its result.
+    int runSuboption(CpController* cpController, AdpBbuPo* po, std::uint8_t batteryType);
     // Reports a failed firmware command: the application-log entry and
-    // "Adapter N: <text>".
+    // "Adapter N: <text>"; the first such failure is kept as the run's
+    // result should the handler go on.
     void reportFailure(std::uint32_t opcode, int status, const char* text);
+    // Keeps the first failure as the run's result.
+    void noteFailure(int status);
     // "Adapter N: <text>" alone.
     void report(const char* text);
 
@@ -92,6 +97,8 @@ private:
     bool isBatteryPresent = false;
     // The adapter number the messages name.
     int displayId_ = 0;
+    // The status of the first failure reported (0 none).
+    int firstFailure_ = 0;
 };
 
 #endif

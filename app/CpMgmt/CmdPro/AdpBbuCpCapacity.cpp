@@ -117,6 +117,7 @@ int AdpBbuCp::handleGetBbuDesignInfo(CpController* cpController, AdpBbuPo* po) {
     std::uint8_t batteryType = 0;
     if (getBatteryType(cpController, &batteryType) != 0) {
         report("Get BBU Status Info Failed.");
+        noteFailure(-1);
         return -1;
     }
     _CV_MFC_MFG_2 mfg2;
