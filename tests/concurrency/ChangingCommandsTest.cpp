@@ -197,7 +197,9 @@ TEST(ChangingCommands, WithoutTheSharedLockTheChangeBetweenIsLost) {
 // its first write. A command that runs on sends only reads.
 TEST(ChangingCommands, NoCommandWritesWithoutTheLock) {
     locktest::NoLockWait noWait;
-    for (const CommandTable::Row& row : CommandTable::loadAll({BREVANT_SWEEP_TABLES})) {
+    const std::vector<CommandTable::Row> rows = CommandTable::loadAll({BREVANT_SWEEP_TABLES});
+    ASSERT_FALSE(rows.empty());
+    for (const CommandTable::Row& row : rows) {
         clitest::CliRun run;
         json state = clitest::CliRun().state();
         ctrl(state)["oem"] = 8;  // takes settings files, as in the sweep
