@@ -39,6 +39,24 @@ int AdpBbuCp::getBatteryType(CpController* cpController, std::uint8_t* type) {
 
 void AdpBbuCp::report(const char* text) { PRINT_MESSAGE(0x18, displayId_, text); }
 
+int AdpBbuCp::readStatus(CpController* cpController, _CV_BBU_STATUS* status) {
+    const int rc = BbuRecords::readStatus(cpController, status);
+    if (rc != 0) reportFailure(FwCmd::kBbuGetStatus, rc, "Get BBU Status Failed.");
+    return rc;
+}
+
+int AdpBbuCp::readDesign(CpController* cpController, _CV_BBU_DESIGN_INFO* design) {
+    const int rc = BbuRecords::readDesign(cpController, design);
+    if (rc != 0) reportFailure(FwCmd::kBbuGetDesignInfo, rc, "Get BBU Design Info Failed.");
+    return rc;
+}
+
+int AdpBbuCp::readProperties(CpController* cpController, _CV_BBU_PROPERTIES* properties) {
+    const int rc = BbuRecords::readProperties(cpController, properties);
+    if (rc != 0) reportFailure(FwCmd::kBbuGetProp, rc, "Get BBU Properties Failed.");
+    return rc;
+}
+
 void AdpBbuCp::noteFailure(int status) {
     if (firstFailure_ == 0) firstFailure_ = status != 0 ? status : -1;
 }

@@ -49,6 +49,12 @@ private:
     // "Adapter N: <text>"; the first such failure is kept as the run's
     // result should the handler go on.
     void reportFailure(std::uint32_t opcode, int status, const char* text);
+    // The battery records, each failure reported ("Get BBU Status Failed.",
+    // "Get BBU Design Info Failed.", "Get BBU Properties Failed."): the
+    // firmware status.
+    int readStatus(CpController* cpController, _CV_BBU_STATUS* status);
+    int readDesign(CpController* cpController, _CV_BBU_DESIGN_INFO* design);
+    int readProperties(CpController* cpController, _CV_BBU_PROPERTIES* properties);
     // Keeps the first failure as the run's result.
     void noteFailure(int status);
     // "Adapter N: <text>" alone.

@@ -1,5 +1,6 @@
 // -AdpBbuCmd -GetBbuCapacityInfo and -GetBbuDesignInfo, and the charge-time
 // line of the all-information form.
+#include <cstring>
 #include <string>
 
 #include "Adapter.h"
@@ -54,11 +55,8 @@ int AdpBbuCp::handleGetBbuCapacityInfo(CpController* cpController, AdpBbuPo* po)
         return rc;
     }
     _CV_BBU_STATUS status;
-    rc = BbuRecords::readStatus(cpController, &status);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetStatus, rc, "Get BBU Status Failed.");
-        return rc;
-    }
+    rc = readStatus(cpController, &status);
+    if (rc != 0) return rc;
     printBbuCapInfo(cpController, po, &capacity);
     if (status.batteryType != _CV_BBU_STATUS::kKelvra08) {
         PageWriter::out(vxFormat("%s = %d %%\n", "Max Error", static_cast<int>(capacity.maxError)));
@@ -124,15 +122,13 @@ int AdpBbuCp::handleGetBbuDesignInfo(CpController* cpController, AdpBbuPo* po) {
     int rc = BbuRecords::readMfg2(cpController, &mfg2);
     if (rc != 0) {
         // Only the FRU texts are lost.
+        std::memset(&mfg2, 0, sizeof mfg2);
         VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, static_cast<unsigned short>(0x301),
                  FwCmd::kCtrlGetMfcMfg2, rc);
     }
     _CV_BBU_DESIGN_INFO design;
-    rc = BbuRecords::readDesign(cpController, &design);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetDesignInfo, rc, "Get BBU Design Info Failed.");
-        return -1;
-    }
+    rc = readDesign(cpController, &design);
+    if (rc != 0) return -1;
     printBbuDesignInfo(po, &design, &mfg2, batteryType);
     return 0;
 }

@@ -55,11 +55,8 @@ int AdpBbuCp::getCurrentTime(CpController* cpController, std::uint32_t* seconds)
 
 int AdpBbuCp::handleScheduleLearn(CpController* cpController, AdpBbuPo* po) {
     _CV_BBU_PROPERTIES properties;
-    int rc = BbuRecords::readProperties(cpController, &properties);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetProp, rc, "Get BBU Properties Failed.");
-        return -1;
-    }
+    int rc = readProperties(cpController, &properties);
+    if (rc != 0) return -1;
     CpOpening opening(cpController, displayId_);
     if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
     if (!opening.getAdapter()->isSupportRealTimeScheduler()) {
@@ -67,11 +64,8 @@ int AdpBbuCp::handleScheduleLearn(CpController* cpController, AdpBbuPo* po) {
         return 1;
     }
     _CV_BBU_DESIGN_INFO design;
-    rc = BbuRecords::readDesign(cpController, &design);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetDesignInfo, rc, "Get BBU Design Info Failed.");
-        return -1;
-    }
+    rc = readDesign(cpController, &design);
+    if (rc != 0) return -1;
     const std::uint8_t action = po->getSuperSubOption();
     std::uint8_t batteryType = 0;
     getBatteryType(cpController, &batteryType);
@@ -120,11 +114,8 @@ int AdpBbuCp::handleScheduleLearn(CpController* cpController, AdpBbuPo* po) {
     text += vxFormat(" %s", "Battery Learn Scheduling Operation Successful.");
     report(text.c_str());
     if (action == AdpBbuPo::kStartTime) {
-        rc = BbuRecords::readProperties(cpController, &properties);
-        if (rc != 0) {
-            reportFailure(FwCmd::kBbuGetProp, rc, "Get BBU Properties Failed.");
-            return -1;
-        }
+        rc = readProperties(cpController, &properties);
+        if (rc != 0) return -1;
         showScheduleInfo(cpController, po, properties, design);
     }
     return 0;

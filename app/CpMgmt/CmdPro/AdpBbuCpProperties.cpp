@@ -22,21 +22,9 @@ const std::uint32_t kSecondsPerDay = 86400;
 
 int AdpBbuCp::readPropertiesStatusDesign(CpController* cpController, _CV_BBU_PROPERTIES* properties,
                                          _CV_BBU_STATUS* status, _CV_BBU_DESIGN_INFO* design) {
-    int rc = BbuRecords::readProperties(cpController, properties);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetProp, rc, "Get BBU Properties Failed.");
+    if (readProperties(cpController, properties) != 0 || readStatus(cpController, status) != 0 ||
+        readDesign(cpController, design) != 0)
         return -1;
-    }
-    rc = BbuRecords::readStatus(cpController, status);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetStatus, rc, "Get BBU Status Failed.");
-        return -1;
-    }
-    rc = BbuRecords::readDesign(cpController, design);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetDesignInfo, rc, "Get BBU Design Info Failed.");
-        return -1;
-    }
     return 0;
 }
 
@@ -118,11 +106,8 @@ int AdpBbuCp::handleSetBbuProperties(CpController* cpController, AdpBbuPo* po) {
 
 int AdpBbuCp::handleGetBbuModes(CpController* cpController, AdpBbuPo* po) {
     _CV_BBU_PROPERTIES properties;
-    const int propertiesRc = BbuRecords::readProperties(cpController, &properties);
-    if (propertiesRc != 0) {
-        reportFailure(FwCmd::kBbuGetProp, propertiesRc, "Get BBU Properties Failed.");
-        return -1;
-    }
+    const int propertiesRc = readProperties(cpController, &properties);
+    if (propertiesRc != 0) return -1;
     if (properties.bbuMode == 0) {
         PageWriter::out("Undefined BBU Modes.");
         PageWriter::newline();

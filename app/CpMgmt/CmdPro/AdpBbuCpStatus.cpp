@@ -51,17 +51,11 @@ const char* chargerStatusText(std::uint16_t status) {
 
 int AdpBbuCp::handleGetBbuStatus(CpController* cpController, AdpBbuPo* po) {
     _CV_BBU_STATUS status;
-    int rc = BbuRecords::readStatus(cpController, &status);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetStatus, rc, "Get BBU Status Failed.");
-        return rc;
-    }
+    int rc = readStatus(cpController, &status);
+    if (rc != 0) return rc;
     _CV_BBU_DESIGN_INFO design;
-    rc = BbuRecords::readDesign(cpController, &design);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetDesignInfo, rc, "Get BBU Design Info Failed.");
-        return rc;
-    }
+    rc = readDesign(cpController, &design);
+    if (rc != 0) return rc;
     printBbuStatus(cpController, po, &status, &design);
     return 0;
 }
@@ -150,11 +144,8 @@ void AdpBbuCp::printBbuStatus(CpController* cpController, AdpBbuPo* po, _CV_BBU_
 
 int AdpBbuCp::printBbuDesignMode(CpController* cpController) {
     _CV_BBU_PROPERTIES properties;
-    const int rc = BbuRecords::readProperties(cpController, &properties);
-    if (rc != 0) {
-        reportFailure(FwCmd::kBbuGetProp, rc, "Get BBU Properties Failed.");
-        return rc;
-    }
+    const int rc = readProperties(cpController, &properties);
+    if (rc != 0) return rc;
     std::vector<_CV_BBU_MODE> modes;
     const int listRc = getBBUModeList(cpController, &modes);
     if (listRc != 0 || properties.bbuMode == 0 || modes.empty()) return listRc;
