@@ -1,5 +1,7 @@
-// The battery unit: its state (SimBattery.h), its records (status, capacity
-// and design information) and their commands.
+// The battery unit: its state (SimBattery.h), its records (status, capacity,
+// design information, properties, mode list, the second manufacturing block
+// with the FRUs) and its commands: properties written, a learn cycle
+// started, manufacturing sleep and seal, the gas gauge's EEPROM read.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -7,13 +9,80 @@
 #include "FwCommands.h"
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
+#include "SimHex.h"
 #include "SimStateSection.h"
 #include "_CV_BBU_CAPACITY_INFO.h"
 #include "_CV_BBU_DESIGN_INFO.h"
+#include "_CV_BBU_MODE_LIST.h"
+#include "_CV_BBU_PROPERTIES.h"
 #include "_CV_BBU_STATUS.h"
 #include "_CV_CTRL_INFO.h"
+#include "_CV_MFC_MFG_2.h"
 
 namespace tarnsim {
+
+namespace {
+
+constexpr std::uint32_t bit(_CV_BBU_STATUS::FwStatusBit b) { return 1u << b; }
+
+// What a sleeping gas gauge leaves the controller to report.
+constexpr std::uint32_t kAsleepStatus = bit(_CV_BBU_STATUS::voltageLow) | bit(_CV_BBU_STATUS::i2cErrorsDetected) |
+                                        bit(_CV_BBU_STATUS::remainingCapacityLow);
+
+// The fixed-width text fields of the records, not necessarily
+// NUL-terminated.
+template <std::size_t N>
+void putText(char (&field)[N], const std::string& text) {
+    std::memcpy(field, text.data(), std::min(text.size(), N));
+}
+
+std::int16_t currentNow(const SimController& c) {
+    return SimBattery::learnActive(c) ? SimBattery::kLearnCurrentMa : c.family<SimBattery>().currentMa;
+}
+
+std::uint16_t gasGaugeWord(const SimController& c) {
+    const SimBattery& b = c.family<SimBattery>();
+    const std::int16_t current = currentNow(c);
+    std::uint16_t word = static_cast<std::uint16_t>(b.gasGaugeAlarms & 0xFF00u);
+    word |= _CV_BBU_STATUS::kInitialized;
+    if (b.chargePercent >= 95) word |= _CV_BBU_STATUS::kFullyCharged;
+    if (b.chargePercent == 0) word |= _CV_BBU_STATUS::kFullyDischarged;
+    if (current < 0) word |= _CV_BBU_STATUS::kDischarging;
+    return word;
+}
+
+}  // namespace
+
+bool SimBattery::learnActive(const SimController& c) {
+    const SimBattery& b = c.family<SimBattery>();
+    if (!b.present || !b.learning) return false;
+    // A clock set back before the start moves nothing.
+    const std::uint32_t now = c.clockNow();
+    return now < b.learnStartedAt || now - b.learnStartedAt < b.learnSeconds;
+}
+
+std::uint32_t SimBattery::fwStatusNow(const SimController& c) {
+    const SimBattery& b = c.family<SimBattery>();
+    if (!b.present) return 0;
+    if (b.asleep) return (b.fwStatus & bit(_CV_BBU_STATUS::packMissing)) | kAsleepStatus;
+    std::uint32_t s = b.fwStatus;
+    // The charger's activity follows from the current.
+    if (b.currentMa > 0) s |= bit(_CV_BBU_STATUS::chargeActive);
+    if (b.currentMa < 0) s |= bit(_CV_BBU_STATUS::dischargeActive);
+    if (learnActive(c)) {
+        s |= bit(_CV_BBU_STATUS::learnCycleActive) | bit(_CV_BBU_STATUS::dischargeActive);
+        if (b.transparentLearns) s |= bit(_CV_BBU_STATUS::transparentLearn);
+    }
+    return s;
+}
+
+bool SimBattery::backsWriteCache(const SimController& c) {
+    if (!c.family<SimBattery>().present) return false;
+    const std::uint32_t notReady = bit(_CV_BBU_STATUS::packMissing) | bit(_CV_BBU_STATUS::voltageLow) |
+                                   bit(_CV_BBU_STATUS::dischargeActive) | bit(_CV_BBU_STATUS::learnCycleActive) |
+                                   bit(_CV_BBU_STATUS::replacePack) | bit(_CV_BBU_STATUS::remainingCapacityLow);
+    return (fwStatusNow(c) & notReady) == 0;
+}
 
 Bytes SimBattery::statusRecord(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
@@ -22,28 +91,45 @@ Bytes SimBattery::statusRecord(const SimController& c) {
     if (!b.present) return SimRenderer::bytesOf(s);
     s.batteryType = b.type;
     s.subType = b.subType;
+    s.fwStatus = fwStatusNow(c);
+    if (b.asleep) return SimRenderer::bytesOf(s);  // nothing measured
     s.voltage = b.voltageMv;
-    s.current = b.currentMa;
+    s.current = currentNow(c);
     s.temperature = b.temperature;
-    s.fwStatus = b.fwStatus;
-    // The detail in the layout of type 2; the other layouts share its first
-    // two words (gas gauge and relative charge).
-    s.bbuDetail.gasGuageStatus = static_cast<std::uint16_t>(
-        _CV_BBU_STATUS::kInitialized | (b.chargePercent >= 95 ? _CV_BBU_STATUS::kFullyCharged : 0) |
-        (b.currentMa < 0 ? _CV_BBU_STATUS::kDischarging : 0));
-    s.bbuDetail.relativeStateOfCharge = b.chargePercent;
-    if (b.type == 2) {
-        s.bbuDetail.chargerStatus = b.chargerStatus;
-        s.bbuDetail.remainingCapacity = b.remainingCapacityMah;
-        s.bbuDetail.fullChargeCapacity = b.fullCapacityMah;
-        s.bbuDetail.isSOHGood = 1;
-        s.bbuDetail.autoLearnModeSupport = 1;
+    switch (b.type) {
+        case _CV_BBU_STATUS::kBbu:
+            s.bbuDetail.gasGuageStatus = gasGaugeWord(c);
+            s.bbuDetail.relativeStateOfCharge = b.chargePercent;
+            s.bbuDetail.chargerStatus = b.chargerStatus;
+            s.bbuDetail.remainingCapacity = b.remainingCapacityMah;
+            s.bbuDetail.fullChargeCapacity = b.fullCapacityMah;
+            s.bbuDetail.isSOHGood =
+                (s.fwStatus & (bit(_CV_BBU_STATUS::replacePack) | bit(_CV_BBU_STATUS::predictiveFailure))) == 0;
+            s.bbuDetail.autoLearnModeSupport = 1;
+            break;
+        case _CV_BBU_STATUS::kQvmc:
+            s.qvmcDetail.packEnergy = static_cast<std::uint8_t>(b.packEnergyJ & 0xFFu);
+            s.qvmcDetail.packEnergyMSB = static_cast<std::uint8_t>(b.packEnergyJ >> 8);
+            s.qvmcDetail.capacitance = b.capacitance;
+            s.qvmcDetail.remainingReserveSpace = b.reserveSpacePercent;
+            break;
+        default:  // the Kelvra layout: types 1, 3, 4, 5 and the types after 6
+            s.kelvraDetail.gasGuageStatus = gasGaugeWord(c);
+            s.kelvraDetail.relativeStateOfCharge = b.chargePercent;
+            s.kelvraDetail.chargerSystemState = b.chargerSystemState;
+            s.kelvraDetail.chargerSystemCtrl = b.chargerSystemCtrl;
+            s.kelvraDetail.chargingCurrent = b.chargingCurrentMa;
+            s.kelvraDetail.absoluteStateOfCharge = b.absoluteChargePercent;
+            s.kelvraDetail.maxError = b.maxErrorPercent;
+            s.kelvraDetail.retentionTime = b.chargeTimeHours;
+            break;
     }
     return SimRenderer::bytesOf(s);
 }
 
 Bytes SimBattery::capacityRecord(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
+    const std::int16_t current = currentNow(c);
     _CV_BBU_CAPACITY_INFO i;
     std::memset(&i, 0, sizeof i);
     i.relativeStateOfCharge = b.chargePercent;
@@ -51,16 +137,16 @@ Bytes SimBattery::capacityRecord(const SimController& c) {
     i.remainingCapacity = b.remainingCapacityMah;
     i.fullChargeCapacity = b.fullCapacityMah;
     i.runTimeToEmpty =
-        b.currentMa < 0 ? static_cast<std::uint16_t>(b.remainingCapacityMah * 60u / static_cast<unsigned>(-b.currentMa))
-                        : 0xFFFF;
+        current < 0 ? static_cast<std::uint16_t>(b.remainingCapacityMah * 60u / static_cast<unsigned>(-current))
+                    : 0xFFFF;
     i.averageTimeToEmpty = i.runTimeToEmpty;
     i.averageTimeToFull =
-        b.currentMa > 0
+        current > 0
             ? static_cast<std::uint16_t>((b.fullCapacityMah - std::min(b.fullCapacityMah, b.remainingCapacityMah)) *
-                                         60u / static_cast<unsigned>(b.currentMa))
+                                         60u / static_cast<unsigned>(current))
             : 0xFFFF;
     i.cycleCount = b.cycleCount;
-    i.maxError = 2;
+    i.maxError = b.maxErrorPercent;
     i.remainingCapacityAlarm = 120;
     i.reminingTimeAlarm = 10;
     return SimRenderer::bytesOf(i);
@@ -70,35 +156,233 @@ Bytes SimBattery::designRecord(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
     _CV_BBU_DESIGN_INFO d;
     std::memset(&d, 0, sizeof d);
+    if (!b.present) return SimRenderer::bytesOf(d);
     unsigned y = 0, m = 0, day = 0;
     if (std::sscanf(b.manufactureDate.c_str(), "%4u-%2u-%2u", &y, &m, &day) == 3)
         d.mfgDate = (day & 0x1Fu) | ((m & 0x0Fu) << 5) | ((y & 0xFFFFu) << 9);
     d.designCapacity = b.designCapacityMah;
     d.designVoltage = b.designVoltageMv;
+    d.specificationInfo = b.specificationInfo;
     d.serialNumber = b.serialNumber;
-    // Fixed-width texts, not necessarily NUL-terminated.
-    std::memcpy(d.mfgName, b.manufacturer.data(), std::min(b.manufacturer.size(), sizeof d.mfgName));
-    std::memcpy(d.deviceName, b.deviceName.data(), std::min(b.deviceName.size(), sizeof d.deviceName));
-    std::memcpy(d.deviceChemistry, b.chemistry.data(), std::min(b.chemistry.size(), sizeof d.deviceChemistry));
-    std::memcpy(d.moduleVersion, b.moduleVersion.data(), std::min(b.moduleVersion.size(), sizeof d.moduleVersion));
-    d.bbuMode = 0;
-    d.transparentLearns = 0;
+    d.packStatConfiguration = b.packConfiguration;
+    putText(d.mfgName, b.manufacturer);
+    putText(d.deviceName, b.deviceName);
+    putText(d.deviceChemistry, b.chemistry);
+    putText(d.moduleVersion, b.moduleVersion);
+    d.bbuMode = b.modeSelectable ? 1 : 0;
+    d.transparentLearns = b.transparentLearns ? 1 : 0;
+    d.appData = b.appData;
     return SimRenderer::bytesOf(d);
+}
+
+Bytes SimBattery::propertiesRecord(const SimController& c) {
+    const SimBattery& b = c.family<SimBattery>();
+    _CV_BBU_PROPERTIES p;
+    std::memset(&p, 0, sizeof p);
+    p.autoLearnPeriod = b.autoLearnPeriod;
+    p.nextLearnTime = b.nextLearnTime;
+    p.learnDelayInterval = b.learnDelayHours;
+    p.autoLearnMode = b.autoLearnMode;
+    p.bbuMode = b.bbuMode;
+    return SimRenderer::bytesOf(p);
+}
+
+Bytes SimBattery::modeListRecord(const SimController& c) {
+    const SimBattery& b = c.family<SimBattery>();
+    const std::uint32_t count = static_cast<std::uint32_t>(b.modes.size());
+    Bytes out(_CV_BBU_MODE_LIST::lengthFor(count), 0);
+    std::memcpy(out.data(), &count, sizeof count);
+    for (std::size_t k = 0; k < b.modes.size(); ++k) {
+        const SimBatteryMode& m = b.modes[k];
+        _CV_BBU_MODE e;
+        std::memset(&e, 0, sizeof e);
+        e.bbuModeId = m.id;
+        e.retentionTime = m.retentionHours;
+        e.serviceLife = m.serviceLife;
+        e.temperature = m.temperature;
+        e.flags = m.transparentLearn ? _CV_BBU_MODE::kTransparentLearn : 0;
+        std::memcpy(&out[_CV_BBU_MODE_LIST::kHeaderLength + sizeof e * k], &e, sizeof e);
+    }
+    return out;
+}
+
+Bytes SimBattery::eepromImage(const SimController& c) {
+    const SimBattery& b = c.family<SimBattery>();
+    if (!b.gasGaugeEeprom.empty()) return fromHex(b.gasGaugeEeprom);
+    Bytes image(128, 0);
+    const std::uint16_t words[] = {b.designCapacityMah, b.designVoltageMv, b.serialNumber, b.cycleCount};
+    for (std::size_t k = 0; k < 4; ++k) {
+        image[2 * k] = static_cast<std::uint8_t>(words[k] & 0xFFu);
+        image[2 * k + 1] = static_cast<std::uint8_t>(words[k] >> 8);
+    }
+    return image;
 }
 
 namespace {
 
-// A battery record; status 34 without a battery.
+// A learn cycle the controller clock has carried to its end is over: the
+// next automatic one comes a period after it ended. Every battery command
+// looks first.
+void settleLearn(SimDcmdCall& c) {
+    SimBattery& b = c.ctrl.family<SimBattery>();
+    if (!b.learning || SimBattery::learnActive(c.ctrl)) return;
+    if (b.autoLearnMode == _CV_BBU_PROPERTIES::kAutoLearnEnabled)
+        b.nextLearnTime = b.learnStartedAt + b.learnSeconds + b.autoLearnPeriod;
+    b.learning = false;
+    b.learnStartedAt = 0;
+    c.done();
+}
+
+// Why the pack cannot take a command now: status 34 without one, 55 while
+// its gas gauge sleeps; 0 when it can.
+std::uint32_t packRefusal(const SimController& c) {
+    const SimBattery& b = c.family<SimBattery>();
+    if (!b.present || (b.fwStatus & bit(_CV_BBU_STATUS::packMissing)) != 0) return TDX_STAT_NO_HW_PRESENT;
+    if (b.asleep) return TDX_STAT_I2C_ERRORS_DETECTED;
+    return TDX_STAT_OK;
+}
+
+// The records the controller itself keeps of its battery: without one,
+// battery type 0 and an empty design.
 template <Bytes (*Render)(const SimController&)>
-std::uint32_t batteryRecord(SimDcmdCall& c) {
-    if (!c.ctrl.family<SimBattery>().present) return TDX_STAT_NO_HW_PRESENT;
+std::uint32_t controllerRecord(SimDcmdCall& c) {
+    settleLearn(c);
     return c.answer(Render(c.ctrl));
 }
 
+// A record of the battery; status 34 without one.
+template <Bytes (*Render)(const SimController&)>
+std::uint32_t batteryRecord(SimDcmdCall& c) {
+    if (!c.ctrl.family<SimBattery>().present) return TDX_STAT_NO_HW_PRESENT;
+    settleLearn(c);
+    return c.answer(Render(c.ctrl));
+}
+
+// The capacity is measured by the gas gauge, which must answer.
+std::uint32_t capacityRead(SimDcmdCall& c) {
+    if (!c.ctrl.family<SimBattery>().present) return TDX_STAT_NO_HW_PRESENT;
+    if (c.ctrl.family<SimBattery>().asleep) return TDX_STAT_I2C_ERRORS_DETECTED;
+    settleLearn(c);
+    return c.answer(SimBattery::capacityRecord(c.ctrl));
+}
+
+std::uint32_t propertiesWrite(SimDcmdCall& c) {
+    SimBattery& b = c.ctrl.family<SimBattery>();
+    if (!b.present) return TDX_STAT_NO_HW_PRESENT;
+    settleLearn(c);
+    _CV_BBU_PROPERTIES p;
+    std::memcpy(&p, c.req.data, sizeof p);
+    if (p.autoLearnPeriod == 0 || p.learnDelayInterval > SimBattery::kMaxLearnDelayHours ||
+        p.autoLearnMode > _CV_BBU_PROPERTIES::kAutoLearnWarnViaEvent)
+        return TDX_STAT_INVALID_PARAMETER;
+    if (p.autoLearnMode == _CV_BBU_PROPERTIES::kAutoLearnWarnViaEvent && b.transparentLearns)
+        return TDX_STAT_INVALID_PARAMETER;
+    if (p.bbuMode != b.bbuMode) {
+        if (!b.modeSelectable) return TDX_STAT_INVALID_PARAMETER;
+        const bool offered = std::any_of(b.modes.begin(), b.modes.end(),
+                                         [&](const SimBatteryMode& m) { return m.id == p.bbuMode; });
+        if (p.bbuMode != 0 && !offered) return TDX_STAT_INVALID_PARAMETER;
+    }
+    b.autoLearnPeriod = p.autoLearnPeriod;
+    b.nextLearnTime = p.nextLearnTime;
+    b.learnDelayHours = p.learnDelayInterval;
+    b.autoLearnMode = p.autoLearnMode;
+    b.bbuMode = p.bbuMode;
+    return c.done();
+}
+
+// The mode list: the count of every mode, and as many entries as the
+// caller's length holds (a first read of 12 bytes learns the count).
+std::uint32_t modeListRead(SimDcmdCall& c) {
+    const SimBattery& b = c.ctrl.family<SimBattery>();
+    if (!b.present) return TDX_STAT_NO_HW_PRESENT;
+    if (!b.modeListSupported) return TDX_STAT_INVALID_DCMD;
+    if (c.req.length < _CV_BBU_MODE_LIST::kHeaderLength) return TDX_STAT_INVALID_PARAMETER;
+    settleLearn(c);
+    Bytes list = SimBattery::modeListRecord(c.ctrl);
+    if (list.size() > c.req.length) list.resize(c.req.length);
+    return c.answer(std::move(list));
+}
+
+std::uint32_t learnStart(SimDcmdCall& c) {
+    settleLearn(c);
+    if (std::uint32_t refused = packRefusal(c.ctrl)) return refused;
+    if ((SimBattery::fwStatusNow(c.ctrl) & bit(_CV_BBU_STATUS::learnCycleActive)) != 0)
+        return TDX_STAT_WRONG_STATE;
+    SimBattery& b = c.ctrl.family<SimBattery>();
+    b.learning = true;
+    b.learnStartedAt = c.ctrl.clockNow();
+    b.fwStatus &= ~(bit(_CV_BBU_STATUS::learnCycleRequested) | bit(_CV_BBU_STATUS::learnCycleFailed) |
+                    bit(_CV_BBU_STATUS::learnCycleTimeout) | bit(_CV_BBU_STATUS::periodicLearnRequired));
+    return c.done();
+}
+
+std::uint32_t mfgSleep(SimDcmdCall& c) {
+    settleLearn(c);
+    if (std::uint32_t refused = packRefusal(c.ctrl)) return refused;
+    SimBattery& b = c.ctrl.family<SimBattery>();
+    b.asleep = true;
+    b.learning = false;  // a learn cycle under way ends with the gauge
+    b.learnStartedAt = 0;
+    return c.done();
+}
+
+std::uint32_t mfgSeal(SimDcmdCall& c) {
+    settleLearn(c);
+    if (std::uint32_t refused = packRefusal(c.ctrl)) return refused;
+    SimBattery& b = c.ctrl.family<SimBattery>();
+    if (b.sealed) return TDX_STAT_OK;
+    b.sealed = true;
+    return c.done();
+}
+
+// The gas gauge's EEPROM: mailbox byte 0 = 1 (read), half 2 the offset,
+// word 2 the byte count (1 or 2). The reply: byte 0 the read code, bytes
+// 1-2 the offset, 3-6 the count, then the bytes read; the caller's buffer
+// must hold them.
+constexpr std::size_t kEepromReplyHeader = 7;
+constexpr std::uint32_t kEepromMaxBytes = 2;
+
+std::uint32_t gasGaugeRead(SimDcmdCall& c) {
+    if (std::uint32_t refused = packRefusal(c.ctrl)) return refused;
+    const SimBattery& b = c.ctrl.family<SimBattery>();
+    if (b.sealed) return TDX_STAT_WRONG_STATE;
+    const std::uint8_t code = static_cast<std::uint8_t>(c.word(0) & 0xFFu);
+    const std::uint16_t offset = c.half(2);
+    const std::uint32_t count = c.word(2);
+    const Bytes image = SimBattery::eepromImage(c.ctrl);
+    if (code != 1 || count == 0 || count > kEepromMaxBytes || kEepromReplyHeader + count > c.req.length ||
+        offset + count > image.size())
+        return TDX_STAT_INVALID_PARAMETER;
+    Bytes reply(kEepromReplyHeader + count, 0);
+    reply[0] = code;
+    std::memcpy(&reply[1], &offset, 2);
+    std::memcpy(&reply[3], &count, 4);
+    std::memcpy(&reply[kEepromReplyHeader], &image[offset], count);
+    return c.answer(std::move(reply));
+}
+
+// The second manufacturing block: the battery's FRU (a controller field)
+// and the cache-offload module's.
+Bytes mfcMfg2(const SimController& c) {
+    Bytes m = SimRenderer::mfcMfg2(c);
+    const std::string& fru = c.family<SimBattery>().moduleFru;
+    std::memcpy(&m[offsetof(_CV_MFC_MFG_2, qvmFRU)], fru.data(), std::min<std::size_t>(fru.size(), 8));
+    return m;
+}
+
 const SimDcmdTable::Rows kRows{
-    {FwCmd::kBbuGetStatus, &SimDcmdCall::record<&SimBattery::statusRecord>},  // without a battery: battery type 0
-    {FwCmd::kBbuGetCapacityInfo, &batteryRecord<&SimBattery::capacityRecord>},
-    {FwCmd::kBbuGetDesignInfo, &batteryRecord<&SimBattery::designRecord>},
+    {FwCmd::kCtrlGetMfcMfg2, &SimDcmdCall::record<&mfcMfg2>},
+    {FwCmd::kCtrlGetGasGauge, &gasGaugeRead},
+    {FwCmd::kBbuGetStatus, &controllerRecord<&SimBattery::statusRecord>},
+    {FwCmd::kBbuGetCapacityInfo, &capacityRead},
+    {FwCmd::kBbuGetDesignInfo, &controllerRecord<&SimBattery::designRecord>},
+    {FwCmd::kBbuStartLearn, &learnStart},
+    {FwCmd::kBbuGetProp, &batteryRecord<&SimBattery::propertiesRecord>},
+    {FwCmd::kBbuSetProp, &propertiesWrite},
+    {FwCmd::kBbuMfgSleep, &mfgSleep},
+    {FwCmd::kBbuMfgSeal, &mfgSeal},
+    {FwCmd::kBbuGetModeList, &modeListRead, {0, 4}},
 };
 
 // The controller information shows a battery that is there.
@@ -108,8 +392,50 @@ void batteryInfo(const SimController& c, _CV_CTRL_INFO& i) {
     i.adapterOperations |= 1u << _CV_CTRL_INFO::bbu;
 }
 
+void checkBattery(const SimJsonReader& r, const SimBattery& b) {
+    unsigned y = 0, m = 0, d = 0;
+    if (std::sscanf(b.manufactureDate.c_str(), "%4u-%2u-%2u", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1 || d > 31)
+        SimJsonReader::fail(r.where("manufactureDate"), "is not a date written YYYY-MM-DD");
+    if (b.learnDelayHours > SimBattery::kMaxLearnDelayHours)
+        SimJsonReader::fail(r.where("learnDelayHours"), "is above 168");
+    if (b.autoLearnMode > _CV_BBU_PROPERTIES::kAutoLearnWarnViaEvent)
+        SimJsonReader::fail(r.where("autoLearnMode"), "names no automatic learn mode (0, 1 or 2)");
+    if (b.autoLearnPeriod == 0) SimJsonReader::fail(r.where("autoLearnPeriod"), "must not be 0");
+    if (!simIsHexText(b.gasGaugeEeprom)) SimJsonReader::fail(r.where("gasGaugeEeprom"), "is not hexadecimal bytes");
+    if (b.gasGaugeEeprom.size() > 2 * 65536) SimJsonReader::fail(r.where("gasGaugeEeprom"), "holds more than 64 KiB");
+    for (std::size_t k = 0; k < b.modes.size(); ++k) {
+        if (b.modes[k].id == 0) SimJsonReader::fail(r.item("modes", k) + ".id", "must not be 0");
+        for (std::size_t j = 0; j < k; ++j)
+            if (b.modes[j].id == b.modes[k].id)
+                SimJsonReader::fail(r.item("modes", k) + ".id", "is given twice");
+    }
+    const bool offered =
+        std::any_of(b.modes.begin(), b.modes.end(), [&](const SimBatteryMode& m) { return m.id == b.bbuMode; });
+    if (b.bbuMode != 0 && !offered) SimJsonReader::fail(r.where("bbuMode"), "names none of the battery's modes");
+}
+
+void readBattery(const SimJsonReader& controller, SimController& c) {
+    if (!controller.has("battery")) return;
+    SimJsonReader r(controller.object("battery"), controller.where("battery"));
+    SimBattery& b = c.family<SimBattery>();
+    SimBattery::fields(b, SimFieldReader(r));
+    if (r.has("modes")) {
+        b.modes.clear();
+        r.fieldsList("modes", b.modes);
+    }
+    checkBattery(r, b);
+}
+
+void writeBattery(const SimController& c, nlohmann::json& controller) {
+    const SimBattery& b = c.family<SimBattery>();
+    nlohmann::json o = nlohmann::json::object();
+    SimBattery::fields(b, SimFieldWriter(o));
+    o["modes"] = simFieldsList(b.modes);
+    controller["battery"] = o;
+}
+
 const SimRenderer::CtrlInfoPart kInfo{"battery", &batteryInfo};
-const SimFieldsSection<SimBattery> kSection{"battery", SimFieldsSection<SimBattery>::kAlways};
+const SimStateFunctions kSection{"battery", &readBattery, &writeBattery};
 
 }  // namespace
 

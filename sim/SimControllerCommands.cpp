@@ -45,6 +45,10 @@ std::uint32_t timeRead(SimDcmdCall& c) {
     return TDX_STAT_OK;
 }
 
+// Controller time as seconds since 2000-01-01, the base of the battery's
+// learn schedule.
+std::uint32_t timeSecsRead(SimDcmdCall& c) { return c.answerRecord(c.ctrl.clockNow()); }
+
 std::uint32_t timeWrite(SimDcmdCall& c) {
     _CV_TIME_STAMP ts;
     std::memcpy(&ts, c.req.data, sizeof ts);
@@ -84,11 +88,11 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlSetProp, &ctrlPropWrite},
     {FwCmd::kCtrlGetTime, &timeRead},
     {FwCmd::kCtrlSetTime, &timeWrite},
+    {FwCmd::kCtrlGetTimeSecs, &timeSecsRead},
     {FwCmd::kCtrlGetEnvData, &SimDcmdCall::record<&SimRenderer::envData>},
     {FwCmd::kCtrlMfcOp0100, &SimDcmdCall::record<&SimRenderer::mfcPci>},
     {FwCmd::kCtrlSetPciLinkSpeed, &setPciLinkSpeed},
     {FwCmd::kCtrlGetMfcMfg, &SimDcmdCall::record<&SimRenderer::mfcMfg>},
-    {FwCmd::kCtrlGetMfcMfg2, &SimDcmdCall::record<&SimRenderer::mfcMfg2>},
     {FwCmd::kCtrlGetOemInfo, &SimDcmdCall::record<&SimRenderer::mfcFeatures>},
 };
 

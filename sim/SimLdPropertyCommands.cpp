@@ -7,7 +7,6 @@
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
 #include "SimLdFeatures.h"
-#include "_CV_BBU_STATUS.h"
 #include "_CV_LD_INFO.h"
 #include "_CV_LD_PROPERTIES.h"
 
@@ -17,16 +16,6 @@ namespace {
 
 const std::uint8_t kWriteBack = 0x01;
 const std::uint8_t kWriteCacheBadBbu = 0x10;
-
-// Whether the battery can back a write cache now: one is there, needs no
-// replacement, has its capacity and is not learning or discharging.
-bool batteryBacksWriteCache(const SimBattery& b) {
-    if (!b.present) return false;
-    const std::uint32_t notReady = (1u << _CV_BBU_STATUS::packMissing) | (1u << _CV_BBU_STATUS::voltageLow) |
-                                   (1u << _CV_BBU_STATUS::dischargeActive) | (1u << _CV_BBU_STATUS::learnCycleActive) |
-                                   (1u << _CV_BBU_STATUS::replacePack) | (1u << _CV_BBU_STATUS::remainingCapacityLow);
-    return (b.fwStatus & notReady) == 0;
-}
 
 // The policy the controller runs with after a properties write: the
 // record's current policy with every bit the default policy changed taken
@@ -38,7 +27,7 @@ std::uint8_t currentCachePolicy(const SimController& c, std::uint8_t oldDefault,
     const std::uint8_t changed = static_cast<std::uint8_t>(oldDefault ^ newDefault);
     std::uint8_t policy = static_cast<std::uint8_t>((current & ~changed) | (newDefault & changed));
     const bool writeBackAsked = (changed & newDefault & kWriteBack) != 0;
-    if (writeBackAsked && (newDefault & kWriteCacheBadBbu) == 0 && !batteryBacksWriteCache(c.family<SimBattery>()))
+    if (writeBackAsked && (newDefault & kWriteCacheBadBbu) == 0 && !SimBattery::backsWriteCache(c))
         policy = static_cast<std::uint8_t>(policy & ~kWriteBack);
     return policy;
 }

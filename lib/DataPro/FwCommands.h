@@ -197,11 +197,11 @@
     X(kBbuGetCapacityInfo, 0x05020000, kDcmd, kRead, kFixed, 48, _CV_BBU_CAPACITY_INFO)        \
     X(kBbuGetDesignInfo, 0x05030000, kDcmd, kRead, kFixed, 64, _CV_BBU_DESIGN_INFO)            \
     X(kBbuStartLearn, 0x05040000, kDcmd, kNone, kFixed, 0, void)                               \
-    X(kBbuGetProp, 0x05050100, kDcmd, kRead, kFixed, 32, void)                                 \
-    X(kBbuSetProp, 0x05050200, kDcmd, kWrite, kFixed, 32, void)                                \
+    X(kBbuGetProp, 0x05050100, kDcmd, kRead, kFixed, 32, _CV_BBU_PROPERTIES)                   \
+    X(kBbuSetProp, 0x05050200, kDcmd, kWrite, kFixed, 32, _CV_BBU_PROPERTIES)                  \
     X(kBbuMfgSleep, 0x05060100, kDcmd, kNone, kFixed, 0, void)                                 \
     X(kBbuMfgSeal, 0x05060200, kDcmd, kNone, kFixed, 0, void)                                  \
-    X(kBbuGetModeList, 0x05070100, kDcmd, kRead, kCaller, 12, void)                            \
+    X(kBbuGetModeList, 0x05070100, kDcmd, kRead, kCaller, 12, _CV_BBU_MODE_LIST)               \
     /* SAS links */                                                                            \
     X(kSasGetPhyConnections, 0x07010000, kDcmd, kRead, kFixed, 264, void)                      \
     X(kSasGetMuxInfo, 0x07020100, kDcmd, kRead, kFixed, 5, void)                               \

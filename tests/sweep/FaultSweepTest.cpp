@@ -35,10 +35,12 @@ void PrintTo(const CommandTable::Row& row, std::ostream* os) { *os << '"' << row
 namespace {
 
 const char kSettingsText[] = "BACKGROUNDRATE = 40\nWRITEBACK = 1\nSASADDRESS = 11:22:33:44:55:66:77:88\n";
+// The battery properties file of the lines that set battery properties.
+const char kBbuPropertiesText[] = "learnDelayInterval = 3\nautoLearnMode = 1\n";
 
 // Opcodes of DCMD replies that carry a count field the simulator can inflate.
 const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x03010000", "0x03010100",
-                                             "0x03100200", "0x04010000", "0x09010000"};
+                                             "0x03100200", "0x04010000", "0x05070100", "0x09010000"};
 
 using Row = CommandTable::Row;
 
@@ -93,6 +95,7 @@ protected:
         machine["controllers"][0]["oem"] = 8;  // takes settings files
         run.writeState(machine);
         run.writeFile("settings.txt", kSettingsText);
+        run.writeFile("bbu.txt", kBbuPropertiesText);
     }
     locktest::LockDir locks_;
     const std::map<std::string, std::set<std::string>> known_ = KnownGaps::rulesByCase(KnownGaps::load(sweepGapFiles()));

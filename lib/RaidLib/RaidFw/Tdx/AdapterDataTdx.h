@@ -420,6 +420,9 @@ public:
     // in seconds (0 without DST).
     static std::time_t y2kTime();
     static long getdstInSec();
+    // The local calendar time of a firmware time word (which counts local
+    // time without daylight saving): 0, or -1 when it cannot be converted.
+    static int firmwareLocalTime(std::uint32_t word, std::tm* out);
     int getPrStatus(_CV_PR_STATUS* status);
     int getCcScStatus(_CV_CC_SCHEDULE_STATUS* status);
     // Writes the cached schedule; 1 when none is cached.

@@ -47,6 +47,22 @@ long AdapterDataTdx::getdstInSec() {
     return static_cast<long>(a > b ? a - b : b - a);
 }
 
+int AdapterDataTdx::firmwareLocalTime(std::uint32_t word, std::tm* out) {
+    std::time_t t = y2kTime() + static_cast<std::time_t>(word);
+    std::tm local;
+    if (localtime_r(&t, &local) == nullptr) {
+        return -1;
+    }
+    if (local.tm_isdst > 0) {
+        t -= getdstInSec();
+        if (localtime_r(&t, &local) == nullptr) {
+            return -1;
+        }
+    }
+    *out = local;
+    return 0;
+}
+
 // The firmware time word of a local calendar time (DST not part of it); the
 // word is left as it is when the time cannot be converted.
 void AdapterDataTdx::toFirmwareTime(const std::tm* start, std::uint32_t* word) {
@@ -305,20 +321,7 @@ int AdapterDataTdx::getCcSchedStartTime(tm* out) {
     if (out == nullptr || getCcScProperties() != 0) {
         return -1;
     }
-    const std::uint32_t next = recordOf<_CV_CC_SCHEDULE_PROPERTIES>(cvCcScProp_.get()).nextExec;
-    std::time_t t = y2kTime() + static_cast<std::time_t>(next);
-    std::tm local;
-    if (localtime_r(&t, &local) == nullptr) {
-        return -1;
-    }
-    if (local.tm_isdst > 0) {
-        t -= getdstInSec();
-        if (localtime_r(&t, &local) == nullptr) {
-            return -1;
-        }
-    }
-    *out = local;
-    return 0;
+    return firmwareLocalTime(recordOf<_CV_CC_SCHEDULE_PROPERTIES>(cvCcScProp_.get()).nextExec, out);
 }
 
 int AdapterDataTdx::getCcSchedExcludedLdList(ArrayList<U16>* list) {

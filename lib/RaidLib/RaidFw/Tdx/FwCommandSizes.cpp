@@ -8,6 +8,8 @@
 #include "_CV_ARRAY.h"
 #include "_CV_BBU_CAPACITY_INFO.h"
 #include "_CV_BBU_DESIGN_INFO.h"
+#include "_CV_BBU_MODE_LIST.h"
+#include "_CV_BBU_PROPERTIES.h"
 #include "_CV_BBU_STATUS.h"
 #include "_CV_BIOS_DATA.h"
 #include "_CV_CONFIG_ALLOWED_OPS.h"

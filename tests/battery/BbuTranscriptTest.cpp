@@ -1,0 +1,85 @@
+// -AdpBbuCmd end to end: each case runs its command lines one after another
+// on one machine and compares all they print with a golden transcript.
+// The machines: the built-in one (a BBU pack), one controller per battery
+// type and state, a Kelvra08 with battery modes, a cache-offload module
+// that learns transparently, an OEM edition without charge times, a
+// controller without a battery, and a Kelvra through a learn cycle, sleep
+// and seal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BbuCliSupport.h"
+#include "CliHarness.h"
+#include "GoldenFile.h"
+
+namespace {
+
+struct TranscriptCase {
+    const char* golden;
+    const char* fixture;  // "" for the built-in machine
+    std::vector<std::string> lines;
+    const char* file;  // text of props.txt in the working directory, or null
+};
+
+const std::vector<std::string> kEveryDisplay = {
+    "-AdpBbuCmd -a0",
+    "-AdpBbuCmd -GetBbuStatus -a0",
+    "-AdpBbuCmd -GetBbuCapacityInfo -a0",
+    "-AdpBbuCmd -GetBbuDesignInfo -a0",
+    "-AdpBbuCmd -GetBbuProperties -a0",
+    "-AdpBbuCmd -getBbumodes -a0",
+    "-AdpBbuCmd -ScheduleLearn -Info -a0",
+    "-AdpBbuCmd -GetGGEEPData offset 0x0 NumBytes 2 -a0",
+};
+
+const TranscriptCase kCases[] = {
+    {"builtin.txt", "", kEveryDisplay, nullptr},
+    {"types.txt",
+     "types",
+     {"-AdpBbuCmd -GetBbuStatus -aALL", "-AdpBbuCmd -GetBbuCapacityInfo -aALL", "-AdpBbuCmd -GetBbuDesignInfo -aALL",
+      "-AdpBbuCmd -GetBbuProperties -aALL"},
+     nullptr},
+    {"kelvra08.txt",
+     "kelvra08",
+     {"-AdpBbuCmd -GetBbuStatus -a0", "-AdpBbuCmd -GetBbuCapacityInfo -a0", "-AdpBbuCmd -GetBbuProperties -a0",
+      "-AdpBbuCmd -getBbumodes -a0", "-AdpBbuCmd -SetBbuProperties -f props.txt -a0",
+      "-AdpBbuCmd -GetBbuProperties -a0"},
+     "bbuMode = 7\nautoLearnMode=2\n"},
+    {"qvmc.txt",
+     "qvmc",
+     {"-AdpBbuCmd -a0", "-AdpBbuCmd -ScheduleLearn -Info -a0", "-AdpBbuCmd -ScheduleLearn -Dsbl -a0",
+      "-AdpBbuCmd -ScheduleLearn -STARTTIME mon 3 -a0", "-AdpBbuCmd -SetBbuProperties -f props.txt -a0",
+      "-AdpBbuCmd -BbuLearn -a0", "-AdpBbuCmd -GetBbuStatus -a0"},
+     "learnDelayInterval=1\n"},
+    {"oem6.txt", "oem6", {"-AdpBbuCmd -a0"}, nullptr},
+    {"nobattery.txt", "nobattery", kEveryDisplay, nullptr},
+    {"nobattery-changes.txt",
+     "nobattery",
+     {"-AdpBbuCmd -BbuLearn -a0", "-AdpBbuCmd -BbuMfgSleep -a0", "-AdpBbuCmd -BbuMfgSeal -a0",
+      "-AdpBbuCmd -SetBbuProperties -f props.txt -a0", "-AdpBbuCmd -ScheduleLearn -Dsbl -a0"},
+     "autoLearnMode=1\n"},
+    {"learn.txt",
+     "kelvra",
+     {"-AdpBbuCmd -GetBbuStatus -a0", "-AdpBbuCmd -BbuLearn -a0", "-AdpBbuCmd -GetBbuStatus -a0",
+      "-AdpBbuCmd -BbuLearn -a0", "-AdpBbuCmd -BbuMfgSeal -a0", "-AdpBbuCmd -BbuMfgSleep -a0",
+      "-AdpBbuCmd -GetBbuStatus -a0", "-AdpBbuCmd -BbuLearn -a0"},
+     nullptr},
+};
+
+class BbuTranscript : public ::testing::TestWithParam<TranscriptCase> {};
+
+TEST_P(BbuTranscript, PrintsWhatTheGoldenTranscriptHolds) {
+    const TranscriptCase& k = GetParam();
+    bbutest::ScopedEnv zone("TZ", "UTC0");  // calendar texts of controller times
+    clitest::CliRun run;
+    if (*k.fixture != '\0') run.writeState(bbutest::fixture(k.fixture));
+    if (k.file != nullptr) run.writeFile("props.txt", k.file);
+    clitest::GoldenFile(BATTERY_GOLDEN_DIR).expect(bbutest::transcript(run, k.lines), k.golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, BbuTranscript, ::testing::ValuesIn(kCases),
+                         clitest::goldenCaseName<TranscriptCase>);
+
+}  // namespace
