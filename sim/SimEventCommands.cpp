@@ -210,11 +210,13 @@ std::uint32_t captureSettings(SimDcmdCall& c) {
     return c.answerRecord(s);
 }
 
+// The `count` fault replaces the count of a list or of the count command,
+// and the log's newest sequence number.
 const SimDcmdTable::Rows kRows{
-    {FwCmd::kCtrlGetEventLogInfo, &eventLogInfo},
+    {FwCmd::kCtrlGetEventLogInfo, &eventLogInfo, {0, 4}},
     {FwCmd::kCtrlClearEventLog, &eventClear},
-    {FwCmd::kCtrlGetEvents, &eventList},
-    {FwCmd::kCtrlGetEventCount, &eventCount},
+    {FwCmd::kCtrlGetEvents, &eventList, {0, 4}},
+    {FwCmd::kCtrlGetEventCount, &eventCount, {0, 4}},
     {FwCmd::kCtrlControlEventCapture, &captureControl},
     {FwCmd::kCtrlGetEventCaptureData, &captureData},
     {FwCmd::kCtrlGetEventCaptureSettings, &captureSettings},
