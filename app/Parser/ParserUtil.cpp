@@ -104,3 +104,32 @@ int ParserUtil::getIntValue(Token* token, int* value) {
     *value = number->getValue();
     return 0;
 }
+
+// Stand-in for the framework's parser look-aheads until they land on main.
+#include "TokenValueInt.h"
+Token* ParserUtil::tokenAt(ArrayList<Token*>* tokens, unsigned at) {
+    if (tokens == nullptr || at >= tokens->getCount()) return nullptr;
+    return tokens->get(static_cast<unsigned char>(at));
+}
+bool ParserUtil::takeNumber(ArrayList<Token*>* tokens, unsigned at, int* value) {
+    Token* t = tokenAt(tokens, at);
+    if (t == nullptr || t->getTokenId() != TOKEN_NUMBER) return false;
+    TokenValueInt* v = dynamic_cast<TokenValueInt*>(t->getTokenValue());
+    if (v == nullptr) return false;
+    *value = v->getValue();
+    t->setProcessedFlag(true);
+    return true;
+}
+bool ParserUtil::takeText(ArrayList<Token*>* tokens, unsigned at, string* text) {
+    Token* t = tokenAt(tokens, at);
+    if (t == nullptr || t->getTokenId() != TOKEN_ALPHANUM_CONSTANT || t->getTokenValue() == nullptr) return false;
+    *text = t->getTokenValue()->toString();
+    t->setProcessedFlag(true);
+    return true;
+}
+bool ParserUtil::takeFlag(ArrayList<Token*>* tokens, unsigned at, unsigned short tokenId) {
+    Token* t = tokenAt(tokens, at);
+    if (t == nullptr || t->getTokenId() != tokenId) return false;
+    t->setProcessedFlag(true);
+    return true;
+}

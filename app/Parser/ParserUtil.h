@@ -39,6 +39,12 @@ public:
     // when the token carries no integer.
     static int getIntValue(Token* token, int* value);
 
+    // Stand-in for the framework's parser look-aheads until they land on main.
+    static Token* tokenAt(ArrayList<Token*>* tokens, unsigned at);
+    static bool takeNumber(ArrayList<Token*>* tokens, unsigned at, int* value);
+    static bool takeText(ArrayList<Token*>* tokens, unsigned at, string* text);
+    static bool takeFlag(ArrayList<Token*>* tokens, unsigned at, unsigned short tokenId);
+
 private:
     ParserUtil();
     virtual ~ParserUtil();

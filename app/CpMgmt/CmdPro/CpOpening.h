@@ -16,9 +16,26 @@ class Controller;
 class CpController;
 class ParsedObject;
 
+class Adapter;
+class RaidManager;
+class CpPreamble;
+
 class CpOpening {
 public:
     explicit CpOpening(CpController* cpController);
+    // Stand-in for the framework's typed opening until it lands on main.
+    enum Init { kInitSkipped, kInitIgnored, kInitReported, kInitPassedOn };
+    CpOpening(CpController* cpController, ParsedObject* po);
+    ~CpOpening();
+    template <class Po>
+    Po* parsedObject(const char* kind) const {
+        Po* po = dynamic_cast<Po*>(po_);
+        if (po == nullptr && kind != nullptr) PRINT_MESSAGE(0x11, displayId_, kind);
+        return po;
+    }
+    int open(Init init);
+    RaidManager* getRaidManager() const;
+    Adapter* getAdapter() const;
 
     // Null when the wrapper has no controller.
     Controller* controller() const { return controller_; }
@@ -37,6 +54,9 @@ public:
 private:
     Controller* controller_;
     int displayId_;
+    ParsedObject* po_ = nullptr;
+    CpController* cp_ = nullptr;
+    CpPreamble* pre_ = nullptr;
 };
 
 #endif
