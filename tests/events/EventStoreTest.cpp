@@ -21,7 +21,7 @@ using nlohmann::json;
 namespace {
 
 std::string dataFile(const std::string& name) {
-    std::ifstream in(std::string(EVENTS_TEST_DATA) + "/" + name);
+    std::ifstream in(std::string(BREVANT_EVENTS_DIR) + "/data/" + name);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -140,19 +140,21 @@ TEST(EventStore, CountAndListFilterByStartLocaleAndClass) {
         std::vector<std::uint32_t> seqs;  // what the list returns
         std::uint32_t count;              // what the count says (35: status 35)
     } cases[] = {
-        {"everything", 1, 0xFE00FFFF, 64, {}, 37},
-        {"room for three", 30, 0xFE00FFFF, 3, {30, 31, 32}, 8},
-        {"information and up", 30, 0x0000FFFF, 64, {30, 31, 32, 35, 36, 37}, 6},
-        {"critical and up", 1, 0x0200FFFF, 64, {3, 4, 7, 10, 11, 14, 17, 18, 21, 24, 25, 28, 31, 32, 35}, 15},
-        {"logical drives (and every locale)", 1, 0xFE000001, 64, {3, 4, 6, 9, 10, 12, 15, 16, 18, 21, 22, 24, 27, 28, 30, 33, 34}, 17},
-        {"past the newest", 38, 0xFE00FFFF, 64, {}, 35},
+        {"everything", 1, 0xFE00FFFF, 64, {}, 39},
+        {"room for three", 30, 0xFE00FFFF, 3, {30, 31, 32}, 10},
+        {"information and up", 30, 0x0000FFFF, 64, {30, 31, 32, 33, 34, 35, 36, 37}, 8},
+        {"critical and up", 1, 0x0200FFFF, 64,
+         {3, 4, 5, 8, 9, 10, 13, 14, 15, 18, 19, 20, 23, 24, 25, 28, 29, 30, 33, 34, 35}, 21},
+        {"logical drives (and every locale)", 1, 0xFE000001, 64,
+         {3, 4, 6, 9, 10, 12, 15, 16, 18, 21, 22, 24, 27, 28, 30, 33, 34}, 17},
+        {"past the newest", 40, 0xFE00FFFF, 64, {}, 35},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         std::uint32_t status = 1;
         const std::vector<_CV_EVT_DETAIL> got = list(k.start, k.classLocale, k.room, &status);
         EXPECT_EQ(status, 0u);
-        if (!k.seqs.empty() || k.start == 38) {
+        if (!k.seqs.empty() || k.start == 40) {
             EXPECT_EQ(seqs(got), k.seqs);
         }
         Reply c = count(k.start, k.classLocale);
