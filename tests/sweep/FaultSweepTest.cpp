@@ -38,7 +38,7 @@ const char kSettingsText[] = "BACKGROUNDRATE = 40\nWRITEBACK = 1\nSASADDRESS = 1
 
 // Opcodes of DCMD replies that carry a count field the simulator can inflate.
 const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x03010000", "0x03010100",
-                                             "0x03100200", "0x04010000", "0x09010000"};
+                                             "0x03100200", "0x04010000", "0x09010000", "0x01040300"};
 
 using Row = CommandTable::Row;
 
