@@ -89,6 +89,18 @@ std::unique_ptr<std::uint8_t[]> listBuffer(std::size_t length) {
     return b;
 }
 
+// One read of the walks from sequence number `start` into the zeroed
+// buffer, with its debug-log entries: 0 or the firmware status.
+int readList(Adapter* adapter, std::uint32_t start, std::uint8_t* list, std::uint32_t length,
+             std::uint32_t classLocale) {
+    VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, kDbgEventOpcode, FwCmd::kCtrlGetEvents,
+          static_cast<int>(start), 0, 0);
+    std::memset(list, 0, length);
+    const int status = adapter->getEventList(start, reinterpret_cast<char*>(list), length, classLocale);
+    if (status != 0) VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, kDbgListFailed, status);
+    return status;
+}
+
 }  // namespace
 
 std::uint32_t AdpEventLogCp::recordsIn(std::uint32_t length) {
@@ -230,14 +242,8 @@ int AdpEventLogCp::handleSuboption(unsigned char suboption, Adapter* adapter, co
     std::uint32_t returned = kChunkRecords;
     while (returned == kChunkRecords) {
         if (newest < start) break;
-        VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, kDbgEventOpcode, FwCmd::kCtrlGetEvents,
-              static_cast<int>(start), 0, 0);
-        std::memset(list.get(), 0, kChunkLength);
-        status = adapter->getEventList(start, reinterpret_cast<char*>(list.get()), kChunkLength, kForwardClassLocale);
-        if (status != 0) {
-            VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, kDbgListFailed, status);
-            return status;
-        }
+        status = readList(adapter, start, list.get(), kChunkLength, kForwardClassLocale);
+        if (status != 0) return status;
         // A count past what the buffer holds is the buffer's.
         returned = listCount(list.get(), kChunkRecords);
         VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, kDbgEventOpcode, FwCmd::kCtrlGetEvents,
@@ -291,14 +297,8 @@ int AdpEventLogCp::handleGetLatestSuboption(Adapter* adapter, const AdpEventLogP
     // Only sequence numbers the log holds are asked for: the walk ends when
     // it leaves [oldest, newest].
     for (std::uint32_t seq = newest; written < n && seq >= oldest && seq <= newest; --seq) {
-        VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, kDbgEventOpcode, FwCmd::kCtrlGetEvents,
-              static_cast<int>(seq), 0, 0);
-        std::memset(list.get(), 0, kOneRecord);
-        status = adapter->getEventList(seq, reinterpret_cast<char*>(list.get()), kOneRecord, kLatestClassLocale);
-        if (status != 0) {
-            VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, kDbgListFailed, status);
-            return status;
-        }
+        status = readList(adapter, seq, list.get(), kOneRecord, kLatestClassLocale);
+        if (status != 0) return status;
         const _CV_EVT_DETAIL* event = recordAt(list.get(), 0);
         // A reply without a record holds nothing to take from this number.
         const bool taken = listCount(list.get(), 1) == 1 && passes(po.getEventFilter(), event->eventClass);

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "AdapterDataTdx.h"
 #include "AdpEventLogCp.h"
 #include "VxUtil.h"
 #include "_CV_EVT_ARGS.h"
@@ -9,23 +10,12 @@
 
 namespace {
 
-// 2000-01-01 00:00:00 local time, with the daylight-saving flag given.
-std::time_t controllerEpoch(int isDst) {
-    std::tm t;
-    std::memset(&t, 0, sizeof t);
-    t.tm_year = 100;
-    t.tm_mon = 0;
-    t.tm_mday = 1;
-    t.tm_isdst = isDst;
-    return std::mktime(&t);
-}
-
 // A controller time stamp (seconds since 2000-01-01 00:00:00 local time) as
 // the C library's asctime text, in local standard time: a stamp that falls
 // in summer time is taken back by the daylight-saving offset. False when
 // the C library cannot convert it.
 bool controllerTimeText(std::uint32_t stamp, char (&text)[32]) {
-    const std::time_t base = controllerEpoch(0);
+    const std::time_t base = AdapterDataTdx::y2kTime();
     std::time_t t = base + static_cast<std::time_t>(stamp);
     std::tm local;
     if (localtime_r(&t, &local) == nullptr) return false;
@@ -38,12 +28,7 @@ bool controllerTimeText(std::uint32_t stamp, char (&text)[32]) {
 
 }  // namespace
 
-int AdpEventLogCp::CalcdstInSec() {
-    const std::time_t standard = controllerEpoch(0);
-    const std::time_t summer = controllerEpoch(1);
-    const double d = std::difftime(standard, summer);
-    return static_cast<int>(d < 0 ? -d : d);
-}
+int AdpEventLogCp::CalcdstInSec() { return static_cast<int>(AdapterDataTdx::getdstInSec()); }
 
 int AdpEventLogCp::printPdDetails(const _CV_EVT_ARG_PD* pd, FileHandle* file) {
     return FPRINT_MESSAGE(file, 0x34024, static_cast<int>(pd->deviceId), static_cast<int>(pd->enclIndex),
