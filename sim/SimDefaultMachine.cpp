@@ -136,12 +136,29 @@ SimMachine defaultMachine() {
     s.deviceId = 13;
     c.spares = {s};
 
+    // The log of the machine's start: the clock was set a minute after it.
+    auto event = [](std::uint32_t seq, std::uint32_t time, std::uint32_t code, std::uint16_t locale,
+                    const SimEventArgs& args, const char* text) {
+        SimEvent e;
+        e.seqNum = seq;
+        e.timeStamp = time;
+        e.code = code;
+        e.locale = locale;
+        e.eventClass = kEvtInfo;
+        e.args = args;
+        e.text = text;
+        return e;
+    };
     c.family<SimEventLog>().events = {
-        {1, 851299200u, 0x0001, 0x01, 0, "Firmware initialization started"},
-        {2, 851299205u, 0x0044, 0x02, 0, "Battery Present"},
-        {3, 851299230u, 0x0072, 0x02, 0, "State change on PD 0d(e0xfc/s5) from UNCONFIGURED_GOOD(0) to HOT SPARE(2)"},
-        {4, 851299260u, 0x0051, 0x01, 0, "State change on VD 00/0 from OPTIMAL(3) to OPTIMAL(3)"},
-        {5, 851385600u, 0x0015, 0x00, 0, "Time established as 12/24/26  0:00:00"},
+        event(1, 0xFF000003u, 0x0001, kLocaleController, SimEventArgs::none(), "Firmware initialization started"),
+        event(2, 0xFF000009u, 0x0044, kLocaleBattery, SimEventArgs::none(), "Battery Present"),
+        event(3, 0xFF00001Eu, kEvtCodePdStateChange, kLocalePd,
+              SimEventArgs::pdState(c, *c.findDrive(13), kPdUnconfiguredGood, kPdHotSpare),
+              "State change on PD 0d(e0xfc/s5) from UNCONFIGURED_GOOD(0) to HOT SPARE(2)"),
+        event(4, 0xFF00003Cu, kEvtCodeLdStateChange, kLocaleLd, SimEventArgs::ldState(l0, 3, 3),
+              "State change on VD 00/0 from OPTIMAL(3) to OPTIMAL(3)"),
+        event(5, 851385600u, 0x0015, kLocaleController, SimEventArgs::time(851385600u, 60),
+              "Time established as 12/24/26  0:00:00"),
     };
     m.controllers.push_back(c);
     return m;

@@ -6,6 +6,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 
 namespace tarnsim {
 
@@ -143,7 +144,11 @@ std::uint32_t pdSetState(SimDcmdCall& c) {
     }
     d->fwState = static_cast<std::uint16_t>(target);
     changed(c.ctrl, *d);
-    if (target == kPdOffline || target == kPdFailed) takeOverBySpare(c.ctrl, *d);
+    if (target == kPdOffline || target == kPdFailed) {
+        // The log tells the drive went down before a spare replaced it.
+        simLogChanges(c.ctrl);
+        takeOverBySpare(c.ctrl, *d);
+    }
     return c.done();
 }
 

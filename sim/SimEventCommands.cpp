@@ -1,6 +1,7 @@
 // The event log's commands: sequence numbers, count, records and clear;
 // and the advanced event capture, which holds events of the log in
-// segments of 128 records. Their state: SimEventLog.h.
+// segments of 128 records. Their state: SimEventLog.h; the store itself:
+// SimEventStore.cpp.
 #include <algorithm>
 #include <cstring>
 
@@ -17,7 +18,8 @@ namespace tarnsim {
 namespace {
 
 // Events from `startSeq` on that pass the class and locale filter of the
-// mailbox word.
+// mailbox word: locale bits in the low half (an event of locale 0 passes
+// every filter), the lowest class wanted, signed, in the top byte.
 std::vector<const SimEvent*> events(const SimController& ctrl, std::uint32_t startSeq, std::uint32_t classLocale) {
     const std::uint16_t locale = static_cast<std::uint16_t>(classLocale & 0xFFFFu);
     const std::int8_t minClass = static_cast<std::int8_t>(classLocale >> 24);
@@ -25,7 +27,7 @@ std::vector<const SimEvent*> events(const SimController& ctrl, std::uint32_t sta
     for (const auto& e : ctrl.family<SimEventLog>().events) {
         if (e.seqNum < startSeq) continue;
         if (e.locale != 0 && (e.locale & locale) == 0) continue;
-        if (static_cast<std::int8_t>(e.eventClass) < minClass) continue;
+        if (e.eventClass < minClass) continue;
         out.push_back(&e);
     }
     return out;
@@ -40,6 +42,8 @@ _CV_EVT_DETAIL detailOf(const SimEvent& e) {
     d.code = e.code;
     d.locale = e.locale;
     d.eventClass = static_cast<std::int8_t>(e.eventClass);
+    d.argType = e.args.type;
+    std::memcpy(d.args, e.args.bytes.data(), sizeof d.args);
     std::memcpy(d.description, e.text.data(), std::min<std::size_t>(e.text.size(), sizeof d.description - 1));
     return d;
 }
@@ -48,15 +52,11 @@ std::uint32_t eventLogInfo(SimDcmdCall& c) {
     const SimEventLog& log = c.ctrl.family<SimEventLog>();
     _CV_EVT_LOG_INFO w;
     std::memset(&w, 0, sizeof w);
+    w.newestSeqNum = log.newestSeqNum();
+    w.oldestSeqNum = log.oldestSeqNum();
     w.clearSeqNum = log.clearSeqNum;
     w.shutdownSeqNum = log.shutdownSeqNum;
     w.bootSeqNum = log.bootSeqNum;
-    if (!log.events.empty()) {
-        w.newestSeqNum = log.events.back().seqNum;
-        w.oldestSeqNum = log.events.front().seqNum;
-    } else {
-        w.newestSeqNum = w.oldestSeqNum = log.clearSeqNum;
-    }
     c.reply.resize(sizeof w);
     std::memcpy(c.reply.data(), &w, sizeof w);
     return TDX_STAT_OK;
@@ -71,10 +71,11 @@ std::uint32_t eventCount(SimDcmdCall& c) {
     return TDX_STAT_OK;
 }
 
+// The records from the start sequence number on that pass the filter, as
+// many as the data length holds; none past the newest.
 std::uint32_t eventList(SimDcmdCall& c) {
     // _CV_EVT_LIST: count, reserved, then 256-byte records.
     const std::vector<const SimEvent*> ev = events(c.ctrl, c.word(0), c.word(1));
-    if (ev.empty()) return TDX_STAT_NOT_FOUND;
     const std::size_t room = c.req.length >= 8 ? (c.req.length - 8) / 256 : 0;
     const std::size_t n = std::min(room, ev.size());
     c.reply.assign(_CV_EVT_DETAIL::kListHeaderLength + sizeof(_CV_EVT_DETAIL) * n, 0);
@@ -87,10 +88,12 @@ std::uint32_t eventList(SimDcmdCall& c) {
     return TDX_STAT_OK;
 }
 
+// A clear logs that it cleared the log; the events before it are deleted,
+// and read only by a host that asks from the oldest on.
 std::uint32_t eventClear(SimDcmdCall& c) {
-    SimEventLog& log = c.ctrl.family<SimEventLog>();
-    if (!log.events.empty()) log.clearSeqNum = log.events.back().seqNum;
-    log.events.clear();
+    const std::uint32_t seq =
+        simLogEvent(c.ctrl, kEvtCodeLogCleared, kEvtInfo, kLocaleController, SimEventArgs::none(), "Event log cleared");
+    c.ctrl.family<SimEventLog>().clearSeqNum = seq;
     return c.done();
 }
 
@@ -101,10 +104,7 @@ constexpr std::size_t kSegmentEvents = kSegmentLength / sizeof(_CV_EVT_DETAIL);
 constexpr std::uint32_t kLocaleBits = 0xFFFFu;
 
 // The newest sequence number the log has given out.
-std::uint32_t newestSeq(const SimController& ctrl) {
-    const SimEventLog& log = ctrl.family<SimEventLog>();
-    return log.events.empty() ? log.clearSeqNum : log.events.back().seqNum;
-}
+std::uint32_t newestSeq(const SimController& ctrl) { return ctrl.family<SimEventLog>().newestSeqNum(); }
 
 // The events the capture holds: those of its sequence range, at most
 // `numEvents` of them when that is set (a full capture keeps the first
@@ -210,33 +210,18 @@ std::uint32_t captureSettings(SimDcmdCall& c) {
     return c.answerRecord(s);
 }
 
+// The `count` fault replaces the count of a list or of the count command,
+// and the log's newest sequence number.
 const SimDcmdTable::Rows kRows{
-    {FwCmd::kCtrlGetEventLogInfo, &eventLogInfo},
+    {FwCmd::kCtrlGetEventLogInfo, &eventLogInfo, {0, 4}},
     {FwCmd::kCtrlClearEventLog, &eventClear},
-    {FwCmd::kCtrlGetEvents, &eventList},
-    {FwCmd::kCtrlGetEventCount, &eventCount},
+    {FwCmd::kCtrlGetEvents, &eventList, {0, 4}},
+    {FwCmd::kCtrlGetEventCount, &eventCount, {0, 4}},
     {FwCmd::kCtrlControlEventCapture, &captureControl},
     {FwCmd::kCtrlGetEventCaptureData, &captureData},
     {FwCmd::kCtrlGetEventCaptureSettings, &captureSettings},
 };
 
-// `events` and `eventLog`.
-void eventLogFrom(const SimJsonReader& r, SimController& c) {
-    SimEventLog& log = c.family<SimEventLog>();
-    r.fieldsList("events", log.events);
-    if (r.has("eventLog"))
-        SimEventLog::fields(log, SimFieldReader(SimJsonReader(r.object("eventLog"), r.where("eventLog"))));
-}
-
-void eventLogTo(const SimController& c, nlohmann::json& j) {
-    const SimEventLog& log = c.family<SimEventLog>();
-    j["events"] = simFieldsList(log.events);
-    nlohmann::json info = nlohmann::json::object();
-    SimEventLog::fields(log, SimFieldWriter(info));
-    j["eventLog"] = info;
-}
-
-const SimStateFunctions kLogSection{"events", &eventLogFrom, &eventLogTo};
 const SimFieldsSection<SimEventCapture> kCaptureSection{"eventCapture",
                                                         SimFieldsSection<SimEventCapture>::kWhenChanged};
 

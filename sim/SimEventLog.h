@@ -1,11 +1,24 @@
-// The event log and the advanced event capture (SimEventCommands.cpp).
+// The event log and the advanced event capture: the store and the events
+// the controller logs itself (SimEventStore.cpp), the host's commands
+// (SimEventCommands.cpp).
 //
 // State file, of each controller:
-// - `events`, always written: the log, oldest first, each `seqNum`, `time`
-//   (seconds since 2000-01-01), `code`, `locale` (0: every locale), `class`,
-//   `text`; and `eventLog`, always written: `clearSeqNum` (the newest
-//   sequence number when the log was last cleared), `shutdownSeqNum`,
-//   `bootSeqNum`.
+// - `events`, always written: the log, oldest first, each `seqNum` (rising
+//   from event to event), `time` (the firmware time word: seconds since
+//   2000-01-01, or, with 0xFF in the top byte, seconds since the controller
+//   started in the low 24 bits), `code`, `locale` (bits of the parts of the
+//   controller the event concerns: 0x0001 logical drives, 0x0002 drives,
+//   0x0004 enclosures, 0x0008 battery, 0x0020 the controller, 0x0040 the
+//   configuration; 0 matches every locale asked for), `class` (-2 debug,
+//   -1 progress, 0 information, 1 warning, 2 critical, 3 fatal, 4 dead),
+//   `argType` (the kind of argument block, 0 to 34; left out: 0, none),
+//   `args` (the argument block's fields by name, those of its kind only:
+//   see kArgFields in SimEventStore.cpp; a field left out is 0) and `text`
+//   (the description, at most 127 bytes reach the host).
+// - `eventLog`, always written: `clearSeqNum` (the event that cleared the
+//   log: those before it are deleted, and the host reads them only from the
+//   oldest on), `shutdownSeqNum`, `bootSeqNum` and `capacity` (the most
+//   events the log holds; when it is full the oldest event goes).
 // - `eventCapture`, written when it differs from the built-in one (disabled,
 //   holding nothing): `enabled`, `started`, `mode` (0 continuous, 1 full),
 //   `numEvents` (the number of events to capture, 0: every one),
@@ -14,9 +27,14 @@
 //   to `untilSeq` (a start takes the events after the newest, a stop ends
 //   the range at the newest), at most `numEvents` of them (a full capture
 //   keeps the first, a continuous one the newest).
+//
+// Other families log what they do with simLogEvent; the changes every
+// command makes to drives and logical drives (states, rebuilds, logical
+// drives created and deleted) are logged for them (simLogChanges).
 #ifndef SIMEVENTLOG_H
 #define SIMEVENTLOG_H
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,23 +43,99 @@
 
 namespace tarnsim {
 
+struct SimController;
+struct SimDrive;
+struct SimLogicalDrive;
+
+// Event classes.
+enum SimEventClass : std::int8_t {
+    kEvtDebug = -2,
+    kEvtProgress = -1,
+    kEvtInfo = 0,
+    kEvtWarning = 1,
+    kEvtCritical = 2,
+    kEvtFatal = 3,
+    kEvtDead = 4,
+};
+
+// Event locales: the parts of the controller an event concerns.
+enum SimEventLocale : std::uint16_t {
+    kLocaleLd = 0x0001,
+    kLocalePd = 0x0002,
+    kLocaleEnclosure = 0x0004,
+    kLocaleBattery = 0x0008,
+    kLocaleController = 0x0020,
+    kLocaleConfig = 0x0040,
+    kLocaleAll = 0xFFFF,
+};
+
+// The codes of the events this controller logs.
+enum SimEventCode : std::uint32_t {
+    kEvtCodeLogCleared = 0x0004,
+    kEvtCodeCcInconsistency = 0x003F,  // a consistency check found a strip that does not agree
+    kEvtCodeLdStateChange = 0x0051,
+    kEvtCodeRebuildStarted = 0x0064,
+    kEvtCodeRebuildAborted = 0x0066,
+    kEvtCodeRebuildDone = 0x0067,
+    kEvtCodePdStateChange = 0x0072,
+    kEvtCodeLdCreated = 0x008A,
+    kEvtCodeLdDeleted = 0x008B,
+};
+
+// An event's argument block: its kind and its 96 bytes (the firmware's
+// layout, _CV_EVT_ARGS.h).
+struct SimEventArgs {
+    std::uint8_t type = 0;
+    std::array<std::uint8_t, 96> bytes{};
+
+    static SimEventArgs none() { return SimEventArgs(); }
+    // A drive, a logical drive, and their state changes (the firmware's
+    // state codes).
+    static SimEventArgs pd(const SimController& c, const SimDrive& d);
+    static SimEventArgs ld(const SimLogicalDrive& l);
+    static SimEventArgs pdState(const SimController& c, const SimDrive& d, std::uint32_t from, std::uint32_t to);
+    static SimEventArgs ldState(const SimLogicalDrive& l, std::uint32_t from, std::uint32_t to);
+    // The clock set: the time it was set to and the seconds since power-on.
+    static SimEventArgs time(std::uint32_t rtc, std::uint32_t elapsedSeconds);
+};
+
 struct SimEvent {
     std::uint32_t seqNum = 0;
-    std::uint32_t timeStamp = 0;  // seconds since 2000-01-01
-    std::uint16_t code = 0;
+    std::uint32_t timeStamp = 0;  // the firmware time word
+    std::uint32_t code = 0;
     std::uint16_t locale = 0;  // 0: every locale
-    std::uint8_t eventClass = 0;
+    std::int16_t eventClass = 0;  // a signed byte
+    SimEventArgs args;
     std::string text;
 
+    // The plain fields (`args` is written by the section itself).
     template <class S, class F>
     static void fields(S& e, F&& f) {
         f("seqNum", e.seqNum);
         f("time", e.timeStamp);
-        f("code", e.code);
+        f("code", e.code, kHex8);
         f("locale", e.locale);
         f("class", e.eventClass);
+        f("argType", e.args.type, kUnlessZero);
         f("text", e.text);
     }
+};
+
+// What a command found before it changed anything (see simLogChanges); not
+// kept in the state file.
+struct SimEventMarks {
+    struct Drive {
+        std::uint16_t deviceId;
+        std::uint16_t state;
+        bool rebuilding;
+    };
+    struct Ld {
+        std::uint8_t targetId;
+        std::uint8_t state;
+    };
+    bool taken = false;
+    std::vector<Drive> drives;
+    std::vector<Ld> lds;
 };
 
 struct SimEventLog {
@@ -49,6 +143,8 @@ struct SimEventLog {
     std::uint32_t clearSeqNum = 0;
     std::uint32_t shutdownSeqNum = 0;
     std::uint32_t bootSeqNum = 1;
+    std::uint32_t capacity = 512;
+    SimEventMarks marks;
 
     // The `eventLog` object.
     template <class S, class F>
@@ -56,7 +152,13 @@ struct SimEventLog {
         f("clearSeqNum", l.clearSeqNum);
         f("shutdownSeqNum", l.shutdownSeqNum);
         f("bootSeqNum", l.bootSeqNum);
+        f("capacity", l.capacity);
     }
+
+    // The newest sequence number given out (the clear marker while the log
+    // is empty).
+    std::uint32_t newestSeqNum() const { return events.empty() ? clearSeqNum : events.back().seqNum; }
+    std::uint32_t oldestSeqNum() const { return events.empty() ? clearSeqNum : events.front().seqNum; }
 };
 
 struct SimEventCapture {
@@ -81,6 +183,24 @@ struct SimEventCapture {
         f("untilSeq", c.untilSeq);
     }
 };
+
+// Logs one event on the controller: the next sequence number, the
+// controller's clock as its time (seconds since it started while its clock
+// was never set), the code, class, locale, argument block and description;
+// the oldest event goes when the log is full. Returns the sequence number.
+std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass eventClass, std::uint16_t locale,
+                          const SimEventArgs& args, const std::string& text);
+
+// The events of what a command changes on drives and logical drives: drive
+// states, rebuilds started and ended, logical drives created and deleted,
+// logical-drive states. simWatchChanges marks the controller as it is before
+// the command (the firmware does it before every command); simLogChanges
+// logs what changed since the mark and marks again (true when it logged an
+// event). A command that makes two changes in a row, each worth its own
+// event (a drive taken offline, then replaced by a hot spare), calls
+// simLogChanges between them.
+void simWatchChanges(SimController& c);
+bool simLogChanges(SimController& c);
 
 }  // namespace tarnsim
 

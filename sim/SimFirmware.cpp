@@ -7,6 +7,7 @@
 #include "OpcodeTables.h"
 #include "SimDcmdCall.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimOperationClock.h"
 
 namespace tarnsim {
@@ -91,6 +92,13 @@ void applyCount(const SimDcmdTable::Count& at, Bytes& reply, std::uint32_t count
 }  // namespace
 
 std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
+    simWatchChanges(ctrl_);
+    const std::uint32_t status = carryOut(req, changed);
+    if (simLogChanges(ctrl_)) changed = true;
+    return status;
+}
+
+std::uint32_t SimFirmware::carryOut(const DcmdRequest& req, bool& changed) {
     if (!checkFrame(req)) return TDX_STAT_INVALID_PARAMETER;
     // Background operations move on with the controller clock before the
     // firmware answers anything. The clock's mark may follow the clock

@@ -17,7 +17,8 @@ public:
     SimFirmware(SimMachine& machine, SimController& controller) : machine_(machine), ctrl_(controller) {}
 
     // Carries out one DCMD; `changed` is set when the machine (model or
-    // fault counters) changed and must be saved.
+    // fault counters) changed and must be saved. What the command changed
+    // on drives and logical drives is logged as events (SimEventLog.h).
     std::uint32_t dcmd(const DcmdRequest& req, bool& changed);
 
     // The fault that applies to this call of `opcode`, counting the call;
@@ -27,6 +28,7 @@ public:
 
 private:
     bool checkFrame(const DcmdRequest& req) const;
+    std::uint32_t carryOut(const DcmdRequest& req, bool& changed);
 
     SimMachine& machine_;
     SimController& ctrl_;

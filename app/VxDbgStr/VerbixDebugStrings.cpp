@@ -19,6 +19,8 @@ CodedTextTable::Row const kDebugRows[] = {
     {0x0300, "Fatal error - failed to open file %s"},
     {0x0301, "TDX opcode 0x%.8x returned with error code 0x%.8x"},
     {0x0302, "Event Opcode: 0x%.8x, seqNum: %d, retCode: %d, Event Count: %d"},
+    {0x0303, "Failed to get event count - error code %d"},
+    {0x0304, "Failed to get event list - error code %d"},
 };
 
 }  // namespace

@@ -260,9 +260,12 @@ TEST(AdapterServices, EventLogInformationAndPages) {
     EXPECT_EQ(at.adapter->getEventCnt(&count, 0, 0xFFFF), 0);
     EXPECT_EQ(at.adapter->clearEventLog(), 0);
     EXPECT_EQ(at.adapter->getEventCnt(&count, first->newestSeqNum + 1000, 0xFFFF), 35) << "no event matches";
-    std::vector<char> page(8 + 256 * 128);
+    std::vector<char> page(8 + 256 * 128, 1);
     EXPECT_EQ(at.adapter->getEventList(first->newestSeqNum + 1000, page.data(), static_cast<U32>(page.size()), 0xFFFF),
-              35);
+              0);
+    U32 returned = 1;
+    std::memcpy(&returned, page.data(), 4);
+    EXPECT_EQ(returned, 0u) << "no record past the newest";
 
     Attached failing(nlohmann::json{{"controllers", {{{"libId", 0}}}}});
     failing.run.injectStatus(TdxJournal::text(FwCmd::kCtrlGetEventLogInfo), 12);

@@ -40,7 +40,8 @@ const char kBbuPropertiesText[] = "learnDelayInterval = 3\nautoLearnMode = 1\n";
 
 // Opcodes of DCMD replies that carry a count field the simulator can inflate.
 const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x03010000", "0x03010100",
-                                             "0x03100200", "0x04010000", "0x05070100", "0x09010000"};
+                                             "0x03100200", "0x04010000", "0x05070100", "0x09010000",
+                                             "0x01040300"};
 
 using Row = CommandTable::Row;
 

@@ -1,0 +1,25 @@
+// The event log's clear and the event capture's settings change the
+// controller: run at once they take turns and keep each other's change, and
+// one placed right before another's write finds the controller busy.
+#include <gtest/gtest.h>
+
+#include "ChangeGroups.h"
+#include "CliHarness.h"
+
+#ifdef BREVANT_LINUX
+
+namespace {
+
+TEST(EventChanges, ClearAndCaptureSettingsKeepEachOthersChange) {
+    const locktest::Group group{[](const clitest::CliRun&) { return clitest::CliRun().state(); },
+                                {{{"-AdpAEC", "-Start", "-NumEvents", "100"}, "/eventCapture/numEvents", 100},
+                                 {{"-AdpAEC", "-Filter", "6", "-Group", "0"}, "/eventCapture/filterMaskHost", 6},
+                                 {{"-AdpEventLog", "-Clear"}, "/eventLog/clearSeqNum", 6}},
+                                {}};
+    locktest::expectRunAtOnceKeepsEveryChange(group);
+    locktest::expectRunBetweenWaitsItsTurn(group);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,285 @@
+// -AdpEventLog end to end: the real program against the simulated
+// controller, whole output, exit code and the event-log file compared with
+// golden files. The time zone is pinned to one with summer time, so that
+// the time stamps' daylight-saving correction is covered.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "CliHarness.h"
+#include "GoldenFile.h"
+
+using nlohmann::json;
+
+namespace {
+
+const clitest::GoldenFile kGolden(BREVANT_EVENTS_DIR);
+
+std::string dataFile(const std::string& name) { return kGolden.read("data/" + name); }
+
+// The event blocks of an event-log file.
+std::size_t blockCount(const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("seqNum: "); at != std::string::npos; at = text.find("seqNum: ", at + 1)) ++n;
+    return n;
+}
+
+// The built-in machine with the consistency-check fixture's log.
+json withCcLog(const clitest::CliRun& run) {
+    json state = run.state();
+    const json log = json::parse(dataFile("ccincon-log.json"));
+    state["controllers"][0]["events"] = log["events"];
+    state["controllers"][0]["eventLog"] = log["eventLog"];
+    return state;
+}
+
+// Central European time: summer time from the last Sunday of March to the
+// last Sunday of October.
+class PinnedTimeZone : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* tz = std::getenv("TZ");
+        saved_ = tz != nullptr ? tz : "";
+        hadTz_ = tz != nullptr;
+        ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    }
+    void TearDown() override {
+        if (hadTz_)
+            ::setenv("TZ", saved_.c_str(), 1);
+        else
+            ::unsetenv("TZ");
+    }
+
+private:
+    std::string saved_;
+    bool hadTz_ = false;
+};
+
+struct Case {
+    const char* golden;   // golden/<golden>.txt: the screen; <golden>-file.txt: the event-log file
+    // data/<fixture>; "" the built-in machine; "cc" the built-in machine with
+    // the consistency-check log; "late-boot" the built-in machine started
+    // again after its last logical-drive event.
+    const char* fixture;
+    const char* args;  // after -AdpEventLog, split at blanks
+    int exitCode;
+    enum { kNoFile, kEmptyFile, kFile } file;  // what the run leaves as ev.txt (kFile: golden/<golden>-file.txt)
+};
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+class EventLogCli : public PinnedTimeZone, public testing::WithParamInterface<Case> {};
+
+TEST_P(EventLogCli, PrintsAndWritesAsExpected) {
+    const Case& k = GetParam();
+    clitest::CliRun run;
+    const std::string fixture = k.fixture;
+    if (fixture == "cc") {
+        run.writeState(withCcLog(run));
+    } else if (fixture == "late-boot") {
+        json state = run.state();
+        state["controllers"][0]["eventLog"]["bootSeqNum"] = 5;
+        run.writeState(state);
+    } else if (!fixture.empty()) {
+        run.writeState(dataFile(fixture));
+    }
+    const clitest::Result r = run.run(words(std::string("-AdpEventLog ") + k.args));
+    kGolden.expect(r.out, std::string("golden/") + k.golden + ".txt");
+    EXPECT_EQ(r.exitCode, k.exitCode);
+    EXPECT_EQ(run.fileExists("ev.txt"), k.file != Case::kNoFile);
+    if (k.file == Case::kEmptyFile) {
+        EXPECT_EQ(run.readFile("ev.txt"), "");
+    } else if (k.file == Case::kFile) {
+        kGolden.expect(run.readFile("ev.txt"), std::string("golden/") + k.golden + "-file.txt");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EventLogCli,
+    testing::Values(
+        Case{"info-builtin", "", "-GetEventLogInfo -aALL", 0, Case::kNoFile},
+        Case{"info-markers", "markers.json", "-GetEventLogInfo -aALL", 0, Case::kNoFile},
+        // Every argument kind, every class and time stamp form.
+        Case{"events-every-kind", "every-arg-type.json", "-GetEvents -f ev.txt -a0", 0, Case::kFile},
+        Case{"events-info", "every-arg-type.json", "-GetEvents -info -f ev.txt -a0", 0, Case::kFile},
+        Case{"events-warning", "every-arg-type.json", "-GetEvents -warning -f ev.txt -a0", 0, Case::kFile},
+        Case{"events-critical", "every-arg-type.json", "-GetEvents -critical -f ev.txt -a0", 0, Case::kFile},
+        Case{"events-fatal", "every-arg-type.json", "-GetEvents -fatal -f ev.txt -a0", 0, Case::kFile},
+        Case{"events-info-fatal", "every-arg-type.json", "-GetEvents -fatal -info -f ev.txt -a0", 0, Case::kFile},
+        // A class filter without a file only tells whether such an event exists.
+        Case{"events-warning-no-file", "every-arg-type.json", "-GetEvents -warning -a0", 0, Case::kNoFile},
+        Case{"events-no-match", "markers.json", "-GetEvents -fatal -f ev.txt -a0", 1, Case::kFile},
+        Case{"events-no-match-no-file", "markers.json", "-GetEvents -critical -a0", 1, Case::kNoFile},
+        // The start points: the clear, the oldest, the shutdown, the boot.
+        Case{"markers-events", "markers.json", "-GetEvents -f ev.txt -a0", 0, Case::kFile},
+        Case{"markers-include-deleted", "markers.json", "-IncludeDeleted -f ev.txt -a0", 0, Case::kFile},
+        Case{"markers-since-shutdown", "markers.json", "-GetSinceShutdown -f ev.txt -a0", 0, Case::kFile},
+        Case{"markers-since-reboot", "markers.json", "-GetSinceReboot -f ev.txt -a0", 0, Case::kFile},
+        // Its boot marker lies below its oldest event: from the oldest.
+        Case{"markers-since-reboot-before-oldest", "markers.json", "-GetSinceReboot -f ev.txt -a1", 0, Case::kFile},
+        // One file for all adapters, the first adapter first.
+        Case{"events-all-adapters", "three.json", "-GetEvents -f ev.txt -aALL", 0, Case::kFile},
+        Case{"events-adapter-list", "three.json", "-GetEvents -f ev.txt -a2,0", 0, Case::kFile},
+        // The latest events, newest first.
+        Case{"latest-3", "every-arg-type.json", "-GetLatest 3 -f ev.txt -a0", 0, Case::kFile},
+        Case{"latest-critical", "every-arg-type.json", "-GetLatest 4 -critical -f ev.txt -a0", 0, Case::kFile},
+        Case{"latest-more-than-logged", "markers.json", "-GetLatest 70000 -f ev.txt -a0", 0, Case::kFile},
+        Case{"latest-none", "markers.json", "-GetLatest 0 -f ev.txt -a0", 0, Case::kEmptyFile},
+        Case{"latest-none-filtered", "markers.json", "-GetLatest 0 -info -a0", 1, Case::kNoFile},
+        // Consistency-check inconsistencies since the controller started.
+        Case{"ccincon-all", "cc", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kFile},
+        Case{"ccincon-one", "cc", "-GetCCIncon -f ev.txt -L1 -a0", 0, Case::kFile},
+        Case{"ccincon-missing-drive", "cc", "-GetCCIncon -f ev.txt -L5,0 -a0", 1, Case::kFile},
+        Case{"ccincon-none-found", "", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kFile},
+        Case{"ccincon-no-ld-event", "late-boot", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kNoFile},
+        Case{"ccincon-no-logical-drive", "markers.json", "-GetCCIncon -f ev.txt -LALL -a0", 1, Case::kNoFile}),
+    clitest::goldenCaseName<Case>);
+
+// -Clear lasts: the next run reads its marker, the deleted events are read
+// only from the oldest on.
+TEST_F(PinnedTimeZone, ClearLastsIntoTheNextRuns) {
+    clitest::CliRun run;
+    run.writeState(dataFile("markers.json"));
+    clitest::Result r = run.run({"-AdpEventLog", "-Clear", "-a0"});
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "Success in AdpEventLog\n" + clitest::exitLine(0));
+    r = run.run({"-AdpEventLog", "-GetEventLogInfo", "-a0"});
+    kGolden.expect(r.out, "golden/clear-info.txt");
+    r = run.run({"-AdpEventLog", "-GetEvents", "-f", "ev.txt", "-a0"});
+    EXPECT_EQ(r.exitCode, 0);
+    kGolden.expect(run.readFile("ev.txt"), "golden/clear-events-file.txt");
+    r = run.run({"-AdpEventLog", "-IncludeDeleted", "-f", "ev.txt", "-a0"});
+    EXPECT_EQ(r.exitCode, 0);
+    kGolden.expect(run.readFile("ev.txt"), "golden/clear-include-deleted-file.txt");
+}
+
+// The log tells the story of the earlier runs: a drive taken offline, the
+// hot spare's rebuild, and its end once the clock has moved on.
+TEST_F(PinnedTimeZone, ADriveTakenOfflineIsInTheNextRunsLatestEvents) {
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-PDOffline", "-PhysDrv", "[252:1]", "-a0"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    r = run.run({"-AdpEventLog", "-GetLatest", "5", "-f", "ev.txt", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    kGolden.expect(run.readFile("ev.txt"), "golden/story-offline-file.txt");
+
+    // The rebuild runs an hour of controller time: let two hours pass.
+    json state = run.state();
+    state["controllers"][0]["fwTime"] = state["controllers"][0]["fwTime"].get<std::uint32_t>() + 7200;
+    run.writeState(state);
+    r = run.run({"-AdpEventLog", "-GetLatest", "3", "-f", "ev.txt", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    kGolden.expect(run.readFile("ev.txt"), "golden/story-rebuilt-file.txt");
+}
+
+// The forward walk reads 128 records at a time and no further than the
+// newest event.
+TEST_F(PinnedTimeZone, TheForwardWalkReadsInChunksUpToTheNewest) {
+    struct Case {
+        int events;
+        std::size_t reads;
+    } cases[] = {{127, 1}, {128, 1}, {129, 2}, {256, 2}, {300, 3}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.events) + " events");
+        json events = json::array();
+        for (int n = 1; n <= k.events; ++n)
+            events.push_back({{"seqNum", n}, {"time", 800000000 + n}, {"code", 1}, {"text", "Event"}});
+        clitest::CliRun run;
+        run.writeState(json{{"controllers", {{{"libId", 0}, {"events", events}}}}});
+        run.enableJournal();
+        const clitest::Result r = run.run({"-AdpEventLog", "-GetEvents", "-f", "ev.txt", "-a0"});
+        EXPECT_EQ(r.exitCode, 0);
+        std::size_t reads = 0;
+        for (const std::string& op : run.journalOpcodes()) reads += op == "0x01040300";
+        EXPECT_EQ(reads, k.reads);
+        const std::string file = run.readFile("ev.txt");
+        EXPECT_EQ(blockCount(file), static_cast<std::size_t>(k.events));
+    }
+}
+
+// The output file is opened by the safe opener: no link followed, regular
+// files only, and a refusal said on the screen.
+TEST_F(PinnedTimeZone, TheOutputFileIsNoLinkAndNoDirectory) {
+    struct Refusal {
+        const char* what;
+        std::vector<std::string> args;
+        void (*make)(const clitest::CliRun& run);
+    } cases[] = {
+        {"link to another file", {"-GetEvents", "-f", "ev.txt", "-a0"},
+         [](const clitest::CliRun& run) {
+             run.writeFile("other.txt", "keep me\n");
+             ASSERT_EQ(::symlink(run.path("other.txt").c_str(), run.path("ev.txt").c_str()), 0);
+         }},
+        {"directory", {"-GetLatest", "2", "-f", "ev.txt", "-a0"},
+         [](const clitest::CliRun& run) { ASSERT_EQ(::mkdir(run.path("ev.txt").c_str(), 0700), 0); }},
+        {"link, for the inconsistency search", {"-GetCCIncon", "-f", "ev.txt", "-LALL", "-a0"},
+         [](const clitest::CliRun& run) {
+             run.writeFile("other.txt", "keep me\n");
+             ASSERT_EQ(::symlink(run.path("other.txt").c_str(), run.path("ev.txt").c_str()), 0);
+         }},
+    };
+    for (const Refusal& k : cases) {
+        SCOPED_TRACE(k.what);
+        clitest::CliRun run;
+        k.make(run);
+        std::vector<std::string> args = {"-AdpEventLog"};
+        args.insert(args.end(), k.args.begin(), k.args.end());
+        const clitest::Result r = run.run(args);
+        EXPECT_EQ(r.out, clitest::acceptedLine() + "ERROR: Failed to open file ev.txt.\nAdpEventLog failed\n" +
+                             clitest::exitLine(1));
+        if (run.fileExists("other.txt")) {
+            EXPECT_EQ(run.readFile("other.txt"), "keep me\n");
+        }
+    }
+}
+
+// Counts the firmware hands back are held to what the program asked for and
+// to the log's sequence numbers.
+TEST_F(PinnedTimeZone, FirmwareCountsAreBounded) {
+    {
+        SCOPED_TRACE("a list that says it holds more records than asked for");
+        clitest::CliRun run;
+        run.writeState(dataFile("every-arg-type.json"));
+        run.injectCount("0x01040300", 100000, 1);
+        const clitest::Result r = run.run({"-AdpEventLog", "-GetEvents", "-f", "ev.txt", "-a0"});
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        // The 128 records the buffer holds; the walk goes no further, as the
+        // records after the real ones do not move it on.
+        EXPECT_EQ(blockCount(run.readFile("ev.txt")), 128u);
+    }
+    {
+        SCOPED_TRACE("a count of events beyond any log");
+        clitest::CliRun run;
+        run.writeState(withCcLog(run));
+        run.injectCount("0x01040400", 0xFFFFFFFFu);
+        const clitest::Result r = run.run({"-AdpEventLog", "-GetCCIncon", "-f", "ev.txt", "-LALL", "-a0"});
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(kGolden.read("golden/ccincon-all-file.txt"), run.readFile("ev.txt"));
+    }
+    {
+        SCOPED_TRACE("a newest sequence number below the oldest");
+        clitest::CliRun run;
+        run.writeState(dataFile("markers.json"));
+        run.injectCount("0x01040100", 3);
+        run.enableJournal();
+        const clitest::Result r = run.run({"-AdpEventLog", "-GetLatest", "5", "-f", "ev.txt", "-a0"});
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(run.readFile("ev.txt"), "");
+        for (const std::string& op : run.journalOpcodes()) EXPECT_NE(op, "0x01040300") << "nothing asked for";
+    }
+}
+
+}  // namespace
