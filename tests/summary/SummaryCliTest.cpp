@@ -141,17 +141,27 @@ std::size_t countOf(const std::string& text, const std::string& what) {
 }
 
 // Lists that claim more logical drives and enclosures than their records
-// hold: no more are read than the records have room for.
+// hold: no more are read than the records have room for (the entries past
+// the firmware's own are empty: target id 0, device id 0, which names no
+// enclosure).
 TEST(SummaryCounts, AreHeldToTheirRecords) {
     HostRoot host(kHostFiles);
-    clitest::CliRun run;
-    prepare(run, kBuiltIn);
-    run.injectCount("0x03010000", 1000);
-    run.injectCount("0x09010000", 1000);
-    clitest::Result r = run.run({"-ShowSummary", "-a0"});
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(countOf(r.out, "Virtual drive      :"), 64u);
-    EXPECT_LE(countOf(r.out, "                 Type              :"), 32u);
+    {
+        clitest::CliRun run;
+        prepare(run, kBuiltIn);
+        run.injectCount("0x03010000", 1000);
+        clitest::Result r = run.run({"-ShowSummary", "-a0"});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(countOf(r.out, "Virtual drive      :"), 64u);
+    }
+    {
+        clitest::CliRun run;
+        prepare(run, kBuiltIn);
+        run.injectCount("0x09010000", 1000);
+        clitest::Result r = run.run({"-ShowSummary", "-a0"});
+        EXPECT_EQ(r.exitCode, 12);
+        EXPECT_EQ(countOf(r.out, "Failed to get Inquiry data of the Enclosure"), 1u);
+    }
 }
 
 // A later run writes the file afresh; within one run -aALL keeps both
@@ -159,12 +169,12 @@ TEST(SummaryCounts, AreHeldToTheirRecords) {
 TEST(SummaryFile, EachRunStartsTheFileAfresh) {
     HostRoot host(kHostFiles);
     clitest::CliRun run;
-    run.writeFile(kFileName, std::string(10000, 'x'));
+    run.writeFile(kFileName, std::string(10000, '#'));
     ASSERT_EQ(run.run({"-ShowSummary", "-f", kFileName, "-a0"}).exitCode, 0);
     const std::string once = run.readFile(kFileName);
     ASSERT_EQ(run.run({"-ShowSummary", "-f", kFileName, "-a0"}).exitCode, 0);
     EXPECT_EQ(run.readFile(kFileName), once);
-    EXPECT_EQ(once.find('x'), std::string::npos);
+    EXPECT_EQ(once.find('#'), std::string::npos);
 }
 
 // A name that is a link, a directory or a FIFO is refused with a message,
