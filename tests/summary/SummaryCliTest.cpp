@@ -58,6 +58,15 @@ void prepare(clitest::CliRun& run, Machine machine) {
     if (machine == kNoBattery) run.injectStatus("0x05010000", 0x22);
 }
 
+// The summary's own controller-information read: after the ones the
+// program makes before it runs a command (the Solaris build's discovery
+// makes one more).
+#ifdef BREVANT_SOLARIS
+const std::uint32_t kSummaryCtrlInfoCall = 3;
+#else
+const std::uint32_t kSummaryCtrlInfoCall = 2;
+#endif
+
 struct Case {
     Machine machine;
     Host host;
@@ -94,7 +103,7 @@ const Case kCases[] = {
      {"-ShowSummary", "-a0"},
      "ctrlinfo-fails.txt",
      3,
-     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 3, 2); }},
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 3, kSummaryCtrlInfoCall); }},
     {kBuiltIn,
      kHostFiles,
      {"-ShowSummary", "-a0"},
