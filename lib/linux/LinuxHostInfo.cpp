@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "HostFiles.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 
@@ -34,11 +35,9 @@ std::string skipBlanks(const std::string& s) {
 
 }  // namespace
 
-std::string LinuxHostInfo::root_;
+void LinuxHostInfo::setRootForTest(const std::string& root) { HostFiles::setRootForTest(root); }
 
-void LinuxHostInfo::setRootForTest(const std::string& root) { root_ = root; }
-
-std::string LinuxHostInfo::hostPath(const char* path) { return root_ + path; }
+std::string LinuxHostInfo::hostPath(const char* path) { return HostFiles::textPath(path); }
 
 bool LinuxHostInfo::readDriverVersion(std::string* version) {
     std::FILE* fp = std::fopen(hostPath(kSysfsVersion).c_str(), "r");
@@ -131,7 +130,7 @@ void LinuxHostInfo::printDateTime() {
 }
 
 int LinuxHostInfo::printDriverVersionByIoctl() {
-    int fd = ::open(hostPath(kIoctlNode).c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(HostFiles::devicePath(kIoctlNode).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
     unsigned char reply[kReplySize] = {0};
     int rc = ::ioctl(fd, kDriverVersionRequest, reply);

@@ -38,7 +38,8 @@ public:
     static std::string formatDateTime(const std::tm& localTime);
 
     // Tests only: a directory that stands for "/" when the host files are
-    // opened (sysfs, /proc and /dev). Empty restores the real root.
+    // opened (sysfs, /proc and /dev; HostFiles). Empty restores the real
+    // root.
     static void setRootForTest(const std::string& root);
 
 private:
@@ -49,8 +50,6 @@ private:
     // The lines of a /proc file that contain a word, each with its newline,
     // as a filtering pipeline over the file would give them.
     static std::string matchingLines(const char* path, const char* word);
-
-    static std::string root_;
 };
 
 #endif

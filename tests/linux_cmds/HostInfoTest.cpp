@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "HostFiles.h"
 #include "LinuxHostInfo.h"
 #include "ScreenCapture.h"
 
@@ -86,6 +87,18 @@ TEST_F(HostInfoTest, ProcessorAndMemoryLinesComeFromProcFiles) {
         "Processor:          Example CPU Model 9 @ 2.40GHz\n"
         "Physical Memory:    16318480 \n",
         screen.text());
+}
+
+// A stand-in root from the environment moves the host's text files only,
+// never the driver's device node; a relative one moves nothing.
+TEST(HostFilesRoot, TheEnvironmentMovesOnlyTextFiles) {
+    ::setenv("BREVANT_HOST_ROOT", "/srv/fixture", 1);
+    EXPECT_EQ("/srv/fixture/proc/version", HostFiles::textPath("/proc/version"));
+    EXPECT_EQ("/dev/corvane_sas_ioctl", HostFiles::devicePath("/dev/corvane_sas_ioctl"));
+    ::setenv("BREVANT_HOST_ROOT", "srv/fixture", 1);
+    EXPECT_EQ("/proc/version", HostFiles::textPath("/proc/version"));
+    ::unsetenv("BREVANT_HOST_ROOT");
+    EXPECT_EQ("/proc/version", HostFiles::textPath("/proc/version"));
 }
 
 TEST(HostInfoDateTime, TwelveHourClock) {

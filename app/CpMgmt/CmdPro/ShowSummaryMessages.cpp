@@ -1,0 +1,10 @@
+// Messages of the system summary (-ShowSummary); 0x36008 and 0x36017 are
+// shared with other commands and live with them.
+#include "VxMessageTable.h"
+
+static const _Message kRows[] = {
+    {0x37200, "                 ProductName       : %s(Bus %d, Dev %d)\n"},
+    {0x37201, "                 SAS Address       : %llx\n"},
+    {0x37202, "                 FW Package Version: %.96s\n"},
+};
+static VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);
