@@ -24,7 +24,7 @@ int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char inde
         if (number->getTokenId() != TOKEN_NUMBER) break;
         int ld = 0;
         if (ParserUtil::getIntValue(number, &ld) != 0) return -1;
-        if (ld < 0 || ld > kMaxLdNumber || ldList_.getCount() == 255) return -1;
+        if (ld < 0 || ld > kMaxLdNumber || ld == kAllLds || ldList_.getCount() == 255) return -1;
         ldList_.add(static_cast<unsigned char>(ld));
         number->setProcessedFlag(true);
         stray = stray || number->hasStrayAfter();
