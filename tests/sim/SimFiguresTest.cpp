@@ -24,12 +24,6 @@ using namespace simtest;
 
 namespace {
 
-std::vector<std::uint8_t> word0(std::uint32_t w) {
-    std::vector<std::uint8_t> m(12, 0);
-    std::memcpy(&m[0], &w, 4);
-    return m;
-}
-
 // The state is read afresh by the next command.
 void writeState(const SimDir& dir, const std::string& json) {
     dir.write(dir.state(), json);
@@ -81,18 +75,18 @@ TEST(SimFigures, LinkSpeedChangeShowsAfterTheRestart) {
     SimDir dir;
     const std::size_t speed = offsetof(_CV_CTRL_INFO, pciLinkSpeed);
     ASSERT_EQ(read(0, FwCmd::kCtrlGetInfo).data[speed], 3);
-    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, word0(2)).status, 89u) << "reset required";
+    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, refWord(2)).status, 89u) << "reset required";
     EXPECT_EQ(read(0, FwCmd::kCtrlGetInfo).data[speed], 3) << "the link runs at the old speed until the restart";
-    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, word0(2)).status, 89u) << "still waiting";
+    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, refWord(2)).status, 89u) << "still waiting";
     std::vector<std::uint8_t> restart(12, 0);
     restart[1] = 1;
     EXPECT_EQ(read(0, FwCmd::kCtrlShutdown, 0, restart).status, 0u);
     EXPECT_EQ(read(0, FwCmd::kCtrlGetInfo).data[speed], 2);
-    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, word0(2)).status, 0u) << "the speed in use";
+    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, refWord(2)).status, 0u) << "the speed in use";
 
     // Asking for the speed in use again drops a change still waiting.
-    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, word0(1)).status, 89u);
-    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, word0(2)).status, 0u);
+    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, refWord(1)).status, 89u);
+    EXPECT_EQ(read(0, FwCmd::kCtrlSetPciLinkSpeed, 0, refWord(2)).status, 0u);
     EXPECT_EQ(read(0, FwCmd::kCtrlShutdown, 0, restart).status, 0u);
     EXPECT_EQ(read(0, FwCmd::kCtrlGetInfo).data[speed], 2);
 }
@@ -113,7 +107,7 @@ TEST(SimFigures, DriveSizesCountTheDrivesOwnSectors) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.device);
-        Reply pd = read(0, FwCmd::kPdGetInfo, 0, word0(k.device));
+        Reply pd = read(0, FwCmd::kPdGetInfo, 0, refWord(k.device));
         ASSERT_EQ(pd.status, 0u);
         EXPECT_EQ(u64(pd.data, offsetof(_CV_PD_INFO, rawSize)), k.raw);
         EXPECT_EQ(u64(pd.data, offsetof(_CV_PD_INFO, nonCoercedSize)), k.nonCoerced);
@@ -137,7 +131,7 @@ TEST(SimFigures, ConsistencyCheckIsAllowedOnlyWhenTheFirmwareStartsIt) {
     SimDir dir;
     // Logical drive 1 of the built-in machine is a redundant optimal one.
     const std::uint32_t startCc = 1u << _CV_LD_ALLOWED_OPS::startCC;
-    const Reply before = read(0, FwCmd::kLdGetAllowedOps, 0, word0(1));
+    const Reply before = read(0, FwCmd::kLdGetAllowedOps, 0, refWord(1));
     ASSERT_EQ(before.status, 0u);
     ASSERT_NE(u32(before.data, 0) & startCc, 0u);
 
@@ -146,10 +140,10 @@ TEST(SimFigures, ConsistencyCheckIsAllowedOnlyWhenTheFirmwareStartsIt) {
     for (nlohmann::json& ld : j["controllers"][0]["logicalDrives"])
         if (ld["targetId"] == 1) ld["operations"] = {{"recon", 100}};
     writeState(dir, j.dump());
-    EXPECT_EQ(u32(read(0, FwCmd::kLdGetAllowedOps, 0, word0(1)).data, 0) & startCc, 0u)
+    EXPECT_EQ(u32(read(0, FwCmd::kLdGetAllowedOps, 0, refWord(1)).data, 0) & startCc, 0u)
         << "no check while a reconstruction runs";
-    Reply info = read(0, FwCmd::kLdGetInfo, 0, word0(1));
+    Reply info = read(0, FwCmd::kLdGetInfo, 0, refWord(1));
     const std::uint16_t seq = u16(info.data, 2);
-    EXPECT_NE(read(0, FwCmd::kLdStartCc, 0, word0(1u | (static_cast<std::uint32_t>(seq) << 16))).status, 0u)
+    EXPECT_NE(read(0, FwCmd::kLdStartCc, 0, refWord(1u | (static_cast<std::uint32_t>(seq) << 16))).status, 0u)
         << "and the firmware refuses it";
 }
