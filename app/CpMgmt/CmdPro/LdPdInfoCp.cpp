@@ -1,8 +1,7 @@
 #include "LdPdInfoCp.h"
 
 #include "Array.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "LdDescription.h"
 #include "PhysicalDevice.h"
@@ -24,18 +23,16 @@ int failed(int status) { return status != 0 ? status : -1; }
 
 }  // namespace
 
-int LdPdInfoCp::process(CpController* cpController, ParsedObject*) {
-    const int displayId = displayIdOf(cpController);
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) return -1;
-    RaidManager* rm = preamble.getRaidManager();
-    int status = rm->initialize();
-    if (status != 0) {
-        PRINT_MESSAGE(0x30022, displayId);
-        return status;
-    }
+int LdPdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
+    // The dispatcher has just refreshed the manager for this command; a
+    // second refresh would build the configuration again and read every
+    // drive's record once more.
     VdList* vds = nullptr;
-    status = rm->getVdList(&vds);
+    int status = rm->getVdList(&vds);
     if (status != 0 || vds == nullptr) {
         PRINT_MESSAGE(0x30025);
         return failed(status);
