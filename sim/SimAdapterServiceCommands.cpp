@@ -9,6 +9,7 @@
 #include "SimDcmdTable.h"
 #include "SimStateSection.h"
 #include "_CV_CTRL_INFO.h"
+#include "_CV_CTRL_PROP.h"
 #include "_CV_DPM_CFG.h"
 
 namespace tarnsim {
@@ -44,6 +45,15 @@ std::uint32_t factoryDefaults(SimDcmdCall& c) {
 // Commands the simulated controller accepts and that leave nothing to keep.
 std::uint32_t accepted(SimDcmdCall&) { return TDX_STAT_OK; }
 
+// Shutdown or restart (mailbox byte 1): the controller comes up again with
+// what waited for its restart, the PCI Express link speed set since.
+std::uint32_t shutdown(SimDcmdCall& c) {
+    if (c.ctrl.pendingPciLinkSpeed == 0) return TDX_STAT_OK;
+    c.ctrl.pciLinkSpeed = c.ctrl.pendingPciLinkSpeed;
+    c.ctrl.pendingPciLinkSpeed = 0;
+    return c.done();
+}
+
 std::uint32_t batteryTest(SimDcmdCall& c) {
     return c.ctrl.family<SimBattery>().present ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT;
 }
@@ -67,7 +77,7 @@ std::uint32_t dpmState(SimDcmdCall& c) {
 const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetAlarm, &alarmRead},          {FwCmd::kCtrlEnableAlarm, &alarmSwitch<1>},
     {FwCmd::kCtrlDisableAlarm, &alarmSwitch<0>}, {FwCmd::kCtrlSilenceAlarm, &alarmSilence},
-    {FwCmd::kCtrlShutdown, &accepted},           {FwCmd::kCtrlFactoryDefaults, &factoryDefaults},
+    {FwCmd::kCtrlShutdown, &shutdown},           {FwCmd::kCtrlFactoryDefaults, &factoryDefaults},
     {FwCmd::kCtrlFlushCache, &accepted},         {FwCmd::kCtrlStartDiag, &accepted},
     {FwCmd::kCtrlTestBattery, &batteryTest},     {FwCmd::kCtrlDowngrade, &accepted},
     {FwCmd::kPdpmGetConfig, &dpmConfig},         {FwCmd::kPdpmSetState, &dpmState},
@@ -77,7 +87,14 @@ void alarmInfo(const SimController& c, _CV_CTRL_INFO& i) {
     if (c.family<SimAdapterServices>().alarmPresent) i.hwPresent |= 1u << _CV_CTRL_INFO::hwAlarm;
 }
 
+// A controller without an alarm reports it off, whatever its properties
+// keep (the built-in properties have it on).
+void alarmProp(const SimController& c, _CV_CTRL_PROP& p) {
+    if (!c.family<SimAdapterServices>().alarmPresent) p.alarmEnable = 0;
+}
+
 const SimRenderer::CtrlInfoPart kInfo{"adapter services", &alarmInfo};
+const SimRenderer::CtrlPropPart kProp{"adapter services", &alarmProp};
 const SimFieldsSection<SimAdapterServices> kSection{"adapter services", nullptr,
                                                     SimFieldsSection<SimAdapterServices>::kAlways};
 

@@ -2,9 +2,9 @@
 // (SimAdapterServiceCommands.cpp).
 //
 // State file, in each controller's object, always written: `alarmPresent`
-// (false: the alarm commands answer status 34 and the controller
-// information shows no alarm) and `dpmStarted` (drive power management
-// statistics running).
+// (false: the alarm commands answer status 34, the controller information
+// shows no alarm and the properties report it off) and `dpmStarted` (drive
+// power management statistics running).
 #ifndef SIMADAPTERSERVICES_H
 #define SIMADAPTERSERVICES_H
 

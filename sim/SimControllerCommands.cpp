@@ -74,10 +74,16 @@ std::uint32_t setPciLinkSpeed(SimDcmdCall& c) {
     // Mailbox byte 0: the PCI Express link speed code.
     const std::uint8_t speed = static_cast<std::uint8_t>(c.word(0) & 0xFFu);
     if (c.ctrl.maxPciLinkSpeed == 0 || speed > c.ctrl.maxPciLinkSpeed) return TDX_STAT_INVALID_PARAMETER;
-    if (speed == c.ctrl.pciLinkSpeed) return TDX_STAT_OK;
-    // The setting is kept; the link runs at it once the controller is reset,
-    // which the firmware asks for.
-    c.ctrl.pciLinkSpeed = speed;
+    if (speed == c.ctrl.pciLinkSpeed) {
+        // The speed in use: a change still waiting for the restart is dropped.
+        if (c.ctrl.pendingPciLinkSpeed == 0) return TDX_STAT_OK;
+        c.ctrl.pendingPciLinkSpeed = 0;
+        return c.done();
+    }
+    // The setting is kept; the link runs at it (and the controller
+    // information shows it) once the controller restarts, which the
+    // firmware asks for.
+    c.ctrl.pendingPciLinkSpeed = speed;
     c.done();
     return TDX_STAT_CTRL_RESET_REQUIRED;
 }

@@ -62,7 +62,9 @@ SimController defaultController(std::uint32_t libId) {
     c.firmwareBuildTime = "11:42:07";
     c.biosVersion = "5.20.00.1_4.12.05.00_0x06000500";
     c.bootBlockVersion = "2.04.00.00-0011";
-    c.boardSerial = "SV4" + std::to_string(1203577 + libId);
+    // No board serial of its own: the manufacturing record carries the
+    // controller's one serial number.
+    c.boardSerial = "";
     c.boardRevision = "03A";
     c.mfgDate = "2025-06-17";
     c.batteryFru = "TB2F0041";

@@ -15,6 +15,8 @@ namespace tarnsim {
 namespace {
 
 constexpr std::uint8_t kCheckCondition = 0x02;
+// The enclosure list's type of an enclosure with an SES processor.
+constexpr std::uint8_t kSesEnclosure = 2;
 constexpr std::uint8_t kConfigPage = 0x01;
 constexpr std::uint8_t kStatusPage = 0x02;
 constexpr std::uint8_t kEnclosureDevType = 0x0D;
@@ -107,11 +109,12 @@ Bytes statusPage(const SimController& c, const SimEnclosure& e) {
 
 std::size_t allocation(const SimScsiCall& s) { return (static_cast<std::size_t>(s.cdb[3]) << 8) | s.cdb[4]; }
 
-// RECEIVE DIAGNOSTIC RESULTS to an enclosure: its pages 01h and 02h.
+// RECEIVE DIAGNOSTIC RESULTS to an enclosure: its pages 01h and 02h. Only
+// an SES enclosure has them; a SAF-TE or SGPIO one refuses the command.
 bool receiveDiagnostic(SimScsiCall& s) {
     const SimEnclosure* e = s.ctrl.findEnclosure(s.deviceId);
     if (e == nullptr || s.cdbLen < 6) return false;
-    if (!(s.cdb[1] & 1) || (s.cdb[2] != kConfigPage && s.cdb[2] != kStatusPage)) {
+    if (e->type != kSesEnclosure || !(s.cdb[1] & 1) || (s.cdb[2] != kConfigPage && s.cdb[2] != kStatusPage)) {
         s.scsiStatus = kCheckCondition;
         return true;
     }

@@ -85,18 +85,26 @@ Bytes SimMfcDefaults::record(const SimController& c) {
     std::memset(&d, 0, sizeof d);
     // The record holds the address as a little-endian 64-bit number.
     for (int k = 0; k < 8; ++k) d.sasAddr[k] = static_cast<std::uint8_t>(c.sasAddr >> (8 * k));
-    d.backgroundRate = static_cast<std::uint8_t>(c.property("bgiRate"));
+    // The factory's values: those a new controller's properties start
+    // from, never the properties as they are now (a changed rate is no
+    // factory default).
+    const SimFieldValues factory = SimController::builtInProperties();
+    const auto built = [&factory](const char* name) {
+        auto it = factory.find(name);
+        return static_cast<std::uint8_t>(it == factory.end() ? 0 : it->second);
+    };
+    d.backgroundRate = built("bgiRate");
     d.stripeSize = 7;
-    d.flushTime = static_cast<std::uint8_t>(c.property("cacheFlushInterval"));
+    d.flushTime = built("cacheFlushInterval");
     d.writeBack = 1;
     d.readAhead = 1;
-    d.coercion = static_cast<std::uint8_t>(c.property("coercionMode"));
+    d.coercion = built("coercionMode");
     d.allowMixInEnclosure = 1;
     d.maxChainedEnclosures = 16;
     d.exposeEnclosureDevices = 1;
     d.maintainPdFailHistory = 1;
     d.allowSSDMixInLD = 0;
-    d.maxLdsPerArray = 16;
+    d.maxLdsPerArray = 0;  // coded: 0 for 16 logical drives per array, 1 for 64
     d.spinDownTime = 30;
     d.length = sizeof d;
     Bytes b = SimRenderer::bytesOf(d);

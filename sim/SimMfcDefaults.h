@@ -3,8 +3,8 @@
 // State file: `mfcDefaults` of each controller, written when a field is
 // kept: the fields of the record by name, as the firmware record names them
 // (`backgroundRate`, `stripeSize`, `alarmDisable`, `maxLdsPerArray`, ...); a
-// field left out keeps the built-in value, which follows the controller
-// (its SAS address and properties).
+// field left out keeps the built-in value: the controller's SAS address and
+// the factory's values (those a new controller's properties start from).
 #ifndef SIMMFCDEFAULTS_H
 #define SIMMFCDEFAULTS_H
 

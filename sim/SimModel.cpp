@@ -14,19 +14,24 @@ std::size_t SimFamilyStates::nextKey() {
 
 namespace {
 // 512 MiB kept back at the end of every drive for the controller's metadata,
-// and sizes coerced down to whole GiB.
-constexpr std::uint64_t kReservedBlocks = 1048576;
-constexpr std::uint64_t kCoercionBlocks = 2097152;
+// and sizes coerced down to whole GiB, in bytes: a drive counts them in its
+// own blocks.
+constexpr std::uint64_t kReservedBytes = 512ull << 20;
+constexpr std::uint64_t kCoercionBytes = 1ull << 30;
 }  // namespace
+
+std::uint64_t SimDrive::sectorBytes() const { return blockSize != 0 ? blockSize : 512; }
 
 std::uint64_t SimDrive::nonCoerced() const {
     if (nonCoercedBlocks != 0) return nonCoercedBlocks;
-    return rawBlocks > kReservedBlocks ? rawBlocks - kReservedBlocks : 0;
+    const std::uint64_t reserved = kReservedBytes / sectorBytes();
+    return rawBlocks > reserved ? rawBlocks - reserved : 0;
 }
 
 std::uint64_t SimDrive::coerced() const {
     if (coercedBlocks != 0) return coercedBlocks;
-    return nonCoerced() / kCoercionBlocks * kCoercionBlocks;
+    const std::uint64_t unit = kCoercionBytes / sectorBytes();
+    return unit != 0 ? nonCoerced() / unit * unit : nonCoerced();
 }
 
 namespace {

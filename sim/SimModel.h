@@ -64,8 +64,9 @@ struct SimEnclosure {
     std::string vendor;
     std::string product;
     std::string revision;
-    // Enclosure list: type (1 SAF-TE, 2 SES, 3 SGPIO) and fault flag.
-    std::uint8_t type = 1;
+    // Enclosure list: type (1 SAF-TE, 2 SES, 3 SGPIO) and fault flag. Only
+    // an SES enclosure answers the SES diagnostic pages.
+    std::uint8_t type = 2;
     bool fault = false;
     // Vendor-specific INQUIRY bytes 36-55 and the partner enclosure's
     // device id (0xFFFF: none).
@@ -92,7 +93,7 @@ struct SimDrive {
     std::uint8_t slot = 0;
     std::string interface = "SAS";  // "SAS" or "SATA"
     std::string media = "HDD";      // "HDD" or "SSD"
-    std::uint64_t rawBlocks = 0;
+    std::uint64_t rawBlocks = 0;  // blocks of blockSize bytes
     std::uint64_t nonCoercedBlocks = 0;  // 0: derived from rawBlocks
     std::uint64_t coercedBlocks = 0;     // 0: derived
     std::uint16_t blockSize = 512;
@@ -159,6 +160,8 @@ struct SimDrive {
     // its row stays missing until a drive replaces it.
     bool missing = false;
 
+    // Sizes in the drive's own blocks of `blockSize` bytes (512 when 0).
+    std::uint64_t sectorBytes() const;
     std::uint64_t nonCoerced() const;
     std::uint64_t coerced() const;
     bool isSata() const { return interface == "SATA"; }
@@ -305,6 +308,9 @@ struct SimController {
     bool jbodSupported = true;
     std::uint8_t maxPciLinkSpeed = 3;  // 0: the link speed cannot be set
     std::uint8_t pciLinkSpeed = 3;
+    // A link speed set by the host, taken into pciLinkSpeed when the
+    // controller next restarts (0: none waiting).
+    std::uint8_t pendingPciLinkSpeed = 0;
     std::uint16_t apiVersion = 3;
     std::uint16_t apiFwdCompatibility = 0;
     std::uint16_t apiBkwdCompatibility = 0;

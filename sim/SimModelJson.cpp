@@ -97,6 +97,7 @@ void controllerNumberFields(C& c, F&& f) {
     f("operationDuration", c.operationDuration);
     f("maxPciLinkSpeed", c.maxPciLinkSpeed);
     f("pciLinkSpeed", c.pciLinkSpeed);
+    f("pendingPciLinkSpeed", c.pendingPciLinkSpeed, kUnlessZero);
     f("apiVersion", c.apiVersion);
     f("apiFwdCompatibility", c.apiFwdCompatibility);
     f("apiBkwdCompatibility", c.apiBkwdCompatibility);

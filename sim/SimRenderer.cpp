@@ -11,6 +11,7 @@
 
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_CTRL_INFO.h"
+#include "_CV_CTRL_PROP.h"
 #include "_CV_ENCL_LIST.h"
 #include "_CV_ENV_DATA.h"
 #include "_CV_LD_INFO.h"
@@ -63,14 +64,26 @@ std::map<std::string, SimRenderer::CtrlInfoPart::Fill>& ctrlInfoParts() {
     return parts;
 }
 
+std::map<std::string, SimRenderer::CtrlPropPart::Fill>& ctrlPropParts() {
+    static std::map<std::string, SimRenderer::CtrlPropPart::Fill> parts;
+    return parts;
+}
+
 }  // namespace
 
 SimRenderer::CtrlInfoPart::CtrlInfoPart(const char* name, Fill fill) { ctrlInfoParts().emplace(name, fill); }
 
+SimRenderer::CtrlPropPart::CtrlPropPart(const char* name, Fill fill) { ctrlPropParts().emplace(name, fill); }
+
 Bytes SimRenderer::ctrlProp(const SimController& c) {
     const SimFieldTable& t = SimFieldTable::ctrlProp();
-    Bytes b(t.size(), 0);
+    Bytes b(std::max(t.size(), sizeof(_CV_CTRL_PROP)), 0);
     t.apply(c.properties, b.data());
+    _CV_CTRL_PROP p;
+    std::memcpy(&p, b.data(), sizeof p);
+    for (const auto& part : ctrlPropParts()) part.second(c, p);
+    std::memcpy(b.data(), &p, sizeof p);
+    b.resize(t.size());
     return b;
 }
 
@@ -229,7 +242,9 @@ Bytes SimRenderer::mfcMfg(const SimController& c) {
     _CV_MFC_MFG m;
     std::memset(&m, 0, sizeof m);
     m.mfgDate = mfcDate(c.mfgDate);
-    text(m.sn, c.boardSerial);
+    // One controller, one serial number: the manufacturing record shows the
+    // controller's unless the state gives the board one of its own.
+    text(m.sn, c.boardSerial.empty() ? c.serialNo : c.boardSerial);
     m.reworkDate = mfcDate(c.reworkDate);
     text(m.rev, c.boardRevision);
     return toBytes(m);
@@ -700,7 +715,9 @@ Bytes SimRenderer::ldAllowedOps(const SimController& c, std::uint8_t targetId) {
         };
         const bool optimal = c.ldState(*ld) == 3;
         w = bit(0) | bit(5) | bit(23);                   // startFGI, deleteLD, forceDeleteLD
-        if (ld->raidLevel != 0 && optimal) w |= bit(2);  // startCC
+        // startCC: as the start itself is checked, a redundant optimal
+        // logical drive with nothing running on it.
+        if (ld->raidLevel != 0 && optimal && ld->operations.empty()) w |= bit(2);
         w |= bit(4);                                     // startRecon
         if (running("fgi")) w |= bit(1);                 // stopFGI
         if (running("cc")) w |= bit(3);                  // stopCC

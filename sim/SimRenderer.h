@@ -11,6 +11,7 @@
 #include "SimModel.h"
 
 struct _CV_CTRL_INFO;
+struct _CV_CTRL_PROP;
 
 namespace tarnsim {
 
@@ -26,6 +27,17 @@ public:
     public:
         typedef void (*Fill)(const SimController& c, _CV_CTRL_INFO& info);
         CtrlInfoPart(const char* name, Fill fill);
+    };
+
+    // A family's part of the controller properties as the firmware reports
+    // them (a property its hardware decides), registered from the family's
+    // file as a CtrlInfoPart is; the parts run in the order of their names
+    // on the properties as kept, for the properties record and the copy
+    // the controller information carries.
+    class CtrlPropPart {
+    public:
+        typedef void (*Fill)(const SimController& c, _CV_CTRL_PROP& prop);
+        CtrlPropPart(const char* name, Fill fill);
     };
 
     // The bytes of a firmware record.

@@ -9,8 +9,10 @@ class LdObjectsParser : public Parser {
 public:
     // ldList_ value that stands for all logical drives (-LALL only).
     static const unsigned char kAllLds = 64;
-    // Largest logical-drive target id a user can name.
-    static const int kMaxLdNumber = 63;
+    // Largest logical-drive number a user can name: what the 8-bit target
+    // id holds. A number the configuration has no drive for is reported by
+    // the command (kAllLds aside).
+    static const int kMaxLdNumber = 255;
 
     ~LdObjectsParser() override;
 
@@ -18,7 +20,8 @@ protected:
     explicit LdObjectsParser(unsigned short tokenId);
 
     // -L n, n, ...: -1 when a number is missing its value or cannot be a
-    // target id (above 63, so that no typed number means "all").
+    // target id (above 255), and for 64, so that no typed number silently
+    // means "all" (with a command that deletes or initialises, every drive).
     int handleLdToken(ArrayList<Token*>* tokens, unsigned char index);
     int handleAllLdToken(ArrayList<Token*>* tokens, unsigned char index);
 

@@ -28,7 +28,7 @@ void OsVxPrint::waitForPage() {
 void OsVxPrint::copyToFile(string const& printString) {
     FileIO* io = FileIO::getInstance();
     string name = getFileName();
-    FileHandle* fh = io->fopenByRules(name.c_str(), "a", privateFile_, noFollow_);
+    FileHandle* fh = io->fopenByRules(name.c_str(), "a", privateFile_);
     if (fh == nullptr) {
         return;  // the copy is skipped silently
     }

@@ -16,19 +16,17 @@ namespace {
 char const kAppLogFile[] = "/tmp/Verbix.log";
 char const kDebugLogFile[] = "/tmp/Verbix.log";
 bool const kPrivateFiles = true;
-bool const kNoFollowFiles = false;
 #else
+// In the working directory (opened, as every name the user gives, without
+// following a symbolic link planted there).
 char const kAppLogFile[] = "./Verbix.log";
 char const kDebugLogFile[] = "./VxDbg.log";
-// In the working directory: no symbolic link planted there is followed.
 bool const kPrivateFiles = false;
-bool const kNoFollowFiles = true;
 #endif
 
 struct LogState {
     LogState(char const* path) : logger(string(path), LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG), option(LOG_OPTION_NORMAL) {
         logger.setPrivateFile(kPrivateFiles);
-        logger.setNoFollow(kNoFollowFiles);
     }
     FileLogger logger;
     int option;
@@ -93,11 +91,10 @@ void VXAPPLOG_SET_OPTION(unsigned char logOption) {
 void VXAPPLOG_SET_FILE_NAME(string const& logFileName) {
     FileLogger& logger = appLog().logger;
     logger.setLogFileName(logFileName);
-    // A name the user chose is opened normally; only the built-in name gets
-    // the fixed-name rules.
+    // Only the built-in name in /tmp is a private file; a name the user
+    // chose follows no link either.
     bool builtIn = logFileName == string(kAppLogFile);
     logger.setPrivateFile(kPrivateFiles && builtIn);
-    logger.setNoFollow(kNoFollowFiles && builtIn);
 }
 
 FileLogger& VXAPPLOG_GET_LOGGER() { return appLog().logger; }
@@ -136,7 +133,6 @@ void VXLOG_SET_FILE_NAME(string const& logFileName) {
     logger.setLogFileName(logFileName);
     bool builtIn = logFileName == string(kDebugLogFile);
     logger.setPrivateFile(kPrivateFiles && builtIn);
-    logger.setNoFollow(kNoFollowFiles && builtIn);
 }
 
 FileLogger& VXLOG_GET_LOGGER() { return debugLog().logger; }

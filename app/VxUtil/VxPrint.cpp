@@ -7,11 +7,9 @@ namespace {
 #if defined(BREVANT_SOLARIS)
 char const kDefaultPrintFile[] = "/tmp/Tolvant.log";
 bool const kDefaultPrivate = true;
-bool const kDefaultNoFollow = false;
 #else
 char const kDefaultPrintFile[] = "Tolvant.log";
 bool const kDefaultPrivate = false;
-bool const kDefaultNoFollow = true;  // no symbolic link in the working directory is followed
 #endif
 
 }  // namespace
@@ -22,7 +20,6 @@ VxPrint::VxPrint()
       curLine_(0),
       printFileName_(kDefaultPrintFile),
       privateFile_(kDefaultPrivate),
-      noFollow_(kDefaultNoFollow),
       out_(stdout),
       in_(stdin) {}
 
@@ -32,7 +29,6 @@ void VxPrint::setFileName(string const& printFileName) {
     printFileName_ = printFileName;
     bool builtIn = printFileName_ == string(kDefaultPrintFile);
     privateFile_ = kDefaultPrivate && builtIn;
-    noFollow_ = kDefaultNoFollow && builtIn;
 }
 
 VxPrint* VxPrint::getInstance() {

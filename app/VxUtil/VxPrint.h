@@ -27,8 +27,8 @@ public:
     virtual void setPageBreakLineCount(unsigned char n) { pageBreakLineCount_ = n; }
     virtual string getFileName() const { return printFileName_; }
     // A name other than the build's default print file is the user's own
-    // file and is opened normally; the default name gets the build's
-    // fixed-name rules back.
+    // file: never a private file in /tmp, and opened without following a
+    // link like the default.
     virtual void setFileName(string const& printFileName);
     // The build's default print file ("Tolvant.log"; "/tmp/Tolvant.log" in
     // the Solaris build).
@@ -41,11 +41,9 @@ public:
     // in the Solaris build, whose print file lives in /tmp.
     bool getPrivateFile() const { return privateFile_; }
     void setPrivateFile(bool privateFile) { privateFile_ = privateFile; }
-    // Whether the print file is opened without following a symbolic link
-    // at its name (regular files only): on for the Linux build's default
-    // print file in the working directory.
-    bool getNoFollow() const { return noFollow_; }
-    void setNoFollow(bool noFollow) { noFollow_ = noFollow; }
+    // Otherwise it is opened without following a symbolic link at its name
+    // and only as a regular file with no second name (the Linux build's
+    // default and every name the user gives).
 
     // Streams for the screen and for the page prompt's answer (standard
     // output and standard input unless changed, e.g. by tests).
@@ -60,7 +58,6 @@ protected:
     unsigned short curLine_;
     string printFileName_;
     bool privateFile_;
-    bool noFollow_;
     std::FILE* out_;
     std::FILE* in_;
 };

@@ -1,6 +1,7 @@
 #include "VerbixManager.h"
 
 #include "ArrayListIterator.h"
+#include "FileIO.h"
 #include "CpControllerMgmt.h"
 #include "Parser.h"
 #include "ParserFactory.h"
@@ -45,7 +46,12 @@ int VerbixManager::process(const string& commandLine) {
     }
 
     ENABLE_FILE_OUTPUT();
-    handleTokens(tokens);
+    if (handleTokens(tokens) != 0) {
+        // A log file that cannot be written safely: nothing is done.
+        delete parser;
+        delete tokenizer;
+        return -1;
+    }
 
     ParsedObjectList* objects = parser->parse(tokens);
     delete parser;
@@ -83,10 +89,22 @@ bool textValue(Token* token, string* out) {
     return true;
 }
 
+// A log or print file the user named, when it can be written safely: a
+// symbolic link, a directory, a FIFO or device, or a file with a second
+// name is refused with a message, as the writes would go elsewhere (or
+// block). The file layer checks again at every write.
+bool logFileName(Token* token, string* out) {
+    if (!textValue(token, out)) return false;
+    if (!FileIO::refusesForWriting(out->c_str())) return true;
+    PRINT_MESSAGE(0x80003, out->c_str());
+    return false;
+}
+
 }  // namespace
 
 int VerbixManager::handleTokens(ArrayList<Token*>* tokens) {
     if (tokens == nullptr) return 0;
+    int result = 0;
     for (ArrayListIterator<Token*> it(tokens, 0); !it.isDone(); it.next()) {
         Token* token = it.getCurrentItem();
         const unsigned short id = token->getTokenId();
@@ -116,14 +134,19 @@ int VerbixManager::handleTokens(ArrayList<Token*>* tokens) {
                 }
                 break;
             }
-            case TOKEN_LOGFILE: {
-                string name;
-                if (textValue(takeValue(it, TOKEN_ALPHANUM_CONSTANT), &name)) VXAPPLOG_SET_FILE_NAME(name);
-                break;
-            }
+            case TOKEN_LOGFILE:
             case TOKEN_APPLOGFILE: {
+                Token* value = takeValue(it, TOKEN_ALPHANUM_CONSTANT);
                 string name;
-                if (textValue(takeValue(it, TOKEN_ALPHANUM_CONSTANT), &name)) VxPrint::getInstance()->setFileName(name);
+                if (logFileName(value, &name)) {
+                    if (id == TOKEN_LOGFILE) {
+                        VXAPPLOG_SET_FILE_NAME(name);
+                    } else {
+                        VxPrint::getInstance()->setFileName(name);
+                    }
+                } else if (value != nullptr) {
+                    result = -1;
+                }
                 break;
             }
             case TOKEN_NOLOG:
@@ -139,5 +162,5 @@ int VerbixManager::handleTokens(ArrayList<Token*>* tokens) {
                 break;
         }
     }
-    return 0;
+    return result;
 }

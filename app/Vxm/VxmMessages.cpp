@@ -4,5 +4,7 @@
 static const _Message kRows[] = {
     {0x80001, "Failed to parse command. Use -h option for usage.\n"},
     {0x80002, "\nExit Code: 0x%.2x\n"},
+    {0x80003,
+     "The log file %s is not used: it is a symbolic link, not a regular file, or a file with a second name.\n"},
 };
 static VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);

@@ -27,23 +27,18 @@ FileLogger::FileLogger(string const& logFileName, unsigned char moduleId, unsign
     : Logger(moduleId, logLevel),
       logFileName_(logFileName),
       mode_(kModeAppend),
-      privateFile_(false),
-      noFollow_(false) {}
+      privateFile_(false) {}
 
 void FileLogger::resetRewrittenFiles() { rewrittenFiles().clear(); }
 
 long FileLogger::getFileSize() const {
-    int flags = O_RDONLY | O_CLOEXEC;
-    if (fixedName()) {
-        flags |= O_NOFOLLOW | O_NONBLOCK;
-    }
-    int fd = ::open(logFileName_.c_str(), flags);
+    int fd = ::open(logFileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         return -1;
     }
     struct stat st;
     long size = -1;
-    if (::fstat(fd, &st) == 0 && (!fixedName() || S_ISREG(st.st_mode))) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         size = static_cast<long>(st.st_size);
     }
     ::close(fd);
@@ -85,7 +80,7 @@ void FileLogger::writeLog(char const* fileName, int lineNumber, unsigned char mo
     bool rewrite = mode_ == kModeRewrite && rewrittenFiles().count(path) == 0;
     char const* mode = rewrite ? "w" : "a";
     FileIO* io = FileIO::getInstance();
-    FileHandle* fh = io->fopenByRules(path.c_str(), mode, privateFile_, noFollow_);
+    FileHandle* fh = io->fopenByRules(path.c_str(), mode, privateFile_);
     if (fh == nullptr) {
         return;
     }

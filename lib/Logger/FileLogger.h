@@ -30,23 +30,18 @@ public:
     void setPrivateFile(bool privateFile) { privateFile_ = privateFile; }
     bool getPrivateFile() const { return privateFile_; }
 
-    // Whether the log is a fixed-name file in the working directory (no
-    // symbolic links followed, regular files only): on for the Linux
-    // build's default logs. A name the administrator gives is followed.
-    void setNoFollow(bool noFollow) { noFollow_ = noFollow; }
-    bool getNoFollow() const { return noFollow_; }
+    // Otherwise the log is opened by its name without following a symbolic
+    // link at it, and only as a regular file with no second name: the
+    // built-in names in the working directory and every name the user gives.
 
     // Forgets which files rewrite mode has already emptied in this run.
     static void resetRewrittenFiles();
 
 private:
     void rotate();
-    bool fixedName() const { return privateFile_ || noFollow_; }
-
     string logFileName_;
     int mode_;
     bool privateFile_;
-    bool noFollow_;
 };
 
 #endif

@@ -36,9 +36,14 @@ public:
     // be written through. A new file gets the usual permissions. Modes as
     // fopenPrivate.
     virtual FileHandle* fopenNoFollow(char const* fName, char const* mode, bool* notRegular = nullptr) = 0;
-    // fopenPrivate when `privateFile`, else fopenNoFollow when `noFollow`,
-    // else fopen: how a log or print file is opened by its rules.
-    FileHandle* fopenByRules(char const* fName, char const* mode, bool privateFile, bool noFollow);
+    // fopenPrivate when `privateFile`, else fopenNoFollow: how a log or
+    // print file is opened. Neither follows a link, so a name the user gave
+    // cannot lead the writes to another file.
+    FileHandle* fopenByRules(char const* fName, char const* mode, bool privateFile);
+    // Whether something is at `fName` that fopenNoFollow refuses to write
+    // to: a symbolic link, anything but a regular file, or a regular file
+    // with a second name. False when nothing is there (it would be created).
+    static bool refusesForWriting(char const* fName);
     virtual int fclose(FileHandle* fHandle) = 0;
     virtual std::size_t fread(void* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;
     virtual std::size_t fwrite(void const* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;

@@ -82,7 +82,7 @@ TEST(AdpAllInfo, FailedReads) {
         ASSERT_NE(at, std::string::npos) << from;
         zeroedMfg.replace(at, from.size(), to);
     };
-    replace("Serial No       : SV41203577\n", "Serial No       : \n");
+    replace("Serial No       : TS8I20260K\n", "Serial No       : \n");
     replace("Mfg. Date       : 06/17/25\n", "Mfg. Date       : 00/00/00\n");
     replace("Revision No     : 03A\n", "Revision No     : \n");
     const Case cases[] = {

@@ -247,16 +247,30 @@ TEST(AdpBios, TwoActionsAreRefused) {
 
 // ---- -PciSetLinkSpeed ----------------------------------------------------
 
-TEST(PciLinkSpeed, ChangeNeedsARebootAndIsWhatTheNextRunReads) {
+TEST(PciLinkSpeed, ChangeNeedsARebootAndShowsOnlyAfterIt) {
     clitest::CliRun run;
     clitest::Result r = run.run({"-PciSetLinkSpeed", "2", "-a0"});
     EXPECT_EQ(r.out, acceptedLine() + "Please reboot the system for the changes to take effect\n" +
                          adptest::failedEnd(89, 89));
     EXPECT_EQ(r.exitCode, 89);
+    // The controller keeps the new speed for its restart; until then the
+    // link runs, and shows, at the old one.
+    EXPECT_EQ(run.state()["controllers"][0]["pendingPciLinkSpeed"], 2);
+    r = run.run({"-AdpAllInfo", "-a0"});
+    EXPECT_NE(r.out.find("Link Speed \t     : 3 \n"), std::string::npos);
+    run.enableJournal();
+    r = run.run({"-PciSetLinkSpeed", "2", "-a0"});
+    EXPECT_EQ(r.exitCode, 89) << "still waiting for the restart";
+    EXPECT_TRUE(sent(run, "0x010E0103"));
+
+    // Restarted: the speed now in use, for which nothing is sent, and 0.
+    nlohmann::json state = run.state();
+    state["controllers"][0]["pciLinkSpeed"] = 2;
+    state["controllers"][0].erase("pendingPciLinkSpeed");
+    run.writeState(state);
     r = run.run({"-AdpAllInfo", "-a0"});
     EXPECT_NE(r.out.find("Link Speed \t     : 2 \n"), std::string::npos);
-    // The speed now in use: nothing is sent, and 0.
-    run.enableJournal();
+    run.writeFile("state.json.journal", "");
     r = run.run({"-PciSetLinkSpeed", "2", "-a0"});
     EXPECT_EQ(r.out, acceptedLine() + exitLine(0));
     EXPECT_FALSE(sent(run, "0x010E0103"));

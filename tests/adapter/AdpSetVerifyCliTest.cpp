@@ -143,3 +143,112 @@ TEST(AdpSetVerify, FirmwareFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every byte and feature key with the field it is compared with and the
+// label a difference prints.
+struct KeyField {
+    const char* key;
+    const char* field;  // of the manufacturing defaults, or of the features
+    bool feature;
+    const char* label;
+};
+
+const KeyField kKeyFields[] = {
+    {"PHYPOLARITY", "phyPolarity", false, "phyPolarity"},
+    {"BACKGROUNDRATE", "backgroundRate", false, "backGroundRate"},
+    {"STRIPESIZE", "stripeSize", false, "stripeSize"},
+    {"FLUSHTIME", "flushTime", false, "flushTime"},
+    {"WRITEBACK", "writeBack", false, "writeBack"},
+    {"READAHEAD", "readAhead", false, "readAhead"},
+    {"CACHEWHENBBUBAD", "cacheWhenBBUBad", false, "cacheWhenBbuBad"},
+    {"CACHEDIO", "cachedIo", false, "cachedIo"},
+    {"SMARTMODE", "smartMode", false, "smartMode"},
+    {"ALARMDISABLE", "alarmDisable", false, "alarmDisable"},
+    {"COERCION", "coercion", false, "coercion"},
+    {"ZCRCONFIG", "zcrConfig", false, "zcrConfig"},
+    {"DIRTYLEDSHOWSDRIVEACTIVITY", "dirtyLedShowsDriveActivity", false, "dirtyLedShowsDriveActivity"},
+    {"BIOSCONTINUEONERROR", "biosContinueOnError", false, "biosContinueOnError"},
+    {"SPINDOWNMODE", "spindownMode", false, "spindownMode"},
+    {"ALLOWEDDEVICETYPES", "allowedDeviceTypes", false, "allowedDeviceTypes"},
+    {"ALLOWMIXINENCLOSURE", "allowMixInEnclosure", false, "allowMixInEnclosure"},
+    {"ALLOWMIXINLD", "allowMixInLD", false, "allowMixInLD"},
+    {"ALLOWSSDMIXINLD", "allowSSDMixInLD", false, "allowSSDMixInLD"},
+    {"ALLOWMIXSSDHDDINLD", "allowMixSSDHDDInLD", false, "allowMixSSDHDDInLD"},
+    {"ALLOWSATAINCLUSTER", "allowSataInCluster", false, "allowSataInCluster"},
+    {"MAXCHAINEDENCLOSURES", "maxChainedEnclosures", false, "maxChainedEnclosures"},
+    {"DISABLECTRLR", "disableCtrlR", false, "disableCtrlR"},
+    {"ENABLEBOOTPANE", "enableBootpane", false, "enableBootpane"},
+    {"PHYPOLARITYSPLIT", "phyPolaritySplit", false, "phyPolaritySplit"},
+    {"DIRECTPDMAPPING", "directPdMapping", false, "directPdMapping"},
+    {"BIOSENUMERATELDS", "biosEnumerateLds", false, "biosEnumerateLds"},
+    {"RESTOREHOTSPAREONINSERTION", "restoreHotSpareOnInsertion", false, "restoreHotSpareOnInsertion"},
+    {"EXPOSEENCLOSUREDEVICES", "exposeEnclosureDevices", false, "exposeEnclosureDevices"},
+    {"MAINTAINPDFAILHISTORY", "maintainPdFailHistory", false, "maintainPdFailHistory"},
+    {"DISABLEPUNCTURING", "disablePuncturing", false, "disablePuncturing"},
+    {"ZEROBASEDENCLENUMERATION", "zeroBasedEnclEnumeration", false, "zeroBasedEnclEnumeration"},
+    {"DISABLEBOOTCLI", "disableBootCLI", false, "disableBootCLI"},
+    {"QUADPORTCONNECTORMAP", "quadPortConnectorMap", false, "quadPortConnectorMap"},
+    {"DRIVEACTIVITYLED", "driveActivityLed", false, "driveActivityLed"},
+    {"CLUSTERDISABLE", "clusterDisable", true, "clusterDisable"},
+    {"DISABLESAS", "sasDisable", true, "disableSAS"},
+    {"MAXDISKS", "maxDisks", true, "maxDisks"},
+    {"ENABLERAID6", "raid6Enable", true, "enableRaid6"},
+    {"DISABLEWIDECACHE", "wideCacheDisable", true, "disableWideCache"},
+    {"DISABLERAID5", "raid5Disable", true, "disableRaid5"},
+    {"DISABLEAUTODETECTBACKPLANE", "disableAutoDetectBackplane", false, "disableAutoDetectBackplane"},
+    {"USEFDEONLY", "useFdeOnly", false, "useFdeOnly"},
+    {"ENABLELEDHEADERS", "enableLedHeaders", false, "enableLedHeaders"},
+    {"DELAYPOST", "delayPOST", false, "delayPOST"},
+    {"ENABLECRASHDUMP", "enableCrashDump", false, "enableCrashDump"},
+    {"DISABLEONLINECTRLRESET", "disableOnlineCtrlReset", false, "disableOnlineCtrlReset"},
+    {"ENABLELDBBM", "enableLDBBM", false, "enableLDBBM"},
+    {"ALLOWUNCERTIFIEDHDDS", "allowUnCertifiedHDDs", false, "allowUnCertifiedHDDs"},
+    {"TREATR1EASR10", "treatR1EAsR10", false, "treatR1EAsR10"},
+    {"MAXLDSPERARRAY", "maxLdsPerArray", false, "maxLdsPerArray"},
+    {"FAILPDONSMARTER", "failPdOnSMARTer", false, "failPdOnSMARTer"},
+    {"NONREVERTIBLESPARES", "nonRevertibleSpares", false, "nonRevertibleSpares"},
+    {"DISABLEPOWERSAVINGS", "disablePowerSavings", false, "disablePowerSavings"},
+    {"SNAPVDSPACE", "snapVDSpace", false, "snapVDSpace"},
+    {"AUTOSNAPVDSPACE", "autoSnapVDSpace", false, "autoSnapVDSpace"},
+    {"VIEWSPACE", "viewSpace", false, "viewSpace"},
+    {"SPINDOWNTIME", "spinDownTime", false, "spinDownTime"},
+    {"ENABLEJBOD", "enableJBOD", false, "EnableJBOD"},
+    {"DETECTCMETIMER", "detectCMETimer", false, "detectCMETimer"},
+};
+
+// Every field of the table holds a value of its own, so that a key
+// compared with another key's field sees a difference.
+unsigned ownValue(std::size_t index) {
+    return std::string(kKeyFields[index].key) == "SPINDOWNTIME" ? 1000u : 20u + static_cast<unsigned>(index);
+}
+
+}  // namespace
+
+TEST(AdpSetVerify, EveryKeyIsComparedWithItsOwnField) {
+    nlohmann::json defaults = nlohmann::json::object();
+    nlohmann::json features = nlohmann::json::object();
+    for (std::size_t i = 0; i < sizeof kKeyFields / sizeof kKeyFields[0]; ++i)
+        (kKeyFields[i].feature ? features : defaults)[kKeyFields[i].field] = ownValue(i);
+    clitest::CliRun run;
+    run.writeState(clitest::StateBuilder().controller(0).set("mfcDefaults", defaults).set("features", features).json());
+
+    std::string same;
+    std::string off;
+    std::string labels;
+    for (std::size_t i = 0; i < sizeof kKeyFields / sizeof kKeyFields[0]; ++i) {
+        same += std::string(kKeyFields[i].key) + " = " + std::to_string(ownValue(i)) + "\n";
+        off += std::string(kKeyFields[i].key) + " = " + std::to_string(ownValue(i) + 1) + "\n";
+        labels += std::string(kKeyFields[i].label) + "\n";
+    }
+    run.writeFile("same.txt", same);
+    clitest::Result r = run.run({"-AdpSetVerify", "-f", run.path("same.txt"), "-a0"});
+    EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\n\nDifferences Found:\nNone\n" + exitLine(0));
+    EXPECT_EQ(r.exitCode, 0);
+
+    run.writeFile("off.txt", off);
+    r = run.run({"-AdpSetVerify", "-f", run.path("off.txt"), "-a0"});
+    EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\n\nDifferences Found:\n" + labels + exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+}

@@ -2,6 +2,7 @@
 // real program.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -168,6 +169,48 @@ TEST(FrontEntry, LogFileIsConsumedAsAnOption) {
     if (kFilesInRunDir) {
         EXPECT_FALSE(run.fileExists("Verbix.log"));
     }
+}
+
+// A log or print file the user names is opened as the built-in ones are:
+// a symbolic link planted at the name, a FIFO, a directory or a second name
+// of another file is refused with a message before anything is done, and
+// the file it leads to stays as it was (in both builds).
+TEST(FrontEntry, NamedLogFilesThatAreNoPlainFileAreRefused) {
+    const char* const kOptions[] = {"-AppLogFile", "-LogFile"};
+    const char* const kKinds[] = {"link", "fifo", "directory", "second name"};
+    for (const char* option : kOptions) {
+        for (const char* kind : kKinds) {
+            clitest::CliRun run;
+            run.enableJournal();
+            run.writeFile("target", "someone else's file\n");
+            const std::string name = "named.log";
+            const std::string kindText = kind;
+            if (kindText == "link") {
+                ASSERT_EQ(::symlink(run.path("target").c_str(), run.path(name).c_str()), 0);
+            } else if (kindText == "fifo") {
+                ASSERT_EQ(::mkfifo(run.path(name).c_str(), 0600), 0);
+            } else if (kindText == "directory") {
+                ASSERT_EQ(::mkdir(run.path(name).c_str(), 0700), 0);
+            } else {
+                ASSERT_EQ(::link(run.path("target").c_str(), run.path(name).c_str()), 0);
+            }
+            clitest::Result r = run.run({"-AdpCount", option, name});
+            EXPECT_EQ(r.out, kAccepted + "The log file " + name +
+                                 " is not used: it is a symbolic link, not a regular file, or a file with a "
+                                 "second name.\n" +
+                                 exitLine(1))
+                << option << " " << kind;
+            EXPECT_EQ(r.exitCode, 1) << option << " " << kind;
+            EXPECT_EQ(run.readFile("target"), "someone else's file\n") << option << " " << kind;
+            EXPECT_TRUE(run.journal().empty()) << option << " " << kind << ": the controller is not asked";
+        }
+    }
+    // A plain file of that name is appended to.
+    clitest::CliRun run;
+    run.writeFile("named.log", "before\n");
+    clitest::Result r = run.run({"-AdpCount", "-AppLogFile", "named.log"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(run.readFile("named.log"), "before\n\nController Count: 1.\n" + exitLine(1));
 }
 
 TEST(FrontEntry, PagePromptsAfterTheGivenLineCount) {

@@ -105,7 +105,7 @@ const Row kGroups[] = {
       {{"-LDSetProp", "-EnDskCache", "-L1"}, "/logicalDrives/1/diskCachePolicy", 1}}},
     {"builtin",
      {{{"-AdpSetTime", "20261224", "10:11:12"}, "/fwTime", 851422272},
-      {{"-PciSetLinkSpeed", "2"}, "/pciLinkSpeed", 2, 89},
+      {{"-PciSetLinkSpeed", "2"}, "/pendingPciLinkSpeed", 2, 89},
       {{"-LDSetProp", "-WT", "-L1"}, "/logicalDrives/1/defaultCachePolicy", "0x00"}}},
     {"builtin",
      {{{"-LDCC", "-Start", "-L0"}, "/logicalDrives/0/operations/cc", 0},

@@ -60,6 +60,16 @@ const Case kCases[] = {
      4,
      // The second enclosure's status page.
      [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4, 4); }},
+    // A SAF-TE enclosure has no SES pages to read its elements from.
+    {kBuiltIn,
+     {"-EncInfo", "-a0"},
+     "encinfo-safte.txt",
+     0,
+     [](clitest::CliRun& run) {
+         nlohmann::json state = run.state();
+         state["controllers"][0]["enclosures"][0]["type"] = 1;
+         run.writeState(state);
+     }},
     {kBuiltIn, {"-PhyInfo", "-phy0", "-a0"}, "phyinfo-0.txt", 0, nullptr},
     {kBuiltIn, {"-PhyInfo", "-phy", "8", "-a0"}, "phyinfo-invalid.txt", 1, nullptr},
     // A number past 255 is refused, not taken as the PHY it wraps to.

@@ -177,7 +177,6 @@ TEST_F(LoggerTest, WorkingDirectoryLogFollowsNoLinks) {
     std::string link = path("Verbix.log");
     ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
     FileLogger log(string(link.c_str()), 3, 0);
-    log.setNoFollow(true);
     log.writeLog("f", 1, 3, 0, string("entry"));
     EXPECT_EQ(log.getFileSize(), -1);
     EXPECT_EQ(TempDir::read(target), std::string(524288, 't'));
@@ -192,7 +191,6 @@ TEST_F(LoggerTest, WorkingDirectoryLogFollowsNoLinks) {
     TempDir::write(other, "keep");
     ASSERT_EQ(::symlink(other.c_str(), (live + ".1").c_str()), 0);
     FileLogger dbg(string(live.c_str()), 3, 0);
-    dbg.setNoFollow(true);
     dbg.writeLog("f", 1, 3, 0, string("entry"));
     EXPECT_EQ(TempDir::read(other), "keep");
     ASSERT_EQ(::lstat((live + ".1").c_str(), &st), 0);
@@ -221,8 +219,6 @@ TEST(LogDefaultsTest, BuildDefaults) {
     EXPECT_STREQ(VXAPPLOG_GET_LOGGER().getLogFileName().c_str(), "./Verbix.log");
     EXPECT_STREQ(VXLOG_GET_LOGGER().getLogFileName().c_str(), "./VxDbg.log");
     EXPECT_FALSE(VXAPPLOG_GET_LOGGER().getPrivateFile());
-    EXPECT_TRUE(VXAPPLOG_GET_LOGGER().getNoFollow());
-    EXPECT_TRUE(VXLOG_GET_LOGGER().getNoFollow());
 #endif
     EXPECT_EQ(VXAPPLOG_GET_LOGGER().getModuleId(), 3);
     EXPECT_EQ(VXLOG_GET_LOGGER().getLogLevel(), 0);

@@ -171,8 +171,11 @@ TEST(LdObjectsParser, LogicalDriveLists) {
         {{word(514, "LALL")}, true, {64}},
         {{word(513, "L")}, true, {}},
         {{word(513, "L"), num(63)}, true, {63}},
+        // Every number the 8-bit target id holds but 64 reaches the command.
+        {{word(513, "L"), num(65), num(100), num(255)}, true, {65, 100, 255}},
         // A typed number never means "all logical drives" nor wraps.
         {{word(513, "L"), num(64)}, false, {}},
+        {{word(513, "L"), num(1), num(64)}, false, {}},
         {{word(513, "L"), num(320)}, false, {}},
         {{word(513, "L"), num(1), num(256)}, false, {}},
         {{word(513, "L"), num(-5)}, false, {}},

@@ -93,6 +93,9 @@ TEST(LdListCli, SelectionWalkOrderAndResult) {
         {{"-LDInfo", "-L0,7", "-a0"}, {ld(0), missing(7)}, 1},
         {{"-LDInfo", "-L3,4,5", "-a0"}, {missing(3), ld(4), missing(5)}, 1},
         {{"-LDInfo", "-L2", "-a0"}, {cacheLd(2)}, 0},
+        // Every number the 8-bit target id holds reaches the walk.
+        {{"-LDInfo", "-L100", "-a0"}, {missing(100)}, 1},
+        {{"-LDInfo", "-L65,255,0", "-a0"}, {missing(65), missing(255), ld(0)}, 0},
     };
     clitest::CliRun run;
     run.writeState(fixture("spanned"));
@@ -120,7 +123,7 @@ TEST(LdListCli, AdapterWithoutLogicalDrives) {
 }
 
 // Numbers that do not fit a logical drive never wrap to another one: -L256
-// is not drive 0, -L320 and -L64 are not "all".
+// is not drive 0, -L320 is not "all"; -L64 would silently mean every drive.
 TEST(LdListCli, NumbersOutOfRangeAreRefused) {
     clitest::CliRun run;
     run.writeState(fixture("spanned"));
@@ -173,8 +176,9 @@ TEST(LdListCli, MemberTakenOfflineShowsDegradedDrive) {
 
 // Reads that fail: without the configuration the model holds no
 // logical-drive list (-LdPdInfo says so, -LDInfo ends after its header);
-// without the logical drive's records there is no description, which is a
-// failure of its own, not an empty block. Every case exits 1.
+// without a logical drive's records there is no description, which is
+// reported as a failure of its own, not an empty block, and the listing
+// goes on. Every case exits 1.
 TEST(LdListCli, FailedReadsEndWithTheirMessage) {
     struct Case {
         const char* opcode;
@@ -186,10 +190,16 @@ TEST(LdListCli, FailedReadsEndWithTheirMessage) {
         {"0x04010000", {"-LdPdInfo", "-a0"}, "Failed to get Virtual Drive list\n"},
         {"0x04010000", {"-LDInfo", "-LALL", "-a0"}, header},
         {"0x04010000", {"-LDInfo", "-L1", "-a0"}, header},
-        {"0x03020000", {"-LDInfo", "-LALL", "-a0"}, header + ld(0) + "\nFailed to get VD information\n"},
+        {"0x03020000",
+         {"-LDInfo", "-LALL", "-a0"},
+         header + ld(0) + "\nFailed to get VD information\n\n" + ld(1) + "\nFailed to get VD information\n\n" +
+             cacheLd(2) + "\nFailed to get VD information\n\n" + ld(4) + "\nFailed to get VD information\n\n"},
         {"0x03020000",
          {"-LdPdInfo", "-a0"},
          "Adapter #0\n\nNumber of Virtual Disks: 4\n" + ld(0) +
+             "\nAdapter #0: Failed to Perform to get LD/PD information Operation.\n" + ld(1) +
+             "\nAdapter #0: Failed to Perform to get LD/PD information Operation.\n" + cacheLd(2) +
+             "\nAdapter #0: Failed to Perform to get LD/PD information Operation.\n" + ld(4) +
              "\nAdapter #0: Failed to Perform to get LD/PD information Operation.\n"},
     };
     for (const Case& c : cases) {
@@ -199,6 +209,28 @@ TEST(LdListCli, FailedReadsEndWithTheirMessage) {
         clitest::Result r = run.run(c.args);
         EXPECT_EQ(r.out, framed(c.body, 1)) << c.opcode << " " << c.args[0];
         EXPECT_EQ(r.exitCode, 1) << c.opcode << " " << c.args[0];
+    }
+}
+
+// A logical drive that cannot be described (here: a RAID level the
+// description knows no parity line for) is reported; the drives after it
+// are still shown, so a monitoring script sees them, and the run fails.
+TEST(LdListCli, AnUndescribedDriveDoesNotHideTheOthers) {
+    json state = fixture("spanned");
+    for (json& l : state["controllers"][0]["logicalDrives"]) {
+        if (l["targetId"] == 1) l["raidLevel"] = 3;
+    }
+    clitest::CliRun run;
+    run.writeState(state);
+    const Listing cases[] = {
+        {"", {"-LDInfo", "-LALL", "-a0"}, "undescribed_ldinfo_all", 1},
+        {"", {"-LDInfo", "-L1,4", "-a0"}, "undescribed_ldinfo_l1_4", 1},
+        {"", {"-LdPdInfo", "-a0"}, "undescribed_ldpdinfo", 1},
+    };
+    for (const Listing& c : cases) {
+        clitest::Result r = run.run(c.args);
+        EXPECT_EQ(r.out, golden(c.golden, r.out)) << c.golden;
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.golden;
     }
 }
 

@@ -198,6 +198,13 @@ TEST(LdOpsCli, RefusalsChangeNothing) {
          }),
          {"-LDCC", "-Start", "-L0", "-a0"},
          {}},
+        // The permission bits say what the firmware then refuses.
+        {"refuse_cc_during_recon",
+         machine([](json& m) {
+             ldOf(m, 1)["operations"] = {{"recon", 100}};
+         }),
+         {"-LDCC", "-Start", "-L1", "-a0"},
+         {}},
         {"refuse_no_lds",
          machine([](json& m) { controllerOf(m)["logicalDrives"] = json::array(); }),
          {"-LDCC", "-Start", "-LALL", "-a0"},

@@ -38,22 +38,6 @@ json jbodMachine() {
     return state;
 }
 
-// Whether the simulated controller keeps a BIOS data block written to it
-// (the firmware command that writes it answers "not supported" until it
-// does).
-bool simKeepsBiosData() {
-    clitest::CliRun probe;
-    probe.enableJournal();
-    probe.run({"-AdpBootDrive", "-Set", "-L1", "-a0"});
-    for (const json& entry : probe.journal()) {
-        if (entry.value("opcode", std::string()) == "0x010C0200") return entry.value("status", 1) != 1;
-    }
-    return false;
-}
-
-#define REQUIRE_BIOS_WRITE() \
-    if (!simKeepsBiosData()) GTEST_SKIP() << "the simulated controller keeps no BIOS data"
-
 void runSteps(clitest::CliRun& run, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         clitest::Result r = run.run(step.args);
@@ -63,7 +47,6 @@ void runSteps(clitest::CliRun& run, const std::vector<Step>& steps) {
 }
 
 TEST(BootDriveCli, LogicalDriveSetSeenByTheNextRunAndUnset) {
-    REQUIRE_BIOS_WRITE();
     clitest::CliRun run;
     runSteps(run, {
                       {{"-AdpBootDrive", "-Get", "-a0"}, "get_ld0", 0},
@@ -75,7 +58,6 @@ TEST(BootDriveCli, LogicalDriveSetSeenByTheNextRunAndUnset) {
 }
 
 TEST(BootDriveCli, JbodDriveSetSeenByTheNextRunAndUnset) {
-    REQUIRE_BIOS_WRITE();
     clitest::CliRun run;
     run.writeState(jbodMachine());
     runSteps(run, {
@@ -99,7 +81,6 @@ TEST(BootDriveCli, Refusals) {
 }
 
 TEST(BootDriveCli, FailedBiosWriteChangesNothing) {
-    REQUIRE_BIOS_WRITE();
     clitest::CliRun run;
     run.writeState(jbodMachine());
     run.injectStatus("0x010C0200", 12);

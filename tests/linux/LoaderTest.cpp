@@ -317,15 +317,16 @@ TEST(LoaderProgram, LibraryBesideTheProgramInAWritableDirectoryIsRefused) {
 }
 
 // Links planted at the default log and print names in the working
-// directory are not written through; a name the administrator gives is.
-TEST(LoaderProgram, DefaultLogNamesFollowNoLinks) {
+// directory are not written through; nor is one at a name the
+// administrator gives, which is refused before the command runs.
+TEST(LoaderProgram, LogNamesFollowNoLinks) {
     lt::TempDir cwd;
     const char* const names[] = {"Verbix.log", "VxDbg.log", "Tolvant.log"};
     for (const char* name : names) {
         cwd.write(std::string("target-") + name, "keep");
         ASSERT_EQ(::symlink(cwd.file(std::string("target-") + name).c_str(), cwd.file(name).c_str()), 0);
     }
-    cwd.write("chosen-target", "");
+    cwd.write("chosen-target", "keep");
     ASSERT_EQ(::symlink(cwd.file("chosen-target").c_str(), cwd.file("chosen.log").c_str()), 0);
     ::setenv("TARNSIM_STATE", cwd.file("state.json").c_str(), 1);
     lt::ChildResult plain = lt::runProgram(lt::binaryDir() + "/brevant", {"-AdpCount"}, cwd.path());
@@ -340,7 +341,9 @@ TEST(LoaderProgram, DefaultLogNamesFollowNoLinks) {
     }
     std::ifstream in(cwd.file("chosen-target"));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("Controller Count: 1."), std::string::npos) << chosen.out;
+    EXPECT_EQ(text, "keep");
+    EXPECT_NE(chosen.out.find("The log file chosen.log is not used"), std::string::npos) << chosen.out;
+    EXPECT_EQ(chosen.out.find("Controller Count"), std::string::npos) << chosen.out;
 }
 
 // A library that only the loader's cache knows (its directory named in the

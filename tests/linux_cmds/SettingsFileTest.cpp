@@ -258,7 +258,7 @@ TEST(SettingsFileReaderOpen, OnlyRegularFilesUpToTheLimitAreRead) {
     };
     const Case cases[] = {
         {base, false},           {fifo, false}, {"/dev/null", false}, {"/dev/zero", false}, {big, false},
-        {base + "/none", false}, {limit, true}, {link, true},  // a link the administrator names is followed
+        {base + "/none", false}, {limit, true}, {link, false},  // a link at the name is never followed
     };
     for (const Case& c : cases) {
         FileHandle* file = SettingsFileReader::open(c.name.c_str());

@@ -1,8 +1,10 @@
 // The adapter data's direct commands and services against the simulated
 // controller: the firmware command and mailbox each operation sends, what it
 // hands back, and the status answers it maps.
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "_CV_DPM_CFG.h"
 #include "_CV_LD_TARGETID_LIST.h"
 #include "_CV_SAS_CONFIG_PAGE.h"
+#include "_CV_EVT_DETAIL.h"
 #include "_EVT_LOG_INFO.h"
 
 namespace {
@@ -249,18 +252,62 @@ TEST(AdapterServices, ManufacturingPageLengthMustFitItsByte) {
 }
 
 TEST(AdapterServices, EventLogInformationAndPages) {
-    Attached at(nullptr);
+    // A log of three events after an earlier clear: their numbers, count,
+    // records, and what a clear leaves.
+    using nlohmann::json;
+    const json events = json::array({
+        {{"seqNum", 10}, {"time", 100}, {"code", 0x51}, {"locale", 0}, {"class", 0}, {"text", "first event"}},
+        {{"seqNum", 11}, {"time", 200}, {"code", 0x52}, {"locale", 0}, {"class", 1}, {"text", "second event"}},
+        {{"seqNum", 12}, {"time", 300}, {"code", 0x53}, {"locale", 0}, {"class", 2}, {"text", "third event"}},
+    });
+    Attached at(json{{"controllers",
+                      {{{"libId", 0},
+                        {"events", events},
+                        {"eventLog", {{"clearSeqNum", 9}, {"shutdownSeqNum", 7}, {"bootSeqNum", 8}}}}}}});
     _EVT_LOG_INFO* first = nullptr;
     _EVT_LOG_INFO* second = nullptr;
     ASSERT_EQ(at.adapter->getEventLogInfo(&first), 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->newestSeqNum, 12u);
+    EXPECT_EQ(first->oldestSeqNum, 10u);
+    EXPECT_EQ(first->clearSeqNum, 9u);
+    EXPECT_EQ(first->shutdownSeqNum, 7u);
+    EXPECT_EQ(first->bootSeqNum, 8u);
     ASSERT_EQ(at.adapter->getEventLogInfo(&second), 0);
     EXPECT_EQ(first, second) << "the same block, read again";
     EXPECT_EQ(TdxJournal::count(at.run, FwCmd::kCtrlGetEventLogInfo), 2);
+
     U32 count = 0;
     EXPECT_EQ(at.adapter->getEventCnt(&count, 0, 0xFFFF), 0);
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(at.adapter->getEventCnt(&count, 11, 0xFFFF), 0);
+    EXPECT_EQ(count, 2u) << "from sequence number 11 on";
+    EXPECT_EQ(at.adapter->getEventCnt(&count, 0, 0x01000000u | 0xFFFF), 0);
+    EXPECT_EQ(count, 2u) << "class 1 and above";
+
+    std::vector<char> page(8 + 256 * 128);
+    ASSERT_EQ(at.adapter->getEventList(11, page.data(), static_cast<U32>(page.size()), 0xFFFF), 0);
+    std::uint32_t listed = 0;
+    std::memcpy(&listed, page.data(), 4);
+    ASSERT_EQ(listed, 2u);
+    const struct {
+        std::uint32_t seqNum;
+        std::uint32_t code;
+        const char* text;
+    } expected[] = {{11, 0x52, "second event"}, {12, 0x53, "third event"}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        _CV_EVT_DETAIL d;
+        std::memcpy(&d, page.data() + _CV_EVT_DETAIL::kListHeaderLength + k * sizeof d, sizeof d);
+        EXPECT_EQ(d.seqNum, expected[k].seqNum) << k;
+        EXPECT_EQ(d.code, expected[k].code) << k;
+        EXPECT_STREQ(d.description, expected[k].text) << k;
+    }
+
+    // The clear logs itself: nothing is counted or listed past the newest
+    // number it leaves.
     EXPECT_EQ(at.adapter->clearEventLog(), 0);
     EXPECT_EQ(at.adapter->getEventCnt(&count, first->newestSeqNum + 1000, 0xFFFF), 35) << "no event matches";
-    std::vector<char> page(8 + 256 * 128, 1);
+    std::fill(page.begin(), page.end(), 1);
     EXPECT_EQ(at.adapter->getEventList(first->newestSeqNum + 1000, page.data(), static_cast<U32>(page.size()), 0xFFFF),
               0);
     U32 returned = 1;
@@ -288,7 +335,35 @@ TEST(AdapterServices, FirmwareTimeWords) {
     EXPECT_EQ(back.tm_year, 100);
     EXPECT_EQ(back.tm_mday, 1);
     EXPECT_EQ(back.tm_min, 1);
-    EXPECT_GE(AdapterDataTdx::getdstInSec(), 0);
+}
+
+// The daylight-saving offset of the local zone: 0 where none applies, the
+// zone's own shift where one does (POSIX zone texts, so that no zone
+// database is needed).
+TEST(AdapterServices, DaylightSavingOffsetOfTheLocalZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved != nullptr ? saved : "";
+    const struct {
+        const char* zone;
+        long offset;
+    } cases[] = {
+        {"UTC0", 0},
+        {"JST-9", 0},
+        {"EST5EDT,M3.2.0,M11.1.0", 3600},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 3600},
+        {"LHST-10:30LHDT-11,M10.1.0,M4.1.0", 1800},
+    };
+    for (const auto& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        EXPECT_EQ(AdapterDataTdx::getdstInSec(), c.offset) << c.zone;
+    }
+    if (saved != nullptr) {
+        ::setenv("TZ", before.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
 }
 
 TEST(AdapterServices, PatrolReadWritesThrough) {

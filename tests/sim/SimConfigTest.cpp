@@ -15,12 +15,6 @@ using namespace simtest;
 
 namespace {
 
-std::vector<std::uint8_t> refWord(std::uint32_t w0) {
-    std::vector<std::uint8_t> m(12, 0);
-    std::memcpy(&m[0], &w0, 4);
-    return m;
-}
-
 std::uint16_t seqOf(std::uint16_t dev) {
     std::vector<std::uint8_t> m(12, 0);
     std::memcpy(&m[0], &dev, 2);

@@ -126,6 +126,12 @@ std::uint64_t u64(const std::vector<std::uint8_t>& b, std::size_t at) {
     std::memcpy(&v, &b.at(at + 7) - 7, 8);
     return v;
 }
+std::vector<std::uint8_t> refWord(std::uint32_t w) {
+    std::vector<std::uint8_t> m(12, 0);
+    std::memcpy(&m[0], &w, 4);
+    return m;
+}
+
 std::string text(const std::vector<std::uint8_t>& b, std::size_t at, std::size_t n) {
     std::string s(reinterpret_cast<const char*>(&b.at(at + n - 1)) - (n - 1), n);
     return s.substr(0, s.find('\0'));

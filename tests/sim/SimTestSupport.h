@@ -51,6 +51,10 @@ Reply dcmd(std::uint32_t ctrl, std::uint32_t opcode, std::uint8_t direction, std
 Reply read(std::uint32_t ctrl, std::uint32_t opcode, std::uint32_t length = 0,
            const std::vector<std::uint8_t>& mbox = {});
 
+// A 12-byte mailbox whose word 0 is `w` (a device or logical-drive
+// reference: id in the low half, sequence number in the high one).
+std::vector<std::uint8_t> refWord(std::uint32_t w);
+
 std::uint16_t u16(const std::vector<std::uint8_t>& b, std::size_t at);
 std::uint32_t u32(const std::vector<std::uint8_t>& b, std::size_t at);
 std::uint64_t u64(const std::vector<std::uint8_t>& b, std::size_t at);

@@ -52,21 +52,39 @@ struct Case {
 
 void freeList(_CV_LD_TARGETID_LIST* list) { delete[] reinterpret_cast<std::uint8_t*>(list); }
 
+// The devices of the machine's state file: its drives and enclosures, or
+// only its JBOD drives (what the system-drive list holds).
+std::uint32_t devicesInState(Context& c, bool jbodsOnly) {
+    const nlohmann::json ctrl = c.run.state()["controllers"][0];
+    std::uint32_t n = 0;
+    for (const nlohmann::json& d : ctrl["drives"])
+        if (!jbodsOnly || d.value("state", std::string()) == "jbod") ++n;
+    if (!jbodsOnly) n += static_cast<std::uint32_t>(ctrl["enclosures"].size());
+    return n;
+}
+
 const Case kCases[] = {
     {"drive list: header, then count entries",
      [](Context& c) {
          _CV_PD_LIST* list = nullptr;
          EXPECT_EQ(c.store->getCvPdList(&list), 0);
-         std::uint32_t full = list != nullptr ? list->count * 24u + 8u : 0u;
-         return std::vector<Frame>{{FwCmd::kPdGetList, kZero, 32}, {FwCmd::kPdGetList, kZero, full}};
+         // Every drive and enclosure of the machine, as its state file holds them.
+         const std::uint32_t devices = devicesInState(c, false);
+         if (list != nullptr) {
+             EXPECT_EQ(list->count, devices);
+         }
+         return std::vector<Frame>{{FwCmd::kPdGetList, kZero, 32}, {FwCmd::kPdGetList, kZero, devices * 24u + 8u}};
      }},
     {"system-drive list asks with byte 0 = 5",
      [](Context& c) {
          _CV_PD_LIST* list = nullptr;
          EXPECT_EQ(c.store->getCvSystemPdList(&list), 0);
-         std::uint32_t full = list != nullptr ? list->count * 24u + 8u : 0u;
+         const std::uint32_t jbods = devicesInState(c, true);
+         if (list != nullptr) {
+             EXPECT_EQ(list->count, jbods);
+         }
          return std::vector<Frame>{{FwCmd::kPdGetSystemList, mbox({5}), 32},
-                                   {FwCmd::kPdGetSystemList, mbox({5}), full}};
+                                   {FwCmd::kPdGetSystemList, mbox({5}), jbods * 24u + 8u}};
      }},
     {"logical-drive list in one read",
      [](Context& c) {

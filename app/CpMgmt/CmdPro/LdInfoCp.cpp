@@ -12,24 +12,30 @@
 
 static CpRegistration<LdInfoCp> gLdInfoCpReg;
 
-LdInfoCp::LdInfoCp() : LdSelectionCp(kListLookup) {}
+LdInfoCp::LdInfoCp() : LdSelectionCp(kListLookup), undescribed_(false) {}
 
 int LdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
     CpOpening opening(cpController, parsedObject);
     const int displayId = opening.displayId();
     LdInfoParsedObject* po = opening.parsedObject<LdInfoParsedObject>("LdInfoParsedObject *...");
     if (po == nullptr) return -1;
-    return walkLdSelection(cpController, displayId, *po);
+    undescribed_ = false;
+    const int result = walkLdSelection(cpController, displayId, *po);
+    // A logical drive that could not be described is a failure of the
+    // command, whatever the drives after it gave.
+    return result == 0 && undescribed_ ? -1 : result;
 }
 
 void LdInfoCp::beginAdapter(int displayId) { PRINT_MESSAGE(0x32101, displayId); }
 
 int LdInfoCp::processLd(int, VirtualDisk* vd, bool* stop) {
     if (!printLdDescription(vd)) {
-        // A logical drive that cannot be described is a failure, not an
-        // empty block.
+        // A logical drive that cannot be described (an unusual level, a
+        // failed read) is reported, not shown as an empty block; the
+        // listing goes on with the next one.
         PRINT_MESSAGE(0x35017, "VD information");
-        *stop = true;
+        PRINT_MESSAGE(0x2);
+        undescribed_ = true;
         return -1;
     }
     PRINT_MESSAGE(0x2);

@@ -25,6 +25,9 @@ private:
     // The spare lines of one logical drive: 0, or the failed step's status
     // (the command then stops).
     int showDedicatedSpares(VirtualDisk* vd);
+
+    // Whether a logical drive of this adapter could not be described.
+    bool undescribed_;
 };
 
 #endif

@@ -45,7 +45,9 @@ int firstLdOf(Array* array, VdList** vds, VirtualDisk** first) {
 }
 
 // One array of a disk group; j counts the arrays of the group from 0.
-int printArray(DiskGroup* dg, Array* array, unsigned int j) {
+// One array of the configuration `groups` shows: its drives' positions
+// are those in that configuration.
+int printArray(DgList* groups, DiskGroup* dg, Array* array, unsigned int j) {
     VdList* vds = nullptr;
     VirtualDisk* first = nullptr;
     int status = firstLdOf(array, &vds, &first);
@@ -84,7 +86,7 @@ int printArray(DiskGroup* dg, Array* array, unsigned int j) {
         PhysicalDevice* pd = pds->get(idx(m));
         if (pd == nullptr) continue;
         PRINT_MESSAGE(0x3501d, static_cast<int>(m));
-        printText(pd->toString());
+        printText(pd->toStringIn(groups));
         printText(pd->toString1());
         printText(pd->toString2());
     }
@@ -206,7 +208,7 @@ int LdMirrorCp::PrintMirrorDetails(RaidManager* rm, _CV_CONFIG_DATA* data) {
                 PRINT_MESSAGE(0x35017, "Array");
                 return -1;
             }
-            status = printArray(dg, array, j);
+            status = printArray(dgs, dg, array, j);
             if (status != 0) return status;
         }
     }

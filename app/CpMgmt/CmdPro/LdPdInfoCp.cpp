@@ -40,14 +40,17 @@ int LdPdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) 
     rm->sortVdList(vds);
     PRINT_MESSAGE(0x12, displayId);
     PRINT_MESSAGE(0x32002, static_cast<int>(vds->getCount()));
+    bool undescribed = false;
     for (unsigned int i = 0; i < vds->getCount(); ++i) {
-        status = showLd(displayId, vds->get(static_cast<unsigned char>(i)));
+        status = showLd(displayId, vds->get(static_cast<unsigned char>(i)), &undescribed);
         if (status != 0) return status;
     }
-    return 0;
+    // A logical drive that could not be described fails the command, after
+    // the others were shown.
+    return undescribed ? -1 : 0;
 }
 
-int LdPdInfoCp::showLd(int displayId, VirtualDisk* vd) {
+int LdPdInfoCp::showLd(int displayId, VirtualDisk* vd, bool* undescribed) {
     if (vd == nullptr) {
         PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
         return -1;
@@ -59,10 +62,12 @@ int LdPdInfoCp::showLd(int displayId, VirtualDisk* vd) {
         return failed(status);
     }
     if (!printLdDescription(vd)) {
-        // A logical drive that cannot be described is a failure, not an
-        // empty block.
+        // A logical drive that cannot be described (an unusual level, a
+        // failed read) is reported, not shown as an empty block; the
+        // listing goes on with the next one.
         PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
-        return -1;
+        *undescribed = true;
+        return 0;
     }
     PRINT_MESSAGE(0x32102, static_cast<int>(spans->getCount()));
     for (unsigned int j = 0; j < spans->getCount(); ++j) {

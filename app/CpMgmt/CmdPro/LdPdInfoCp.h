@@ -18,8 +18,9 @@ public:
 
 private:
     // One logical drive's heading, description and spans: 0, or the failed
-    // step's result (the listing then ends).
-    int showLd(int displayId, VirtualDisk* vd);
+    // step's result (the listing then ends). A drive without a description
+    // is reported, sets `*undescribed` and gives 0.
+    int showLd(int displayId, VirtualDisk* vd, bool* undescribed);
     int showSpan(int displayId, unsigned int spanIndex, Span* span);
 };
 

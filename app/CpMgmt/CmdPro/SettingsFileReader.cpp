@@ -43,25 +43,21 @@ bool fitsOneByte(const std::string& piece) {
 
 FileHandle* SettingsFileReader::open(const char* name) {
     if (name == nullptr) return nullptr;
-    // O_NONBLOCK keeps a FIFO from blocking the open; it is refused below
-    // like every other file that is not a regular file. The checks are made
-    // on the descriptor that is then read, so the name cannot be swapped in
+    // The program's one opener for named files: no link followed at the
+    // name, no wait on a FIFO, regular files only. The size is taken from
+    // the descriptor that is then read, so the name cannot be swapped in
     // between.
-    int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    FileIO* io = FileIO::getInstance();
+    FileHandle* file = io->fopenNoFollow(name, "r");
+    if (file == nullptr) return nullptr;
+    FileHandleLibStdC* stream = dynamic_cast<FileHandleLibStdC*>(file);
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
-        ::close(fd);
+    if (stream == nullptr || stream->getFp() == nullptr || ::fstat(::fileno(stream->getFp()), &st) != 0 ||
+        st.st_size > kMaxFileSize) {
+        io->fclose(file);
         return nullptr;
     }
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::FILE* fp = ::fdopen(fd, "r");
-    if (fp == nullptr) {
-        ::close(fd);
-        return nullptr;
-    }
-    return new FileHandleLibStdC(fp);
+    return file;
 }
 
 SettingsFileReader::SettingsFileReader(FileHandle* file, Style style) : file_(file), style_(style) {}

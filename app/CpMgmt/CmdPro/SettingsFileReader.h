@@ -37,9 +37,9 @@ public:
     static const long kMaxFileSize = 1024L * 1024L;
 
     // Opens a settings file for reading. Null when it cannot be opened, is
-    // not a regular file (a directory, a device or a FIFO is never read,
-    // and opening a FIFO does not wait for a writer) or is larger than
-    // kMaxFileSize. Give the handle back with FileIO::fclose.
+    // a symbolic link or not a regular file (a directory, a device or a FIFO
+    // is never read, and opening a FIFO does not wait for a writer) or is
+    // larger than kMaxFileSize. Give the handle back with FileIO::fclose.
     static FileHandle* open(const char* name);
 
     explicit SettingsFileReader(FileHandle* file, Style style = kProgramStyle);

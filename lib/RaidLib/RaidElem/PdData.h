@@ -22,6 +22,13 @@ public:
     virtual ~PdData() = 0;
     virtual string toString1() = 0;
     virtual string toString2() = 0;
+    // toString with the drive's position (disk group, span, arm) taken from
+    // the given disk groups (a configuration shown other than the live one,
+    // such as a broken-off mirror) rather than the controller's.
+    virtual string toStringIn(DgList* groups) {
+        (void)groups;
+        return toString();
+    }
     virtual int setState(U8) = 0;
     virtual int getEnclIndex(U8*) = 0;
     virtual int getEnclDeviceId(U16*) = 0;

@@ -61,6 +61,12 @@ string PhysicalDevice::toString() {
     return text;
 }
 
+string PhysicalDevice::toStringIn(DgList* groups) {
+    string text = pdDataPtr_->toStringIn(groups);
+    text += sparePtr_ != nullptr ? sparePtr_->toString() : string("\n");
+    return text;
+}
+
 string PhysicalDevice::toString1() {
     string text = pdDataPtr_->toString1();
     text += string("\n");

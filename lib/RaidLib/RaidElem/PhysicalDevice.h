@@ -28,6 +28,8 @@ public:
     int removeSpare();
     string toString1();
     string toString2();
+    // toString with the position found in `groups` (see PdData::toStringIn).
+    string toStringIn(DgList* groups);
 
     // Clears the array link / spare link when it names the given object;
     // used when that object is deleted. Does nothing for a drive object

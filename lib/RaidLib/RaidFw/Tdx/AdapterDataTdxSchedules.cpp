@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <time.h>
 
 #include "AdapterDataTdx.h"
 #include "FwCommands.h"
@@ -40,6 +41,13 @@ std::time_t AdapterDataTdx::y2kTime() {
 }
 
 long AdapterDataTdx::getdstInSec() {
+    // A zone without daylight-saving time has no offset: the C library
+    // converts a time asked for with the DST flag set an hour off all the
+    // same.
+    ::tzset();
+    if (daylight == 0) {
+        return 0;
+    }
     std::tm plain = y2kCalendar(0);
     std::tm dst = y2kCalendar(1);
     const std::time_t a = std::mktime(&plain);

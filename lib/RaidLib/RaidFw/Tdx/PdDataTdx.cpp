@@ -734,6 +734,13 @@ string PdDataTdx::toString() {
     return PdDescriptionTdx(*this, *cvPdInfoPtr_).block1();
 }
 
+string PdDataTdx::toStringIn(DgList* groups) {
+    if (getCvPdInfo() != 0) {
+        return string("");
+    }
+    return PdDescriptionTdx(*this, *cvPdInfoPtr_, groups).block1();
+}
+
 string PdDataTdx::toString1() {
     if (getCvPdInfo() != 0) {
         return string("");

@@ -19,6 +19,7 @@ public:
     ~PdDataTdx() override;
 
     string toString() override;
+    string toStringIn(DgList* groups) override;
     string toString1() override;
     string toString2() override;
     int setState(U8) override;

@@ -37,7 +37,8 @@ unsigned pathCount(const _CV_PD_INFO& r) { return r.pathCount < kMaxPaths ? r.pa
 
 }  // namespace
 
-PdDescriptionTdx::PdDescriptionTdx(PdDataTdx& drive, const _CV_PD_INFO& record) : drive_(drive), r_(record) {}
+PdDescriptionTdx::PdDescriptionTdx(PdDataTdx& drive, const _CV_PD_INFO& record, DgList* positionsFrom)
+    : drive_(drive), r_(record), positionsFrom_(positionsFrom) {}
 
 bool PdDescriptionTdx::isTape() const { return r_.scsiDevType == kTapeDevice; }
 
@@ -355,14 +356,17 @@ void PdDescriptionTdx::addBridge(TdxTextBuffer& text) {
 // Helpers of the texts
 
 U8 PdDescriptionTdx::getPdConfigInfo(U8* diskGroup, U8* span, U8* arm) {
-    RaidManager* manager = RaidManager::getInstance(drive_.getController());
-    if (manager == nullptr) {
-        return 0xFF;
-    }
-    DgList* groups = nullptr;
-    int status = manager->getDgList(&groups);
-    if (status != 0) {
-        return static_cast<U8>(status);
+    DgList* groups = positionsFrom_;
+    int status = 0;
+    if (groups == nullptr) {
+        RaidManager* manager = RaidManager::getInstance(drive_.getController());
+        if (manager == nullptr) {
+            return 0xFF;
+        }
+        status = manager->getDgList(&groups);
+        if (status != 0) {
+            return static_cast<U8>(status);
+        }
     }
     for (unsigned g = 0; groups != nullptr && g < groups->getCount(); ++g) {
         DiskGroup* group = groups->get(static_cast<unsigned char>(g));

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "OstString.h"
+#include "RaidLists.h"
 #include "RaidTypes.h"
 
 class Adapter;
@@ -18,8 +19,10 @@ struct _CV_PD_INFO;
 
 class PdDescriptionTdx {
 public:
-    // `record` is the drive's loaded record; both outlive this object.
-    PdDescriptionTdx(PdDataTdx& drive, const _CV_PD_INFO& record);
+    // `record` is the drive's loaded record; both outlive this object. The
+    // drive's position is looked up in `positionsFrom` when given, else in
+    // the controller's configuration.
+    PdDescriptionTdx(PdDataTdx& drive, const _CV_PD_INFO& record, DgList* positionsFrom = nullptr);
 
     string block1();
     string block2();
@@ -51,6 +54,7 @@ private:
 
     PdDataTdx& drive_;
     const _CV_PD_INFO& r_;
+    DgList* positionsFrom_;
 };
 
 #endif

@@ -92,7 +92,8 @@ int SavedCfgFile::load(const char* fileName, std::vector<std::uint8_t>* cfg, std
         return -1;
     }
     FileIO* io = FileIO::getInstance();
-    FileHandle* f = io->fopen(fileName, "rb");
+    // No link followed at the name, regular files only.
+    FileHandle* f = io->fopenNoFollow(fileName, "rb");
     if (f == nullptr) {
         return -1;
     }
