@@ -1,0 +1,56 @@
+// What the security-key tests share: the keys they type, the machines they
+// start from (the built-in one, changed a little) and a run's whole output.
+#ifndef SECKEYTESTSUPPORT_H
+#define SECKEYTESTSUPPORT_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CliHarness.h"
+
+namespace seckeytest {
+
+// Keys and pass phrases that pass the strength rule, and one that is not
+// the controller's.
+const char kKey1[] = "Tessel!Key1";
+const char kPhrase1[] = "Pass+Phrase9";
+const char kKey2[] = "Second@Key22";
+const char kWrongKey[] = "Wrong!Key33";
+const char kKeyId1[] = "TS8I-KEY-0001";
+
+// The built-in machine with its first controller changed by `edit`.
+inline nlohmann::json builtInWith(const std::function<void(nlohmann::json& controller)>& edit) {
+    clitest::CliRun scratch;
+    nlohmann::json s = scratch.state();
+    edit(s["controllers"][0]);
+    return s;
+}
+
+// The state now, its first controller changed by `edit`, written back.
+inline void editState(clitest::CliRun& run, const std::function<void(nlohmann::json& controller)>& edit) {
+    nlohmann::json s = run.state();
+    edit(s["controllers"][0]);
+    run.writeState(s);
+}
+
+// Creates kKey1 with kPhrase1 and kKeyId1 on the run's controller; the
+// output of that run.
+inline clitest::Result createKey1(clitest::CliRun& run) {
+    return run.run({"-CreateSecurityKey", "-SecurityKey", kKey1, "-Passphrase", kPhrase1, "-KeyID", kKeyId1, "-a0"});
+}
+
+// The drive-security commands (opcodes 0x0115....) the journal holds, in
+// the order sent.
+inline std::vector<std::string> keyCommandsSent(const clitest::CliRun& run) {
+    std::vector<std::string> out;
+    for (const std::string& opcode : run.journalOpcodes())
+        if (opcode.rfind("0x0115", 0) == 0) out.push_back(opcode);
+    return out;
+}
+
+}  // namespace seckeytest
+
+#endif
