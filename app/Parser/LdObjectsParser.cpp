@@ -1,6 +1,5 @@
 #include "LdObjectsParser.h"
 
-#include "ArrayListIterator.h"
 #include "ParserUtil.h"
 #include "Token.h"
 
@@ -12,26 +11,17 @@ LdObjectsParser::LdObjectsParser(unsigned short tokenId) : Parser(tokenId), ldLi
 LdObjectsParser::~LdObjectsParser() {}
 
 int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char index) {
-    ArrayListIterator<Token*> it(tokens, index);
-    Token* token = it.getCurrentItem();
-    if (token->getTokenId() != TOKEN_L) return -1;
-    token->setProcessedFlag(true);
-    for (it.next(); !it.isDone(); it.next()) {
-        Token* number = it.getCurrentItem();
-        if (number->getTokenId() != TOKEN_NUMBER) break;
-        int ld = 0;
-        if (ParserUtil::getIntValue(number, &ld) != 0) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_L)) return -1;
+    int ld = 0;
+    for (unsigned at = index + 1u; ParserUtil::takeNumber(tokens, at, &ld); ++at) {
         if (ld < 0 || ld > kMaxLdNumber || ldList_.getCount() == 255) return -1;
         ldList_.add(static_cast<unsigned char>(ld));
-        number->setProcessedFlag(true);
     }
     return 0;
 }
 
 int LdObjectsParser::handleAllLdToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token->getTokenId() != TOKEN_LALL) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_LALL)) return -1;
     ldList_.add(kAllLds);
-    token->setProcessedFlag(true);
     return 0;
 }
