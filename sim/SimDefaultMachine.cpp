@@ -1,7 +1,6 @@
 #include "SimDefaultMachine.h"
 
 #include "SimEventLog.h"
-#include "SimLockKey.h"
 
 namespace tarnsim {
 
@@ -75,8 +74,6 @@ SimController defaultController(std::uint32_t libId) {
     c.sasAddr = 0x3A5C00000A310000ull + (static_cast<std::uint64_t>(libId) << 8);
     c.temperature = 52;
     c.fwTime = 851385600u;  // 2026-12-24 00:00:00
-    // Drive security is supported; no key has been created yet.
-    c.family<SimLockKey>().securityEnabled = true;
     return c;
 }
 

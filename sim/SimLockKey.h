@@ -1,8 +1,8 @@
 // The controller's drive-security key (SimSecurityCommands.cpp).
 //
 // State file, in each controller's object, always written:
-// - `securityEnabled` (the controller supports drive security, as the
-//   built-in controller does; false answers every key command status 66) and
+// - `securityEnabled` (the controller supports drive security; false, the
+//   built-in value, answers every key command status 66) and
 //   `ekmSupported` (it can take its key from an external key management
 //   server);
 // - the key: `lockKeyAssigned`, `lockKeyDigest` and

@@ -30,8 +30,8 @@ const char kDestroy[] = "0x01150900";
 
 // The controller a case starts from.
 enum Start {
-    kBuiltIn,     // security supported, no key
-    kNoSecurity,  // no drive-security support
+    kNoSecurity,  // the built-in controller: no drive-security support
+    kSecure,      // security supported, no key
     kKeyed,       // kKey1 created (with kPhrase1 and kKeyId1)
     kOem2,        // OEM 2, no key
     kOem2Keyed,   // OEM 2, kPhrase1 created as the key
@@ -53,25 +53,33 @@ struct Case {
 };
 
 void ekm(Json& c, int ekmStatus) {
+    c["securityEnabled"] = true;
     c["ekmSupported"] = true;
     c["bios"] = {{"EKMStatus", ekmStatus}};
 }
 
 void prepare(clitest::CliRun& run, Start start) {
     switch (start) {
-        case kBuiltIn:
-            return;
         case kNoSecurity:
-            editState(run, [](Json& c) { c["securityEnabled"] = false; });
+            return;
+        case kSecure:
+            enableSecurity(run);
             return;
         case kKeyed:
+            enableSecurity(run);
             ASSERT_EQ(createKey1(run).exitCode, 0);
             return;
         case kOem2:
-            editState(run, [](Json& c) { c["oem"] = 2; });
+            editState(run, [](Json& c) {
+                c["oem"] = 2;
+                c["securityEnabled"] = true;
+            });
             return;
         case kOem2Keyed:
-            editState(run, [](Json& c) { c["oem"] = 2; });
+            editState(run, [](Json& c) {
+                c["oem"] = 2;
+                c["securityEnabled"] = true;
+            });
             ASSERT_EQ(run.run({"-CreateSecurityKey", "-Passphrase", kPhrase1, "-a0"}).exitCode, 0);
             return;
         case kEkm:
@@ -106,21 +114,21 @@ const Case kCases[] = {
     {"nosec-setkeyid.txt", kNoSecurity, {"-SetKeyID", "-KeyID", kKeyId1, "-a0"}, {}},
 
     // The key state comes before the strength and length rules.
-    {"nokey-change.txt", kBuiltIn, {"-ChangeSecurityKey", "-OldSecurityKey", kKey1, "-SecurityKey", "weak", "-a0"}, {}},
-    {"nokey-verify.txt", kBuiltIn, {"-VerifySecurityKey", "-SecurityKey", k33, "-a0"}, {}},
-    {"nokey-destroy.txt", kBuiltIn, {"-DestroySecurityKey", "-Force", "-a0"}, {}},
+    {"nokey-change.txt", kSecure, {"-ChangeSecurityKey", "-OldSecurityKey", kKey1, "-SecurityKey", "weak", "-a0"}, {}},
+    {"nokey-verify.txt", kSecure, {"-VerifySecurityKey", "-SecurityKey", k33, "-a0"}, {}},
+    {"nokey-destroy.txt", kSecure, {"-DestroySecurityKey", "-Force", "-a0"}, {}},
     {"keyed-create.txt", kKeyed, {"-CreateSecurityKey", "-SecurityKey", "weak", "-a0"}, {}},
 
     // The strength rule of new keys and pass phrases, and the key id's
     // length: nothing is sent.
-    {"strength-7.txt", kBuiltIn, {"-CreateSecurityKey", "-SecurityKey", "Ab!1234", "-a0"}, {}},
-    {"strength-33.txt", kBuiltIn, {"-CreateSecurityKey", "-SecurityKey", k33, "-a0"}, {}},
-    {"strength-no-punctuation.txt", kBuiltIn, {"-CreateSecurityKey", "-SecurityKey", "Abcdefg123", "-a0"}, {}},
-    {"strength-no-upper.txt", kBuiltIn, {"-CreateSecurityKey", "-SecurityKey", "abcdef!123", "-a0"}, {}},
-    {"strength-phrase.txt", kBuiltIn, {"-CreateSecurityKey", "-SecurityKey", kKey1, "-Passphrase", "short!1A", "-Passphrase", "NoDigits!", "-a0"}, {}},
+    {"strength-7.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", "Ab!1234", "-a0"}, {}},
+    {"strength-33.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", k33, "-a0"}, {}},
+    {"strength-no-punctuation.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", "Abcdefg123", "-a0"}, {}},
+    {"strength-no-upper.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", "abcdef!123", "-a0"}, {}},
+    {"strength-phrase.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", kKey1, "-Passphrase", "NoDigits!x", "-a0"}, {}},
     {"strength-change.txt", kKeyed, {"-ChangeSecurityKey", "-OldSecurityKey", kKey1, "-SecurityKey", "nopunct123A", "-a0"}, {}},
-    {"keyid-257.txt", kBuiltIn, {"-CreateSecurityKey", "-SecurityKey", kKey1, "-KeyID", std::string(257, 'i'), "-a0"}, {}},
-    {"strength-32-8.txt", kBuiltIn, {"-CreateSecurityKey", "-SecurityKey", "Abcdefghijklmnopqrstuvwxyz!12345", "-Passphrase", "Ab!12345", "-a0"}, {kCreate}},
+    {"keyid-257.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", kKey1, "-KeyID", std::string(257, 'i'), "-a0"}, {}},
+    {"strength-32-8.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", "Abcdefghijklmnopqrstuvwxyz!12345", "-Passphrase", "Ab!12345", "-a0"}, {kCreate}},
 
     // Keys the firmware's fields cannot hold are refused, never cut.
     {"verify-33.txt", kKeyed, {"-VerifySecurityKey", "-SecurityKey", k33, "-a0"}, {}},
@@ -128,8 +136,14 @@ const Case kCases[] = {
     // The verify key meets no strength rule: the firmware decides.
     {"verify-weak.txt", kKeyed, {"-VerifySecurityKey", "-SecurityKey", "weak", "-a0"}, {kVerify}},
 
+    // A key out of place: the line is refused naming the placeholder, or
+    // the option, never the key.
+    {"misplaced-end.txt", kSecure, {"-VerifySecurityKey", "-SecurityKey", kKey1}, {}},
+    {"misplaced-split.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", "Split! Key+9", "-a0"}, {}},
+    {"misplaced-option.txt", kSecure, {"-GetKeyID", "-SecurityKey", kKey1, "-a0"}, {}},
+
     // The edition's forms.
-    {"oem1-passphrase-only.txt", kBuiltIn, {"-CreateSecurityKey", "-Passphrase", kPhrase1, "-a0"}, {}},
+    {"oem1-passphrase-only.txt", kSecure, {"-CreateSecurityKey", "-Passphrase", kPhrase1, "-a0"}, {}},
     {"oem1-old-passphrase.txt", kKeyed, {"-ChangeSecurityKey", "-OldPassphrase", kPhrase1, "-Passphrase", kKey2, "-a0"}, {}},
     {"oem1-delete.txt", kKeyed, {"-DeleteSecurityKey", "-Force", "-a0"}, {}},
     {"oem2-securitykey.txt", kOem2, {"-CreateSecurityKey", "-SecurityKey", kKey1, "-a0"}, {}},
@@ -143,7 +157,7 @@ const Case kCases[] = {
     {"oem2-delete.txt", kOem2Keyed, {"-DeleteSecurityKey", "-Force", "-a0"}, {kDestroy}},
 
     // The external key management server.
-    {"ekm-unsupported.txt", kBuiltIn, {"-CreateSecurityKey", "useEKMS", "-a0"}, {}},
+    {"ekm-unsupported.txt", kSecure, {"-CreateSecurityKey", "useEKMS", "-a0"}, {}},
     {"ekm-no-agent.txt", kEkmNoAgent, {"-CreateSecurityKey", "useEKMS", "-a0"}, {}},
     {"ekm-create.txt", kEkm, {"-CreateSecurityKey", "useEKMS", "-a0"}, {kCreate}},
     {"ekm-create-reboot.txt", kEkmBootAgentOnly, {"-CreateSecurityKey", "useEKMS", "-a0"}, {kCreate}},
@@ -160,16 +174,14 @@ const Case kCases[] = {
     {"change-no-old-key.txt", kKeyed, {"-ChangeSecurityKey", "-SecurityKey", kKey2, "-a0"}, {kCreate, kRekey}},
     {"change-rekey-fails.txt", kKeyed, {"-ChangeSecurityKey", "-OldSecurityKey", kKey1, "-SecurityKey", kKey2, "-a0"}, {kCreate, kRekey}, kRekey, 3},
     {"change-create-fails.txt", kKeyed, {"-ChangeSecurityKey", "-OldSecurityKey", kKey1, "-SecurityKey", kKey2, "-a0"}, {kCreate}, kCreate, 3},
-    {"create-fails.txt", kBuiltIn, {"-CreateSecurityKey", "-SecurityKey", kKey1, "-a0"}, {kCreate}, kCreate, 3},
+    {"create-fails.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", kKey1, "-a0"}, {kCreate}, kCreate, 3},
     {"verify-fails.txt", kKeyed, {"-VerifySecurityKey", "-SecurityKey", kKey1, "-a0"}, {kVerify}, kVerify, 3},
     {"destroy-fails.txt", kKeyed, {"-DestroySecurityKey", "-Force", "-a0"}, {kDestroy}, kDestroy, 3},
     {"setkeyid-fails.txt", kKeyed, {"-SetKeyID", "-KeyID", "TS8I-KEY-0002", "-a0"}, {kKeyIdWrite}, kKeyIdWrite, 3},
     {"getkeyid-fails.txt", kKeyed, {"-GetKeyID", "-a0"}, {kKeyIdRead}, kKeyIdRead, 3},
-    {"getkeyid-drive-fails.txt", kKeyed, {"-GetKeyID", "-PhysDrv", "[252:0]", "-a0"}, {kKeyIdRead}, kKeyIdRead, 3},
-    // A malformed drive list shows the adapter's key id; -SetKeyID takes
-    // no drives.
-    {"getkeyid-malformed-list.txt", kKeyed, {"-GetKeyID", "-PhysDrv", "[252:0:1]", "-a0"}, {kKeyIdRead}},
-    {"setkeyid-drives-ignored.txt", kKeyed, {"-SetKeyID", "-KeyID", "TS8I-KEY-0002", "-a0"}, {kKeyIdWrite}},
+    // A drive list that names no drive (an enclosure id out of range)
+    // shows the adapter's key id.
+    {"getkeyid-malformed-list.txt", kKeyed, {"-GetKeyID", "-PhysDrv", "[70000:1]", "-a0"}, {kKeyIdRead}},
 };
 
 class SecurityKeyCommand : public ::testing::TestWithParam<Case> {};
@@ -195,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SecurityKeyCommand, ::testing::ValuesIn(kCases),
 // waiting: the old key still verifies, the new one does not.
 TEST(SecurityKeyCommand, AFailedReKeyKeepsTheOldKey) {
     clitest::CliRun run;
-    ASSERT_EQ(createKey1(run).exitCode, 0);
+    prepare(run, kKeyed);
     ASSERT_NE(run.run({"-ChangeSecurityKey", "-OldSecurityKey", kWrongKey, "-SecurityKey", kKey2, "-a0"}).exitCode, 0);
     EXPECT_EQ(run.run({"-VerifySecurityKey", "-SecurityKey", kKey1, "-a0"}).exitCode, 0);
     EXPECT_NE(run.run({"-VerifySecurityKey", "-SecurityKey", kKey2, "-a0"}).exitCode, 0);

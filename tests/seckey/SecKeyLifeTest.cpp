@@ -73,6 +73,7 @@ TEST(SecurityKeyLife, EachRunSeesWhatTheOneBeforeLeft) {
     };
     const clitest::GoldenFile golden(SECKEY_GOLDEN_DIR);
     clitest::CliRun run;
+    enableSecurity(run);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.golden);
         if (step.before) editState(run, step.before);
@@ -90,6 +91,7 @@ TEST(SecurityKeyLife, EachRunSeesWhatTheOneBeforeLeft) {
 // change waiting once the old key replaced.
 TEST(SecurityKeyLife, TheControllerKeepsDigestsAndTheKeyId) {
     clitest::CliRun run;
+    enableSecurity(run);
     ASSERT_EQ(createKey1(run).exitCode, 0);
     nlohmann::json c = run.state()["controllers"][0];
     EXPECT_TRUE(c["lockKeyAssigned"].get<bool>());
@@ -113,17 +115,16 @@ TEST(SecurityKeyLife, AKeyIdOf256CharactersIsKeptWhole) {
     const std::string id256(256, 'k');
     const clitest::GoldenFile golden(SECKEY_GOLDEN_DIR);
     clitest::CliRun run;
+    enableSecurity(run);
     run.enableJournal();
     ASSERT_EQ(run.run({"-CreateSecurityKey", "-SecurityKey", kKey1, "-KeyID", id256, "-a0"}).exitCode, 0);
     EXPECT_EQ(run.state()["controllers"][0]["lockKeyId"], id256);
     clitest::Result r = run.run({"-GetKeyID", "-a0"});
     EXPECT_EQ(r.out, clitest::acceptedLine() + "Key ID on Adapter-0: " + id256 + "\n" + clitest::exitLine(0));
 
-    ASSERT_EQ(run.run({"-SetKeyID", "-KeyID", id256.substr(1) + "mm", "-a0"}).exitCode, 1);
-    const std::vector<std::string> sent = keyCommandsSent(run);
-    ASSERT_FALSE(sent.empty());
-    EXPECT_NE(sent.back(), "0x01150302") << "the 257 characters were not sent";
+    const std::size_t sentBefore = keyCommandsSent(run).size();
     golden.expect(run.run({"-SetKeyID", "-KeyID", std::string(257, 'k'), "-a0"}).out, "setkeyid-257.txt");
+    EXPECT_EQ(keyCommandsSent(run).size(), sentBefore) << "nothing was sent";
     EXPECT_EQ(run.state()["controllers"][0]["lockKeyId"], id256);
 }
 

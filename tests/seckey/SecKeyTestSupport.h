@@ -21,19 +21,16 @@ const char kKey2[] = "Second@Key22";
 const char kWrongKey[] = "Wrong!Key33";
 const char kKeyId1[] = "TS8I-KEY-0001";
 
-// The built-in machine with its first controller changed by `edit`.
-inline nlohmann::json builtInWith(const std::function<void(nlohmann::json& controller)>& edit) {
-    clitest::CliRun scratch;
-    nlohmann::json s = scratch.state();
-    edit(s["controllers"][0]);
-    return s;
-}
-
 // The state now, its first controller changed by `edit`, written back.
 inline void editState(clitest::CliRun& run, const std::function<void(nlohmann::json& controller)>& edit) {
     nlohmann::json s = run.state();
     edit(s["controllers"][0]);
     run.writeState(s);
+}
+
+// The built-in controller, which has no drive-security support, given it.
+inline void enableSecurity(clitest::CliRun& run) {
+    editState(run, [](nlohmann::json& c) { c["securityEnabled"] = true; });
 }
 
 // Creates kKey1 with kPhrase1 and kKeyId1 on the run's controller; the
