@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CliHarness.h"
+#include "TextFile.h"
 
 namespace {
 
@@ -65,7 +66,11 @@ const std::vector<Args> kLines = {
 const Args kLogOptions = {"-AppLogFile", "print.txt", "-SetDbgLevel", "0", "-LogFile", "applog.txt"};
 
 void expectNoSecret(const std::string& text, const std::string& where) {
-    for (const std::string& piece : kPieces) EXPECT_EQ(text.find(piece), std::string::npos) << where << ": " << text;
+    for (const std::string& piece : kPieces) {
+        const std::size_t at = text.find(piece);
+        EXPECT_EQ(at, std::string::npos) << where << ": \"" << piece << "\" in \""
+                                         << text.substr(at < 60 ? 0 : at - 60, 120) << "\"";
+    }
 }
 
 TEST(SecurityKeySecrets, NoKeyReachesTheScreenALogOrAFile) {
@@ -91,16 +96,19 @@ TEST(SecurityKeySecrets, NoKeyReachesTheScreenALogOrAFile) {
         }
     }
     EXPECT_TRUE(keyIdShown);
-    int logs = 0;
     for (const char* file : {"Verbix.log", "VxDbg.log", "Tolvant.log", "print.txt", "applog.txt", "state.json",
                              "state.json.journal"}) {
-        if (!run.fileExists(file)) continue;
-        ++logs;
-        expectNoSecret(run.readFile(file), file);
+        if (run.fileExists(file)) expectNoSecret(run.readFile(file), file);
     }
-    EXPECT_GE(logs, 4) << "the screen copy, the print file, the state and the journal at least";
     EXPECT_TRUE(run.fileExists("print.txt"));
+    EXPECT_TRUE(run.fileExists("state.json.journal"));
+#ifdef BREVANT_SOLARIS
+    // The Solaris build keeps its default logs in /tmp, shared by every run
+    // on the machine: read, never changed.
+    for (const char* file : {"/tmp/Tolvant.log", "/tmp/Verbix.log"}) expectNoSecret(clitest::readText(file), file);
+#else
     EXPECT_TRUE(run.fileExists("Tolvant.log"));
+#endif
 }
 
 }  // namespace
