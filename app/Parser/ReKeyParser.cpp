@@ -10,36 +10,14 @@
 
 static ParserFactoryRegistration<ReKeyParser> gReKeyParserRegDummy;
 
-ReKeyParser::ReKeyParser(unsigned short tokenId) : Parser(tokenId), useEkms_(false), oldPassphrase_(false) {
+ReKeyParser::ReKeyParser(unsigned short tokenId) : LockKeyOptionsParser(tokenId), oldPassphrase_(false) {
     registerHandler(TOKEN_CHANGESECURITYKEY, &ReKeyParser::handleTokenReKey);
-    registerHandler(TOKEN_SECURITYKEY, &ReKeyParser::handleSecurityKey);
-    registerHandler(TOKEN_PASSPHRASE, &ReKeyParser::handlePassPhrase);
-    registerHandler(TOKEN_KEYID, &ReKeyParser::handleKeyID);
-    registerHandler(TOKEN_USEEKMS, &ReKeyParser::handleTokenUseEkms);
     registerHandler(TOKEN_OLDSECURITYKEY, &ReKeyParser::handleOldPassPhrase);
     registerHandler(TOKEN_OLDPASSPHRASE, &ReKeyParser::handleOldPassPhrase);
 }
 
 int ReKeyParser::handleTokenReKey(ArrayList<Token*>* tokens, unsigned char index) {
     return ParserUtil::takeFlag(tokens, index, TOKEN_CHANGESECURITYKEY) ? 0 : -1;
-}
-
-int ReKeyParser::handleSecurityKey(ArrayList<Token*>* tokens, unsigned char index) {
-    return KeyOptionToken::takeValue(tokens, index, TOKEN_SECURITYKEY, &securityKey_);
-}
-
-int ReKeyParser::handlePassPhrase(ArrayList<Token*>* tokens, unsigned char index) {
-    return KeyOptionToken::takeValue(tokens, index, TOKEN_PASSPHRASE, &passPhrase_);
-}
-
-int ReKeyParser::handleKeyID(ArrayList<Token*>* tokens, unsigned char index) {
-    return KeyOptionToken::takeValue(tokens, index, TOKEN_KEYID, &keyID_);
-}
-
-int ReKeyParser::handleTokenUseEkms(ArrayList<Token*>* tokens, unsigned char index) {
-    if (!ParserUtil::takeFlag(tokens, index, TOKEN_USEEKMS)) return -1;
-    useEkms_ = true;
-    return 0;
 }
 
 // -OldSecurityKey and -OldPassphrase write the one field; the latter also

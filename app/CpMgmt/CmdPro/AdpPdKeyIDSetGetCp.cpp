@@ -8,6 +8,7 @@
 #include "EnclSlotId.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
+#include "SecurityChecks.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_LOCK_KEY.h"
 
@@ -31,12 +32,7 @@ int AdpPdKeyIDSetGetCp::process(CpController* cpController, ParsedObject* parsed
     RaidManager* rm = opening.getRaidManager();
     const int displayId = opening.displayId();
 
-    bool enabled = false;
-    adapter->isSecurityEnabled(&enabled);
-    if (!enabled) {
-        PRINT_MESSAGE(0x36101, displayId);
-        return -1;
-    }
+    if (!SecurityChecks::securityEnabled(adapter, displayId)) return -1;
 
     if (po->getTokenId() == TOKEN_SETKEYID) {
         // A drive list given with -SetKeyID is not used.

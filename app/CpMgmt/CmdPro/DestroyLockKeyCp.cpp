@@ -4,6 +4,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "DestroyLockKeyParsedObject.h"
+#include "SecurityChecks.h"
 #include "TdxStat.h"
 #include "VxUtil.h"
 
@@ -18,19 +19,12 @@ int DestroyLockKeyCp::process(CpController* cpController, ParsedObject* parsedOb
     const int displayId = opening.displayId();
 
     // Adapters of OEM 2 take -DeleteSecurityKey, the others
-    // -DestroySecurityKey; a failed read counts as another OEM.
-    int oem = 0;
-    if (adapter->getOem(&oem) != 0) oem = 0;
-    if (po->deleteKey_ != (oem == 2)) {
+    // -DestroySecurityKey.
+    if (po->deleteKey_ != SecurityChecks::isPassPhraseEdition(adapter)) {
         PRINT_MESSAGE(0x1, "Invalid input\n");
         return -1;
     }
-    bool enabled = false;
-    adapter->isSecurityEnabled(&enabled);
-    if (!enabled) {
-        PRINT_MESSAGE(0x36101, displayId);
-        return -1;
-    }
+    if (!SecurityChecks::securityEnabled(adapter, displayId)) return -1;
     bool assigned = false;
     adapter->isLockKeyAssigned(&assigned);
     if (!assigned) {

@@ -4,6 +4,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "LockKeyParsedObject.h"
+#include "SecurityChecks.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_LOCK_KEY.h"
 
@@ -11,8 +12,6 @@ static CpRegistration<LockKeyCp> gLockKeyCpReg;
 
 namespace {
 
-// The edition whose adapters take the pass phrase as the key.
-const int kPassPhraseOem = 2;
 // lockKeyBinding of a key the external key manager holds.
 const unsigned char kBoundToKeyManager = 4;
 // Mode bits of the create command: the new key of a change, the key
@@ -73,9 +72,7 @@ int LockKeyCp::process(CpController* cpController, ParsedObject* parsedObject) {
     displayId_ = opening.displayId();
 
     const unsigned short command = po->getTokenId();
-    int oemId = 0;
-    if (adpPtr->getOem(&oemId) != 0) oemId = 0;  // counts as an OEM other than 2
-    const bool passPhraseIsKey = oemId == kPassPhraseOem;
+    const bool passPhraseIsKey = SecurityChecks::isPassPhraseEdition(adpPtr);
     const bool hasPassPhrase = po->getPassPhrase().length() > 0;
     const bool hasKey = po->getSecurityKey().length() > 0;
 
@@ -90,12 +87,7 @@ int LockKeyCp::process(CpController* cpController, ParsedObject* parsedObject) {
     }
 
     // The controller's security state.
-    bool enabled = false;
-    adpPtr->isSecurityEnabled(&enabled);
-    if (!enabled) {
-        PRINT_MESSAGE(0x36101, displayId_);
-        return -1;
-    }
+    if (!SecurityChecks::securityEnabled(adpPtr, displayId_)) return -1;
     bool assigned = false;
     adpPtr->isLockKeyAssigned(&assigned);
     if (command == TOKEN_CREATESECURITYKEY && assigned) {
@@ -119,7 +111,7 @@ int LockKeyCp::process(CpController* cpController, ParsedObject* parsedObject) {
         return handleVerifySecurityKey();
     }
 
-    if (commonCrtChgSecurityKey(po, oemId) != 0) return -1;
+    if (commonCrtChgSecurityKey(po, passPhraseIsKey) != 0) return -1;
     int rc = 0;
     if (command == TOKEN_CREATESECURITYKEY) {
         rc = handleCreateSecurityKey();
@@ -135,7 +127,7 @@ int LockKeyCp::process(CpController* cpController, ParsedObject* parsedObject) {
     return rc;
 }
 
-int LockKeyCp::commonCrtChgSecurityKey(LockKeyParsedObject* po, int oemId) {
+int LockKeyCp::commonCrtChgSecurityKey(LockKeyParsedObject* po, bool passPhraseIsKey) {
     keyID = po->getKeyID();
     if (keyID.length() > kMaxKeyIdLength) {
         PRINT_MESSAGE(0x36104);
@@ -143,7 +135,7 @@ int LockKeyCp::commonCrtChgSecurityKey(LockKeyParsedObject* po, int oemId) {
     }
     if (!validatePasswordStrength(securityKey, "Security Key")) return -1;
     // On adapters of OEM 2 the pass phrase is the key: no secret besides it.
-    if (oemId == kPassPhraseOem) return 0;
+    if (passPhraseIsKey) return 0;
     passPhrase = po->getPassPhrase();
     if (passPhrase.length() > 0 && !validatePasswordStrength(passPhrase, "Passphrase")) return -1;
     return 0;

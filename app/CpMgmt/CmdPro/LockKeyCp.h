@@ -40,7 +40,7 @@ private:
     // The key id (at most 256 characters) and the strength of the key and
     // pass phrase of a create or change with typed keys; 0, or -1 after the
     // message.
-    int commonCrtChgSecurityKey(LockKeyParsedObject* po, int oemId);
+    int commonCrtChgSecurityKey(LockKeyParsedObject* po, bool passPhraseIsKey);
     int handleCreateSecurityKey();
     int handleVerifySecurityKey();
     // The new key, then the old one replaced (from the key manager when it
