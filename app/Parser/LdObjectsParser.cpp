@@ -12,12 +12,16 @@ LdObjectsParser::~LdObjectsParser() {}
 
 int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char index) {
     if (!ParserUtil::takeFlag(tokens, index, TOKEN_L)) return -1;
+    // The scanner drops what no rule matches: only the commas between the
+    // numbers may go, or -L-1 would act on 1 and -L0-1 on 0 and 1.
+    bool stray = ParserUtil::tokenAt(tokens, index)->hasStrayAfter();
     int ld = 0;
     for (unsigned at = index + 1u; ParserUtil::takeNumber(tokens, at, &ld); ++at) {
         if (ld < 0 || ld > kMaxLdNumber || ldList_.getCount() == 255) return -1;
         ldList_.add(static_cast<unsigned char>(ld));
+        stray = stray || ParserUtil::tokenAt(tokens, at)->hasStrayAfter();
     }
-    return 0;
+    return stray ? -1 : 0;
 }
 
 int LdObjectsParser::handleAllLdToken(ArrayList<Token*>* tokens, unsigned char index) {

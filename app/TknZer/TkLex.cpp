@@ -318,10 +318,16 @@ std::string TkLex::takeMatch(std::size_t length) {
 }
 
 void TkLex::echoUnmatched() {
+    const char c = line_[pos_];
     if (!followsSecret_) {
-        std::fputc(static_cast<unsigned char>(line_[pos_]), stdout);
+        std::fputc(static_cast<unsigned char>(c), stdout);
     }
     ++pos_;
+    // Commas between numbers are dropped by design; anything else dropped
+    // is marked on the word before it, for the parsers that must refuse it.
+    if (c != ',' && !isBlank(c) && tokens_ != nullptr && tokens_->getCount() > 0) {
+        tokens_->get(static_cast<unsigned char>(tokens_->getCount() - 1))->setStrayAfter();
+    }
 }
 
 void TkLex::noteWord(const std::string& word, bool keyword) {

@@ -77,7 +77,8 @@ private:
     std::string takeMatch(std::size_t length);
     // A character that no rule of the state matches goes to standard
     // output unchanged (unless it may belong to a secret value); pos_
-    // moves past it.
+    // moves past it. One other than a comma or a blank marks the last token
+    // (Token::hasStrayAfter).
     void echoUnmatched();
     // Records the word just scanned as the last word; `keyword` tells
     // whether the keyword table holds it.
