@@ -10,7 +10,18 @@
 // Keys are never shown, logged or stored; SecretText only makes sure that
 // the program's own copies do not outlive their use.
 
+#include <cstddef>
+
 #include "OstString.h"
+
+// Zeroes `n` bytes so that the compiler keeps the stores (a buffer about to
+// be freed or left is otherwise not written): for blocks that carried a key.
+inline void wipeBytes(void* block, std::size_t n) {
+    volatile unsigned char* p = static_cast<volatile unsigned char*>(block);
+    while (n-- != 0) {
+        *p++ = 0;
+    }
+}
 
 class SecretText : public string {
 public:

@@ -7,18 +7,11 @@
 
 #include "AdapterDataTdx.h"
 #include "FwCommands.h"
+#include "SecretText.h"
 #include "TdxDcmd.h"
 #include "_CV_CTRL_LOCK_KEY.h"
 
 namespace {
-
-// Zeroes a block in a way the compiler does not drop as a dead store.
-void wipe(void* block, std::size_t n) {
-    volatile unsigned char* p = static_cast<volatile unsigned char*>(block);
-    while (n-- != 0) {
-        *p++ = 0;
-    }
-}
 
 // Copies a text with its NUL into a field of `room` bytes; false when it
 // does not fit.
@@ -53,7 +46,7 @@ bool copyPassPhrase(_CV_CTRL_LOCK_KEY_PASSPHRASE& field, const string& text) {
 template <class Block>
 int sendWiped(Controller* controller, std::uint32_t opcode, std::uint32_t w0, Block& block, bool filled) {
     const int status = filled ? TdxDcmd::send(controller, opcode, w0, 0, 0, &block, sizeof block) : -1;
-    wipe(&block, sizeof block);
+    wipeBytes(&block, sizeof block);
     return status;
 }
 
@@ -115,9 +108,9 @@ int AdapterDataTdx::readKeyText(std::uint32_t opcode, std::uint32_t w0, string& 
         bounded[sizeof block.text] = '\0';
         text.wipe();
         text = bounded;
-        wipe(bounded, sizeof bounded);
+        wipeBytes(bounded, sizeof bounded);
     }
-    wipe(&block, sizeof block);
+    wipeBytes(&block, sizeof block);
     return status;
 }
 
