@@ -17,6 +17,7 @@
 
 #include "ChangeGroups.h"
 #include "CliHarness.h"
+#include "CollectedTables.h"
 #include "CommandTable.h"
 #include "HostLock.h"
 
@@ -190,13 +191,15 @@ TEST(ChangingCommands, WithoutTheSharedLockTheChangeBetweenIsLost) {
     EXPECT_FALSE(locktest::isDone(after, between)) << "the run between wrote after the other's write";
 }
 
-// Every command line of the fault sweep's table (every command, as the
-// table grows with them) run while another run holds the controller's
+// Every command line of the fault sweep's tables (every command, as the
+// tables grow with them) run while another run holds the controller's
 // lock: a command that writes to the controller must find it busy before
 // its first write. A command that runs on sends only reads.
 TEST(ChangingCommands, NoCommandWritesWithoutTheLock) {
     locktest::NoLockWait noWait;
-    for (const CommandTable::Row& row : CommandTable::load(BREVANT_SWEEP_COMMANDS)) {
+    const std::vector<CommandTable::Row> rows = CommandTable::loadAll({BREVANT_SWEEP_TABLES});
+    ASSERT_FALSE(rows.empty());
+    for (const CommandTable::Row& row : rows) {
         clitest::CliRun run;
         json state = clitest::CliRun().state();
         ctrl(state)["oem"] = 8;  // takes settings files, as in the sweep
