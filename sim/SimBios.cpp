@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "FwCommands.h"
+#include "SimBios.h"
 #include "SimDcmdTable.h"
 #include "SimFieldTable.h"
 #include "SimStateSection.h"
@@ -66,5 +67,9 @@ const SimDcmdTable::Rows kRows{
 const SimRecordSection<SimBiosData> kSection{"bios", &biosTable, "BIOS setting"};
 
 }  // namespace
+
+std::uint8_t simBiosEkmStatus(const SimController& c) {
+    return biosData(c)[offsetof(_CV_BIOS_DATA, EKMStatus)];
+}
 
 }  // namespace tarnsim

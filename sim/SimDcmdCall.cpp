@@ -81,16 +81,16 @@ std::uint32_t SimDcmdCall::suspendOrResumeLd(std::initializer_list<const char*> 
     return suspendOrResume(l->operations, l->paused, names);
 }
 
-bool SimDcmdCall::storableName(const char (&field)[16], std::string& out) {
-    char name[16];
-    std::memcpy(name, field, 16);
-    name[15] = '\0';
+bool SimDcmdCall::storableName(const char (&field)[16], std::string& out) { return storableText(field, 15, out); }
+
+bool SimDcmdCall::storableText(const char* field, std::size_t room, std::string& out) {
+    std::string text(field, strnlen(field, room));
     try {
-        (void)nlohmann::json(std::string(name)).dump();
+        (void)nlohmann::json(text).dump();
     } catch (const nlohmann::json::exception&) {
         return false;
     }
-    out = name;
+    out = text;
     return true;
 }
 

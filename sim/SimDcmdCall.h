@@ -76,6 +76,9 @@ public:
     // A logical drive's name from its 16-byte field. The state file keeps
     // text as UTF-8, so a name that is not UTF-8 text cannot be kept: false.
     static bool storableName(const char (&field)[16], std::string& out);
+    // The same for a text field of `room` bytes, which the text fills up
+    // to its first NUL or to its end.
+    static bool storableText(const char* field, std::size_t room, std::string& out);
 
     const DcmdRequest& req;
     SimMachine& machine;

@@ -78,7 +78,8 @@ int Parser::defaultMethod(ArrayList<Token*>* tokens, unsigned char index) {
         TokenValueInt* number = dynamic_cast<TokenValueInt*>(value);
         PRINT_MESSAGE(0x20002, number != nullptr ? number->getValue() : 0);
     } else {
-        string text = value != nullptr ? value->toString() : string("");
+        // A secret value (a key) is named by its placeholder.
+        string text = token->shownText();
         PRINT_MESSAGE(0x20003, text.c_str());
     }
     return 0;

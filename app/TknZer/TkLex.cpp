@@ -1,6 +1,7 @@
 #include "TkLex.h"
 
 #include "KeywordTable.h"
+#include "SecretOptions.h"
 #include "TokenIds.h"
 #include "TokenValueInt.h"
 #include "TokenValueStr.h"
@@ -246,9 +247,15 @@ TkLex::TkLex(const char* line)
       startState_(kCommandState),
       commandContext_(kCommandContext),
       specialHandling_(false),
-      tokens_(new (std::nothrow) TokenList(4)) {}
+      tokens_(new (std::nothrow) TokenList(4)),
+      secretValueNext_(false),
+      followsSecret_(false) {}
 
-TkLex::~TkLex() { deleteTokens(); }
+TkLex::~TkLex() {
+    deleteTokens();
+    // The line may hold a key.
+    wipeText(line_);
+}
 
 TokenList* TkLex::releaseTokens() {
     TokenList* list = tokens_;
@@ -312,13 +319,22 @@ std::string TkLex::takeMatch(std::size_t length) {
 
 void TkLex::echoUnmatched() {
     const char c = line_[pos_];
-    std::fputc(static_cast<unsigned char>(c), stdout);
+    if (!followsSecret_) {
+        std::fputc(static_cast<unsigned char>(c), stdout);
+    }
     ++pos_;
     // Commas between numbers are dropped by design; anything else dropped
     // is marked on the word before it, for the parsers that must refuse it.
     if (c != ',' && !isBlank(c) && tokens_ != nullptr && tokens_->getCount() > 0) {
         tokens_->get(static_cast<unsigned char>(tokens_->getCount() - 1))->setStrayAfter();
     }
+}
+
+void TkLex::noteWord(const std::string& word, bool keyword) {
+    if (keyword) {
+        followsSecret_ = false;
+    }
+    lastWord_ = followsSecret_ ? std::string(Token::kSecretShown) : word;
 }
 
 int TkLex::nextToken() {
@@ -368,7 +384,10 @@ int TkLex::nextToken() {
                     echoUnmatched();
                     continue;
                 }
-                return freeText(takeMatch(length));
+                std::string word = takeMatch(length);
+                const int id = freeText(word);
+                wipeText(word);
+                return id;
         }
     }
     return TOKEN_END;
@@ -409,11 +428,11 @@ int TkLex::commandWord(const std::string& matched) {
     std::string s = ltrimmed(matched);
     bool dash = !s.empty() && s[0] == '-';
     std::string p = trimmed(dash ? s.substr(1) : s);
-    lastWord_ = (dash ? "-" : "") + p;
 
     int id = TOKEN_UNKNOWN;
     int next = 0;
     validate_reserve_word(commandContext_, p.c_str(), &id, nullptr, &next);
+    noteWord((dash ? "-" : "") + p, id != TOKEN_UNKNOWN);
     if (id == TOKEN_UNKNOWN) {
         handle_unknown_token(p.c_str());
         return TOKEN_UNKNOWN;
@@ -422,6 +441,13 @@ int TkLex::commandWord(const std::string& matched) {
         return TOKEN_UNKNOWN;
     }
     commandContext_ = next;
+    if (isSecretOption(id)) {
+        // No command starts so; the line is refused, and its value is
+        // still kept off the screen.
+        secretValueNext_ = true;
+        startState_ = kFreeTextState;
+        return id;
+    }
     switch (id) {
         case TOKEN_ADPSETSASA:
         case TOKEN_ADPSETSUBOEMID:
@@ -449,11 +475,11 @@ int TkLex::commandWord(const std::string& matched) {
 int TkLex::optionWord(const std::string& s) {
     bool dash = !s.empty() && s[0] == '-';
     std::string p = trimmed(dash ? s.substr(1) : s);
-    lastWord_ = (dash ? "-" : "") + p;
 
     int id = TOKEN_UNKNOWN;
     int next = kAnyContext;
     validate_reserve_word(commandContext_, p.c_str(), &id, nullptr, &next);
+    noteWord((dash ? "-" : "") + p, id != TOKEN_UNKNOWN);
     if (id == TOKEN_UNKNOWN) {
         handle_unknown_token(p.c_str());
         return TOKEN_UNKNOWN;
@@ -461,6 +487,7 @@ int TkLex::optionWord(const std::string& s) {
     if (!append(static_cast<unsigned short>(id), new (std::nothrow) TokenValueStr(string(p.c_str())))) {
         return TOKEN_UNKNOWN;
     }
+    secretValueNext_ = isSecretOption(id);
     switch (id) {
         case TOKEN_STARTOFFSET:
         case TOKEN_ENDOFFSET:
@@ -484,8 +511,11 @@ int TkLex::optionWord(const std::string& s) {
 }
 
 int TkLex::freeText(const std::string& matched) {
+    if (secretValueNext_) {
+        return secretText(matched);
+    }
     std::string s = trimmed(matched);
-    lastWord_ = s;
+    noteWord(s, false);
     if (!specialHandling_) {
         startState_ = kOptionState;
         return append(TOKEN_ALPHANUM_CONSTANT, new (std::nothrow) TokenValueStr(string(s.c_str())))
@@ -515,11 +545,39 @@ int TkLex::freeText(const std::string& matched) {
                                                                                                         : TOKEN_UNKNOWN;
 }
 
+int TkLex::secretText(const std::string& matched) {
+    secretValueNext_ = false;
+    startState_ = kOptionState;
+    std::string s = trimmed(matched);
+    string text(s.c_str());
+    wipeText(s);
+    // The word itself is never the last word: the placeholder is.
+    followsSecret_ = true;
+    noteWord(std::string(), false);
+    TokenValueStr* value = new (std::nothrow) TokenValueStr(text);
+    text.wipe();
+    if (value == nullptr) {
+        return TOKEN_UNKNOWN;
+    }
+    Token* token = new (std::nothrow) Token(TOKEN_ALPHANUM_CONSTANT, value);
+    if (token == nullptr) {
+        value->getValue().wipe();
+        delete value;
+        return TOKEN_UNKNOWN;
+    }
+    token->markSecret();
+    if (tokens_ == nullptr || tokens_->getCount() >= kMaxTokens || tokens_->add(token) != 0) {
+        delete token;
+        return TOKEN_UNKNOWN;
+    }
+    return TOKEN_ALPHANUM_CONSTANT;
+}
+
 int TkLex::bracketedList(const std::string& matched, int tokenId) {
     std::string s = rtrimmed(matched);
     // Drop the brackets and the blanks inside them.
     std::string inner = trimmed(s.substr(1, s.size() - 2));
-    lastWord_ = "[" + inner;
+    noteWord("[" + inner, false);
     return append(static_cast<unsigned short>(tokenId), new (std::nothrow) TokenValueStr(string(inner.c_str())))
                ? tokenId
                : TOKEN_UNKNOWN;
@@ -528,7 +586,7 @@ int TkLex::bracketedList(const std::string& matched, int tokenId) {
 int TkLex::quotedText(const std::string& matched) {
     std::string s = rtrimmed(matched);
     std::string inner = s.substr(1, s.size() - 2);
-    lastWord_ = "\"" + inner;
+    noteWord("\"" + inner, false);
     return append(TOKEN_ALPHANUM_CONSTANT, new (std::nothrow) TokenValueStr(string(inner.c_str())))
                ? TOKEN_ALPHANUM_CONSTANT
                : TOKEN_UNKNOWN;
@@ -536,14 +594,14 @@ int TkLex::quotedText(const std::string& matched) {
 
 int TkLex::decimal(const std::string& matched) {
     std::string s = trimmed(matched);
-    lastWord_ = s;
+    noteWord(s, false);
     return append(TOKEN_DEC_NUMBER, new (std::nothrow) TokenValueStr(string(s.c_str()))) ? TOKEN_DEC_NUMBER
                                                                                          : TOKEN_UNKNOWN;
 }
 
 int TkLex::integer(const std::string& matched) {
     std::string s = rtrimmed(matched);
-    lastWord_ = s;
+    noteWord(s, false);
     // The decimal value of the digits; more than an int holds gives INT_MAX.
     long long value = 0;
     for (char ch : s) {
@@ -559,6 +617,6 @@ int TkLex::integer(const std::string& matched) {
 
 int TkLex::percent(const std::string& matched) {
     std::string s = trimmed(matched);
-    lastWord_ = s;
+    noteWord(s, false);
     return append(TOKEN_PERCENT, new (std::nothrow) TokenValueStr(string(s.c_str()))) ? TOKEN_PERCENT : TOKEN_UNKNOWN;
 }

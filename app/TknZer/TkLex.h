@@ -40,7 +40,10 @@ public:
     int nextToken();
 
     // Text of the last word scanned, as reported in the invalid-input
-    // message (surrounding blanks removed, a leading dash kept).
+    // message (surrounding blanks removed, a leading dash kept). The value
+    // of a secret option (SecretOptions.h), and every word after it up to
+    // the next keyword (a key typed with a blank reaches the scanner as
+    // several words), read Token::kSecretShown instead.
     const std::string& lastWord() const { return lastWord_; }
 
     // Hands the token list to the caller, who then owns it and its tokens.
@@ -56,6 +59,9 @@ private:
     int commandWord(const std::string& s);
     int optionWord(const std::string& s);
     int freeText(const std::string& s);
+    // The value of a secret option: a text token marked secret; no copy
+    // of the text is left behind but the token's.
+    int secretText(const std::string& s);
     int bracketedList(const std::string& s, int tokenId);
     int quotedText(const std::string& s);
     int decimal(const std::string& s);
@@ -70,9 +76,13 @@ private:
     // moves past it.
     std::string takeMatch(std::size_t length);
     // A character that no rule of the state matches goes to standard
-    // output unchanged; pos_ moves past it. One other than a comma or a
-    // blank marks the last token (Token::hasStrayAfter).
+    // output unchanged (unless it may belong to a secret value); pos_
+    // moves past it. One other than a comma or a blank marks the last token
+    // (Token::hasStrayAfter).
     void echoUnmatched();
+    // Records the word just scanned as the last word; `keyword` tells
+    // whether the keyword table holds it.
+    void noteWord(const std::string& word, bool keyword);
 
     std::string line_;
     std::size_t pos_;
@@ -81,6 +91,11 @@ private:
     bool specialHandling_;
     TokenList* tokens_;
     std::string lastWord_;
+    // The next free-text word is the value of a secret option.
+    bool secretValueNext_;
+    // The words since the last secret value are no keywords: they may be
+    // pieces of it.
+    bool followsSecret_;
 };
 
 // Remove trailing and leading white space (isspace) in place; both return

@@ -1,5 +1,10 @@
 // One word of the command line: its token id (see TokenIds.h), an optional
 // value and the flag a parser sets once it has consumed the token.
+//
+// The value of a secret option (a security key, a pass phrase: see
+// SecretOptions.h) is marked secret by the scanner. A message that names a
+// token shows shownText(), which is kSecretShown for such a value, and the
+// value's text is wiped when the token is deleted.
 #ifndef BREVANT_TOKEN_H
 #define BREVANT_TOKEN_H
 
@@ -7,6 +12,9 @@
 
 class Token {
 public:
+    // What messages show in place of a secret value.
+    static const char kSecretShown[];
+
     // Takes ownership of value, which may be null.
     Token(unsigned short tokenId, TokenValue* value);
     virtual ~Token();
@@ -24,11 +32,18 @@ public:
     bool hasStrayAfter() const { return strayAfter_; }
     void setStrayAfter() { strayAfter_ = true; }
 
+    bool isSecret() const { return secret_; }
+    void markSecret() { secret_ = true; }
+    // The value as a message may show it: its text, kSecretShown for a
+    // secret value, empty for a token without a value.
+    string shownText() const;
+
 private:
     unsigned short tokenId_;
     TokenValue* tokenValuePtr_;
     bool processedFlag_;
     bool strayAfter_ = false;
+    bool secret_ = false;
 };
 
 #endif

@@ -108,6 +108,23 @@ apstring& apstring::operator+=(char ch) {
     return *this += apstring(text);
 }
 
+void wipeText(std::string& s) {
+    // Growing to the capacity reaches the bytes a longer text left behind
+    // without moving the buffer; the stores go through a volatile pointer
+    // so that the compiler keeps them.
+    s.resize(s.capacity());
+    volatile char* p = &s[0];
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        p[i] = '\0';
+    }
+    s.clear();
+}
+
+void apstring::wipe() {
+    wipeText(myText);
+    myLength = 0;
+}
+
 apstring apstring::substr(int pos, int len) const {
     if (pos < 0) {
         pos = 0;

@@ -34,6 +34,11 @@ public:
     apstring& operator+=(apstring const& str);
     apstring& operator+=(char ch);
 
+    // Overwrites every byte the text occupies or occupied (the whole
+    // buffer) with zeros and leaves the string empty: for texts such as
+    // keys that must not stay behind in memory once used.
+    void wipe();
+
     apstring substr(int pos, int len) const;
     int find(apstring const& str) const;
     int find(char ch) const;
@@ -49,6 +54,10 @@ private:
 apstring operator+(apstring const& lhs, apstring const& rhs);
 apstring operator+(char ch, apstring const& str);
 apstring operator+(apstring const& str, char ch);
+
+// Overwrites every byte of a standard string's buffer with zeros and
+// leaves it empty (as apstring::wipe).
+void wipeText(std::string& s);
 
 bool operator==(apstring const& lhs, apstring const& rhs);
 bool operator!=(apstring const& lhs, apstring const& rhs);

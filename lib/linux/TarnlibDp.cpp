@@ -8,6 +8,7 @@
 #include "DcmdTdxDpParams.h"
 #include "DriverTdxDPParams.h"
 #include "OstError.h"
+#include "SecretText.h"
 #include "StpTdxDpParams.h"
 #include "System.h"
 #include "TdxFlags.h"
@@ -126,6 +127,8 @@ int TarnlibDp::sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_
     // The library fills the data, and answers in the descriptor's mailbox,
     // in place whatever the status.
     if ((dir & TdxFlags::kDirFromController) && copyLen) std::memcpy(buffer, data, copyLen);
+    // The data may be a key: no copy of it stays in the library's block.
+    wipeBytes(data, dataLen);
     mbox[0] = d->mbox[0];
     mbox[1] = d->mbox[1];
     mbox[2] = d->mbox[2];

@@ -435,7 +435,7 @@ TEST(AdapterServices, ConsistencyCheckSchedule) {
 TEST(AdapterServices, SecurityKeysReachOnlyTheFirmwareCommand) {
     const std::string key = "Kx9-Secret-Drive-Key";
     const std::string phrase = "Another-Phrase-77";
-    Attached at(propstest::capableController());
+    Attached at(propstest::capableController({{"securityEnabled", true}}));
     bool error = false;
     EXPECT_EQ(at.adapter->isPassPhraseError(&error), 0);
     EXPECT_TRUE(error) << "no key assigned";
@@ -443,7 +443,7 @@ TEST(AdapterServices, SecurityKeysReachOnlyTheFirmwareCommand) {
     EXPECT_EQ(at.adapter->createLockKey(k, p, id, 0), 0);
     string wrong("not-the-key");
     EXPECT_EQ(at.adapter->verifyLockKey(k, 0), 0);
-    EXPECT_EQ(at.adapter->verifyLockKey(wrong, 0), 69);
+    EXPECT_EQ(at.adapter->verifyLockKey(wrong, 0), 70) << "the mismatch status";
     string keyId;
     EXPECT_EQ(at.adapter->getKeyID(keyId), 0);
     EXPECT_STREQ(keyId.c_str(), "Tessel-Key-1");

@@ -5,6 +5,7 @@
 
 #include "DcdbTdxDpParams.h"
 #include "DcmdTdxDpParams.h"
+#include "SecretText.h"
 #include "SolDeviceAccess.h"
 #include "SolarisCtrlId.h"
 #include "SolarisFatal.h"
@@ -125,6 +126,8 @@ int SolarisTdxDataProvider::fireIoctl(TdxDpParams* params) {
             d->setReplyMailbox(words);
         }
     }
+    // The data may be a key: no copy of it is left in freed memory.
+    wipeBytes(packet, total);
     std::free(packet);
     return status;
 }

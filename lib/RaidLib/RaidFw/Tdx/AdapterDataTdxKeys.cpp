@@ -7,18 +7,11 @@
 
 #include "AdapterDataTdx.h"
 #include "FwCommands.h"
+#include "SecretText.h"
 #include "TdxDcmd.h"
 #include "_CV_CTRL_LOCK_KEY.h"
 
 namespace {
-
-// Zeroes a block in a way the compiler does not drop as a dead store.
-void wipe(void* block, std::size_t n) {
-    volatile unsigned char* p = static_cast<volatile unsigned char*>(block);
-    while (n-- != 0) {
-        *p++ = 0;
-    }
-}
 
 // Copies a text with its NUL into a field of `room` bytes; false when it
 // does not fit.
@@ -33,6 +26,18 @@ bool copyText(char* field, std::size_t room, const string& text) {
     return true;
 }
 
+// Copies a text into a zero-filled field of `room` bytes that it may fill
+// up without a NUL (a key id of 256 characters); false when it is longer.
+bool fillField(char* field, std::size_t room, const string& text) {
+    const char* s = text.c_str();
+    const std::size_t n = s != nullptr ? std::strlen(s) : 0;
+    if (n > room) {
+        return false;
+    }
+    std::memcpy(field, s != nullptr ? s : "", n);
+    return true;
+}
+
 bool copyPassPhrase(_CV_CTRL_LOCK_KEY_PASSPHRASE& field, const string& text) {
     return copyText(field.passPhrase, sizeof field.passPhrase, text);
 }
@@ -41,7 +46,7 @@ bool copyPassPhrase(_CV_CTRL_LOCK_KEY_PASSPHRASE& field, const string& text) {
 template <class Block>
 int sendWiped(Controller* controller, std::uint32_t opcode, std::uint32_t w0, Block& block, bool filled) {
     const int status = filled ? TdxDcmd::send(controller, opcode, w0, 0, 0, &block, sizeof block) : -1;
-    wipe(&block, sizeof block);
+    wipeBytes(&block, sizeof block);
     return status;
 }
 
@@ -55,7 +60,7 @@ int AdapterDataTdx::createLockKey(string& securityKey, string& passPhrase, strin
     _CV_CTRL_LOCK_KEY_PARAMS block;
     std::memset(&block, 0, sizeof block);
     const bool filled = copyPassPhrase(block.lockKeyPassPhrase, securityKey) &&
-                        copyPassPhrase(block.secretKey, passPhrase) && copyText(block.keyId, sizeof block.keyId, keyId);
+                        copyPassPhrase(block.secretKey, passPhrase) && fillField(block.keyId, sizeof block.keyId, keyId);
     return sendWiped(controllerPtr_, FwCmd::kCtrlCreateLockKey, static_cast<std::uint32_t>(mode) & 0xFFu, block,
                      filled);
 }
@@ -96,10 +101,16 @@ int AdapterDataTdx::readKeyText(std::uint32_t opcode, std::uint32_t w0, string& 
     std::memset(&block, 0, sizeof block);
     const int status = TdxDcmd::send(controllerPtr_, opcode, w0, 0, 0, &block, sizeof block);
     if (status == 0) {
-        block.text[sizeof block.text - 1] = '\0';
-        text = string(block.text);
+        // The reply fills its field, with no NUL when the text takes all of
+        // it: the text ends at the field's end.
+        char bounded[sizeof block.text + 1];
+        std::memcpy(bounded, block.text, sizeof block.text);
+        bounded[sizeof block.text] = '\0';
+        text.wipe();
+        text = bounded;
+        wipeBytes(bounded, sizeof bounded);
     }
-    wipe(&block, sizeof block);
+    wipeBytes(&block, sizeof block);
     return status;
 }
 
@@ -112,7 +123,7 @@ int AdapterDataTdx::getSuggestedSecurityKey(string& key) {
 int AdapterDataTdx::setKeyID(string& keyId) {
     _CV_CTRL_LOCK_KEY_TEXT block;
     std::memset(&block, 0, sizeof block);
-    const bool filled = copyText(block.text, sizeof block.text, keyId);
+    const bool filled = fillField(block.text, sizeof block.text, keyId);
     return sendWiped(controllerPtr_, FwCmd::kCtrlSetLockKeyId, kControllerKeyId, block, filled);
 }
 

@@ -11,11 +11,11 @@ struct _CV_CTRL_LOCK_KEY_PASSPHRASE {
 static_assert(sizeof(_CV_CTRL_LOCK_KEY_PASSPHRASE) == 36, "_CV_CTRL_LOCK_KEY_PASSPHRASE is 36 bytes");
 
 struct _CV_CTRL_LOCK_KEY_PARAMS {
-    static constexpr std::size_t kMaxKeyId = 255;
+    static constexpr std::size_t kMaxKeyId = 256;
     _CV_CTRL_LOCK_KEY_PASSPHRASE lockKeyPassPhrase;  // the security key
     _CV_CTRL_LOCK_KEY_PASSPHRASE secretKey;          // the pass phrase
     _CV_CTRL_LOCK_KEY_PASSPHRASE backupPassPhrase;
-    char keyId[kMaxKeyId + 1];  // NUL-terminated
+    char keyId[kMaxKeyId];  // NUL-terminated unless the id fills it
 };
 static_assert(sizeof(_CV_CTRL_LOCK_KEY_PARAMS) == 364, "_CV_CTRL_LOCK_KEY_PARAMS is 364 bytes");
 static_assert(offsetof(_CV_CTRL_LOCK_KEY_PARAMS, keyId) == 108, "keyId at 108");
@@ -34,7 +34,8 @@ struct _CV_CTRL_LOCK_KEY_FROM_ESCROW {
 };
 static_assert(sizeof(_CV_CTRL_LOCK_KEY_FROM_ESCROW) == 104, "_CV_CTRL_LOCK_KEY_FROM_ESCROW is 104 bytes");
 
-// Key id and suggested key: 256 bytes of NUL-terminated text.
+// Key id and suggested key: 256 bytes of text, NUL-terminated unless it
+// fills the field.
 struct _CV_CTRL_LOCK_KEY_TEXT {
     char text[256];
 };

@@ -1,0 +1,114 @@
+// No key or pass phrase ever leaves the program but to the firmware: every
+// security-key command line, each also with its key misplaced, is run, and
+// the screen output, standard error, the application, debug and
+// screen-copy logs, the print file named by -AppLogFile, the state file and
+// the simulator's journal are searched for every key text and every piece
+// of one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+#include "TextFile.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// The secrets, each made of pieces that occur nowhere else, and a key id
+// (which is no secret: it is shown).
+const char kKeyA[] = "Qz7!AlphaSecret";
+const char kPhraseA[] = "Px5+BravoSecret";
+const char kKeyB[] = "Wv3@CharlieSecret";
+const char kWrong[] = "Mk2%DeltaSecret";
+const char kSplit[] = "Hj4! EchoSecret";  // a key typed with a blank
+const char kKeyId[] = "TS8I-SECRETS-KEYID";
+const std::vector<std::string> kPieces = {"Qz7", "Alpha", "Px5", "Bravo", "Wv3", "Charlie",
+                                          "Mk2", "Delta", "Hj4", "Echo",  "Secret"};
+
+// The command lines in an order in which each does its work on the state
+// the earlier ones left, and the same with a key out of place.
+const std::vector<Args> kLines = {
+    {"-CreateSecurityKey", "-SecurityKey", kKeyA, "-Passphrase", kPhraseA, "-KeyID", kKeyId, "-a0"},
+    {"-CreateSecurityKey", "-SecurityKey", kKeyA, "-Passphrase", kPhraseA, "-KeyID", kKeyId},
+    {"-CreateSecurityKey", "-a0", "-SecurityKey", kKeyA},
+    {"-CreateSecurityKey", "-SecurityKey", kKeyA, "-SecurityKey", kKeyB, "-a0"},
+    {"-CreateSecurityKey", "-SecurityKey", kSplit, "-a0"},
+    {"-VerifySecurityKey", "-SecurityKey", kKeyA, "-a0"},
+    {"-VerifySecurityKey", "-SecurityKey", kWrong, "-a0"},
+    {"-VerifySecurityKey", "-SecurityKey", kKeyA},
+    {"-VerifySecurityKey", "-SecurityKey", kKeyA, "-Bogus", "-a0"},
+    {"-VerifySecurityKey", "-SecurityKey", kKeyA, "17", "-a0"},
+    {"-VerifySecurityKey", "-Passphrase", kPhraseA, "-a0"},
+    {"-GetKeyID", "-SecurityKey", kKeyA, "-a0"},
+    {"-SecurityKey", kKeyA, "-a0"},
+    {"-Passphrase", kPhraseA},
+    {"-GetKeyID", "-a0"},
+    {"-GetKeyID", "-PhysDrv", "[252:0]", "-a0"},
+    {"-SetKeyID", "-KeyID", kKeyId, "-a0"},
+    {"-SetKeyID", "-KeyID", kKeyId, "-SecurityKey", kKeyA, "-a0"},
+    {"-ChangeSecurityKey", "-OldSecurityKey", kWrong, "-SecurityKey", kKeyB, "-a0"},
+    {"-ChangeSecurityKey", "-OldSecurityKey", kKeyA, "-SecurityKey", kKeyB, "-Passphrase", kPhraseA, "-a0"},
+    {"-ChangeSecurityKey", "-OldSecurityKey", kKeyB, "-SecurityKey"},
+    {"-ChangeSecurityKey", "-OldSecurityKey", kKeyB, "-a0"},
+    {"-ChangeSecurityKey", "-OldPassphrase", kPhraseA, "-Passphrase", kKeyA, "-a0"},
+    {"-ChangeSecurityKey", "useEKMS", "-OldSecurityKey", kKeyB, "-a0"},
+    {"-CfgForeign", "-Scan", "-SecurityKey", kKeyB, "-a0"},
+    {"-DestroySecurityKey", "-a0"},
+    {"-DestroySecurityKey", "-SecurityKey", kKeyB, "-Force", "-a0"},
+    {"-DestroySecurityKey", "-Force", "-a0"},
+    {"-DeleteSecurityKey", "-Force", "-a0"},
+};
+
+// The global options that send the screen copy to a print file of its own
+// and the application log to another, with debug logging on.
+const Args kLogOptions = {"-AppLogFile", "print.txt", "-SetDbgLevel", "0", "-LogFile", "applog.txt"};
+
+void expectNoSecret(const std::string& text, const std::string& where) {
+    for (const std::string& piece : kPieces) {
+        const std::size_t at = text.find(piece);
+        EXPECT_EQ(at, std::string::npos) << where << ": \"" << piece << "\" in \""
+                                         << text.substr(at < 60 ? 0 : at - 60, 120) << "\"";
+    }
+}
+
+TEST(SecurityKeySecrets, NoKeyReachesTheScreenALogOrAFile) {
+    clitest::CliRun run;
+    nlohmann::json s = run.state();
+    s["controllers"][0]["securityEnabled"] = true;
+    s["controllers"][0]["ekmSupported"] = true;
+    s["controllers"][0]["bios"] = {{"EKMStatus", 1}};
+    run.writeState(s);
+    run.enableJournal();
+    // The key id travels with the key commands, to be shown: it is there.
+    bool keyIdShown = false;
+    for (const bool withLogOptions : {false, true}) {
+        for (const Args& line : kLines) {
+            Args args = line;
+            if (withLogOptions) args.insert(args.end(), kLogOptions.begin(), kLogOptions.end());
+            const clitest::Result r = run.run(args);
+            std::string shown;
+            for (const std::string& a : args) shown += a + " ";
+            expectNoSecret(r.out, "the screen of " + shown);
+            expectNoSecret(r.err, "standard error of " + shown);
+            keyIdShown = keyIdShown || r.out.find(kKeyId) != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(keyIdShown);
+    for (const char* file : {"Verbix.log", "VxDbg.log", "Tolvant.log", "print.txt", "applog.txt", "state.json",
+                             "state.json.journal"}) {
+        if (run.fileExists(file)) expectNoSecret(run.readFile(file), file);
+    }
+    EXPECT_TRUE(run.fileExists("print.txt"));
+    EXPECT_TRUE(run.fileExists("state.json.journal"));
+#ifdef BREVANT_SOLARIS
+    // The Solaris build keeps its default logs in /tmp, shared by every run
+    // on the machine: read, never changed.
+    for (const char* file : {"/tmp/Tolvant.log", "/tmp/Verbix.log"}) expectNoSecret(clitest::readText(file), file);
+#else
+    EXPECT_TRUE(run.fileExists("Tolvant.log"));
+#endif
+}
+
+}  // namespace
