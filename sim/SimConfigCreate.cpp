@@ -24,6 +24,11 @@
 //   policies the controller takes (3);
 // - a spare: as the hot-spare command takes it (SimConfigCommands.cpp).
 //
+// A controller with the SSD-cache feature (`features.sscSupported`) reports
+// in its information the cache it can hold, the cache its SSD-cache logical
+// drives make, and that the host chooses the logical drives the cache
+// serves (the association list, SimLogicalDriveCommands.cpp).
+//
 // Members of new arrays come online and spares become hot spares, each
 // with a new sequence number. A new logical drive runs with the policies it
 // was given, except write back while the battery cannot back it
@@ -325,6 +330,24 @@ std::uint32_t configAdd(SimDcmdCall& c) {
 const SimDcmdTable::Rows kRows{
     {FwCmd::kCfgAdd, &configAdd},
 };
+
+// A controller with the SSD-cache feature reports the cache it can hold and
+// the cache its SSD-cache logical drives make (in GiB, rounded up), and
+// lets the host choose the logical drives the cache serves.
+void ssdCacheInfo(const SimController& c, _CV_CTRL_INFO& i) {
+    if (c.sscSupported == 0) return;
+    constexpr std::uint16_t kMaxCacheGib = 512;
+    constexpr std::uint64_t kBlocksPerGib = std::uint64_t{1} << 21;
+    std::uint64_t blocks = 0;
+    for (const SimLogicalDrive& l : c.logicalDrives)
+        if (l.sscd) blocks += c.ldSize(l);
+    const std::uint64_t gib = (blocks + kBlocksPerGib - 1) / kBlocksPerGib;
+    i.maxConfigurableSSCSize = kMaxCacheGib;
+    i.currentSSCsize = static_cast<std::uint16_t>(std::min<std::uint64_t>(gib, 0xFFFF));
+    i.ldOperations |= 1u << _CV_CTRL_INFO::supportSSCAssociation;
+}
+
+const SimRenderer::CtrlInfoPart kInfo{"ssdCache", &ssdCacheInfo};
 
 }  // namespace
 
