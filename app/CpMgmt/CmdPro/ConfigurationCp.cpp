@@ -177,10 +177,13 @@ int ConfigurationCp::readMfcDefaults(CpController* cpController, _CV_MFC_DEFAULT
 
 int ConfigurationCp::resolvePowerSaving(CpController* cpController, U8 level, const _CV_MFC_DEFAULTS& defaults,
                                         U8* out) {
-    // A controller information that cannot be read offers no power saving.
+    // Without the controller information the level would be a guess (a
+    // controller that saves power would get none): its failure is the
+    // result.
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    TdxDcmd::send(cpController->getController(), FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    const int read = TdxDcmd::send(cpController->getController(), FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    if (read != 0) return read;
     const bool supported = _CV_CTRL_INFO::bit(info.ldOperations, _CV_CTRL_INFO::supportPowerSavings);
     const bool maxWithCache = _CV_CTRL_INFO::bit(info.ldOperations, _CV_CTRL_INFO::supportPSMaxWithCache);
     const U8 disable = defaults.disablePowerSavings;

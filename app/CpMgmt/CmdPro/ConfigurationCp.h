@@ -67,7 +67,8 @@ protected:
     int readMfcDefaults(CpController* cpController, _CV_MFC_DEFAULTS* defaults);
     // The power-saving level of a new logical drive from the level asked
     // for (25: none asked for), the controller's abilities and the
-    // manufacturing defaults; 0 and *out, or -1 after the refusal's message.
+    // manufacturing defaults; 0 and *out, -1 after the refusal's message,
+    // or the status of a controller information that cannot be read.
     int resolvePowerSaving(CpController* cpController, U8 level, const _CV_MFC_DEFAULTS& defaults, U8* out);
     // Adds logical drive `ldNumber` to the association list of the
     // adapter's first SSD-cache logical drive: 0; -1 refused (message);

@@ -110,7 +110,8 @@ int LdAddCp::cfgOnFreeSpace(CpController* ctrl, ParsedObject* parsedObject, Disk
     if (readMfcDefaults(ctrl, &defaults) != 0) return -1;
     U8 asked = 0, powerSaving = 0;
     getPowerSavingPolicy(po, &asked);
-    if (resolvePowerSaving(ctrl, asked, defaults, &powerSaving) != 0) return -1;
+    status = resolvePowerSaving(ctrl, asked, defaults, &powerSaving);
+    if (status != 0) return status;
     request->setPowerSavingPolicy(powerSaving);
     request->setRaidLevel(code);
     request->setPIInFreshVd(po->getEnblPI() ? 8 : 0);
