@@ -77,7 +77,7 @@ int LdAddCp::cfgOnFreeSpace(CpController* ctrl, ParsedObject* parsedObject, Disk
     if (chooseSegment(used.list, afterLd, &chosen) != 0) return 3;
 
     std::unique_ptr<UnCfgdVdOnFreeSpOnPd> request(UnCfgdVdOnFreeSpOnPd::create(ctrl->getController(), dg));
-    if (request == nullptr) return -1;
+    if (request == nullptr) return 3;
     Segments usable;
     if (request->getConfigurableFreeSpaceList(&usable.list) != 0 || usable.list == nullptr) return 3;
     // A free segment too small for a logical drive is not among them.
