@@ -1,8 +1,5 @@
 #include "CfgAddParser.h"
 
-#include <new>
-
-#include "CfgAddParsedObject.h"
 #include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
 
@@ -39,8 +36,5 @@ int CfgAddParser::handleForceToken(ArrayList<Token*>* tokens, unsigned char inde
 }
 
 ParsedObject* CfgAddParser::newParsedObject(unsigned char displayId) {
-    return new (std::nothrow) CfgAddParsedObject(tokenId_, raidLevel_, forceLDCfg_, enblPI_, readPolicy_,
-                                                 writePolicy_, cachePolicy_, badBbu_, strpSz_, &ldSizeList_,
-                                                 pdListListP_, &hspList_, encryptTypeLDCfg_, powerSavingLevel_,
-                                                 cache_, afterLd_, displayId);
+    return newAddParsedObject(displayId, forceLDCfg_, enblPI_);
 }

@@ -1,5 +1,7 @@
 #include "CfgParser.h"
 
+#include "CfgAddParsedObject.h"
+
 #include <limits>
 #include <memory>
 #include <new>
@@ -113,17 +115,18 @@ bool CfgParser::takeNumber(ArrayList<Token*>* tokens, unsigned at, int* value) {
     return true;
 }
 
-unsigned short CfgParser::optionAt(ArrayList<Token*>* tokens, unsigned char index,
-                                   std::initializer_list<unsigned short> ids) {
+int CfgParser::takeChoice(ArrayList<Token*>* tokens, unsigned char index, std::initializer_list<Choice> choices,
+                          unsigned char* field) {
     Token* token = tokenAt(tokens, index);
-    if (token == nullptr) return 0;
-    for (unsigned short id : ids) {
-        if (token->getTokenId() == id) {
+    if (token == nullptr) return -1;
+    for (const Choice& c : choices) {
+        if (token->getTokenId() == c.id) {
             token->setProcessedFlag(true);
-            return id;
+            *field = c.value;
+            return 0;
         }
     }
-    return 0;
+    return -1;
 }
 
 int CfgParser::numberAfter(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, int largest,
@@ -146,31 +149,19 @@ int CfgParser::handleTokenAfterLd(ArrayList<Token*>* tokens, unsigned char index
 }
 
 int CfgParser::handleTokenWrPolicy(ArrayList<Token*>* tokens, unsigned char index) {
-    const unsigned short id = optionAt(tokens, index, {TOKEN_WT, TOKEN_WB});
-    if (id == 0) return -1;
-    writePolicy_ = id == TOKEN_WT ? 1 : 0;
-    return 0;
+    return takeChoice(tokens, index, {{TOKEN_WT, 1}, {TOKEN_WB, 0}}, &writePolicy_);
 }
 
 int CfgParser::handleTokenRdPolicy(ArrayList<Token*>* tokens, unsigned char index) {
-    const unsigned short id = optionAt(tokens, index, {TOKEN_RA, TOKEN_NORA});
-    if (id == 0) return -1;
-    readPolicy_ = id == TOKEN_RA ? 0 : 2;
-    return 0;
+    return takeChoice(tokens, index, {{TOKEN_RA, 0}, {TOKEN_NORA, 2}}, &readPolicy_);
 }
 
 int CfgParser::handleTokenIOPolicy(ArrayList<Token*>* tokens, unsigned char index) {
-    const unsigned short id = optionAt(tokens, index, {TOKEN_CACHED, TOKEN_DIRECT});
-    if (id == 0) return -1;
-    cachePolicy_ = id == TOKEN_CACHED ? 0 : 1;
-    return 0;
+    return takeChoice(tokens, index, {{TOKEN_CACHED, 0}, {TOKEN_DIRECT, 1}}, &cachePolicy_);
 }
 
 int CfgParser::handleTokenBadBBU(ArrayList<Token*>* tokens, unsigned char index) {
-    const unsigned short id = optionAt(tokens, index, {TOKEN_CACHEDBADBBU, TOKEN_NOCACHEDBADBBU});
-    if (id == 0) return -1;
-    badBbu_ = id == TOKEN_CACHEDBADBBU ? 1 : 0;
-    return 0;
+    return takeChoice(tokens, index, {{TOKEN_CACHEDBADBBU, 1}, {TOKEN_NOCACHEDBADBBU, 0}}, &badBbu_);
 }
 
 int CfgParser::handleTokenStrpSz(ArrayList<Token*>* tokens, unsigned char index) {
@@ -301,34 +292,17 @@ int CfgParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index)
 }
 
 int CfgParser::handleEncryptTypeToken(ArrayList<Token*>* tokens, unsigned char index) {
-    const unsigned short id = optionAt(tokens, index, {TOKEN_FDE, TOKEN_CTRLBASED, TOKEN_SECURE});
-    if (id == 0) return -1;
-    encryptTypeLDCfg_ = id == TOKEN_FDE ? 1 : (id == TOKEN_CTRLBASED ? 2 : 3);
-    return 0;
+    return takeChoice(tokens, index, {{TOKEN_FDE, 1}, {TOKEN_CTRLBASED, 2}, {TOKEN_SECURE, 3}}, &encryptTypeLDCfg_);
 }
 
 int CfgParser::handlePowerSavingsLevelToken(ArrayList<Token*>* tokens, unsigned char index) {
-    const unsigned short id = optionAt(
-        tokens, index, {TOKEN_DEFAULT, TOKEN_AUTOMATIC, TOKEN_MAXIMUM, TOKEN_MAXIMUMWITHOUTCACHING, TOKEN_NONE});
-    switch (id) {
-        case TOKEN_DEFAULT:
-            powerSavingLevel_ = 0;
-            return 0;
-        case TOKEN_AUTOMATIC:
-            powerSavingLevel_ = 1;
-            return 0;
-        case TOKEN_MAXIMUM:
-            powerSavingLevel_ = 2;
-            return 0;
-        case TOKEN_MAXIMUMWITHOUTCACHING:
-            powerSavingLevel_ = 6;
-            return 0;
-        case TOKEN_NONE:
-            powerSavingLevel_ = 0xFE;
-            return 0;
-        default:
-            return -1;
-    }
+    return takeChoice(tokens, index,
+                      {{TOKEN_DEFAULT, 0},
+                       {TOKEN_AUTOMATIC, 1},
+                       {TOKEN_MAXIMUM, 2},
+                       {TOKEN_MAXIMUMWITHOUTCACHING, 6},
+                       {TOKEN_NONE, 0xFE}},
+                      &powerSavingLevel_);
 }
 
 int CfgParser::takeSwitch(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, bool* flag) {
@@ -339,4 +313,11 @@ int CfgParser::takeSwitch(ArrayList<Token*>* tokens, unsigned char index, unsign
 
 int CfgParser::handleTokenCache(ArrayList<Token*>* tokens, unsigned char index) {
     return takeSwitch(tokens, index, TOKEN_CACHE, &cache_);
+}
+
+ParsedObject* CfgParser::newAddParsedObject(unsigned char displayId, bool force, bool enblPI) const {
+    return new (std::nothrow)
+        CfgAddParsedObject(tokenId_, raidLevel_, force, enblPI, readPolicy_, writePolicy_, cachePolicy_, badBbu_,
+                           strpSz_, &ldSizeList_, pdListListP_, &hspList_, encryptTypeLDCfg_, powerSavingLevel_,
+                           cache_, afterLd_, displayId);
 }

@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "CfgLists.h"
+#include "ParsedObject.h"
 #include "Parser.h"
 
 class CfgParser : public Parser {
@@ -70,15 +71,24 @@ protected:
     static bool takeFlag(ArrayList<Token*>* tokens, unsigned at, unsigned short id);
     static bool takeNumber(ArrayList<Token*>* tokens, unsigned at, int* value);
 
+    // A keyword option of a group: the keyword at `index` that is one of
+    // `choices`, marked processed, its value in *field: 0, or -1.
+    struct Choice {
+        unsigned short id;
+        unsigned char value;
+    };
+    static int takeChoice(ArrayList<Token*>* tokens, unsigned char index, std::initializer_list<Choice> choices,
+                          unsigned char* field);
+
+    // The parsed object of the add and span-add commands from what the
+    // handlers collected (copies of the lists).
+    ParsedObject* newAddParsedObject(unsigned char displayId, bool force, bool enblPI) const;
+
     // A keyword option that sets a flag: the keyword `id` at `index`,
     // marked processed, and *flag set: 0, or -1.
     static int takeSwitch(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, bool* flag);
 
 private:
-    // The option word at `index` when it is one of `ids`, marked processed:
-    // its id, or 0.
-    static unsigned short optionAt(ArrayList<Token*>* tokens, unsigned char index,
-                                   std::initializer_list<unsigned short> ids);
     // The number after the option at `index`, at most `largest`, both
     // tokens marked processed: 0, or -1.
     static int numberAfter(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, int largest, int* value);

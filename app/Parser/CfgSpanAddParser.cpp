@@ -1,8 +1,5 @@
 #include "CfgSpanAddParser.h"
 
-#include <new>
-
-#include "CfgAddParsedObject.h"
 #include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
 
@@ -46,8 +43,5 @@ int CfgSpanAddParser::handleForceToken(ArrayList<Token*>* tokens, unsigned char 
 
 ParsedObject* CfgSpanAddParser::newParsedObject(unsigned char displayId) {
     if (raidLevel_ < kLowestSpannedLevel || raidLevel_ == kNotGiven) return nullptr;
-    return new (std::nothrow) CfgAddParsedObject(tokenId_, raidLevel_, forceLDCfg_, enblPI_, readPolicy_,
-                                                 writePolicy_, cachePolicy_, badBbu_, strpSz_, &ldSizeList_,
-                                                 pdListListP_, &hspList_, encryptTypeLDCfg_, powerSavingLevel_,
-                                                 cache_, afterLd_, displayId);
+    return newAddParsedObject(displayId, forceLDCfg_, enblPI_);
 }

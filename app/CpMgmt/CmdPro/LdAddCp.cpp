@@ -45,6 +45,23 @@ void keepWorst(int* result, int step) {
     if (*result == 0) *result = step;
 }
 
+// The outcome of one creation: true when it ends the command (its message
+// printed). A logical drive the operating system was not told of (-2) or
+// that did not join the SSD cache (-3) exists: the command goes on, and
+// the failure stays its result.
+bool creationFailed(int status, int displayId, int* result) {
+    if (status == -2) {
+        PRINT_MESSAGE(0x36067);
+        keepWorst(result, -2);
+    } else if (status == -3) {
+        keepWorst(result, -1);
+    } else if (status != 0) {
+        PRINT_MESSAGE(0x35073, displayId);
+        return true;
+    }
+    return false;
+}
+
 void releaseId(VdId** id) {
     delete *id;
     *id = nullptr;
@@ -215,13 +232,7 @@ int LdAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
             return 11;
         }
         status = cfgOnNewArray(ctrl, po, &ldId);
-        if (status == -2) {
-            PRINT_MESSAGE(0x36067);
-            keepWorst(&result, -2);
-        } else if (status == -3) {
-            keepWorst(&result, -1);
-        } else if (status != 0) {
-            PRINT_MESSAGE(0x35073, displayId);
+        if (creationFailed(status, displayId, &result)) {
             releaseId(&ldId);
             return status;
         }
@@ -284,13 +295,7 @@ int LdAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         }
         releaseId(&ldId);
         status = cfgOnFreeSpace(ctrl, po, dg, &ldId, static_cast<U8>(i), afterLd);
-        if (status == -2) {
-            PRINT_MESSAGE(0x36067);
-            keepWorst(&result, -2);
-        } else if (status == -3) {
-            keepWorst(&result, -1);
-        } else if (status != 0) {
-            PRINT_MESSAGE(0x35073, displayId);
+        if (creationFailed(status, displayId, &result)) {
             result = status;
             break;
         }
