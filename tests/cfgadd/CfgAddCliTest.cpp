@@ -175,7 +175,13 @@ TEST(CfgAddCli, SizesPlacementAndSpares) {
             startOfNew(30ull << 21));
     // Two sizes after a logical drive: each follows the one before.
     runCase({"many", {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz1GB", "-sz2GB", "-AfterLd0", "-a0"}, "free_two_after", 0,
-             {{allLds, "free_two_after_ldinfo"}}});
+             {{allLds, "free_two_after_ldinfo"}}},
+            [](const json& s) {
+                const json& lds = s["controllers"][0]["logicalDrives"];
+                ASSERT_EQ(lds.size(), 4u);
+                EXPECT_EQ(lds[2]["spans"][0]["startBlock"], 10ull << 21) << "right after \"first\"";
+                EXPECT_EQ(lds[3]["spans"][0]["startBlock"], 11ull << 21) << "right after the one before";
+            });
     // Hot spares dedicated to the new drive group.
     runCase({"many",
              {"-CfgLdAdd", "-r1[32:0,32:1]", "-Hsp[32:2,32:3]", "-a0"},
@@ -222,6 +228,9 @@ TEST(CfgAddCli, OptionsShowInTheDescription) {
     }
     // Disks of 4096-byte sectors keep the adapter's strip in bytes.
     runCase({"many", {"-CfgLdAdd", "-r0[32:14]", "-a0"}, "option_4k_sectors", 0, {{kLdInfoNew, "option_4k_sectors_ldinfo"}}});
+    // Sizes are typed in bytes whatever the sectors: 10 GB on them.
+    runCase({"many", {"-CfgLdAdd", "-r0[32:14]", "-sz10GB", "-a0"}, "option_4k_sized", 0,
+             {{kLdInfoNew, "option_4k_sized_ldinfo"}}});
     // A secured disk joins with -Force.
     runCase({"many", {"-CfgLdAdd", "-r0[32:15]", "-Force", "-a0"}, "option_force_secured", 0, {}});
 }
