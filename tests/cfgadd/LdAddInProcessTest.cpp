@@ -27,6 +27,7 @@
 #include "ScreenCapture.h"
 #include "TdxData.h"
 #include "TdxSimAttach.h"
+#include "TokenIds.h"
 #include "Tokenizer.h"
 #include "UnCfgdVdOnFreeSpOnPd.h"
 #include "UnCfgdVdOnFreshPd.h"
@@ -236,6 +237,38 @@ TEST_F(ExposureFailure, LaterStepsKeepTheFailure) {
         EXPECT_EQ(c["logicalDrives"].size(), k.lds);
         EXPECT_EQ(c.value("spares", json::array()).size(), k.spares);
     }
+}
+
+// The strip typed in KiB as the firmware's code, the power of two of the
+// strip in drive blocks.
+TEST(StripeCode, PowersOfTwoOfTheDrivesBlocks) {
+    const struct {
+        unsigned strip;
+        U16 blockSize;
+        int result;
+        U8 code;
+        U16 blockSizeAfter;
+    } cases[] = {
+        {64, 512, 0, 7, 512},       {64, 4096, 0, 4, 4096},   {64, 0, 0, 7, 512},
+        {8, 512, 0, 4, 512},        {1024, 512, 0, 11, 512},  {0xFFFF, 512, 0, 0xFF, 512},
+        {0, 512, 0, 0xFF, 512},     {3, 512, 3, 0xFF, 512},   {2, 4096, 3, 0xFF, 4096},
+        {49152, 512, 3, 0xFF, 512},  // not 16 MiB: no power of two
+        {32768, 512, 0, 16, 512},
+    };
+    LdAddCp cp;
+    for (const auto& c : cases) {
+        CfgAddParsedObject po(TOKEN_CFGLDADD, 0, false, false, 0xFF, 0xFF, 0xFF, 0xFF,
+                              static_cast<unsigned short>(c.strip), nullptr, nullptr, nullptr, 0, 25, false, 0xFF, 0);
+        U8 code = 0;
+        U16 blockSize = c.blockSize;
+        EXPECT_EQ(cp.getStripeSize(&po, &code, &blockSize), c.result) << c.strip << " KiB";
+        EXPECT_EQ(code, c.code) << c.strip << " KiB";
+        EXPECT_EQ(blockSize, c.blockSizeAfter) << c.strip << " KiB";
+    }
+    U8 code = 0;
+    U16 blockSize = 512;
+    EXPECT_EQ(cp.getStripeSize(nullptr, &code, &blockSize), -1);
+    EXPECT_EQ(code, 0xFF);
 }
 
 }  // namespace

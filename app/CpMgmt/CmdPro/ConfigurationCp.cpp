@@ -85,14 +85,16 @@ int ConfigurationCp::getStripeSize(ParsedObject* po, U8* code, U16* blockSize) {
     if (cfg == nullptr) return -1;
     if (*blockSize == 0) *blockSize = 512;
     if (cfg->strpSz_ == kStripNotGiven || cfg->strpSz_ == 0) return 0;
-    U16 q = static_cast<U16>((static_cast<unsigned>(cfg->strpSz_) * 1024u) / *blockSize);
+    // The strip in blocks, whole: cut to 16 bits a strip that is no power
+    // of two blocks could turn into one (48 MiB into 16 MiB).
+    unsigned q = (static_cast<unsigned>(cfg->strpSz_) * 1024u) / *blockSize;
     U8 n = 0;
     while (q != 1) {
         if (q == 0 || (q & 1u) != 0) {
             *code = kNotGiven;
             return 3;
         }
-        q = static_cast<U16>(q >> 1);
+        q >>= 1;
         ++n;
     }
     *code = n;
