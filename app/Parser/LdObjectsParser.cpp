@@ -16,6 +16,9 @@ int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char inde
     Token* token = it.getCurrentItem();
     if (token->getTokenId() != TOKEN_L) return -1;
     token->setProcessedFlag(true);
+    // The scanner drops what no rule matches: only the commas between the
+    // numbers may go, or -L-1 would act on 1 and -L0-1 on 0 and 1.
+    bool stray = token->hasStrayAfter();
     for (it.next(); !it.isDone(); it.next()) {
         Token* number = it.getCurrentItem();
         if (number->getTokenId() != TOKEN_NUMBER) break;
@@ -24,8 +27,9 @@ int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char inde
         if (ld < 0 || ld > kMaxLdNumber || ldList_.getCount() == 255) return -1;
         ldList_.add(static_cast<unsigned char>(ld));
         number->setProcessedFlag(true);
+        stray = stray || number->hasStrayAfter();
     }
-    return 0;
+    return stray ? -1 : 0;
 }
 
 int LdObjectsParser::handleAllLdToken(ArrayList<Token*>* tokens, unsigned char index) {

@@ -62,6 +62,11 @@ int ParserUtil::extractEnclIdSlotId(const char* piece, unsigned short* enclosure
     }
     unsigned long slotNumber = 0;
     if (!leadingNumber(colon + 1, 255, &slotNumber)) return 1;
+    // Nothing but blanks may follow the slot: 252:0:1 is no drive of 252:0.
+    const char* rest = colon + 1;
+    while (*rest >= '0' && *rest <= '9') ++rest;
+    while (*rest == ' ' || *rest == '\t') ++rest;
+    if (*rest != '\0') return 1;
     *enclosure = static_cast<unsigned short>(encl);
     *slot = static_cast<unsigned char>(slotNumber);
     return 0;

@@ -311,8 +311,14 @@ std::string TkLex::takeMatch(std::size_t length) {
 }
 
 void TkLex::echoUnmatched() {
-    std::fputc(static_cast<unsigned char>(line_[pos_]), stdout);
+    const char c = line_[pos_];
+    std::fputc(static_cast<unsigned char>(c), stdout);
     ++pos_;
+    // Commas between numbers are dropped by design; anything else dropped
+    // is marked on the word before it, for the parsers that must refuse it.
+    if (c != ',' && !isBlank(c) && tokens_ != nullptr && tokens_->getCount() > 0) {
+        tokens_->get(static_cast<unsigned char>(tokens_->getCount() - 1))->setStrayAfter();
+    }
 }
 
 int TkLex::nextToken() {

@@ -70,7 +70,8 @@ private:
     // moves past it.
     std::string takeMatch(std::size_t length);
     // A character that no rule of the state matches goes to standard
-    // output unchanged; pos_ moves past it.
+    // output unchanged; pos_ moves past it. One other than a comma or a
+    // blank marks the last token (Token::hasStrayAfter).
     void echoUnmatched();
 
     std::string line_;

@@ -18,11 +18,17 @@ public:
     TokenValue* getTokenValue() const;
     bool isProcessed() const;
     void setProcessedFlag(bool processed);
+    // Whether the scanner dropped a character other than a comma or a blank
+    // between this word and the next (or the end of the line): the word
+    // then did not stand as it was typed, as the 1 of -L-1 does not.
+    bool hasStrayAfter() const { return strayAfter_; }
+    void setStrayAfter() { strayAfter_ = true; }
 
 private:
     unsigned short tokenId_;
     TokenValue* tokenValuePtr_;
     bool processedFlag_;
+    bool strayAfter_ = false;
 };
 
 #endif

@@ -28,10 +28,14 @@ public:
     // single link is refused (null). Modes: "r", "w", "a" (optionally with
     // "+" and "b").
     virtual FileHandle* fopenPrivate(char const* fName, char const* mode) = 0;
-    // Opens a file with a fixed name in the working directory: symbolic
-    // links are not followed and anything but a regular file is refused
-    // (null); a new file gets the usual permissions. Modes as fopenPrivate.
-    virtual FileHandle* fopenNoFollow(char const* fName, char const* mode) = 0;
+    // Opens a file by a name it was given (a fixed name in the working
+    // directory, or one the user named) without following a symbolic link
+    // at the name and without waiting on a FIFO; anything but a regular file
+    // is refused (null, and `*notRegular` set when given), and so is, for
+    // writing, a file with more than one link, whose other name would then
+    // be written through. A new file gets the usual permissions. Modes as
+    // fopenPrivate.
+    virtual FileHandle* fopenNoFollow(char const* fName, char const* mode, bool* notRegular = nullptr) = 0;
     // fopenPrivate when `privateFile`, else fopenNoFollow when `noFollow`,
     // else fopen: how a log or print file is opened by its rules.
     FileHandle* fopenByRules(char const* fName, char const* mode, bool privateFile, bool noFollow);

@@ -17,11 +17,16 @@ std::FILE* streamOf(FileHandle* fHandle) {
 }
 
 // Opens `fName` without following a symbolic link at its name and refuses
-// anything but a regular file. `shared`: the file lives in a directory
-// others can write to, so it must also be the running user's own file with
-// no other name (a hard link planted there would lead to another file); a
-// new file is then created 0600.
-FileHandle* openFixedName(char const* fName, char const* mode, bool shared) {
+// anything but a regular file (`*notRegular` then set when given). A file
+// opened for writing must have no other name: a hard link planted under the
+// name would lead the writes to another file. `shared`: the file lives in a
+// directory others can write to, so it must also be the running user's own
+// file with no other name, whatever the mode; a new file is then created
+// 0600.
+FileHandle* openFixedName(char const* fName, char const* mode, bool shared, bool* notRegular) {
+    if (notRegular != nullptr) {
+        *notRegular = false;
+    }
     if (fName == nullptr || mode == nullptr) {
         return nullptr;
     }
@@ -40,17 +45,30 @@ FileHandle* openFixedName(char const* fName, char const* mode, bool shared) {
         default:
             return nullptr;
     }
+    const bool writing = mode[0] != 'r' || update;
     mode_t createMode = shared ? (S_IRUSR | S_IWUSR) : (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
     // O_NONBLOCK keeps a planted FIFO from blocking the open; it is refused
     // below like every other file that is not a regular file.
     int fd = ::open(fName, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, createMode);
     if (fd < 0) {
+        // A link at the name, or a FIFO without a reader, cannot be opened
+        // at all; what is there tells which refusal it was.
+        struct stat there;
+        if (notRegular != nullptr && ::lstat(fName, &there) == 0 && !S_ISREG(there.st_mode)) {
+            *notRegular = true;
+        }
         return nullptr;
     }
     struct stat st;
     bool accepted = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!accepted && notRegular != nullptr) {
+        *notRegular = true;
+    }
+    if (accepted && (shared || writing)) {
+        accepted = st.st_nlink == 1;
+    }
     if (accepted && shared) {
-        accepted = st.st_uid == ::geteuid() && st.st_nlink == 1;
+        accepted = st.st_uid == ::geteuid();
     }
     if (!accepted) {
         ::close(fd);
@@ -89,11 +107,11 @@ FileHandle* FileIOLibStdC::fopen(char const* fName, char const* mode) {
 }
 
 FileHandle* FileIOLibStdC::fopenPrivate(char const* fName, char const* mode) {
-    return openFixedName(fName, mode, true);
+    return openFixedName(fName, mode, true, nullptr);
 }
 
-FileHandle* FileIOLibStdC::fopenNoFollow(char const* fName, char const* mode) {
-    return openFixedName(fName, mode, false);
+FileHandle* FileIOLibStdC::fopenNoFollow(char const* fName, char const* mode, bool* notRegular) {
+    return openFixedName(fName, mode, false, notRegular);
 }
 
 int FileIOLibStdC::fclose(FileHandle* fHandle) {

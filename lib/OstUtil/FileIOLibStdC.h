@@ -11,7 +11,7 @@ class FileIOLibStdC : public FileIO {
 public:
     FileHandle* fopen(char const* fName, char const* mode) override;
     FileHandle* fopenPrivate(char const* fName, char const* mode) override;
-    FileHandle* fopenNoFollow(char const* fName, char const* mode) override;
+    FileHandle* fopenNoFollow(char const* fName, char const* mode, bool* notRegular = nullptr) override;
     int fclose(FileHandle* fHandle) override;
     std::size_t fread(void* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) override;
     std::size_t fwrite(void const* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) override;

@@ -69,6 +69,8 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+SystemLinux::UserIds runningUserIds() { return SystemLinux::UserIds{::getuid(), ::geteuid()}; }
+
 // Empty when the owner and permissions in `st` are acceptable for a file
 // or directory that a library is loaded from; else the reason, naming it
 // `what`. `stickyAllowed` is set for directories above the library's own:
@@ -76,8 +78,15 @@ bool fileExists(const std::string& path) {
 // checked to belong to root or the running user and the sticky bit keeps
 // everyone else from renaming or removing it.
 std::string checkOne(const struct stat& st, const std::string& what, bool stickyAllowed = false) {
-    if (st.st_uid != 0 && st.st_uid != ::getuid() && st.st_uid != ::geteuid())
+    const SystemLinux::UserIds ids = SystemLinux::userIds_();
+    // Running with another user's rights (a setuid install), a library of
+    // the real user would run that user's code with those rights: only
+    // root's files and directories are accepted then.
+    if (ids.real != ids.effective) {
+        if (st.st_uid != 0) return what + " is not owned by root";
+    } else if (st.st_uid != 0 && st.st_uid != ids.real) {
         return what + " is owned by another user";
+    }
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(stickyAllowed && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)))
         return what + " is writable by other users";
     return std::string();
@@ -98,6 +107,8 @@ struct Fd {
     int fd;
 };
 }  // namespace
+
+SystemLinux::UserIdsFunction SystemLinux::userIds_ = &runningUserIds;
 
 System* System::getInstance() {
     static SystemLinux instance;

@@ -2,6 +2,8 @@
 #ifndef SYSTEMLINUX_H
 #define SYSTEMLINUX_H
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -19,7 +21,8 @@ public:
     // as opened and loaded from that open file. A candidate that is writable
     // by anyone but its owner, owned by anyone but root or the running user,
     // or below a directory like that (any directory up to the root), is
-    // refused with one line and the search goes on.
+    // refused with one line and the search goes on. When the effective user
+    // is not the real one (a setuid install), only root may own them.
     // When every candidate fails, the loader's last error is printed as one
     // line and null is returned.
     void* loadLibrary(string name) override;
@@ -31,13 +34,23 @@ public:
     int reservedOperation() override;
     string getEnv(string name) override;
 
+    // The real and effective user the location checks go by: those of the
+    // process. Tests put a pair of their own.
+    struct UserIds {
+        uid_t real;
+        uid_t effective;
+    };
+    typedef UserIds (*UserIdsFunction)();
+    static UserIdsFunction userIds_;
+
     // Syslog priority for a log level.
     static int priorityForLevel(int level);
     // Empty when `path` (an existing file) may be loaded, else the reason.
     static std::string checkLoadLocation(const std::string& path);
     // Empty when the open file `fd` may be loaded: a regular file, it and
     // every directory from it up to the root owned by root or the running
-    // user and writable by nobody else. Else the reason.
+    // user (root alone when the effective user is not the real one) and
+    // writable by nobody else. Else the reason.
     static std::string checkOpenedLibrary(int fd);
     // Empty when the directory holding the name `path` is owned by root or
     // the running user and writable by nobody else, so that a link there

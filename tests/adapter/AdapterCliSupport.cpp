@@ -1,18 +1,16 @@
 #include "AdapterCliSupport.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "GoldenFile.h"
 
 namespace adptest {
 
 std::string golden(const std::string& name) {
-    const std::string path = std::string(BREVANT_ADAPTER_GOLDEN_DIR) + "/" + name;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    static const clitest::GoldenFile files(BREVANT_ADAPTER_GOLDEN_DIR);
+    const std::string text = files.expected(name);
+    if (text.empty()) throw std::runtime_error("cannot read the golden file " + name);
+    return text;
 }
 
 std::string fwErrorText(std::uint32_t status) {

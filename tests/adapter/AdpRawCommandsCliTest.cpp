@@ -2,7 +2,8 @@
 // the real program and the simulated controller: the controller clock, the
 // BIOS settings, the PCI Express link speed and the direct drive mapping.
 // Each change must be what the next run reads; each failure gives its
-// message and leaves the controller as it was.
+// message and leaves the controller as it was. Last, the commands that write
+// back a whole block they read, when the read came back short.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -365,6 +366,61 @@ TEST(DirectPdMapping, FirmwareFailures) {
         EXPECT_EQ(r.exitCode, adptest::failedExitCode(12, -1));
         EXPECT_EQ(adptest::controllers(run), before);
     }
+}
+
+// ---- Blocks read short are not written back -----------------------------
+
+// A reply does not say how much of it came back. The commands that change
+// one field of a block and write the whole block back refuse one that came
+// back short (the manufacturing defaults no longer report their length; the
+// properties no longer agree with the copy in the controller information),
+// with their message, rather than write zeros over the rest of it.
+TEST(ShortBlocks, AreNotWrittenBack) {
+    struct Case {
+        std::vector<std::string> line;
+        const char* read;
+        unsigned shortBy;
+        const char* write;
+        std::string out;
+    };
+    const Case cases[] = {
+#ifdef BREVANT_LINUX
+        {{"-AdpSettings", "-Read", "-f", "settings.txt", "-a0"}, "0x010E0201", 36, "0x010E0202",
+         "\nFailed to get current setting on the adapter\n"},
+#endif
+        {{"-DirectPdMapping", "-Enbl", "-a0"}, "0x010E0201", 36, "0x010E0202", "Failed to get data on Adapter 0\n"},
+        {{"-AdpSetProp", "RebuildRate", "60", "-a0"}, "0x01020100", 32, "0x01020200",
+         "Adapter 0: Failed to Set Adapter Properties.\n"},
+        {{"-AdpAutoRbld", "-Dsbl", "-a0"}, "0x01020100", 32, "0x01020200", "Failed to Set data on Adapter 0\n"},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        nlohmann::json machine = run.state();
+        machine["controllers"][0]["oem"] = 8;  // takes settings files
+        run.writeState(machine);
+        run.writeFile("settings.txt", "BACKGROUNDRATE = 40\n");
+        run.injectShort(c.read, c.shortBy);
+        run.enableJournal();
+        const nlohmann::json before = adptest::controllers(run);
+        clitest::Result r = run.run(c.line);
+        EXPECT_EQ(r.out, acceptedLine() + c.out + exitLine(1)) << c.line[0];
+        EXPECT_EQ(r.exitCode, 1) << c.line[0];
+        EXPECT_FALSE(sent(run, c.write)) << c.line[0];
+        EXPECT_EQ(adptest::controllers(run), before) << c.line[0];
+    }
+}
+
+// The same commands with the blocks whole.
+TEST(ShortBlocks, WholeBlocksAreWrittenBack) {
+    clitest::CliRun run;
+    run.writeState(clitest::StateBuilder().controller(0).set("oem", 8).json());
+    EXPECT_EQ(run.run({"-DirectPdMapping", "-Enbl", "-a0"}).exitCode, 0);
+    EXPECT_EQ(run.run({"-AdpSetProp", "RebuildRate", "60", "-a0"}).exitCode, 0);
+    EXPECT_EQ(run.run({"-AdpAutoRbld", "-Dsbl", "-a0"}).exitCode, 0);
+    const nlohmann::json c = adptest::controllers(run)[0];
+    EXPECT_EQ(c["mfcDefaults"].value("directPdMapping", 0u), 1u);
+    EXPECT_EQ(c["properties"].value("rebuildRate", 0u), 60u);
+    EXPECT_EQ(c["properties"].value("disableAutoRebuild", 0u), 1u);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // real program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
+#include <vector>
 
 #include "CliHarness.h"
 
@@ -91,6 +94,57 @@ TEST(FrontEntry, NoLogWritesNoFiles) {
         EXPECT_FALSE(run.fileExists("Verbix.log"));
         EXPECT_FALSE(run.fileExists("VxDbg.log"));
     }
+}
+
+// A log or print file of the working directory that is a second name of
+// another file is not written through: the other file stays as it was.
+TEST(FrontEntry, LogsInTheWorkingDirectoryAreNotWrittenThroughHardLinks) {
+    if (!kFilesInRunDir) GTEST_SKIP() << "the Solaris build keeps its files in /tmp";
+    clitest::CliRun run;
+    for (const char* name : {"Tolvant.log", "Verbix.log", "VxDbg.log"}) {
+        const std::string other = std::string("other-") + name;
+        run.writeFile(other, "someone else's file\n");
+        ASSERT_EQ(::link(run.path(other).c_str(), run.path(name).c_str()), 0) << name;
+    }
+    clitest::Result r = run.run({"-AdpCount"});
+    EXPECT_EQ(r.out, kAccepted + "\nController Count: 1.\n" + exitLine(1));
+    for (const char* name : {"Tolvant.log", "Verbix.log", "VxDbg.log"})
+        EXPECT_EQ(run.readFile(std::string("other-") + name), "someone else's file\n") << name;
+}
+
+// The scanner drops (and echoes) what no rule matches. Between the numbers
+// of a logical-drive list only the commas may go: a sign or another stray
+// character would leave another list than the one written (-L-1 acting on
+// logical drive 1, -L0-1 on 0 and 1), so the line is refused and nothing is
+// sent that changes the controller. A drive address takes nothing after
+// its slot (252:0:1 is no address of 252:0).
+TEST(FrontEntry, ListsThatLostCharactersAreRefused) {
+    struct Case {
+        std::vector<std::string> line;
+        const char* echoed;
+    };
+    const Case cases[] = {
+        {{"-LDInit", "-Start", "-L-1", "-a0"}, "-"},
+        {{"-LDInit", "-Start", "-L0-1", "-a0"}, "-"},
+        {{"-LDInit", "-Start", "-L1;", "-a0"}, "; "},
+        {{"-LDInfo", "-L1", "-", "-a0"}, "- "},
+        {{"-PDOffline", "-PhysDrv", "[252:0:1]", "-a0"}, ""},
+        {{"-PDOffline", "-PhysDrv", "[252:6:1,252:7]", "-a0"}, ""},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun run;
+        run.enableJournal();
+        clitest::Result r = run.run(c.line);
+        EXPECT_EQ(r.out, c.echoed + kAccepted + "Failed to parse command. Use -h option for usage.\n" + exitLine(1))
+            << c.line[2];
+        EXPECT_EQ(r.exitCode, 1) << c.line[2];
+        for (const nlohmann::json& e : run.journal())
+            EXPECT_FALSE(e.contains("direction") && e["direction"].get<int>() == 1) << c.line[2] << ": " << e.dump();
+    }
+    // The commas, and blanks after them, are what the lists are written with.
+    clitest::CliRun run;
+    clitest::Result r = run.run({"-LDGetProp", "-Name", "-L0,", "1", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
 }
 
 TEST(FrontEntry, AppLogFileNamesThePrintFile) {

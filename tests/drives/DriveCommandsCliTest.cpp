@@ -38,26 +38,13 @@ struct Case {
     int exitCode;
     // Further setup of the state (faults) before the run.
     std::function<void(clitest::CliRun&)> setup;
-    // The two builds print a failure differently: the Linux build reports
-    // every failed firmware command in the exit code with its description.
-    bool perBuild = false;
 };
 
 #ifdef BREVANT_SOLARIS
-const char kBuild[] = "-solaris";
 const unsigned kCtrlInfoReadsBefore = 2;
 #else
-const char kBuild[] = "-linux";
 const unsigned kCtrlInfoReadsBefore = 1;
 #endif
-
-std::string goldenName(const Case& c) {
-    std::string name = c.golden;
-    if (c.perBuild) {
-        name.insert(name.rfind('.'), kBuild);
-    }
-    return name;
-}
 
 const Case kCases[] = {
     {"-PDList of all adapters, built-in machine", kBuiltIn, {"-PDList", "-aALL"}, "pdlist-builtin.txt", 0, nullptr},
@@ -92,8 +79,7 @@ const Case kCases[] = {
      {"-PDList", "-a0"},
      "pdlist-list-fails.txt",
      3,
-     [](clitest::CliRun& run) { run.injectStatus("0x02010000", 3); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("0x02010000", 3); }},
     // Without the configuration the manager's list would lack the array
     // members: the listing is refused rather than shown incomplete.
     {"-PDList when the configuration cannot be read",
@@ -112,8 +98,7 @@ const Case kCases[] = {
      12,
      // The reads before the command's own: the adapter's (and in the
      // Solaris build the discovery's).
-     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 12, kCtrlInfoReadsBefore + 1); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 12, kCtrlInfoReadsBefore + 1); }},
 #ifdef BREVANT_SOLARIS
     {"-Version -Driver", kBuiltIn, {"-Version", "-Driver", "-a0"}, "version-driver-solaris.txt", 0, nullptr},
 #else
@@ -142,7 +127,7 @@ TEST_P(DriveCommands, PrintTheGoldenOutput) {
         c.setup(run);
     }
     clitest::Result r = run.run(c.args);
-    expectGolden(r, goldenName(c));
+    expectGolden(r, c.golden);
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_EQ(r.err, "");
 }

@@ -69,22 +69,7 @@ struct Case {
     After after;
     std::function<void(clitest::CliRun&)> setup = nullptr;
     std::function<void(const json&)> check = nullptr;
-    // The Linux build reports a failed firmware command in the exit line
-    // with its description, so the two builds print it differently.
-    bool perBuild = false;
 };
-
-#ifdef BREVANT_SOLARIS
-const char kBuild[] = "-solaris";
-#else
-const char kBuild[] = "-linux";
-#endif
-
-std::string goldenName(const Case& c) {
-    std::string name = c.golden;
-    if (c.perBuild) name.insert(name.rfind('.'), kBuild);
-    return name;
-}
 
 std::function<void(clitest::CliRun&)> fail(const char* opcode, std::uint32_t status) {
     return [opcode, status](clitest::CliRun& run) { run.injectStatus(opcode, status); };
@@ -141,9 +126,7 @@ const Case kCases[] = {
      "clear-showprog-fails.txt",
      3,
      kUnchanged,
-     fail("0x02060000", 3),
-     nullptr,
-     true},
+     fail("0x02060000", 3)},
 
     // Rebuild.
     {"rebuild started on an offline member",
@@ -159,37 +142,28 @@ const Case kCases[] = {
      {"-PDRbld", "-Start", "-PhysDrv", "[252:0]", "-a0"},
      "rbld-start-online.txt",
      50,
-     kUnchanged,
-     nullptr,
-     nullptr,
-     true},
+     kUnchanged},
     {"rebuild start answered with a stale sequence number",
      kOperations,
      {"-PDRbld", "-Start", "-PhysDrv", "[252:1]", "-a0"},
      "rbld-start-stale.txt",
      4,
      kUnchanged,
-     fail(kRbldStart, 4),
-     nullptr,
-     true},
+     fail(kRbldStart, 4)},
     {"rebuild start answered with an unknown device",
      kOperations,
      {"-PDRbld", "-Start", "-PhysDrv", "[252:1]", "-a0"},
      "rbld-start-unknown.txt",
      12,
      kUnchanged,
-     fail(kRbldStart, 12),
-     nullptr,
-     true},
+     fail(kRbldStart, 12)},
     {"rebuild start answered with another failure",
      kOperations,
      {"-PDRbld", "-Start", "-PhysDrv", "[252:1]", "-a0"},
      "rbld-start-fails.txt",
      3,
      kUnchanged,
-     fail(kRbldStart, 3),
-     nullptr,
-     true},
+     fail(kRbldStart, 3)},
     {"rebuild stopped",
      kOperations,
      {"-PDRbld", "-Stop", "-PhysDrv", "[252:3]", "-a0"},
@@ -203,19 +177,14 @@ const Case kCases[] = {
      {"-PDRbld", "-Stop", "-PhysDrv", "[252:0]", "-a0"},
      "rbld-stop-none.txt",
      50,
-     kUnchanged,
-     nullptr,
-     nullptr,
-     true},
+     kUnchanged},
     {"rebuild stop answered with another failure",
      kOperations,
      {"-PDRbld", "-Stop", "-PhysDrv", "[252:3]", "-a0"},
      "rbld-stop-fails.txt",
      3,
      kUnchanged,
-     fail(kRbldAbort, 3),
-     nullptr,
-     true},
+     fail(kRbldAbort, 3)},
     {"every drive is tried; the failed one fails the command",
      kOperations,
      {"-PDRbld", "-Start", "-PhysDrv", "[252:0,252:1]", "-a0"},
@@ -223,17 +192,14 @@ const Case kCases[] = {
      50,
      kChanged,
      nullptr,
-     driveIs(9, "rebuild"),
-     true},
+     driveIs(9, "rebuild")},
     {"rebuild progress of a drive whose record cannot be read",
      kOperations,
      {"-PDRbld", "-ShowProg", "-PhysDrv", "[252:1,252:3]", "-a0"},
      "rbld-showprog-fails.txt",
      3,
      kUnchanged,
-     [](clitest::CliRun& run) { run.injectStatus("0x02060000", 3, 1); },
-     nullptr,
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("0x02060000", 3, 1); }},
     {"rebuild of a drive that is not there",
      kOperations,
      {"-PDRbld", "-Start", "-PhysDrv", "[252:1,252:12,252:10]", "-a0"},
@@ -265,9 +231,7 @@ const Case kCases[] = {
      "rbld-suspend-fails.txt",
      3,
      kUnchanged,
-     fail("0x020E0100", 3),
-     nullptr,
-     true},
+     fail("0x020E0100", 3)},
     {"rebuild resumed",
      kOperations,
      {"-PDRbld", "-Resume", "-PhysDrv", "[252:10]", "-a0"},
@@ -325,10 +289,7 @@ const Case kCases[] = {
      {"-PDCpyBk", "-Start", "-PhysDrv", "[252:8,252:7]", "-a0"},
      "cpybk-start-refused.txt",
      50,
-     kUnchanged,
-     nullptr,
-     nullptr,
-     true},
+     kUnchanged},
     {"copyback start with one drive",
      kOperations,
      {"-PDCpyBk", "-Start", "-PhysDrv", "[252:0]", "-a0"},
@@ -360,10 +321,7 @@ const Case kCases[] = {
      {"-PDCpyBk", "-Stop", "-PhysDrv", "[252:0]", "-a0"},
      "cpybk-stop-none.txt",
      50,
-     kUnchanged,
-     nullptr,
-     nullptr,
-     true},
+     kUnchanged},
     {"copyback suspended",
      kOperations,
      {"-PDCpyBk", "-Suspend", "-PhysDrv", "[252:6]", "-a0"},
@@ -387,9 +345,7 @@ const Case kCases[] = {
      "cpybk-suspend-fails.txt",
      3,
      kUnchanged,
-     fail("0x020E0200", 3),
-     nullptr,
-     true},
+     fail("0x020E0200", 3)},
 
     // Clear.
     {"clear started on two drives",
@@ -409,10 +365,7 @@ const Case kCases[] = {
      {"-PDClear", "-Start", "-PhysDrv", "[252:0,252:8]", "-a0"},
      "clear-start-refused.txt",
      50,
-     kUnchanged,
-     nullptr,
-     nullptr,
-     true},
+     kUnchanged},
     {"clear stopped",
      kOperations,
      {"-PDClear", "-Stop", "-PhysDrv", "[252:7]", "-a0"},
@@ -430,10 +383,7 @@ const Case kCases[] = {
      {"-PDClear", "-Stop", "-PhysDrv", "[252:8]", "-a0"},
      "clear-stop-none.txt",
      5,
-     kUnchanged,
-     nullptr,
-     nullptr,
-     true},
+     kUnchanged},
     {"clear of a drive that is not there",
      kOperations,
      {"-PDClear", "-Start", "-PhysDrv", "[252:12]", "-a0"},
@@ -507,7 +457,7 @@ TEST_P(DriveOperations, PrintTheGoldenOutput) {
     if (c.setup) c.setup(run);
     json before = normalized(run.state());
     clitest::Result r = run.run(c.args);
-    expectGolden(r, goldenName(c));
+    expectGolden(r, c.golden);
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_EQ(r.err, "");
     json after = normalized(run.state());

@@ -3,18 +3,17 @@
 // pauses, stop) among what it prints, with progress records given by the
 // test. The transcripts are golden files in golden/display-*.txt.
 //
-// BREVANT_WRITE_GOLDEN=1 writes the transcripts as new golden files.
+// BREVANT_WRITE_GOLDEN=1 writes the transcripts as new golden files
+// (clitest::GoldenFile).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "GoldenFile.h"
 #include "PdProgressDisplay.h"
 #include "ProgressTerminal.h"
 #include "ScreenCapture.h"
@@ -123,12 +122,7 @@ const DisplayCase kDisplays[] = {
     {"display-clear-zero.txt", PdProgressBar::kClear, {{252, 7}}, {{{0, kClr, 0, 0}, {0, kClr, 0, 30}}}, {{15, 27}}, 0},
 };
 
-std::string readSource(const std::string& relative) {
-    std::ifstream in(std::string(BREVANT_DRVPROG_DIR) + "/" + relative, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+const clitest::GoldenFile kGolden(BREVANT_DRVPROG_DIR);
 
 class ProgressDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
@@ -149,12 +143,7 @@ TEST_P(ProgressDisplay, Transcript) {
         transcript = terminal.transcript();
     }
     EXPECT_EQ(result, c.result);
-    const std::string path = std::string("golden/") + c.golden;
-    if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {
-        std::ofstream(std::string(BREVANT_DRVPROG_DIR) + "/" + path, std::ios::binary) << transcript;
-        return;
-    }
-    EXPECT_EQ(transcript, readSource(path)) << path;
+    kGolden.expect(transcript, std::string("golden/") + c.golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, ProgressDisplay, ::testing::ValuesIn(kDisplays),

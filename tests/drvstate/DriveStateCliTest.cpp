@@ -6,59 +6,27 @@
 // unconfigured-good drives). Every refusal leaves the state file as it was.
 //
 // A golden file may exist per build (name-linux.txt, name-solaris.txt):
-// the Linux build reports every failed firmware command in the exit code.
-// BREVANT_WRITE_GOLDEN=1 writes the outputs as new golden files of the
-// build instead of comparing; check every line of a new file by hand.
+// the Linux build reports every failed firmware command in the exit code
+// (clitest::GoldenFile; BREVANT_WRITE_GOLDEN=1 writes the outputs instead of
+// comparing: check every line of a new file by hand).
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliHarness.h"
+#include "GoldenFile.h"
 
 namespace {
 
-#ifdef BREVANT_SOLARIS
-const char kBuild[] = "-solaris";
-#else
-const char kBuild[] = "-linux";
-#endif
+// The test's sources: its fixtures and golden files.
+const clitest::GoldenFile kSources(BREVANT_DRVSTATE_DIR);
 
-std::string sourcePath(const std::string& relative) { return std::string(BREVANT_DRVSTATE_DIR) + "/" + relative; }
+std::string readSource(const std::string& relative) { return kSources.read(relative); }
 
-std::string readSource(const std::string& relative) {
-    std::ifstream in(sourcePath(relative), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string buildName(const std::string& golden) {
-    std::string name = golden;
-    name.insert(name.rfind('.'), kBuild);
-    return name;
-}
-
-void expectGolden(const clitest::Result& r, const std::string& golden) {
-    if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {
-        std::ofstream out(sourcePath("golden/" + buildName(golden)), std::ios::binary);
-        out << r.out;
-        return;
-    }
-    std::string expected = readSource("golden/" + buildName(golden));
-    std::string path = buildName(golden);
-    if (expected.empty()) {
-        expected = readSource("golden/" + golden);
-        path = golden;
-    }
-    ASSERT_FALSE(expected.empty()) << "no golden file " << golden;
-    EXPECT_EQ(r.out, expected) << path;
-}
+void expectGolden(const clitest::Result& r, const std::string& golden) { kSources.expect(r.out, "golden/" + golden); }
 
 enum Machine { kBuiltIn, kStates };
 

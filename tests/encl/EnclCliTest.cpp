@@ -32,24 +32,7 @@ struct Case {
     const char* golden;
     int exitCode;
     std::function<void(clitest::CliRun&)> setup;
-    // The Linux build reports every failed firmware command in the exit
-    // code with its description: one golden file per build.
-    bool perBuild = false;
 };
-
-#ifdef BREVANT_SOLARIS
-const char kBuild[] = "-solaris";
-#else
-const char kBuild[] = "-linux";
-#endif
-
-std::string goldenName(const Case& c) {
-    std::string name = c.golden;
-    if (c.perBuild) {
-        name.insert(name.rfind('.'), kBuild);
-    }
-    return "golden/" + name;
-}
 
 const Case kCases[] = {
     {kBuiltIn, {"-EncInfo", "-a0"}, "encinfo-builtin.txt", 0, nullptr},
@@ -60,27 +43,23 @@ const Case kCases[] = {
      {"-EncInfo", "-a0"},
      "encinfo-list-fails.txt",
      1,
-     [](clitest::CliRun& run) { run.injectStatus("0x09010000", 3); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("0x09010000", 3); }},
     {kBuiltIn,
      {"-EncStatus", "-a0"},
      "encstatus-config-page-fails.txt",
      4,
-     [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4); }},
     {kBuiltIn,
      {"-EncStatus", "-a0"},
      "encstatus-status-page-fails.txt",
      4,
-     [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4, 2); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4, 2); }},
     {kTwoEnclosures,
      {"-EncInfo", "-a0"},
      "encinfo-status-page-fails.txt",
      4,
      // The second enclosure's status page.
-     [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4, 4); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("scsi:0x1C", 4, 4); }},
     {kBuiltIn, {"-PhyInfo", "-phy0", "-a0"}, "phyinfo-0.txt", 0, nullptr},
     {kBuiltIn, {"-PhyInfo", "-phy", "8", "-a0"}, "phyinfo-invalid.txt", 1, nullptr},
     // A number past 255 is refused, not taken as the PHY it wraps to.
@@ -89,8 +68,7 @@ const Case kCases[] = {
      {"-PhyInfo", "-phy", "1", "-a0"},
      "phyinfo-list-fails.txt",
      12,
-     [](clitest::CliRun& run) { run.injectStatus("0x07010000", 12); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("0x07010000", 12); }},
     {kBuiltIn, {"-PhySetLinkSpeed", "-phy", "2", "4", "-a0"}, "physetlinkspeed-ok.txt", 0, nullptr},
     {kBuiltIn, {"-PhySetLinkSpeed", "-phy", "2", "3", "-a0"}, "physetlinkspeed-code.txt", 1, nullptr},
     {kBuiltIn, {"-PhySetLinkSpeed", "-phy", "2", "260", "-a0"}, "physetlinkspeed-code.txt", 1, nullptr},
@@ -100,16 +78,14 @@ const Case kCases[] = {
      {"-PhySetLinkSpeed", "-phy", "2", "4", "-a0"},
      "physetlinkspeed-refused.txt",
      3,
-     [](clitest::CliRun& run) { run.injectStatus("0x07050000", 3); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("0x07050000", 3); }},
     {kBuiltIn, {"-PhyErrorCounters", "-a0"}, "phyerrorcounters-builtin.txt", 0, nullptr},
     {kBuiltIn,
      {"-PhyErrorCounters", "-a0"},
      "phyerrorcounters-page-fails.txt",
      3,
      // The third PHY's page.
-     [](clitest::CliRun& run) { run.injectStatus("0x07040000", 3, 3); },
-     true},
+     [](clitest::CliRun& run) { run.injectStatus("0x07040000", 3, 3); }},
     // An expander PHY with a 3.0 Gb/s limit, a SAS and a SATA drive attached
     // straight to a PHY (the SATA one limited to 1.5 Gb/s), a PHY with
     // nothing attached, and the counters the state gives.
@@ -139,7 +115,7 @@ TEST_P(EnclCommands, PrintTheGoldenOutput) {
         c.setup(run);
     }
     clitest::Result r = run.run(c.args);
-    kGolden.expect(r.out, goldenName(c));
+    kGolden.expect(r.out, std::string("golden/") + c.golden);
     EXPECT_EQ(r.exitCode, c.exitCode);
     EXPECT_EQ(r.err, "");
 }

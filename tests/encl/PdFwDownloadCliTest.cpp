@@ -5,6 +5,9 @@
 // arrived whole, and -PDList shows the drive's new revision.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -295,6 +298,60 @@ TEST_P(RefusedBeforeThePrepare, SendsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedBeforeThePrepare, ::testing::ValuesIn(kLocalRefusals),
                          [](const ::testing::TestParamInfo<LocalRefusal>& i) { return std::string(i.param.name); });
+
+// What is not a regular file is refused before the prepare, without
+// waiting on it (a FIFO without a writer would block a plain open for
+// ever); a link at the name is not followed.
+TEST(PdFwDownload, ImagesThatAreNoRegularFilesAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<std::string(clitest::CliRun&)> make;  // the name given with -f
+    };
+    const Case cases[] = {
+        {"fifo",
+         [](clitest::CliRun& run) {
+             EXPECT_EQ(::mkfifo(run.path("fw.fifo").c_str(), 0600), 0);
+             return std::string("fw.fifo");
+         }},
+        {"directory",
+         [](clitest::CliRun& run) {
+             std::filesystem::create_directory(run.path("fw.dir"));
+             return std::string("fw.dir");
+         }},
+        {"device", [](clitest::CliRun&) { return std::string("/dev/null"); }},
+        {"link",
+         [](clitest::CliRun& run) {
+             EXPECT_EQ(::symlink(run.path("fw.bin").c_str(), run.path("fw.link").c_str()), 0);
+             return std::string("fw.link");
+         }},
+    };
+    for (const Case& c : cases) {
+        Download d("fw.bin", 100, {8});
+        const std::string name = c.make(d.run);
+        clitest::Result r = d.download({"-PhysDrv", "[252:0]", "-f", name, "-a0"});
+        EXPECT_EQ(r.out, clitest::acceptedLine() + "ERROR: The firmware image " + name + " is not a regular file.\n" +
+                             kFailed + clitest::exitLine(1))
+            << c.name;
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_EQ(d.prepares(), 0u) << c.name;
+    }
+}
+
+// The size comes whole from the open file: an image past 4 GiB (sparse, so
+// that it takes no room) is too large for either mode, not its size less
+// 4 GiB.
+TEST(PdFwDownload, AnImagePastFourGibIsTooLarge) {
+    for (const char* mode : {"7", "5"}) {
+        Download d("fw.bin", 100, {8});
+        ASSERT_EQ(::truncate(d.run.path("fw.bin").c_str(), (4ll << 30) + 100 * 1024), 0);
+        clitest::Result r = d.download({"-PhysDrv", "[252:0]", "-f", "fw.bin", "-mode", mode, "-a0"});
+        EXPECT_EQ(r.out, clitest::acceptedLine() + "ERROR: The firmware image fw.bin is too large for the download.\n" +
+                             kFailed + clitest::exitLine(1))
+            << mode;
+        EXPECT_EQ(d.prepares(), 0u) << mode;
+        EXPECT_TRUE(d.cdbs().empty()) << mode;
+    }
+}
 
 struct ParseRefusal {
     const char* name;

@@ -199,6 +199,31 @@ TEST(NoFollowOpenTest, RefusesLinksAndSpecialFiles) {
     EXPECT_EQ(io->fopenNoFollow(fifo.c_str(), "a"), nullptr);
     EXPECT_EQ(TempDir::read(target), "target");
 
+    // A second name of another file is not written through; reading it
+    // reads nothing that the name does not already show.
+    std::string other = dir.file("other");
+    TempDir::write(other, "other\n");
+    std::string linked = dir.file("Linked.log");
+    ASSERT_EQ(::link(other.c_str(), linked.c_str()), 0);
+    EXPECT_EQ(io->fopenNoFollow(linked.c_str(), "a"), nullptr);
+    EXPECT_EQ(io->fopenNoFollow(linked.c_str(), "w"), nullptr);
+    EXPECT_EQ(io->fopenNoFollow(linked.c_str(), "r+"), nullptr);
+    EXPECT_EQ(TempDir::read(other), "other\n");
+    FileHandle* reader = io->fopenNoFollow(linked.c_str(), "r");
+    EXPECT_NE(reader, nullptr);
+    if (reader != nullptr) io->fclose(reader);
+
+    // Why an open was refused: what is there is no regular file.
+    bool notRegular = false;
+    EXPECT_EQ(io->fopenNoFollow(fifo.c_str(), "r", &notRegular), nullptr);
+    EXPECT_TRUE(notRegular);
+    EXPECT_EQ(io->fopenNoFollow(link.c_str(), "r", &notRegular), nullptr);
+    EXPECT_TRUE(notRegular);
+    EXPECT_EQ(io->fopenNoFollow(dir.path().c_str(), "r", &notRegular), nullptr);
+    EXPECT_TRUE(notRegular);
+    EXPECT_EQ(io->fopenNoFollow(dir.file("absent").c_str(), "r", &notRegular), nullptr);
+    EXPECT_FALSE(notRegular);
+
     std::string fresh = dir.file("Tolvant.log");
     mode_t old = ::umask(022);
     FileHandle* fh = io->fopenNoFollow(fresh.c_str(), "a");

@@ -45,6 +45,9 @@ TEST(ParserUtil, EnclosureSlotLists) {
         {"252 : 1", false, {}},
         {"252", false, {}},
         {"252:0,7", false, {}},
+        // Nothing may follow the slot: the scanner takes 252:0:1 as one item.
+        {"252:0:1", false, {}},
+        {"252:0,252:1:2", false, {}},
         // Numbers that would wrap into another drive are refused.
         {"252:256", false, {}},
         {"70000:1", false, {}},

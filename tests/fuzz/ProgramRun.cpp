@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CollectedTables.h"
 #include "CommandTable.h"
 #include "FuzzWorkDir.h"
 
@@ -133,9 +134,9 @@ void ProgramRun::run(const std::vector<std::string>& args) {
 
 std::vector<std::vector<std::string>> ProgramRun::commandTable() {
     std::vector<std::vector<std::string>> table;
-    for (const CommandTable::Row& row : CommandTable::load(BREVANT_SWEEP_COMMANDS)) table.push_back(row.args);
+    for (const CommandTable::Row& row : CommandTable::loadAll({BREVANT_SWEEP_TABLES})) table.push_back(row.args);
     if (table.empty()) {
-        std::fprintf(stderr, "brevant fuzz: no command lines in %s\n", BREVANT_SWEEP_COMMANDS);
+        std::fprintf(stderr, "brevant fuzz: no command lines in the sweep tables (tests/*/sweep.txt)\n");
         std::abort();
     }
     return table;

@@ -1,9 +1,8 @@
 #include "LdListCliSupport.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "GoldenFile.h"
 #include "TextFile.h"
 
 namespace ldlisttest {
@@ -20,12 +19,8 @@ nlohmann::json builtInMachine() {
 }
 
 std::string golden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(LDLIST_GOLDEN_DIR) + "/" + name + ".txt";
-    if (std::getenv("LDLIST_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream out(path, std::ios::binary);
-        out << actual;
-    }
-    return readText(path);
+    static const clitest::GoldenFile files(LDLIST_GOLDEN_DIR);
+    return files.text(name + ".txt", actual);
 }
 
 std::vector<std::string> linesWith(const std::string& out, const std::string& infix) {

@@ -26,9 +26,9 @@ nlohmann::json fixture(const std::string& name);
 // The built-in machine, as the simulator writes it.
 nlohmann::json builtInMachine();
 
-// The golden file's text; with LDLIST_UPDATE_GOLDEN set in the environment
-// the file is first rewritten with `actual` (to be checked line by line
-// before it is kept).
+// The golden file's text (clitest::GoldenFile: with BREVANT_WRITE_GOLDEN
+// set in the environment the file is first written with `actual`, to be
+// checked line by line before it is kept).
 std::string golden(const std::string& name, const std::string& actual);
 
 // The lines of `out` that begin with `prefix` or contain `infix`, in order.

@@ -5,45 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliHarness.h"
-#include "TextFile.h"
+#include "GoldenFile.h"
 
 namespace {
 
 using nlohmann::json;
 
-using clitest::readText;
-
-// The golden file's text; with LDMISC_UPDATE_GOLDEN set the file is first
-// rewritten with `actual` (to be checked line by line before it is kept).
-// The Solaris build does not describe a failed firmware command before the
-// exit code: where its output differs, it has a file "<name>-solaris" of
-// its own.
+// The golden file's text (clitest::GoldenFile). The Solaris build does not
+// describe a failed firmware command before the exit code: where its output
+// differs, it has a file "<name>-solaris.txt" of its own.
 std::string golden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(LDMISC_GOLDEN_DIR) + "/" + name + ".txt";
-    const bool update = std::getenv("LDMISC_UPDATE_GOLDEN") != nullptr;
-#ifdef BREVANT_SOLARIS
-    const std::string own = std::string(LDMISC_GOLDEN_DIR) + "/" + name + "-solaris.txt";
-    if (update && actual != readText(path)) {
-        std::ofstream out(own, std::ios::binary);
-        out << actual;
-    }
-    if (std::ifstream(own).good()) return readText(own);
-#else
-    if (update) {
-        std::ofstream out(path, std::ios::binary);
-        out << actual;
-    }
-#endif
-    return readText(path);
+    static const clitest::GoldenFile files(LDMISC_GOLDEN_DIR);
+    return files.text(name + ".txt", actual);
 }
 
 std::string opcode(std::uint32_t op) {

@@ -3,31 +3,22 @@
 // golden files. A change made by one run is seen by the next, as on a real
 // controller.
 //
-// LDS_UPDATE_GOLDEN=1 in the environment rewrites the golden files from the
-// program's output (to be checked line by line before they are kept).
+// The golden files go through clitest::GoldenFile (BREVANT_WRITE_GOLDEN=1
+// writes them from the program's output, to be checked line by line before
+// they are kept).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliHarness.h"
-#include "TextFile.h"
+#include "GoldenFile.h"
 
 namespace {
 
 using nlohmann::json;
 
-std::string golden(const std::string& name) {
-    return clitest::readText(std::string(LDS_GOLDEN_DIR) + "/" + name + ".txt");
-}
-
-void writeGolden(const std::string& name, const std::string& text) {
-    std::ofstream out(std::string(LDS_GOLDEN_DIR) + "/" + name + ".txt", std::ios::binary);
-    out << text;
-}
+const clitest::GoldenFile kGolden(LDS_GOLDEN_DIR);
 
 // One run: the arguments, the golden file of its output and its exit code.
 struct Step {
@@ -64,11 +55,9 @@ bool simKeepsBiosData() {
     if (!simKeepsBiosData()) GTEST_SKIP() << "the simulated controller keeps no BIOS data"
 
 void runSteps(clitest::CliRun& run, const std::vector<Step>& steps) {
-    const bool update = std::getenv("LDS_UPDATE_GOLDEN") != nullptr;
     for (const Step& step : steps) {
         clitest::Result r = run.run(step.args);
-        if (update) writeGolden(step.golden, r.out);
-        EXPECT_EQ(r.out, golden(step.golden)) << step.golden;
+        kGolden.expect(r.out, std::string(step.golden) + ".txt");
         EXPECT_EQ(r.exitCode, step.exitCode) << step.golden;
     }
 }

@@ -7,24 +7,20 @@
 // caching), with an SSD-cache logical drive, a snapshot repository and
 // operations in progress.
 //
-// LDS_UPDATE_GOLDEN=1 rewrites the golden files from the text (to be
-// checked line by line before they are kept).
+// The golden files go through clitest::GoldenFile (BREVANT_WRITE_GOLDEN=1
+// writes them from the text, to be checked line by line before they are
+// kept).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "GoldenFile.h"
 #include "LdFixtures.h"
-#include "TextFile.h"
 #include "VirtualDisk.h"
 
 namespace {
 
-std::string goldenPath(const std::string& name) { return std::string(LDS_GOLDEN_DIR) + "/" + name + ".txt"; }
-
-std::string readGolden(const std::string& name) { return clitest::readText(goldenPath(name)); }
+const clitest::GoldenFile kGolden(LDS_GOLDEN_DIR);
 
 TEST(LdText, EveryLogicalDriveOfEachMachine) {
     struct Machine {
@@ -34,7 +30,6 @@ TEST(LdText, EveryLogicalDriveOfEachMachine) {
     } machines[] = {{"builtin", nullptr, 2},
                     {"spanned", &ldtest::spannedDegradedMachine, 5},
                     {"features", &ldtest::featureMachine, 5}};
-    const bool update = std::getenv("LDS_UPDATE_GOLDEN") != nullptr;
     for (const Machine& m : machines) {
         clitest::CliRun run;
         if (m.state != nullptr) run.writeState(m.state());
@@ -45,8 +40,7 @@ TEST(LdText, EveryLogicalDriveOfEachMachine) {
         for (VirtualDisk* vd : vds) {
             const std::string name = std::string("text_") + m.name + "_" + std::to_string(ldtest::targetIdOf(vd));
             const std::string text = vd->toString().c_str();
-            if (update) std::ofstream(goldenPath(name), std::ios::binary) << text;
-            EXPECT_EQ(text, readGolden(name)) << name;
+            kGolden.expect(text, name + ".txt");
         }
     }
 }
@@ -68,7 +62,7 @@ TEST(LdText, AssociationListThatCannotBeRead) {
         if (ssc) {
             EXPECT_EQ(text, "");
         } else {
-            const std::string golden = readGolden("text_features_0");
+            const std::string golden = kGolden.expected("text_features_0.txt");
             const std::string cached = "Is VD Cached: Yes\nQuicktier Type : Read and Write\n";
             ASSERT_NE(golden.find(cached), std::string::npos);
             EXPECT_EQ(text, golden.substr(0, golden.find(cached)) + "Is VD Cached: No\n");

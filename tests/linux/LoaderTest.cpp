@@ -85,6 +85,68 @@ TEST_P(Locations, WorkingDirectoryCandidate) {
 INSTANTIATE_TEST_SUITE_P(Loader, Locations, ::testing::ValuesIn(kLocations),
                          [](const ::testing::TestParamInfo<Location>& i) { return i.param.name; });
 
+// A setuid install runs with the rights of another user than the one who
+// started it: a library that user owns would run their code with those
+// rights, so only root's files and directories load then. The ids are a
+// fake pair (real 4242, effective root); without the setuid, the same
+// library of user 4242 loads for user 4242.
+struct SetuidCase {
+    const char* name;
+    SystemLinux::UserIds (*ids)();
+    bool fileOfUser;  // the library belongs to user 4242
+    bool dirOfUser;   // its directory belongs to user 4242
+    const char* refusal;  // null: it loads
+};
+
+SystemLinux::UserIds setuidRun() { return SystemLinux::UserIds{4242, 0}; }
+SystemLinux::UserIds plainRun() { return SystemLinux::UserIds{4242, 4242}; }
+
+const SetuidCase kSetuidCases[] = {
+    {"RootsLibraryLoads", &setuidRun, false, false, nullptr},
+    {"LibraryOfTheRealUser", &setuidRun, true, false, "Not loading ./libbrvtst.so: the file is not owned by root\n"},
+    {"DirectoryOfTheRealUser", &setuidRun, false, true,
+     "Not loading ./libbrvtst.so: its directory is not owned by root\n"},
+    {"WithoutSetuidTheUsersOwnLoads", &plainRun, true, true, nullptr},
+};
+
+class SetuidRun : public ::testing::TestWithParam<SetuidCase> {};
+
+TEST_P(SetuidRun, OnlyRootMayOwnTheLibrary) {
+    const SetuidCase& c = GetParam();
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give the files away";
+    }
+    lt::TempDir dir(lt::privateRoot());
+    ASSERT_TRUE(lt::copyFile(lt::simulatedLibrary(), dir.file("libbrvtst.so")));
+    ASSERT_EQ(::chmod(dir.file("libbrvtst.so").c_str(), 0644), 0);
+    if (c.fileOfUser) {
+        ASSERT_EQ(::chown(dir.file("libbrvtst.so").c_str(), 4242, 4242), 0);
+    }
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    if (c.dirOfUser) {
+        ASSERT_EQ(::chown(dir.path().c_str(), 4242, 4242), 0);
+    }
+    lt::ChildResult r = lt::inChild([&] {
+        SystemLinux::userIds_ = c.ids;
+        if (::chdir(dir.path().c_str()) != 0) return 9;
+        void* h = System::getInstance()->loadLibrary(string("brvtst"));
+        if (!h) return 1;
+        System::getInstance()->closeLibrary(h);
+        return 0;
+    });
+    ::chown(dir.path().c_str(), 0, 0);
+    if (c.refusal == nullptr) {
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(r.out, "");
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, std::string(c.refusal) + kMissing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, SetuidRun, ::testing::ValuesIn(kSetuidCases),
+                         [](const ::testing::TestParamInfo<SetuidCase>& i) { return std::string(i.param.name); });
+
 // A directory anywhere above the library that others can write to lets them
 // swap what lies below it, unless it is sticky (tested below).
 TEST(Loader, DirectoryWritableByOthersHigherUpIsRefused) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "GoldenFile.h"
 #include "TextFile.h"
 
 namespace recontest {
@@ -16,26 +17,9 @@ nlohmann::json fixture(const std::string& name) {
     return nlohmann::json::parse(readText(std::string(RECON_FIXTURE_DIR) + "/" + name + ".json"));
 }
 
-#ifdef BREVANT_SOLARIS
-const char kBuild[] = "-solaris";
-const char kOtherBuild[] = "-linux";
-#else
-const char kBuild[] = "-linux";
-const char kOtherBuild[] = "-solaris";
-#endif
-
 std::string golden(const std::string& name, const std::string& actual) {
-    // Outputs that differ between the builds (the Linux build describes a
-    // failed firmware command) have one file per build.
-    const std::string dir = std::string(RECON_GOLDEN_DIR) + "/";
-    std::string path = dir + name + ".txt";
-    if (std::ifstream(dir + name + kBuild + ".txt") || std::ifstream(dir + name + kOtherBuild + ".txt"))
-        path = dir + name + kBuild + ".txt";
-    if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {
-        std::ofstream out(path, std::ios::binary);
-        out << actual;
-    }
-    return readText(path);
+    static const clitest::GoldenFile files(RECON_GOLDEN_DIR);
+    return files.text(name + ".txt", actual);
 }
 
 nlohmann::json configuration(const nlohmann::json& state) {

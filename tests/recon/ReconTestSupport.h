@@ -26,10 +26,10 @@ namespace recontest {
 //                array; 2 RAID 0 "full" filling its array.
 nlohmann::json fixture(const std::string& name);
 
-// The golden file's text: <name>.txt, or <name>-linux.txt and
-// <name>-solaris.txt for outputs that differ between the builds (with
-// BREVANT_WRITE_GOLDEN set, `actual` is written as the new file first:
-// check it line by line before keeping it).
+// The golden file's text: <name>.txt, or the build's own <name>-linux.txt
+// or <name>-solaris.txt for outputs that differ between the builds
+// (clitest::GoldenFile; with BREVANT_WRITE_GOLDEN set, `actual` is written
+// as the new file first: check it line by line before keeping it).
 std::string golden(const std::string& name, const std::string& actual);
 
 // What a refused command must leave as it was: the logical drives (level,

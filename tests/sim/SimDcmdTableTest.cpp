@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "FwCommands.h"
 #include "OpcodeTables.h"
 #include "SimDcmdTable.h"
 #include "SimTestSupport.h"
+#include "TextFile.h"
+#include "CollectedTables.h"
 
 using tarnsim::SimDcmdTable;
 
@@ -35,72 +38,39 @@ TEST(SimDcmdTable, EveryFamilyRowIsOneOpcodeOfTheProgramsTable) {
 namespace {
 
 // The firmware commands the program can send that the simulator does not
-// carry out yet: each answers status 1 (not supported at this time). A
-// command a family starts to carry out leaves this list.
-const std::uint32_t kNotModelled[] = {
-    FwCmd::kCtrlAlarmOp05,
-    FwCmd::kCtrlEventOp05,
-    FwCmd::kCtrlGetTimeSecs,
-    FwCmd::kCtrlSetTimeSecs,
-    FwCmd::kCtrlClearTtyLog,
-    FwCmd::kCtrlGetTtyLog,
-    FwCmd::kCtrlGetTtyBbu,
-    FwCmd::kCtrlDisableTtyBbu,
-    FwCmd::kCtrlEnableTtyBbu,
-    FwCmd::kCtrlDisableTtyBbuThisBoot,
-    FwCmd::kCtrlBiosOp03,
-    FwCmd::kCtrlBiosOp04,
-    FwCmd::kPrvCtrlDefaultsOpE1,
-    FwCmd::kCtrlMfcOp0101,
-    FwCmd::kPrvMfcOp0182,
-    FwCmd::kCtrlMfcDefaultsOp03,
-    FwCmd::kCtrlMfcDefaultsOp04,
-    FwCmd::kPrvMfcOp0382,
-    FwCmd::kPrvMfcOp0383,
-    FwCmd::kCtrlMfcOp0384,
-    FwCmd::kCtrlMfcOp0385,
-    FwCmd::kPrvMfcOp0482,
-    FwCmd::kPrvSetOemInfo,
-    FwCmd::kPrvOemOp8483,
-    FwCmd::kCtrlGetGasGauge,
-    FwCmd::kCtrlSetGasGauge,
-    FwCmd::kCtrlOpenFlash,
-    FwCmd::kCtrlDownloadFlash,
-    FwCmd::kCtrlFlash,
-    FwCmd::kCtrlCloseFlash,
-    FwCmd::kCtrlStartIoMetrics,
-    FwCmd::kCtrlGetIoMetrics,
-    FwCmd::kPdRecoverLocked,
-    FwCmd::kPdReprovision,
-    FwCmd::kPdSpinOp01,
-    FwCmd::kPdStartSecureErase,
-    FwCmd::kPdStopSecureErase,
-    FwCmd::kLdOp0A01,
-    FwCmd::kLdOp0A02,
-    FwCmd::kLdGetPinnedCacheList,
-    FwCmd::kLdClearPinnedCache,
-    FwCmd::kLdGetSnapshotInfo,
-    FwCmd::kLdGetViewInfo,
-    FwCmd::kLdGetViewList,
-    FwCmd::kBbuStartLearn,
-    FwCmd::kBbuGetProp,
-    FwCmd::kBbuSetProp,
-    FwCmd::kBbuMfgSleep,
-    FwCmd::kBbuMfgSeal,
-    FwCmd::kBbuGetModeList,
-    FwCmd::kEnclOp02,
-    FwCmd::kPdpmGetData,
-    FwCmd::kDrvGetVersion,
-    FwCmd::kDrvGetPciInfo,
-    FwCmd::kDrvOp0103,
-    FwCmd::kDrvOp0201,
-    FwCmd::kDrvOp0202,
-    FwCmd::kDrvOp0203,
-    FwCmd::kDrvOp0402,
+// carry out yet, by their names in the program's list: one file per subject
+// in not-modelled/ (collected by the build), one name per line, '#' starts a
+// comment. Each answers status 1 (not supported at this time). A command a
+// family starts to carry out leaves its file.
+struct NotModelled {
+    std::vector<std::uint32_t> opcodes;
+    std::vector<std::string> unknown;  // "file: name" of names the list does not have
 };
 
+const NotModelled& notModelledList() {
+    static const NotModelled list = [] {
+        NotModelled l;
+        for (const std::string& path : std::vector<std::string>{BREVANT_NOT_MODELLED}) {
+            for (const std::vector<std::string>& names : clitest::readWordLines(path)) {
+                for (const std::string& name : names) {
+                    const FwCmd::Command* c = nullptr;
+                    for (const FwCmd::Command& k : FwCmd::kCommands)
+                        if (name == k.name) c = &k;
+                    if (c)
+                        l.opcodes.push_back(c->opcode);
+                    else
+                        l.unknown.push_back(path + ": " + name);
+                }
+            }
+        }
+        return l;
+    }();
+    return list;
+}
+
 bool notModelled(std::uint32_t opcode) {
-    return std::find(std::begin(kNotModelled), std::end(kNotModelled), opcode) != std::end(kNotModelled);
+    const std::vector<std::uint32_t>& ops = notModelledList().opcodes;
+    return std::find(ops.begin(), ops.end(), opcode) != ops.end();
 }
 
 }  // namespace
@@ -112,7 +82,10 @@ TEST(SimDcmdTable, EveryCommandOfTheProgramIsAnsweredOrListedAsNotModelled) {
         EXPECT_NE(answered, notModelled(c.opcode))
             << (answered ? "answered, and listed as not modelled" : "neither answered nor listed as not modelled");
     }
-    for (std::uint32_t op : kNotModelled) EXPECT_NE(FwCmd::find(op), nullptr) << std::hex << op;
+    for (const std::string& name : notModelledList().unknown) ADD_FAILURE() << name << ": not a command of the program";
+    std::vector<std::uint32_t> ops = notModelledList().opcodes;
+    std::sort(ops.begin(), ops.end());
+    EXPECT_EQ(std::adjacent_find(ops.begin(), ops.end()), ops.end()) << "a command listed twice as not modelled";
 }
 
 TEST(SimDcmdTable, CommandsNotModelledAnswerNotSupported) {

@@ -1,19 +1,28 @@
-// Golden files of command outputs, kept beside a test's sources: the test
-// compares a run's whole output with the file, or, with
-// BREVANT_WRITE_GOLDEN=1 in the environment, writes the output as the new
-// file instead (check every line of a new file by hand before committing).
+// Golden files of command outputs, kept beside a test's sources, the one
+// way every test area reads and writes them.
+//
+// A golden file "<name>.txt" serves both builds. Where one build prints
+// otherwise (the Linux build describes a failed firmware command in the
+// exit line, the Solaris build has its own displays), that build has
+// "<name>-linux.txt" or "<name>-solaris.txt" of its own, which it reads
+// instead. Tests name the shared file (a build's file may be named
+// outright where only that build runs the case).
+//
+// With BREVANT_WRITE_GOLDEN=1 in the environment `expect` writes the output
+// as the file instead of comparing: the build's own file when it or the
+// other build's file exists; otherwise the shared file, except that the
+// Solaris build writes its own where its output differs from the shared
+// file. Check every line of a new file by hand before committing it.
 #ifndef GOLDENFILE_H
 #define GOLDENFILE_H
 
-#include <gtest/gtest.h>
-
 #include <cctype>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "TextFile.h"
+namespace testing {
+template <typename ParamType>
+struct TestParamInfo;
+}
 
 namespace clitest {
 
@@ -22,19 +31,23 @@ public:
     // `dir`: the directory the relative names below start from.
     explicit GoldenFile(std::string dir) : dir_(std::move(dir)) {}
 
-    std::string read(const std::string& relative) const { return readText(dir_ + "/" + relative); }
-
-    void expect(const std::string& out, const std::string& relative) const {
-        if (std::getenv("BREVANT_WRITE_GOLDEN") != nullptr) {
-            std::ofstream(dir_ + "/" + relative, std::ios::binary) << out;
-            return;
-        }
-        const std::string expected = read(relative);
-        ASSERT_FALSE(expected.empty()) << "no golden file " << relative;
-        EXPECT_EQ(out, expected) << relative;
-    }
+    // The file as it stands ("" when it cannot be read), for fixtures.
+    std::string read(const std::string& relative) const;
+    // The golden text this build compares with.
+    std::string expected(const std::string& relative) const;
+    // A test failure unless `out` is the golden text; or writes it (above).
+    void expect(const std::string& out, const std::string& relative) const;
+    // The golden text to compare `actual` with, for tests that compare it
+    // themselves; with BREVANT_WRITE_GOLDEN set `actual` is written first.
+    std::string text(const std::string& relative, const std::string& actual) const;
+    // The file this build reads for `relative`, relative to the directory.
+    std::string chosen(const std::string& relative) const;
 
 private:
+    bool exists(const std::string& relative) const;
+    static bool writing();
+    void write(const std::string& out, const std::string& relative) const;
+
     std::string dir_;
 };
 

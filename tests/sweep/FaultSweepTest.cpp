@@ -1,10 +1,14 @@
-// The fault sweep: every command line of commands.txt runs once against the
-// built-in simulated machine with the journal on; then once for every
-// firmware command that run sent, with that command failed: answered with
-// a status, a reply short by half, or (for lists) a count larger than
-// the list. Each failed run must end without a crash or sanitizer report,
-// with a message and a non-zero exit, and leave the state file as it was
-// when the failed command came before the first write of the command.
+// The fault sweep: every command line of the areas' tables
+// (tests/<area>/sweep.txt) runs once against the built-in simulated machine
+// with the journal on; then once for every firmware command that run sent,
+// with that command failed: answered with a status, a reply short by half,
+// or (for lists) a count larger than the list. Each failed run must end
+// without a crash or sanitizer report, and either be the same as the run
+// without the failure or keep the rules of KnownGaps::kRules: a run that
+// ends 0 prints and leaves what the run without the failure does; one that
+// fails says so and, when the failed command came before the first write,
+// leaves the state file untouched. A known gap (tests/<area>/known-gaps.txt)
+// names the one rule it breaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,9 +21,11 @@
 
 #include "CliHarness.h"
 #include "CommandTable.h"
+#include "KnownGaps.h"
 #include "LockDir.h"
 #include "SimDefaultMachine.h"
 #include "SimModelJson.h"
+#include "SweepTables.h"
 
 #ifdef BREVANT_LINUX
 
@@ -36,18 +42,9 @@ const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x0301
 
 using Row = CommandTable::Row;
 
-// Failures the commands do not handle yet, "row | command | fault | why"
-// (known-gaps.txt); each must still break the rules, so that a fix shows.
-std::set<std::string> loadKnownGaps() {
-    std::set<std::string> known;
-    std::ifstream in(BREVANT_SWEEP_KNOWN_GAPS);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t third = line.find(" | ", line.find(" | ", line.find(" | ") + 3) + 3);
-        if (third != std::string::npos) known.insert(line.substr(0, third));
-    }
-    return known;
+const std::vector<Row>& allRows() {
+    static const std::vector<Row> rows = CommandTable::loadAll(sweepTableFiles());
+    return rows;
 }
 
 // The command's name for fault injection (see CliHarness.h).
@@ -98,7 +95,7 @@ protected:
         run.writeFile("settings.txt", kSettingsText);
     }
     locktest::LockDir locks_;
-    const std::set<std::string> known_ = loadKnownGaps();
+    const std::map<std::string, std::set<std::string>> known_ = KnownGaps::rulesByCase(KnownGaps::load(sweepGapFiles()));
 };
 
 TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
@@ -124,6 +121,7 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
         }
 
     std::map<std::string, unsigned> calls;
+    std::set<std::string> gapsSeen;
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const std::string name = commandName(sent[i]);
         const unsigned call = ++calls[name];
@@ -154,31 +152,68 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
             nlohmann::json after = machineOf(run);
             after.erase("journal");
             if (r.out == baseline.out && r.exitCode == baseline.exitCode && after == baselineMachine) continue;
-            std::vector<std::string> problems;
-            if (r.exitCode == 0) problems.push_back("exit 0");
-            if (r.out == clitest::acceptedLine() + clitest::exitLine(r.exitCode)) problems.push_back("no message");
-            if (i <= firstWrite && !(after == before)) problems.push_back("the state changed");
-            std::string all;
-            for (const std::string& p : problems) all += " [" + p + "]";
-            const std::string key = row.line + " | " + name + " | " + f.kind;
-            if (known_.count(key) != 0) {
-                EXPECT_FALSE(problems.empty()) << what << ": listed in known-gaps.txt but handled now; remove the line";
+            std::set<std::string> broken;
+            if (r.exitCode == 0) {
+                if (r.out != baseline.out || baseline.exitCode != 0) broken.insert("exit");
+                if (!(after == baselineMachine)) broken.insert("same-as-without");
             } else {
-                EXPECT_TRUE(problems.empty()) << what << ":" << all << "\n" << r.out;
+                if (r.out == clitest::acceptedLine() + clitest::exitLine(r.exitCode)) broken.insert("message");
+                if (i <= firstWrite && !(after == before)) broken.insert("state");
             }
+            const std::string key = row.line + " | " + name + " | " + f.kind;
+            const auto listed = known_.find(key);
+            const std::set<std::string> gaps = listed == known_.end() ? std::set<std::string>() : listed->second;
+            if (listed != known_.end()) gapsSeen.insert(key);
+            for (const std::string& rule : broken) {
+                EXPECT_EQ(gaps.count(rule), 1u) << what << ": breaks the rule \"" << rule << "\"\n" << r.out;
+            }
+            for (const std::string& rule : gaps) {
+                EXPECT_EQ(broken.count(rule), 1u) << what << ": keeps the rule \"" << rule
+                                                  << "\" now; remove its line from known-gaps.txt";
+            }
+        }
+    }
+    // A known gap of this line that no failed command showed any more.
+    for (const auto& gap : known_) {
+        if (gap.first.rfind(row.line + " | ", 0) == 0 && gapsSeen.count(gap.first) == 0) {
+            ADD_FAILURE() << gap.first << ": listed in known-gaps.txt, but the run is now the same as without the "
+                          << "failure (or the command is not sent); remove its lines";
         }
     }
 }
 
+// A row in test listings: its area, its place in the area's table and its
+// arguments (letters and digits, the rest as '_'), so that a line added to
+// one area's table leaves the names of the others as they are.
 std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    std::string name = std::to_string(info.index);
+    const std::vector<Row>& rows = allRows();
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < info.index; ++i)
+        if (rows[i].area == info.param.area) ++place;
+    std::string name = info.param.area + "_" + std::to_string(place);
     for (const std::string& a : info.param.args)
         for (char c : a) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FaultSweep, ::testing::ValuesIn(CommandTable::load(BREVANT_SWEEP_COMMANDS)),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(Commands, FaultSweep, ::testing::ValuesIn(allRows()), rowName);
+
+// Every line of the known gaps names a case of the tables and one rule,
+// and says why; a case names each rule once.
+TEST(FaultSweepKnownGaps, EachLineNamesOneRuleOfACaseOfTheTables) {
+    std::set<std::string> lines;
+    for (const Row& row : allRows()) lines.insert(row.line);
+    std::set<std::string> seen;
+    for (const KnownGaps::Line& l : KnownGaps::load(sweepGapFiles())) {
+        const std::string where = l.file + ":" + std::to_string(l.number);
+        EXPECT_TRUE(KnownGaps::knownRule(l.rule)) << where << ": the rule must be one of exit, message, state, "
+                                                  << "same-as-without (command line | failed command | fault | rule | why)";
+        EXPECT_EQ(lines.count(l.row), 1u) << where << ": no table has the command line \"" << l.row << "\"";
+        EXPECT_TRUE(l.fault == "status" || l.fault == "short" || l.fault == "count") << where;
+        EXPECT_FALSE(l.why.empty()) << where << ": say why";
+        EXPECT_TRUE(seen.insert(l.key() + " | " + l.rule).second) << where << ": the same rule twice";
+    }
+}
 
 }  // namespace
 

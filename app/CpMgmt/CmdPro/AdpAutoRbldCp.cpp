@@ -33,14 +33,15 @@ int AdpAutoRbldCp::process(CpController* cpController, ParsedObject* parsedObjec
         case TOKEN_ENBL:
         case TOKEN_DSBL: {
             state = po->getActionId() == TOKEN_DSBL ? 1 : 0;
-            if (adapter->setautoRbldState(&state) != 0) {
-                PRINT_MESSAGE(0x30008, displayId);
-                return -1;
-            }
+            // The bracket opens before the change: it checks the properties
+            // as read, and refuses them when they did not come back whole.
             int result = 0;
             if (adapter->beginCtlrPropUpdate() != 0) {
                 PRINT_MESSAGE(0x30008, displayId);
                 result = -1;
+            } else if (adapter->setautoRbldState(&state) != 0) {
+                PRINT_MESSAGE(0x30008, displayId);
+                return -1;
             }
             if (adapter->endCtlrPropUpdate() != 0) {
                 PRINT_MESSAGE(0x30008, displayId);

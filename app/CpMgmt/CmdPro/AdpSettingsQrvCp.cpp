@@ -249,7 +249,15 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
                  string(vxFormat("AdpSettings: reading the defaults failed with status %d", status).c_str()));
         return status;
     }
-    unsigned recordLength = mfcDefaults_.length == 0 ? 64 : mfcDefaults_.length;
+    // The record is written back whole: one that came back short would
+    // zero every field past the cut.
+    if (!mfcDefaults_.reportsItsLength()) {
+        PRINT_MESSAGE(0x1, "\nFailed to get current setting on the adapter\n");
+        VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,
+                 string("AdpSettings: the defaults came back without their length"));
+        return -1;
+    }
+    unsigned recordLength = mfcDefaults_.length;
 
     _CV_CTRL_INFO ctrlInfo;
     std::memset(&ctrlInfo, 0, sizeof ctrlInfo);

@@ -33,6 +33,12 @@ int PdMappingCp::process(CpController* cpController, ParsedObject* parsedObject)
         PRINT_MESSAGE(0x31704, displayId, defaults.directPdMapping != 0 ? "Enabled" : "Disabled");
         return 0;
     }
+    // The record is written back whole: one that came back short would
+    // zero every field past the cut.
+    if (!defaults.reportsItsLength()) {
+        PRINT_MESSAGE(0x30007, displayId);
+        return -1;
+    }
     defaults.directPdMapping = subOption == TOKEN_ENBL ? 1 : 0;
     if (TdxDcmd::send(controller, FwCmd::kCtrlSetMfcDefaults, 0, 0, 0, &defaults, 0) != 0) {
         PRINT_MESSAGE(0x30008, displayId);

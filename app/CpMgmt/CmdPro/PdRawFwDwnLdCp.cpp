@@ -16,12 +16,12 @@
 #include "CpUtil.h"
 #include "DcdbTdxDpParams.h"
 #include "EnclSlotId.h"
-#include "FileIO.h"
 #include "FwCommands.h"
 #include "PdFwDownloadParser.h"
 #include "PdFwDownloadPo.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
+#include "StableFile.h"
 #include "TdxDataProvider.h"
 #include "TdxDcmd.h"
 #include "TdxCmdOp.h"
@@ -75,31 +75,10 @@ void printFileMessage(const char* format, const char* file) {
     PRINT_MESSAGE(0x1, line);
 }
 
-// Closes the file when it goes.
-struct FileCloser {
-    void operator()(FileHandle* h) const { FileIO::getInstance()->fclose(h); }
-};
-typedef std::unique_ptr<FileHandle, FileCloser> File;
-
-File openImage(const char* file) { return File(FileIO::getInstance()->fopen(file, "rb")); }
-
 void put24(std::uint8_t* at, std::uint32_t v) {
     at[0] = static_cast<std::uint8_t>(v >> 16);
     at[1] = static_cast<std::uint8_t>(v >> 8);
     at[2] = static_cast<std::uint8_t>(v);
-}
-
-// The image opened for one download step, with its length; false (and the
-// message) when it cannot be opened or measured.
-bool openMeasured(const char* file, File* f, std::uint32_t* size) {
-    long length = 0;
-    *f = openImage(file);
-    if (PdRawFwDwnLdCp::getFileLength(file, &length) != 0 || !*f) {
-        PRINT_MESSAGE(0x30009, file);
-        return false;
-    }
-    *size = static_cast<std::uint32_t>(length);
-    return true;
 }
 
 }  // namespace
@@ -112,18 +91,6 @@ std::uint32_t PdRawFwDwnLdCp::maxImageBytes(int mode, bool forceActivate) {
     }
     const std::uint32_t pieces = kMaxPieceCommands - (forceActivate ? 1u : 0u);
     return pieces * kPieceBytes;
-}
-
-int PdRawFwDwnLdCp::getFileLength(const char* file, long* length) {
-    File f = openImage(file);
-    if (!f) {
-        return -1;
-    }
-    if (FileIO::getInstance()->fseek(f.get(), 0, FileIO::kSeekEnd) != 0) {
-        return -1;
-    }
-    *length = FileIO::getInstance()->ftell(f.get());
-    return *length < 0 ? -1 : 0;
 }
 
 int PdRawFwDwnLdCp::getBufferId(std::uint8_t* bufferId, const char* file) {
@@ -145,26 +112,40 @@ int PdRawFwDwnLdCp::getBufferId(std::uint8_t* bufferId, const char* file) {
     return -1;
 }
 
-// The size and the number of commands of the download. The image must be
-// there whole, not empty and within what the mode's fields carry.
-int PdRawFwDwnLdCp::getDwldSizeCnt(const char* file, std::uint32_t* size, std::uint8_t* count, int mode,
-                                   bool forceActivate) {
-    long length = 0;
-    if (getFileLength(file, &length) != 0) {
-        PRINT_MESSAGE(0x30009, file);
-        return -1;
+bool PdRawFwDwnLdCp::readImage(const Target& t, std::uint32_t offset, std::uint8_t* buffer, std::uint32_t n) {
+    if (t.image->read(offset, buffer, n)) {
+        return true;
     }
+    printFileMessage(t.image->unchanged() ? "ERROR: Failed to read file %s.\n"
+                                          : "ERROR: The firmware image %s changed during the download.\n",
+                     t.file);
+    return false;
+}
+
+// The size and the number of commands of the download. The image is opened
+// by the first prepare of the command and must be a regular file, not
+// empty, within what the mode's fields carry, and readable to its end as it
+// was measured.
+int PdRawFwDwnLdCp::getDwldSizeCnt(const Target& t, std::uint32_t* size, std::uint8_t* count, int mode) {
+    if (!t.image->isOpen()) {
+        switch (t.image->open(t.file)) {
+            case StableFile::kOpened:
+                break;
+            case StableFile::kNotRegular:
+                printFileMessage("ERROR: The firmware image %s is not a regular file.\n", t.file);
+                return -1;
+            default:
+                PRINT_MESSAGE(0x30009, t.file);
+                return -1;
+        }
+    }
+    const std::uint64_t length = t.image->size();
     if (length == 0) {
-        printFileMessage("ERROR: The firmware image %s is empty.\n", file);
+        printFileMessage("ERROR: The firmware image %s is empty.\n", t.file);
         return -1;
     }
-    if (static_cast<unsigned long>(length) > maxImageBytes(mode, forceActivate)) {
-        printFileMessage("ERROR: The firmware image %s is too large for the download.\n", file);
-        return -1;
-    }
-    File f = openImage(file);
-    if (!f) {
-        PRINT_MESSAGE(0x30009, file);
+    if (length > maxImageBytes(mode, t.forceActivate)) {
+        printFileMessage("ERROR: The firmware image %s is too large for the download.\n", t.file);
         return -1;
     }
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[kPieceBytes]);
@@ -172,19 +153,17 @@ int PdRawFwDwnLdCp::getDwldSizeCnt(const char* file, std::uint32_t* size, std::u
         PRINT_MESSAGE(0x14, "the firmware image");
         return -1;
     }
-    unsigned long read = 0;
-    for (std::size_t n; (n = FileIO::getInstance()->fread(buffer.get(), 1, kPieceBytes, f.get())) > 0;) {
-        read += n;
-    }
-    if (read != static_cast<unsigned long>(length)) {
-        printFileMessage("ERROR: Failed to read file %s.\n", file);
-        return -1;
-    }
     *size = static_cast<std::uint32_t>(length);
+    for (std::uint32_t offset = 0; offset < *size; offset += kPieceBytes) {
+        const std::uint32_t n = *size - offset < kPieceBytes ? *size - offset : kPieceBytes;
+        if (!readImage(t, offset, buffer.get(), n)) {
+            return -1;
+        }
+    }
     if (mode == 5) {
         *count = 1;
     } else {
-        *count = static_cast<std::uint8_t>((*size + kPieceBytes - 1) / kPieceBytes + (forceActivate ? 1 : 0));
+        *count = static_cast<std::uint8_t>((*size + kPieceBytes - 1) / kPieceBytes + (t.forceActivate ? 1 : 0));
     }
     return 0;
 }
@@ -193,7 +172,7 @@ int PdRawFwDwnLdCp::preparePDFwDownload(const Target& t, int mode) {
     FwDownloadParams params;
     std::uint32_t size = 0;
     std::uint8_t count = 0;
-    if (getDwldSizeCnt(t.file, &size, &count, mode, t.forceActivate) != 0) {
+    if (getDwldSizeCnt(t, &size, &count, mode) != 0) {
         return -1;
     }
     int status = 0;
@@ -323,12 +302,9 @@ std::uint8_t PdRawFwDwnLdCp::imageCdb(const Target& t, std::uint8_t mode, std::u
     return mode == kModeDownloadSave ? 16 : 10;
 }
 
-int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t) {
-    File f;
-    std::uint32_t size = 0;
-    if (!openMeasured(t.file, &f, &size)) {
-        return -1;
-    }
+int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t, bool* imageFailed) {
+    // The size is the one the prepare announced and checked.
+    const std::uint32_t size = static_cast<std::uint32_t>(t.image->size());
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[kPieceBytes]);
     if (!buffer) {
         PRINT_MESSAGE(0x14, "the firmware image");
@@ -339,15 +315,12 @@ int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t) {
         return -1;
     }
     const std::uint8_t mode = t.forceActivate ? kModeOffsetsDeferred : kModeOffsetsSaveActivate;
-    std::uint32_t offset = 0;
-    std::uint32_t want = size < kPieceBytes ? size : kPieceBytes;
-    while (offset < size) {
+    for (std::uint32_t offset = 0; offset < size;) {
+        const std::uint32_t piece = size - offset < kPieceBytes ? size - offset : kPieceBytes;
         std::memset(buffer.get(), 0, kPieceBytes);
-        const std::uint32_t piece =
-            static_cast<std::uint32_t>(FileIO::getInstance()->fread(buffer.get(), 1, want, f.get()));
-        if (piece == 0) {
-            // The file lost bytes since it was measured.
-            printFileMessage("ERROR: Failed to read file %s.\n", t.file);
+        // Each piece is read, and the file found unchanged, before it goes.
+        if (!readImage(t, offset, buffer.get(), piece)) {
+            *imageFailed = true;
             return -1;
         }
         std::uint8_t cdb[kMaxCdbLength];
@@ -357,7 +330,6 @@ int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t) {
             return status;
         }
         offset += piece;
-        want = size - offset < kPieceBytes ? size - offset : kPieceBytes;
     }
     if (t.forceActivate && t.interfaceType != kSataInterface) {
         const std::uint8_t activate[10] = {kWriteBuffer, kModeActivateDeferred};
@@ -366,19 +338,15 @@ int PdRawFwDwnLdCp::mode7PdFwDownload(const Target& t) {
     return 0;
 }
 
-int PdRawFwDwnLdCp::mode5PdFwDownload(const Target& t) {
-    File f;
-    std::uint32_t size = 0;
-    if (!openMeasured(t.file, &f, &size)) {
-        return -1;
-    }
+int PdRawFwDwnLdCp::mode5PdFwDownload(const Target& t, bool* imageFailed) {
+    const std::uint32_t size = static_cast<std::uint32_t>(t.image->size());
     std::unique_ptr<std::uint8_t[]> image(new (std::nothrow) std::uint8_t[size > 0 ? size : 1]());
     if (!image) {
         PRINT_MESSAGE(0x14, "the firmware image");
         return -1;
     }
-    if (FileIO::getInstance()->fread(image.get(), 1, size, f.get()) != size) {
-        printFileMessage("ERROR: Failed to read file %s.\n", t.file);
+    if (!readImage(t, 0, image.get(), size)) {
+        *imageFailed = true;
         return -1;
     }
     std::uint8_t cdb[kMaxCdbLength];
@@ -395,6 +363,7 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
         return -1;
     }
     RaidManager* rm = preamble.getRaidManager();
+    StableFile image;
     for (unsigned i = 0; targets != nullptr && i < targets->getCount(); ++i) {
         EnclSlotId* entry = targets->get(static_cast<unsigned char>(i));
         if (entry == nullptr) {
@@ -402,7 +371,7 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
         }
         U16 enclId = entry->getEnclId();
         const U8 slot = entry->getSlotNumber();
-        Target t{controller, displayId, enclId, file, false, 0, forceActivate};
+        Target t{controller, displayId, enclId, file, false, 0, forceActivate, &image};
         int targetMode = mode;
         if (isEnclosure) {
             targetMode = 7;
@@ -453,10 +422,11 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
         if (status != 0) {
             return status;
         }
+        bool imageFailed = false;
         if (targetMode == 7) {
-            status = mode7PdFwDownload(t);
+            status = mode7PdFwDownload(t, &imageFailed);
         }
-        if ((targetMode == 5 || status != 0) && !forceActivate) {
+        if ((targetMode == 5 || status != 0) && !forceActivate && !imageFailed) {
             // The failed segmented download is announced anew as one
             // command before the whole image goes again.
             if (targetMode == 7) {
@@ -466,7 +436,11 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
                     return status;
                 }
             }
-            status = mode5PdFwDownload(t);
+            status = mode5PdFwDownload(t, &imageFailed);
+        }
+        if (imageFailed) {
+            // The drive has been told of an image it did not get whole.
+            PRINT_MESSAGE(0x33605, getEnclIdStr(enclId), slot, displayId);
         }
         if (status != 0) {
             return status;

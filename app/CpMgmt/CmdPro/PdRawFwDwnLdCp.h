@@ -4,7 +4,10 @@
 // through the SCSI pass-through: WRITE BUFFER mode 7 in 32 KiB pieces
 // (mode 14 pieces and a mode 15 activation for enclosures with
 // ForceActivate), WRITE BUFFER mode 5 in one command, or ATA DOWNLOAD
-// MICROCODE for SATA drives.
+// MICROCODE for SATA drives. The image is opened once, through the no-follow
+// opener, and every step reads that one open file: the size announced is
+// the size of what is sent, and a file that changes under the download
+// ends it with a message before another piece goes out.
 #ifndef PDRAWFWDWNLDCP_H
 #define PDRAWFWDWNLDCP_H
 
@@ -15,6 +18,7 @@
 #include "TokenIds.h"
 
 class Controller;
+class StableFile;
 
 class PdRawFwDwnLdCp : public CommandProcessor {
 public:
@@ -38,8 +42,6 @@ public:
     // Buffer id of a SAS-SATA bridge by the extension of the file's base
     // name; 0, or -1 (printed) for a file that is no bridge firmware.
     static int getBufferId(std::uint8_t* bufferId, const char* file);
-    // Length of the file; -1 when it cannot be opened or measured.
-    static int getFileLength(const char* file, long* length);
 
 private:
     struct Target {
@@ -50,6 +52,9 @@ private:
         bool bridge;
         std::uint8_t interfaceType;
         bool forceActivate;
+        // The image, opened by the first prepare of the command and read by
+        // every later step.
+        StableFile* image;
     };
 
     int download(CpController* cpController, const char* file, EnclSlotIdList* targets, bool sasSata, bool isEnclosure,
@@ -57,11 +62,17 @@ private:
     // Measures and checks the image, announces it, checks readiness: 0, a
     // firmware status or -1, each failure reported.
     static int prepare(const Target& t, int mode, std::uint16_t enclId, std::uint8_t slot);
-    static int getDwldSizeCnt(const char* file, std::uint32_t* size, std::uint8_t* count, int mode, bool forceActivate);
+    static int getDwldSizeCnt(const Target& t, std::uint32_t* size, std::uint8_t* count, int mode);
     static int preparePDFwDownload(const Target& t, int mode);
     static int isAdpFwReadyForDw(const Target& t);
-    static int mode7PdFwDownload(const Target& t);
-    static int mode5PdFwDownload(const Target& t);
+    // The downloads: 0, the pass-through status, or -1. `*imageFailed` is
+    // set (and the failure printed) when the image could not be read as
+    // it was announced; nothing more may then be sent for it.
+    static int mode7PdFwDownload(const Target& t, bool* imageFailed);
+    static int mode5PdFwDownload(const Target& t, bool* imageFailed);
+    // Reads `n` image bytes at `offset`; false (printed) when the file is
+    // shorter or no longer the one that was opened.
+    static bool readImage(const Target& t, std::uint32_t offset, std::uint8_t* buffer, std::uint32_t n);
     static int issueScsiPassthroughCmd(const Target& t, const std::uint8_t* cdb, std::uint8_t cdbLength,
                                        std::uint32_t dataLength, std::uint8_t* data);
     static constexpr std::uint8_t kMaxCdbLength = 16;

@@ -357,7 +357,33 @@ int AdapterDataTdx::getBootPdDevId(U16* out) {
     return 0;
 }
 
-int AdapterDataTdx::beginCtlrPropUpdate() { return getCvCtlrProp(); }
+int AdapterDataTdx::beginCtlrPropUpdate() {
+    int status = getCvCtlrProp();
+    if (status != 0) {
+        return status;
+    }
+    // The properties are written back whole, and a reply does not say how
+    // much of it came back: before anything is changed they must agree with
+    // the copy the controller information carries, read now. A record read
+    // short (or one another program has changed since it was read) is
+    // dropped and -1 returned rather than written back over the
+    // controller's.
+    std::unique_ptr<_CV_CTRL_INFO> info(new (std::nothrow) _CV_CTRL_INFO());
+    if (info == nullptr) {
+        return -1;
+    }
+    std::memset(info.get(), 0, sizeof *info);
+    status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, info.get(), sizeof *info);
+    if (status != 0) {
+        return status;
+    }
+    if (std::memcmp(&info->properties, cvCtrlPropPtr_.get(), sizeof *cvCtrlPropPtr_) != 0) {
+        cvCtrlPropPtr_.reset();
+        cvAdpPropertiesChanged_ = false;
+        return -1;
+    }
+    return 0;
+}
 
 int AdapterDataTdx::endCtlrPropUpdate() {
     if (!cvAdpPropertiesChanged_) {

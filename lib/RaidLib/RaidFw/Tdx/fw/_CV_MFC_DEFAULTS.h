@@ -83,6 +83,12 @@ struct _CV_MFC_DEFAULTS {
         perfTunerMode = 16 /* bits 16-17 */,
         enable512eSupport = 18
     };
+
+    // Every firmware that reports `length` fills at least the first 64
+    // bytes. A reply does not say how much of it came back: one cut short
+    // leaves `length` 0, so a record written back whole must report it.
+    static constexpr std::uint8_t kLeastLength = 64;
+    bool reportsItsLength() const { return length >= kLeastLength; }
 };
 static_assert(sizeof(_CV_MFC_DEFAULTS) == 72, "_CV_MFC_DEFAULTS is 72 bytes");
 static_assert(offsetof(_CV_MFC_DEFAULTS, phyPolarity) == 8, "phyPolarity at 8");

@@ -1,0 +1,3 @@
+#include "JsonInstance.h"
+
+template class nlohmann::basic_json<>;
