@@ -89,7 +89,7 @@ struct SpinCase {
 
 const unsigned kTries = CpSpinUp::kDeadlineSeconds / (CpSpinUp::kPauseSeconds + TdxData::kSpinUpSettleSeconds);
 
-class SpinUp : public ::testing::TestWithParam<SpinCase> {
+class CfgAddSpinUp : public ::testing::TestWithParam<SpinCase> {
 protected:
     void SetUp() override {
         LdAddCp::pause_ = &countRetry;
@@ -107,7 +107,7 @@ protected:
 
 // Drives 40 and 41 spun down on a controller that spins drives up for a
 // configuration; the firmware refuses the configuration while they are.
-TEST_P(SpinUp, DrivesComeUpBeforeTheWriteWithinTheDeadline) {
+TEST_P(CfgAddSpinUp, DrivesComeUpBeforeTheWriteWithinTheDeadline) {
     const SpinCase& c = GetParam();
     clitest::CliRun run;
     json state = manyDrives();
@@ -151,7 +151,7 @@ const SpinCase kSpinCases[] = {
     {"spinup_refused", {3}, false, 3, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(CfgAdd, SpinUp, ::testing::ValuesIn(kSpinCases),
+INSTANTIATE_TEST_SUITE_P(CfgAdd, CfgAddSpinUp, ::testing::ValuesIn(kSpinCases),
                          [](const ::testing::TestParamInfo<SpinCase>& i) { return std::string(i.param.golden); });
 
 // A data provider whose operating-system step fails after the commits it
