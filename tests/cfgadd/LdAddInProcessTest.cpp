@@ -25,6 +25,7 @@
 #include "RaidLibInit.h"
 #include "RmDataTdx.h"
 #include "ScreenCapture.h"
+#include "SpinUpPauses.h"
 #include "TdxData.h"
 #include "TdxSimAttach.h"
 #include "TokenIds.h"
@@ -74,11 +75,6 @@ int runProcessor(TdxSimAttach& sim, const std::string& line, std::string* out) {
     return result;
 }
 
-std::vector<unsigned> gRetryPauses;
-std::vector<unsigned> gSettlePauses;
-void countRetry(unsigned seconds) { gRetryPauses.push_back(seconds); }
-void countSettle(unsigned seconds) { gSettlePauses.push_back(seconds); }
-
 struct SpinCase {
     const char* golden;
     std::vector<unsigned> answers;  // statuses of the first spin-up requests
@@ -89,20 +85,9 @@ struct SpinCase {
 
 const unsigned kTries = CpSpinUp::kDeadlineSeconds / (CpSpinUp::kPauseSeconds + TdxData::kSpinUpSettleSeconds);
 
-class CfgAddSpinUp : public ::testing::TestWithParam<SpinCase> {
+class CfgAddSpinUp : public spinuptest::CountedSpinUpPauses<SpinCase> {
 protected:
-    void SetUp() override {
-        LdAddCp::pause_ = &countRetry;
-        TdxData::spinUpPause_ = &countSettle;
-        gRetryPauses.clear();
-        gSettlePauses.clear();
-    }
-    void TearDown() override {
-        LdAddCp::pause_ = savedRetry_;
-        TdxData::spinUpPause_ = savedSettle_;
-    }
-    CpSpinUp::PauseFunction savedRetry_ = LdAddCp::pause_;
-    TdxData::PauseFunction savedSettle_ = TdxData::spinUpPause_;
+    CfgAddSpinUp() : CountedSpinUpPauses(LdAddCp::pause_) {}
 };
 
 // Drives 40 and 41 spun down on a controller that spins drives up for a
@@ -116,11 +101,7 @@ TEST_P(CfgAddSpinUp, DrivesComeUpBeforeTheWriteWithinTheDeadline) {
     state["controllers"][0]["drives"][1]["powerState"] = 1;
     run.writeState(state);
     run.enableJournal();
-    if (c.always) {
-        run.injectStatus("0x020D0200", c.answers.front());
-    } else {
-        for (unsigned i = 0; i < c.answers.size(); ++i) run.injectStatus("0x020D0200", c.answers[i], i + 1);
-    }
+    answerSpinUps(run, c.answers, c.always);
     std::string out;
     int result = 0;
     {
@@ -130,17 +111,10 @@ TEST_P(CfgAddSpinUp, DrivesComeUpBeforeTheWriteWithinTheDeadline) {
     }
     golden().expect(out, std::string(c.golden) + ".txt");
     EXPECT_EQ(result, c.result);
-    unsigned requests = 0;
     bool written = false;
-    for (const std::string& op : run.journalOpcodes()) {
-        if (op == "0x020d0200" || op == "0x020D0200") ++requests;
-        if (op == "0x04020000") written = true;
-    }
-    EXPECT_EQ(requests, c.requests);
+    for (const std::string& op : run.journalOpcodes()) written = written || op == "0x04020000";
     EXPECT_EQ(written, c.result == 0);
-    EXPECT_EQ(gSettlePauses, std::vector<unsigned>(c.requests, TdxData::kSpinUpSettleSeconds));
-    const unsigned between = c.result == 0 || c.always ? c.requests - 1 : 0;
-    EXPECT_EQ(gRetryPauses, std::vector<unsigned>(between, CpSpinUp::kPauseSeconds));
+    expectRequestsAndPauses(run, c.requests, c.result == 0 || c.always, CpSpinUp::kPauseSeconds);
     EXPECT_EQ(run.state()["controllers"][0]["logicalDrives"].size(), c.result == 0 ? 3u : 2u);
 }
 
