@@ -11,6 +11,7 @@
 #include "TlDcmdDescriptor.h"
 #include "TlLibPacket.h"
 #include "SimPassThrough.h"
+#include "SimRunHook.h"
 #include "SimRenderer.h"
 #include "SimStateStore.h"
 
@@ -62,6 +63,7 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
         return kLibStateUnavailable;
     }
     SimMachine& m = store.machine();
+    const SimRunHook hooks(m);
     bool changed = false;
     std::uint32_t status = kLibOk;
     std::string journal;
@@ -157,6 +159,11 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     if (changed && !store.save(error)) {
         reportOnce(store.path(), error);
         return kLibStateUnavailable;
+    }
+    const std::vector<std::string> between = hooks.reached(m);
+    if (!between.empty()) {
+        store.unlock();
+        SimRunHook::run(between, SimRunHook::outputPath(store.path()));
     }
     return status;
 }

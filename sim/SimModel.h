@@ -404,6 +404,9 @@ struct SimFault {
     bool hasCount = false;
     std::uint32_t count = 0;
     std::uint32_t shortBy = 0;
+    // Program arguments run once right after the call-th matching command
+    // (SimRunHook.h); empty for none.
+    std::vector<std::string> run;
 
     // How much of a reply of `n` bytes is handed out: all but the last
     // `shortBy` bytes.

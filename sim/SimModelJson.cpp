@@ -575,6 +575,16 @@ SimMachine machineFromJson(const json& j) {
             f.num("count", ft.count);
         }
         f.num("shortBy", ft.shortBy);
+        if (f.has("run")) {
+            const json& args = faults[i].at("run");
+            if (!args.is_array() || args.empty()) Reader::fail(f.where("run"), "is not a list of program arguments");
+            for (std::size_t k = 0; k < args.size(); ++k) {
+                if (!args[k].is_string()) Reader::fail(f.where("run"), "holds an argument that is not a text");
+                ft.run.push_back(args[k].get<std::string>());
+            }
+            // Every call would start the program again from its own runs.
+            if (ft.call == 0) Reader::fail(f.where("run"), "needs the \"call\" it follows");
+        }
         m.faults.push_back(ft);
     }
     return m;
@@ -667,6 +677,7 @@ json machineToJson(const SimMachine& m) {
         if (f.hasStatus) jf["status"] = f.status;
         if (f.hasCount) jf["count"] = f.count;
         if (f.shortBy) jf["shortBy"] = f.shortBy;
+        if (!f.run.empty()) jf["run"] = f.run;
         faults.push_back(jf);
     }
     out["faults"] = faults;

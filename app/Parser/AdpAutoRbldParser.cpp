@@ -2,6 +2,7 @@
 
 #include "AdpAutoRbldParsedObject.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "Token.h"
 
 static ParserFactoryRegistration<AdpAutoRbldParser> gAdpAutoRbldParserRegDummy;
@@ -19,24 +20,10 @@ AdpAutoRbldParser::AdpAutoRbldParser(unsigned short tokenId) : Parser(tokenId), 
 // The command word, then exactly one action anywhere after it (the adapter
 // options are left to their own handlers).
 int AdpAutoRbldParser::handleAdpAutoRbldToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* command = tokens->get(index);
-    if (command == nullptr || command->getTokenId() != TOKEN_ADPAUTORBLD) {
-        return -1;
-    }
-    command->setProcessedFlag(true);
-    for (unsigned i = index + 1u; i < tokens->getCount(); ++i) {
-        Token* token = tokens->get(static_cast<unsigned char>(i));
-        const unsigned short id = token->getTokenId();
-        if (id != TOKEN_ENBL && id != TOKEN_DSBL && id != TOKEN_DSPLY) {
-            continue;
-        }
-        token->setProcessedFlag(true);
-        if (action_ != 0) {
-            return -1;
-        }
-        action_ = id;
-    }
-    return 0;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_ADPAUTORBLD)) return -1;
+    return ParserUtil::takeAction(
+        tokens, index + 1u, [](unsigned short id) { return id == TOKEN_ENBL || id == TOKEN_DSBL || id == TOKEN_DSPLY; },
+        &action_);
 }
 
 ParsedObject* AdpAutoRbldParser::newParsedObject(unsigned char displayId) {

@@ -2,6 +2,7 @@
 
 #include "AdpBiosParsedObject.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "Token.h"
 
 static ParserFactoryRegistration<AdpBiosParser> gAdpBiosParserRegDummy;
@@ -43,15 +44,6 @@ ParsedObject* AdpBiosParser::newParsedObject(unsigned char displayId) {
 }
 
 int AdpBiosParser::handleAdpBiosToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_ADPBIOS) return -1;
-    token->setProcessedFlag(true);
-    for (unsigned i = index + 1u; i < tokens->getCount(); ++i) {
-        Token* t = tokens->get(static_cast<unsigned char>(i));
-        if (t == nullptr || !isAction(t->getTokenId())) continue;
-        if (action_ != 0) return -1;
-        t->setProcessedFlag(true);
-        action_ = t->getTokenId();
-    }
-    return 0;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_ADPBIOS)) return -1;
+    return ParserUtil::takeAction(tokens, index + 1u, &AdpBiosParser::isAction, &action_);
 }

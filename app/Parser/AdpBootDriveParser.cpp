@@ -2,6 +2,7 @@
 
 #include "AdpBootDriveParsedObject.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "Token.h"
 #include "TokenIds.h"
 #include "TokenValueStr.h"
@@ -27,10 +28,7 @@ AdpBootDriveParser::AdpBootDriveParser(unsigned short tokenId)
 AdpBootDriveParser::~AdpBootDriveParser() { ParserUtil::freeEnclIdSlotIdList(esIdListPtr_); }
 
 int AdpBootDriveParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_PHYSDRV) return -1;
-    token->setProcessedFlag(true);
-    return 0;
+    return ParserUtil::takeFlag(tokens, index, TOKEN_PHYSDRV) ? 0 : -1;
 }
 
 int AdpBootDriveParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index) {

@@ -3,6 +3,7 @@
 #include "AdpPropertyItems.h"
 #include "AdpPropertyPo.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "Token.h"
 #include "TokenIds.h"
 #include "TokenValueInt.h"
@@ -110,29 +111,21 @@ const Row* findRow(const Row (&rows)[N], unsigned short token) {
     return nullptr;
 }
 
-// The integer of a number token; false for any other token.
-bool numberOf(Token* token, std::uint32_t* value) {
-    if (token == nullptr || token->getTokenId() != TOKEN_NUMBER) {
+// The number token at `at`, from 0 to `max`: taken, or false.
+bool numberAt(ArrayList<Token*>* tokens, unsigned at, std::uint32_t max, std::uint32_t* value) {
+    int number = 0;
+    if (!ParserUtil::takeNumber(tokens, at, &number) || number < 0 || static_cast<std::uint32_t>(number) > max) {
         return false;
     }
-    TokenValueInt* number = dynamic_cast<TokenValueInt*>(token->getTokenValue());
-    if (number == nullptr || number->getValue() < 0) {
-        return false;
-    }
-    *value = static_cast<std::uint32_t>(number->getValue());
+    *value = static_cast<std::uint32_t>(number);
     return true;
 }
 
 // The number after an option word at `index`; -1 when it is missing or not
 // a number, or larger than `max`.
-int optionNumber(ArrayList<Token*>* tokens, unsigned char index, std::uint32_t max, std::uint32_t* value) {
-    tokens->get(index)->setProcessedFlag(true);
-    Token* number = tokens->get(static_cast<unsigned char>(index + 1));
-    if (!numberOf(number, value) || *value > max) {
-        return -1;
-    }
-    number->setProcessedFlag(true);
-    return 0;
+int optionNumber(ArrayList<Token*>* tokens, unsigned index, std::uint32_t max, std::uint32_t* value) {
+    ParserUtil::tokenAt(tokens, index)->setProcessedFlag(true);
+    return numberAt(tokens, index + 1u, max, value) ? 0 : -1;
 }
 
 }  // namespace
@@ -162,7 +155,7 @@ int AdpPropertyParser::handleAdpPropertyToken(ArrayList<Token*>* tokens, unsigne
     }
     command->setProcessedFlag(true);
     tokenId_ = command->getTokenId();
-    Token* keyword = tokens->get(static_cast<unsigned char>(index + 1));
+    Token* keyword = ParserUtil::tokenAt(tokens, index + 1u);
     if (keyword == nullptr) {
         return -1;
     }
@@ -181,18 +174,17 @@ int AdpPropertyParser::handleAdpPropertyToken(ArrayList<Token*>* tokens, unsigne
     if (command->getTokenId() == TOKEN_ADPGETPROP) {
         return 0;
     }
-    const unsigned char valueIndex = static_cast<unsigned char>(index + 2);
-    Token* value = tokens->get(valueIndex);
+    const unsigned valueIndex = index + 2u;
+    Token* value = ParserUtil::tokenAt(tokens, valueIndex);
     if (value == nullptr) {
         return -1;
     }
     if (value->getTokenId() == TOKEN_NUMBER) {
-        value->setProcessedFlag(true);
-        if (!numberOf(value, &Value_) || Value_ > property->max) {
+        if (!numberAt(tokens, valueIndex, property->max, &Value_)) {
             return -1;
         }
         if (itemIndex_ == TOKEN_PERFMODE) {
-            return handlePerfModeOptions(tokens, static_cast<unsigned char>(valueIndex + 1));
+            return handlePerfModeOptions(tokens, valueIndex + 1u);
         }
         return 0;
     }
@@ -229,16 +221,16 @@ int AdpPropertyParser::handlePolicyWord(Token* word) {
 
 // "-Interval n1 -Time n2": the hours power saving stays off (a byte) and the
 // minute after midnight it starts (a 16-bit word).
-int AdpPropertyParser::handleSchedule(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* interval = tokens->get(index);
+int AdpPropertyParser::handleSchedule(ArrayList<Token*>* tokens, unsigned index) {
+    Token* interval = ParserUtil::tokenAt(tokens, index);
     if (interval->getTokenId() != TOKEN_INTERVAL) {
         return 0;
     }
     if (optionNumber(tokens, index, 0xFF, &Value_) != 0) {
         return -1;
     }
-    const unsigned char timeIndex = static_cast<unsigned char>(index + 2);
-    Token* time = tokens->get(timeIndex);
+    const unsigned timeIndex = index + 2u;
+    Token* time = ParserUtil::tokenAt(tokens, timeIndex);
     if (time == nullptr) {
         return -1;
     }
@@ -250,8 +242,8 @@ int AdpPropertyParser::handleSchedule(ArrayList<Token*>* tokens, unsigned char i
 
 // "-MaxFlushLines f" and then "-NumIOsToOrder o" or "-MaxPDLatencyMS l";
 // each is a byte of the tuner entry.
-int AdpPropertyParser::handlePerfModeOptions(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* flush = tokens->get(index);
+int AdpPropertyParser::handlePerfModeOptions(ArrayList<Token*>* tokens, unsigned index) {
+    Token* flush = ParserUtil::tokenAt(tokens, index);
     if (flush == nullptr || flush->getTokenId() != TOKEN_MAXFLUSHLINES) {
         return 0;
     }
@@ -260,8 +252,8 @@ int AdpPropertyParser::handlePerfModeOptions(ArrayList<Token*>* tokens, unsigned
         return -1;
     }
     Value1_ = static_cast<std::uint8_t>(value);
-    const unsigned char nextIndex = static_cast<unsigned char>(index + 2);
-    Token* next = tokens->get(nextIndex);
+    const unsigned nextIndex = index + 2u;
+    Token* next = ParserUtil::tokenAt(tokens, nextIndex);
     if (next == nullptr) {
         return 0;
     }

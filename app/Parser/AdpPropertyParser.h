@@ -23,8 +23,8 @@ protected:
 private:
     // The value forms after the keyword of a set.
     int handlePolicyWord(Token* word);
-    int handleSchedule(ArrayList<Token*>* tokens, unsigned char index);
-    int handlePerfModeOptions(ArrayList<Token*>* tokens, unsigned char index);
+    int handleSchedule(ArrayList<Token*>* tokens, unsigned index);
+    int handlePerfModeOptions(ArrayList<Token*>* tokens, unsigned index);
 
     std::uint16_t itemIndex_;
     std::uint32_t Value_;

@@ -37,12 +37,8 @@ bool AdpTimeParser::isValidDate(unsigned year, unsigned month, unsigned day) {
 }
 
 int AdpTimeParser::takeNumber(ArrayList<Token*>* tokens, unsigned index, unsigned* value) {
-    if (index >= tokens->getCount()) return -1;
-    Token* token = tokens->get(static_cast<unsigned char>(index));
     int v = 0;
-    if (token == nullptr || token->getTokenId() != TOKEN_NUMBER || ParserUtil::getIntValue(token, &v) != 0 || v < 0)
-        return -1;
-    token->setProcessedFlag(true);
+    if (!ParserUtil::takeNumber(tokens, index, &v) || v < 0) return -1;
     *value = static_cast<unsigned>(v);
     return 0;
 }

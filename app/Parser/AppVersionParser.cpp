@@ -2,6 +2,7 @@
 
 #include "AppVersionParsedObject.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "Token.h"
 #include "TokenIds.h"
 #include "TokenValidator.h"
@@ -28,11 +29,8 @@ int AppVersionParser::handleAppVersionToken(ArrayList<Token*>* tokens, unsigned 
         return -1;
     }
     token->setProcessedFlag(true);
-    unsigned int next = static_cast<unsigned int>(index) + 1;
-    if (next >= tokens->getCount()) {
-        return -1;
-    }
-    Token* following = tokens->get(static_cast<unsigned char>(next));
+    const unsigned next = index + 1u;
+    Token* following = ParserUtil::tokenAt(tokens, next);
     if (following == nullptr) {
         return -1;
     }
@@ -41,16 +39,7 @@ int AppVersionParser::handleAppVersionToken(ArrayList<Token*>* tokens, unsigned 
         following->setProcessedFlag(false);
         return 0;
     }
-    if (following->getTokenId() == TOKEN_ALPHANUM_CONSTANT) {
-        TokenValueStr* word = dynamic_cast<TokenValueStr*>(following->getTokenValue());
-        if (word == nullptr) {
-            return -1;
-        }
-        helpCmd_ = word->getValue();
-        following->setProcessedFlag(true);
-        return 0;
-    }
-    return -1;
+    return ParserUtil::takeText(tokens, next, &helpCmd_) ? 0 : -1;
 }
 
 ParsedObjectList* AppVersionParser::parse(ArrayList<Token*>* tokens) {

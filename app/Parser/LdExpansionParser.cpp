@@ -20,29 +20,16 @@ LdExpansionParser::LdExpansionParser(unsigned short tokenId)
 LdExpansionParser::~LdExpansionParser() {}
 
 int LdExpansionParser::handleTokenLdExp(ArrayList<Token*>* tokens, unsigned char index) {
-    const unsigned int count = tokens->getCount();
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_LDEXPANSION) return -1;
-    token->setProcessedFlag(true);
-    if (index + 1u >= count) return -1;
-    Token* p = tokens->get(static_cast<unsigned char>(index + 1));
-    if (p == nullptr || p->getTokenId() != TOKEN_P) return -1;
-    p->setProcessedFlag(true);
-    if (index + 2u >= count) return -1;
-    Token* number = tokens->get(static_cast<unsigned char>(index + 2));
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_LDEXPANSION)) return -1;
+    if (!ParserUtil::takeFlag(tokens, index + 1u, TOKEN_P)) return -1;
     int value = 0;
-    if (number == nullptr || number->getTokenId() != TOKEN_NUMBER || ParserUtil::getIntValue(number, &value) != 0)
-        return -1;
+    if (!ParserUtil::takeNumber(tokens, index + 2u, &value)) return -1;
     // A value too large for the field stays too large: it is refused as
     // above 100, never wrapped into a small one.
     percentage_ = static_cast<unsigned char>(value < 0 || value > 255 ? 255 : value);
-    number->setProcessedFlag(true);
-    if (index + 3u >= count) return -1;
-    Token* next = tokens->get(static_cast<unsigned char>(index + 3));
-    if (next != nullptr && next->getTokenId() == TOKEN_DONTEXPANDARRAY) {
-        dontExpandArray_ = true;
-        next->setProcessedFlag(true);
-    }
+    // Something (the drive selection at least) follows the percentage.
+    if (ParserUtil::tokenAt(tokens, index + 3u) == nullptr) return -1;
+    if (ParserUtil::takeFlag(tokens, index + 3u, TOKEN_DONTEXPANDARRAY)) dontExpandArray_ = true;
     return 0;
 }
 

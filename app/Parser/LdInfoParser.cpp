@@ -2,6 +2,7 @@
 
 #include "LdInfoParsedObject.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "Token.h"
 
 static ParserFactoryRegistration<LdInfoParser> gLdInfoParserRegDummy;
@@ -18,10 +19,8 @@ LdInfoParser::LdInfoParser(unsigned short tokenId) : LdObjectsParser(tokenId), f
 LdInfoParser::~LdInfoParser() {}
 
 int LdInfoParser::handleTokenForce(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_FORCE) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_FORCE)) return -1;
     forceOption_ = true;
-    token->setProcessedFlag(true);
     return 0;
 }
 

@@ -23,27 +23,19 @@ LdMirrorParser::LdMirrorParser(unsigned short tokenId)
 LdMirrorParser::~LdMirrorParser() {}
 
 int LdMirrorParser::handleDataSrcToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_DATASRC) return -1;
-    token->setProcessedFlag(true);
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_DATASRC)) return -1;
     if (DataSrc_ != kNoDataSrc) return -1;
-    if (static_cast<unsigned int>(index) + 1 >= tokens->getCount()) return -1;
-    Token* number = tokens->get(static_cast<unsigned char>(index + 1));
-    if (number == nullptr || number->getTokenId() != TOKEN_NUMBER) return -1;
     int value = 0;
-    if (ParserUtil::getIntValue(number, &value) != 0) return -1;
+    if (!ParserUtil::takeNumber(tokens, index + 1u, &value)) return -1;
     // Only the two data sources exist; no value is cut down to one of them.
     if (value != 0 && value != 1) return -1;
-    number->setProcessedFlag(true);
     DataSrc_ = static_cast<unsigned char>(value);
     return 0;
 }
 
 int LdMirrorParser::handleForceToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_FORCE) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_FORCE)) return -1;
     Ldforce_ = true;
-    token->setProcessedFlag(true);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "LdOperationParsedObject.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "Token.h"
 
 static ParserFactoryRegistration<LdOperationParser> gLdOperationParserRegDummy;
@@ -64,29 +65,20 @@ int LdOperationParser::handleLdOpToken(ArrayList<Token*>* tokens, unsigned char 
     command->setProcessedFlag(true);
     // Every later token of the line: the sub-operations of other commands
     // are left for the other handlers.
-    for (unsigned int i = index + 1u; i < tokens->getCount(); ++i) {
-        Token* token = tokens->get(static_cast<unsigned char>(i));
-        if (token == nullptr || !acceptsOperation(commandId, token->getTokenId())) continue;
-        if (actItem_ != 0) return -1;
-        token->setProcessedFlag(true);
-        actItem_ = token->getTokenId();
-    }
+    const auto isOperation = [commandId](unsigned short id) { return acceptsOperation(commandId, id); };
+    if (ParserUtil::takeAction(tokens, index + 1u, isOperation, &actItem_) != 0) return -1;
     return actItem_ != 0 ? 0 : -1;
 }
 
 int LdOperationParser::handleFullToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token->getTokenId() != TOKEN_FULL) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_FULL)) return -1;
     fullInIt_ = true;
-    token->setProcessedFlag(true);
     return 0;
 }
 
 int LdOperationParser::handleForceToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token->getTokenId() != TOKEN_FORCE) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_FORCE)) return -1;
     forceCC_ = true;
-    token->setProcessedFlag(true);
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "LdPropParser.h"
 
-#include "ArrayListIterator.h"
 #include "LdPropParsedObject.h"
 #include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
@@ -82,15 +81,13 @@ LdPropParser::LdPropParser(unsigned short tokenId)
 LdPropParser::~LdPropParser() {}
 
 int LdPropParser::handleLdPropToken(ArrayList<Token*>* tokens, unsigned char index) {
-    ArrayListIterator<Token*> it(tokens, index);
-    if (it.isDone()) return -1;
-    Token* command = it.getCurrentItem();
+    Token* command = ParserUtil::tokenAt(tokens, index);
+    if (command == nullptr) return -1;
     const unsigned short commandId = command->getTokenId();
     if (commandId != TOKEN_LDGETPROP && commandId != TOKEN_LDSETPROP) return -1;
     command->setProcessedFlag(true);
-    it.next();
-    if (it.isDone()) return -1;
-    Token* item = it.getCurrentItem();
+    Token* item = ParserUtil::tokenAt(tokens, index + 1u);
+    if (item == nullptr) return -1;
     const unsigned short itemId = item->getTokenId();
     const bool getItem = isGetItem(itemId);
     const bool setItem = isSetItem(itemId);
@@ -105,20 +102,11 @@ int LdPropParser::handleLdPropToken(ArrayList<Token*>* tokens, unsigned char ind
 }
 
 int LdPropParser::handleNameToken(ArrayList<Token*>* tokens, unsigned char index) {
-    ArrayListIterator<Token*> it(tokens, index);
-    if (it.isDone()) return -1;
-    Token* token = it.getCurrentItem();
-    if (token->getTokenId() != TOKEN_NAME) return -1;
-    token->setProcessedFlag(true);
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_NAME)) return -1;
     actItem_ = TOKEN_NAME;
-    it.next();
-    if (it.isDone()) return -1;
-    Token* text = it.getCurrentItem();
-    if (text->getTokenId() != TOKEN_ALPHANUM_CONSTANT) return 0;
-    text->setProcessedFlag(true);
-    TokenValue* value = text->getTokenValue();
-    if (value == nullptr) return -1;
-    const string name = value->toString();
+    if (ParserUtil::tokenAt(tokens, index + 1u) == nullptr) return -1;
+    string name;
+    if (!ParserUtil::takeText(tokens, index + 1u, &name)) return 0;
     // The logical drive's name field holds 15 characters: a longer name is
     // refused here rather than cut or written past the field.
     if (std::string(name.c_str()).size() > kMaxNameLength) return -1;
@@ -127,36 +115,23 @@ int LdPropParser::handleNameToken(ArrayList<Token*>* tokens, unsigned char index
 }
 
 int LdPropParser::handleDsblPIToken(ArrayList<Token*>* tokens, unsigned char index) {
-    ArrayListIterator<Token*> it(tokens, index);
-    if (it.isDone()) return -1;
-    Token* token = it.getCurrentItem();
-    if (token->getTokenId() != TOKEN_DSBLPI) return -1;
-    token->setProcessedFlag(true);
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_DSBLPI)) return -1;
     actItem_ = TOKEN_DSBLPI;
-    it.next();
-    if (it.isDone()) return -1;
-    Token* number = it.getCurrentItem();
-    if (number->getTokenId() != TOKEN_NUMBER) return 0;
-    number->setProcessedFlag(true);
+    if (ParserUtil::tokenAt(tokens, index + 1u) == nullptr) return -1;
     int value = 0;
-    if (ParserUtil::getIntValue(number, &value) != 0) return -1;
-    dsblPI_ = static_cast<unsigned short>(value & 0xFFFF);
+    if (ParserUtil::takeNumber(tokens, index + 1u, &value)) dsblPI_ = static_cast<unsigned short>(value & 0xFFFF);
     return 0;
 }
 
 int LdPropParser::handleForceToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_FORCE) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_FORCE)) return -1;
     forceOption_ = true;
-    token->setProcessedFlag(true);
     return 0;
 }
 
 int LdPropParser::handleImmediateToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_IMMEDIATE) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_IMMEDIATE)) return -1;
     immediateWB_ = true;
-    token->setProcessedFlag(true);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "LdReconstructParsedObject.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "Token.h"
 #include "TokenValueStr.h"
 
@@ -51,18 +52,12 @@ int LdReconstructParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned c
 }
 
 int LdReconstructParser::handleRaidToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_R) return -1;
-    token->setProcessedFlag(true);
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_R)) return -1;
     if (raid_ != LdReconstructParsedObject::kNoRaid) return -1;
-    if (static_cast<unsigned int>(index) + 1 >= tokens->getCount()) return -1;
-    Token* number = tokens->get(static_cast<unsigned char>(index + 1));
     int level = 0;
-    if (number == nullptr || number->getTokenId() != TOKEN_NUMBER || ParserUtil::getIntValue(number, &level) != 0)
-        return -1;
+    if (!ParserUtil::takeNumber(tokens, index + 1u, &level)) return -1;
     // 0xFF stands for "no level": a level is one byte below it.
     if (level < 0 || level >= LdReconstructParsedObject::kNoRaid) return -1;
-    number->setProcessedFlag(true);
     raid_ = static_cast<unsigned char>(level);
     return 0;
 }
@@ -91,17 +86,12 @@ int LdReconstructParser::handleOperationToken(ArrayList<Token*>* tokens, unsigne
 }
 
 int LdReconstructParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_PHYSDRV) return -1;
-    token->setProcessedFlag(true);
-    return 0;
+    return ParserUtil::takeFlag(tokens, index, TOKEN_PHYSDRV) ? 0 : -1;
 }
 
 int LdReconstructParser::handleForceToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_FORCE) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_FORCE)) return -1;
     forceLD_ = true;
-    token->setProcessedFlag(true);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "MuxModeParsedObject.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "Token.h"
 #include "TokenValueInt.h"
 
@@ -42,33 +43,21 @@ int MuxModeParser::handleTokenMuxMode(ArrayList<Token*>* tokens, unsigned char i
 
 // "-Connector" and the numbers after it, each cut to 8 bits.
 int MuxModeParser::handleTokenMuxNum(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_CONNECTOR) {
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_CONNECTOR)) {
         return -1;
     }
-    token->setProcessedFlag(true);
-    for (unsigned i = index + 1u; i < tokens->getCount(); ++i) {
-        Token* number = tokens->get(static_cast<unsigned char>(i));
-        if (number->getTokenId() != TOKEN_NUMBER) {
-            break;
-        }
-        TokenValueInt* value = dynamic_cast<TokenValueInt*>(number->getTokenValue());
-        if (value == nullptr) {
-            return -1;
-        }
-        number->setProcessedFlag(true);
-        muxList_.add(static_cast<unsigned char>(value->getValue()));
+    int value = 0;
+    for (unsigned at = index + 1u; ParserUtil::takeNumber(tokens, at, &value); ++at) {
+        muxList_.add(static_cast<unsigned char>(value));
     }
     return 0;
 }
 
 int MuxModeParser::handleAllMuxToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_CONNECTORALL) {
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_CONNECTORALL)) {
         return -1;
     }
     muxList_.add(MuxModeParsedObject::kAllConnectors);
-    token->setProcessedFlag(true);
     return 0;
 }
 

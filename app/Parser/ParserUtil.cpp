@@ -97,6 +97,51 @@ void ParserUtil::freeEnclIdSlotIdList(EnclSlotIdList* list) {
     delete list;
 }
 
+Token* ParserUtil::tokenAt(ArrayList<Token*>* tokens, unsigned at) {
+    if (tokens == nullptr || at >= tokens->getCount()) return nullptr;
+    return tokens->get(static_cast<unsigned char>(at));
+}
+
+bool ParserUtil::takeNumber(ArrayList<Token*>* tokens, unsigned at, int* value) {
+    Token* token = tokenAt(tokens, at);
+    int number = 0;
+    if (token == nullptr || token->getTokenId() != TOKEN_NUMBER || getIntValue(token, &number) != 0) return false;
+    token->setProcessedFlag(true);
+    *value = number;
+    return true;
+}
+
+bool ParserUtil::takeText(ArrayList<Token*>* tokens, unsigned at, string* text) {
+    Token* token = tokenAt(tokens, at);
+    if (token == nullptr || token->getTokenId() != TOKEN_ALPHANUM_CONSTANT) return false;
+    TokenValue* value = token->getTokenValue();
+    if (value == nullptr) return false;
+    token->setProcessedFlag(true);
+    *text = value->toString();
+    return true;
+}
+
+bool ParserUtil::takeFlag(ArrayList<Token*>* tokens, unsigned at, unsigned short tokenId) {
+    Token* token = tokenAt(tokens, at);
+    if (token == nullptr || token->getTokenId() != tokenId) return false;
+    token->setProcessedFlag(true);
+    return true;
+}
+
+int ParserUtil::takeAction(ArrayList<Token*>* tokens, unsigned from,
+                           const std::function<bool(unsigned short tokenId)>& isAction, unsigned short* action) {
+    bool seen = false;
+    for (unsigned at = from; tokenAt(tokens, at) != nullptr; ++at) {
+        Token* token = tokenAt(tokens, at);
+        if (!isAction(token->getTokenId())) continue;
+        if (seen) return -1;
+        seen = true;
+        token->setProcessedFlag(true);
+        *action = token->getTokenId();
+    }
+    return 0;
+}
+
 int ParserUtil::getIntValue(Token* token, int* value) {
     if (token == nullptr || value == nullptr) return -1;
     TokenValueInt* number = dynamic_cast<TokenValueInt*>(token->getTokenValue());

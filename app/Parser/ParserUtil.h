@@ -1,7 +1,10 @@
-// Handling of arguments that recur across commands: the file name after -f
-// and lists of drives written as enclosure:slot pairs.
+// Handling of arguments that recur across commands: the file name after -f,
+// lists of drives written as enclosure:slot pairs, and the look-aheads a
+// handler uses for the tokens that follow its option.
 #ifndef PARSERUTIL_H
 #define PARSERUTIL_H
+
+#include <functional>
 
 #include "ArrayList.h"
 #include "OstString.h"
@@ -38,6 +41,30 @@ public:
     // The integer value of a number token (TOKEN_NUMBER): 0 and the value, or -1
     // when the token carries no integer.
     static int getIntValue(Token* token, int* value);
+
+    // Look-aheads at the token in position `at` of the line (the handler's
+    // index for its own option, index + 1 for the token right after it).
+    // Each takes the token only when it is of the kind asked for: it is
+    // then marked processed and the answer is true. Otherwise nothing is
+    // marked and the answer is false, also past the end of the line.
+    //
+    //     if (!ParserUtil::takeFlag(tokens, index, TOKEN_R)) return -1;
+    //     int level = 0;
+    //     if (!ParserUtil::takeNumber(tokens, index + 1u, &level)) return -1;
+    //
+    // The token in position `at`, or null past the end of the line.
+    static Token* tokenAt(ArrayList<Token*>* tokens, unsigned at);
+    // A number token (TOKEN_NUMBER carrying an integer) and its value.
+    static bool takeNumber(ArrayList<Token*>* tokens, unsigned at, int* value);
+    // A text token (TOKEN_ALPHANUM_CONSTANT) and its text.
+    static bool takeText(ArrayList<Token*>* tokens, unsigned at, string* text);
+    // The keyword `tokenId`.
+    static bool takeFlag(ArrayList<Token*>* tokens, unsigned at, unsigned short tokenId);
+    // The one action of a command anywhere from position `from` to the end of
+    // the line: each token isAction accepts is taken, its id kept in *action
+    // (left as it was when there is none); -1 when there are two.
+    static int takeAction(ArrayList<Token*>* tokens, unsigned from,
+                          const std::function<bool(unsigned short tokenId)>& isAction, unsigned short* action);
 
 private:
     ParserUtil();

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "PdClrParsedObject.h"
 #include "PdListToken.h"
 #include "Token.h"

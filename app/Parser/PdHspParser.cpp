@@ -61,22 +61,15 @@ int PdHspParser::handleTokenFlag(ArrayList<Token*>* tokens, unsigned char index)
 }
 
 int PdHspParser::handleTokenArray(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_ARRAY) {
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_ARRAY)) {
         return -1;
     }
-    token->setProcessedFlag(true);
-    for (unsigned i = static_cast<unsigned>(index) + 1; i < tokens->getCount(); ++i) {
-        Token* number = tokens->get(static_cast<unsigned char>(i));
-        int value = 0;
-        if (number == nullptr || number->getTokenId() != TOKEN_NUMBER) {
-            break;
-        }
-        if (ParserUtil::getIntValue(number, &value) != 0 || value < 0 || arrayList_.size() >= kMaxArrays) {
+    int value = 0;
+    for (unsigned at = index + 1u; ParserUtil::takeNumber(tokens, at, &value); ++at) {
+        if (value < 0 || arrayList_.size() >= kMaxArrays) {
             return -1;
         }
         arrayList_.push_back(static_cast<unsigned>(value));
-        number->setProcessedFlag(true);
     }
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "ArrayListIterator.h"
 #include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
 #include "PdInfoParsedObject.h"

@@ -6,12 +6,7 @@
 #include "TokenValueStr.h"
 
 int PdListToken::acceptPhysDrv(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_PHYSDRV) {
-        return -1;
-    }
-    token->setProcessedFlag(true);
-    return 0;
+    return ParserUtil::takeFlag(tokens, index, TOKEN_PHYSDRV) ? 0 : -1;
 }
 
 Token* PdListToken::parseList(ArrayList<Token*>* tokens, unsigned char index, EnclSlotIdList** list) {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "PdOffLineParsedObject.h"
 #include "Token.h"
 
@@ -13,12 +14,10 @@ PdMakeGoodParser::PdMakeGoodParser(unsigned short tokenId) : PdStateParser(token
 }
 
 int PdMakeGoodParser::handleForceToken(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_FORCE) {
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_FORCE)) {
         return -1;
     }
     forceGood_ = true;
-    token->setProcessedFlag(true);
     return 0;
 }
 

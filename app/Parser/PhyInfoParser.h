@@ -14,7 +14,7 @@ public:
 
     // The integer token after `index`, marked processed: 0 and its value
     // (kept whole, never cut to a byte), or -1.
-    static int numberAfter(ArrayList<Token*>* tokens, unsigned char index, unsigned* value);
+    static int numberAfter(ArrayList<Token*>* tokens, unsigned index, unsigned* value);
 
 protected:
     ParsedObject* newParsedObject(unsigned char displayId) override;

@@ -4,6 +4,7 @@
 
 #include "AdpPhySetLinkSpeedParsedObject.h"
 #include "ParserFactoryRegistration.h"
+#include "ParserUtil.h"
 #include "PhyInfoParser.h"
 #include "Token.h"
 
@@ -17,15 +18,13 @@ PhySetLinkSpeedParser::PhySetLinkSpeedParser(unsigned short tokenId) : Parser(to
 }
 
 int PhySetLinkSpeedParser::handleTokenPhy(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens != nullptr ? tokens->get(index) : nullptr;
-    if (token == nullptr || token->getTokenId() != TOKEN_PHY || index > 253) {
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_PHY)) {
         return -1;
     }
-    token->setProcessedFlag(true);
     if (PhyInfoParser::numberAfter(tokens, index, &phyNo_) != 0) {
         return -1;
     }
-    return PhyInfoParser::numberAfter(tokens, static_cast<unsigned char>(index + 1), &phyLinkSpeed_);
+    return PhyInfoParser::numberAfter(tokens, index + 1u, &phyLinkSpeed_);
 }
 
 ParsedObject* PhySetLinkSpeedParser::newParsedObject(unsigned char displayId) {

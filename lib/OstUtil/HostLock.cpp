@@ -14,7 +14,12 @@
 namespace {
 
 const char* const kLockDirEnv = "BREVANT_LOCK_DIR";
-const char* const kDefaultLockDir = "/run/lock";
+const char* const kLockWaitEnv = "BREVANT_LOCK_WAIT_MS";
+#ifdef BREVANT_SOLARIS
+const char* const kSystemLockDir = "/var/run/brevant";
+#else
+const char* const kSystemLockDir = "/run/brevant";
+#endif
 // Between two tries while another run holds the lock.
 const unsigned kRetryMs = 20;
 
@@ -28,18 +33,68 @@ bool validName(const std::string& name) {
     return true;
 }
 
+// A test setting, read only while the program runs with its user's own
+// ids: a set-user-id run never lets the caller move the lock.
+const char* testSetting(const char* name) {
+    if (::getuid() != ::geteuid() || ::getgid() != ::getegid()) return nullptr;
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+std::string fileName(const std::string& name) { return "brevant-" + name + ".lock"; }
+
 }  // namespace
 
 HostLock::HostLock() : fd_(-1) {}
 
 HostLock::~HostLock() { release(); }
 
+const char* HostLock::systemDirectory() { return kSystemLockDir; }
+
 std::string HostLock::directory() {
-    const char* dir = std::getenv(kLockDirEnv);
-    return dir != nullptr && *dir != '\0' ? std::string(dir) : std::string(kDefaultLockDir);
+    const char* dir = testSetting(kLockDirEnv);
+    return dir != nullptr ? std::string(dir) : std::string(kSystemLockDir);
 }
 
-std::string HostLock::pathFor(const std::string& name) { return directory() + "/brevant-" + name + ".lock"; }
+std::string HostLock::pathFor(const std::string& name) { return directory() + "/" + fileName(name); }
+
+unsigned HostLock::waitMs() {
+    const char* text = testSetting(kLockWaitEnv);
+    if (text == nullptr) return kDefaultWaitMs;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long ms = std::strtoul(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || ms > kDefaultWaitMs) return kDefaultWaitMs;
+    return static_cast<unsigned>(ms);
+}
+
+int HostLock::openDirectory(const std::string& dir, bool create, std::string* why) {
+    // errno is kept as the failing call left it, for the caller.
+    auto fail = [&](const std::string& what, int error) {
+        *why = what + (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
+        errno = error;
+        return -1;
+    };
+    if (create && ::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
+        return fail("cannot make the lock directory " + dir, errno);
+    }
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return fail("cannot open the lock directory " + dir, errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail("cannot examine the lock directory " + dir, error);
+    }
+    const bool owner = st.st_uid == 0 || st.st_uid == ::geteuid();
+    if (!S_ISDIR(st.st_mode) || !owner || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        ::close(fd);
+        return fail("the lock directory " + dir +
+                        " is not a directory of this user or the administrator that only its owner can change",
+                    0);
+    }
+    return fd;
+}
 
 bool HostLock::acquire(const std::string& name, unsigned waitMs, std::string* why) {
     release();
@@ -47,12 +102,24 @@ bool HostLock::acquire(const std::string& name, unsigned waitMs, std::string* wh
         *why = "the lock name \"" + name + "\" is not usable";
         return false;
     }
-    const std::string path = pathFor(name);
+    const char* testDir = testSetting(kLockDirEnv);
+    const std::string dirName = testDir != nullptr ? std::string(testDir) : std::string(kSystemLockDir);
+    const std::string path = dirName + "/" + fileName(name);
+    std::string dirWhy;
+    const int dir = openDirectory(dirName, testDir == nullptr, &dirWhy);
+    if (dir < 0) {
+        // A directory that is not there leaves no lock file to open.
+        const bool missing = errno == ENOENT;
+        *why = missing ? "cannot open the lock file " + path + ": " + std::strerror(ENOENT) : dirWhy;
+        return false;
+    }
     // Never through a link, never blocking on a device or FIFO, never
     // inherited by a program this one starts.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int fd = ::openat(dir, fileName(name).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int openErrno = errno;
+    ::close(dir);
     if (fd < 0) {
-        *why = "cannot open the lock file " + path + ": " + std::strerror(errno);
+        *why = "cannot open the lock file " + path + ": " + std::strerror(openErrno);
         return false;
     }
     struct stat st;

@@ -1,13 +1,21 @@
 // An advisory lock on one controller, shared by every run on this host:
-// a command that reads a controller block, changes it and writes it back
-// holds it from the first read to the write back, so that two runs never
-// lose each other's changes.
+// a command that changes the controller holds it from its first read of
+// what it writes back to the write, so that two runs never lose each
+// other's changes.
 //
-// The lock is a flock on "<dir>/brevant-<name>.lock", where <dir> is
-// $BREVANT_LOCK_DIR when set (tests move it), else /run/lock. The file is
-// created without following a link and with mode 0600; a file that is not
-// a regular file owned by the running user with a single link is refused.
-// The lock goes with the object (or with the process).
+// The lock is a flock on "<dir>/brevant-<name>.lock". <dir> is the
+// administrator's own directory /run/brevant (/var/run/brevant on Solaris),
+// made with mode 0755 on first use; only the administrator can create it
+// and the files in it, so no other local user can plant a lock file that
+// keeps the administrator out. Tests move it with $BREVANT_LOCK_DIR, which
+// is honoured only while the program runs with the ids of the user who
+// started it (never set-user-id) and must name an existing directory.
+//
+// A directory that is a link, belongs to anyone but this user or the
+// administrator, or that others may write to is refused; so is a lock file
+// that is not a regular file of this user with a single link. Files are
+// created without following a link and with mode 0600. The lock goes with
+// the object (or with the process).
 #ifndef HOSTLOCK_H
 #define HOSTLOCK_H
 
@@ -16,7 +24,7 @@
 class HostLock {
 public:
     // How long a run waits for another run to let go.
-    static const unsigned kDefaultWaitMs = 10000;
+    static constexpr unsigned kDefaultWaitMs = 10000;
 
     HostLock();
     ~HostLock();
@@ -30,9 +38,22 @@ public:
     void release();
     bool held() const { return fd_ >= 0; }
 
+    // The wait of a run that changes a controller: kDefaultWaitMs, or the
+    // milliseconds in $BREVANT_LOCK_WAIT_MS where $BREVANT_LOCK_DIR would be
+    // honoured (tests that must not wait).
+    static unsigned waitMs();
+
     // The directory of the lock files and the file of one name.
     static std::string directory();
     static std::string pathFor(const std::string& name);
+    // The administrator's directory, used unless the tests move it.
+    static const char* systemDirectory();
+
+    // Opens `dir` as a lock directory: a directory (not a link) of this
+    // user or of the administrator that no one else may write to, made
+    // with mode 0755 first when `create` and it is missing. The descriptor,
+    // or -1 with the reason in *why.
+    static int openDirectory(const std::string& dir, bool create, std::string* why);
 
 private:
     int fd_;

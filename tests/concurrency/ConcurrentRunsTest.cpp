@@ -5,17 +5,13 @@
 // change), and a run that cannot get the lock changes nothing.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "CliHarness.h"
 #include "HostLock.h"
 #include "LockDir.h"
+#include "RunAtOnce.h"
 #include "SimStateStore.h"
 
 #ifdef BREVANT_LINUX
@@ -48,39 +44,8 @@ const Writer kWriters[] = {
     {"VIEWSPACE", "viewSpace", 216},
 };
 
-// Starts brevant with these arguments in the run's directory; standard
-// output and error go to files of this run alone.
-pid_t start(const clitest::CliRun& run, const std::vector<std::string>& args, const std::string& tag) {
-    const std::string program = clitest::CliRun::binaryDir() + "/brevant";
-    const std::string outPath = run.path(tag + ".out"), errPath = run.path(tag + ".err");
-    const std::string state = run.statePath();
-    std::vector<std::string> all = {program};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int in = ::open("/dev/null", O_RDONLY);
-        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || err < 0 || ::chdir(run.dir().c_str()) != 0) _exit(126);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(err, 2);
-        ::setenv(tarnsim::kStateEnv, state.c_str(), 1);
-        ::execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-int finish(pid_t pid) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using locktest::finish;
+using locktest::start;
 
 nlohmann::json settingsMachine() { return clitest::StateBuilder().controller(0).set("oem", 8).json(); }
 

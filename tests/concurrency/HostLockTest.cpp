@@ -1,6 +1,7 @@
-// The per-controller host lock: one holder at a time, and a lock file that
+// The per-controller host lock: one holder at a time, a lock file that
 // someone else planted (a link, a FIFO, a directory, a file of another
-// user) is refused without touching what it leads to.
+// user) is refused without touching what it leads to, and the lock
+// directory is one no other user can plant anything in.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -111,6 +112,140 @@ TEST_F(HostLockTest, MissingDirectoryIsAFailureNotACrash) {
     std::string why;
     EXPECT_FALSE(lock.acquire("c0", 0, &why));
     EXPECT_NE(why.find("cannot open the lock file"), std::string::npos) << why;
+}
+
+TEST_F(HostLockTest, TheLockDirectoryIsOnlyItsOwnersToChange) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& dir)> make;
+        bool accepted;
+        bool needsRoot;
+    };
+    const Case cases[] = {
+        {"this user's, 0700", [](const std::string& d) { ASSERT_EQ(::mkdir(d.c_str(), 0700), 0); }, true, false},
+        {"this user's, 0755", [](const std::string& d) { ASSERT_EQ(::mkdir(d.c_str(), 0755), 0); }, true, false},
+        {"writable by the group",
+         [](const std::string& d) {
+             ASSERT_EQ(::mkdir(d.c_str(), 0700), 0);
+             ASSERT_EQ(::chmod(d.c_str(), 0770), 0);
+         },
+         false, false},
+        {"writable by everyone, sticky",
+         [](const std::string& d) {
+             ASSERT_EQ(::mkdir(d.c_str(), 0700), 0);
+             ASSERT_EQ(::chmod(d.c_str(), 01777), 0);
+         },
+         false, false},
+        {"a link to a directory",
+         [&](const std::string& d) { ASSERT_EQ(::symlink(dir_.path().c_str(), d.c_str()), 0); }, false, false},
+        {"a file", [](const std::string& d) { std::ofstream(d).put('x'); }, false, false},
+        {"another user's",
+         [](const std::string& d) {
+             ASSERT_EQ(::mkdir(d.c_str(), 0755), 0);
+             ASSERT_EQ(::chown(d.c_str(), 4321, 4321), 0);
+         },
+         false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        if (c.needsRoot && ::geteuid() != 0) continue;
+        const std::string dir = path("dir") + std::to_string(n++);
+        c.make(dir);
+        std::string why;
+        const int fd = HostLock::openDirectory(dir, false, &why);
+        EXPECT_EQ(fd >= 0, c.accepted) << c.what << ": " << why;
+        if (fd >= 0) ::close(fd);
+        ::setenv("BREVANT_LOCK_DIR", dir.c_str(), 1);
+        HostLock lock;
+        EXPECT_EQ(lock.acquire("c0", 0, &why), c.accepted) << c.what << ": " << why;
+        if (!c.accepted) {
+            EXPECT_NE(why.find("the lock directory " + dir), std::string::npos) << c.what << ": " << why;
+        }
+        lock.release();
+        ::unlink((dir + "/brevant-c0.lock").c_str());
+        ::unlink(dir.c_str());
+        ::rmdir(dir.c_str());
+    }
+    ::setenv("BREVANT_LOCK_DIR", dir_.path().c_str(), 1);
+}
+
+TEST_F(HostLockTest, TheAdministratorsDirectoryIsMadeOnFirstUse) {
+    const std::string dir = path("brevant");
+    std::string why;
+    const int fd = HostLock::openDirectory(dir, true, &why);
+    ASSERT_GE(fd, 0) << why;
+    ::close(fd);
+    struct stat st;
+    ASSERT_EQ(::lstat(dir.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 022, 0u);
+    // A second run finds it there.
+    const int again = HostLock::openDirectory(dir, true, &why);
+    EXPECT_GE(again, 0) << why;
+    if (again >= 0) ::close(again);
+    ::rmdir(dir.c_str());
+
+    // Without the tests' setting the lock is the administrator's.
+    ::unsetenv("BREVANT_LOCK_DIR");
+#ifdef BREVANT_SOLARIS
+    EXPECT_STREQ(HostLock::systemDirectory(), "/var/run/brevant");
+#else
+    EXPECT_STREQ(HostLock::systemDirectory(), "/run/brevant");
+#endif
+    EXPECT_EQ(HostLock::directory(), HostLock::systemDirectory());
+    EXPECT_EQ(HostLock::waitMs(), HostLock::kDefaultWaitMs);
+}
+
+// Another local user can neither make a lock file in the administrator's
+// directory nor hold one there: the administrator's run is never kept out.
+// A run with other effective ids than its user's ignores the tests'
+// settings, so a caller cannot move the lock of a set-user-id install.
+TEST_F(HostLockTest, AnotherUserCannotKeepTheAdministratorOut) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+    // The administrator's directory, 0755, that the other user can reach.
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+    const std::string dir = path("admin");
+    ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+    ::setenv("BREVANT_LOCK_DIR", dir.c_str(), 1);
+    ::setenv("BREVANT_LOCK_WAIT_MS", "0", 1);
+    std::string why;
+    bool got = false;
+    std::string movedTo;
+    unsigned wait = 0;
+    // As the other user (both ids), who may use the settings.
+    ASSERT_EQ(::setresgid(4321, 4321, 0), 0);
+    ASSERT_EQ(::setresuid(4321, 4321, 0), 0);
+    {
+        HostLock other;
+        got = other.acquire("c0", 0, &why);
+    }
+    // With the administrator's real ids and another user's effective ones
+    // (a set-user-id program), the settings are ignored.
+    ASSERT_EQ(::setresuid(0, 0, 0), 0);
+    ASSERT_EQ(::setresgid(0, 0, 0), 0);
+    ASSERT_EQ(::setegid(4321), 0);
+    ASSERT_EQ(::seteuid(4321), 0);
+    movedTo = HostLock::directory();
+    wait = HostLock::waitMs();
+    ASSERT_EQ(::seteuid(0), 0);
+    ASSERT_EQ(::setegid(0), 0);
+
+    EXPECT_FALSE(got) << "another user made a lock file in " << dir;
+    EXPECT_EQ(why, "cannot open the lock file " + dir + "/brevant-c0.lock: Permission denied");
+    struct stat st;
+    EXPECT_NE(::lstat((dir + "/brevant-c0.lock").c_str(), &st), 0) << "a lock file of another user was left";
+    EXPECT_EQ(movedTo, std::string(HostLock::systemDirectory()));
+    EXPECT_EQ(wait, HostLock::kDefaultWaitMs);
+
+    HostLock admin;
+    EXPECT_TRUE(admin.acquire("c0", 0, &why)) << why;
+    admin.release();
+    ::unsetenv("BREVANT_LOCK_WAIT_MS");
+    ::unlink((dir + "/brevant-c0.lock").c_str());
+    ::rmdir(dir.c_str());
+    ::chmod(dir_.path().c_str(), 0700);
+    ::setenv("BREVANT_LOCK_DIR", dir_.path().c_str(), 1);
 }
 
 }  // namespace

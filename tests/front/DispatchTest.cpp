@@ -11,7 +11,7 @@
 #include "CpController.h"
 #include "CpControllerMgmt.h"
 #include "CpFactory.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FrontTestSupport.h"
 #include "ParsedObject.h"
@@ -56,6 +56,7 @@ public:
     bool isDone() override { return passes_ >= needed_; }
     static constexpr unsigned short kTokenIds[] = {kToken};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
     int passes_ = 0;
     int needed_ = 1;
 };
@@ -181,15 +182,79 @@ TEST(CpRegistration, CreatesOnlyForTheDeclaredControllerTypes) {
     EXPECT_EQ(CpRegistration<TwoPassCp>::create(1), nullptr);
 }
 
-TEST(CpPreamble, EachVariantStopsAtAMissingManager) {
-    for (CpPreamble::Init init :
-         {CpPreamble::kInitSkipped, CpPreamble::kInitIgnored, CpPreamble::kInitReported, CpPreamble::kInitPassedOn}) {
+TEST(CpOpening, EachVariantStopsAtAMissingManager) {
+    for (CpOpening::Init init :
+         {CpOpening::kInitSkipped, CpOpening::kInitIgnored, CpOpening::kInitReported, CpOpening::kInitPassedOn}) {
         fronttest::ScreenCapture screen;
-        CpPreamble preamble(static_cast<CpController*>(nullptr), 4);
-        EXPECT_EQ(preamble.open(init), -1);
-        EXPECT_EQ(preamble.getAdapter(), nullptr);
+        CpOpening opening(static_cast<CpController*>(nullptr), 4);
+        EXPECT_EQ(opening.open(init), -1);
+        EXPECT_EQ(opening.getAdapter(), nullptr);
         EXPECT_EQ(screen.text(), "\nAdapter #4: Failed to get RM instance\n");
     }
+}
+
+class OtherPo : public ParsedObject {
+public:
+    OtherPo() : ParsedObject(kToken, 3) {}
+    ParsedObject* clone() const override { return new OtherPo(*this); }
+};
+
+TEST(CpOpening, TheParsedObjectAsTheCommandsOwnKind) {
+    fronttest::ScreenCapture screen;
+    NoAdapterPo mine(kToken, "m");
+    CpOpening right(static_cast<CpController*>(nullptr), &mine);
+    EXPECT_EQ(right.parsedObject<NoAdapterPo>("NoAdapterPo *"), &mine);
+    EXPECT_EQ(screen.text(), "");
+
+    // Without a controller the parsed object names the adapter.
+    OtherPo other;
+    CpOpening wrong(static_cast<CpController*>(nullptr), &other);
+    EXPECT_EQ(wrong.displayId(), 3);
+    EXPECT_EQ(wrong.parsedObject<NoAdapterPo>("NoAdapterPo *"), nullptr);
+    CpOpening none(static_cast<CpController*>(nullptr), static_cast<ParsedObject*>(nullptr));
+    EXPECT_EQ(none.parsedObject<NoAdapterPo>("NoAdapterPo *"), nullptr);
+    EXPECT_EQ(screen.text(),
+              "Adapter #3: Dynamic cast failed on NoAdapterPo *.\nAdapter #0: Dynamic cast failed on NoAdapterPo *.\n");
+    // A command whose description prints nothing names no kind.
+    screen.take();
+    EXPECT_EQ(wrong.parsedObject<NoAdapterPo>(nullptr), nullptr);
+    EXPECT_EQ(screen.text(), "");
+}
+
+// A processor whose set form changes the controller and whose show form
+// only reads it.
+class SetOrShowCp : public ScriptedCp {
+public:
+    static constexpr unsigned short kTokenIds[] = {214, 215};
+    static bool changesController(const ParsedObject& po) { return po.getTokenId() == 214; }
+};
+class WriterCp : public ScriptedCp {
+public:
+    static constexpr bool kChangesController = true;
+};
+
+TEST(CpRegistration, TheProcessorSaysWhetherItChangesTheController) {
+    const NoAdapterPo set(214, "set"), show(215, "show");
+    struct Case {
+        const char* what;
+        std::unique_ptr<CommandProcessor> cp;
+        bool forSet, forShow;
+    } cases[] = {
+        {"declared as data: reads", std::unique_ptr<CommandProcessor>(CpRegistration<ScriptedCp>::create(0)), false,
+         false},
+        {"declared as data: changes", std::unique_ptr<CommandProcessor>(CpRegistration<WriterCp>::create(0)), true,
+         true},
+        {"by the form of the command", std::unique_ptr<CommandProcessor>(CpRegistration<SetOrShowCp>::create(0)), true,
+         false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.cp, nullptr) << c.what;
+        EXPECT_EQ(c.cp->needsHostLock(set), c.forSet) << c.what;
+        EXPECT_EQ(c.cp->needsHostLock(show), c.forShow) << c.what;
+    }
+    // Made other than by its registration, a processor takes no lock.
+    WriterCp direct;
+    EXPECT_FALSE(direct.needsHostLock(set));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "ArrayList.h"
 #include "OstString.h"
@@ -32,11 +33,10 @@ inline Tok word(unsigned short id, const char* text) { return Tok{id, false, 0, 
 class Tokens {
 public:
     Tokens(std::initializer_list<Tok> toks) : list_(4) {
-        for (const Tok& t : toks) {
-            TokenValue* value = t.isInt ? static_cast<TokenValue*>(new TokenValueInt(t.number))
-                                        : static_cast<TokenValue*>(new TokenValueStr(string(t.text)));
-            list_.add(new Token(t.id, value));
-        }
+        for (const Tok& t : toks) add(t);
+    }
+    explicit Tokens(const std::vector<Tok>& toks) : list_(4) {
+        for (const Tok& t : toks) add(t);
     }
     ~Tokens() {
         for (unsigned i = 0; i < list_.getCount(); ++i) delete list_.get(static_cast<unsigned char>(i));
@@ -45,6 +45,12 @@ public:
     Token* at(unsigned i) { return list_.get(static_cast<unsigned char>(i)); }
 
 private:
+    void add(const Tok& t) {
+        TokenValue* value = t.isInt ? static_cast<TokenValue*>(new TokenValueInt(t.number))
+                                    : static_cast<TokenValue*>(new TokenValueStr(string(t.text)));
+        list_.add(new Token(t.id, value));
+    }
+
     ArrayList<Token*> list_;
 };
 

@@ -1,4 +1,5 @@
-// Enclosure:slot lists, the -f file name and integer values of tokens.
+// Enclosure:slot lists, the -f file name, integer values of tokens and the
+// look-aheads handlers use for the tokens after their option.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -7,6 +8,8 @@
 #include "EnclSlotId.h"
 #include "FrontTestSupport.h"
 #include "ParserUtil.h"
+#include "Token.h"
+#include "TokenIds.h"
 
 namespace {
 
@@ -104,6 +107,81 @@ TEST(ParserUtil, IntValueOfTokens) {
     EXPECT_EQ(value, 42);
     EXPECT_EQ(ParserUtil::getIntValue(tokens.at(1), &value), -1);
     EXPECT_EQ(value, 42);
+}
+
+// Each look-up takes the token only when it is of the kind asked for, and
+// never reads past the end of the line (positions do not wrap at 256).
+TEST(ParserUtil, LookAheadsTakeOnlyTheKindAskedFor) {
+    using namespace fronttest;
+    enum Kind { kNumber, kText, kFlag };
+    struct Case {
+        Kind kind;
+        unsigned at;
+        bool taken;
+    };
+    const Case cases[] = {
+        {kNumber, 1, true},      {kNumber, 0, false}, {kNumber, 2, false}, {kNumber, 4, false},
+        {kNumber, 257, false},   {kText, 2, true},    {kText, 1, false},   {kText, 3, false},
+        {kText, 256 + 2, false}, {kFlag, 3, true},    {kFlag, 0, false},   {kFlag, 4, false},
+        {kFlag, 256 + 3, false},
+    };
+    for (const Case& c : cases) {
+        Tokens tokens{word(TOKEN_R, "R"), num(-5), word(TOKEN_ALPHANUM_CONSTANT, "name"), word(TOKEN_FORCE, "Force")};
+        int number = 0;
+        string text("unchanged");
+        bool taken = false;
+        switch (c.kind) {
+            case kNumber:
+                taken = ParserUtil::takeNumber(tokens.get(), c.at, &number);
+                EXPECT_EQ(number, taken ? -5 : 0) << c.at;
+                break;
+            case kText:
+                taken = ParserUtil::takeText(tokens.get(), c.at, &text);
+                EXPECT_STREQ(text.c_str(), taken ? "name" : "unchanged") << c.at;
+                break;
+            case kFlag:
+                taken = ParserUtil::takeFlag(tokens.get(), c.at, TOKEN_FORCE);
+                break;
+        }
+        EXPECT_EQ(taken, c.taken) << c.kind << " at " << c.at;
+        for (unsigned i = 0; i < 4; ++i) {
+            EXPECT_EQ(tokens.at(i)->isProcessed(), c.taken && i == c.at) << c.kind << " at " << c.at << ": token " << i;
+        }
+        EXPECT_EQ(ParserUtil::tokenAt(tokens.get(), c.at) != nullptr, c.at < 4) << c.at;
+    }
+    EXPECT_EQ(ParserUtil::tokenAt(nullptr, 0), nullptr);
+    EXPECT_FALSE(ParserUtil::takeNumber(nullptr, 0, nullptr));
+}
+
+TEST(ParserUtil, OneActionAnywhereAfterTheCommand) {
+    using namespace fronttest;
+    const auto isAction = [](unsigned short id) { return id == TOKEN_ENBL || id == TOKEN_DSBL; };
+    struct Case {
+        const char* what;
+        std::vector<Tok> line;
+        int result;
+        unsigned short action;
+    };
+    const Case cases[] = {
+        {"one action",
+         {word(TOKEN_ADPBIOS, "AdpBIOS"), word(TOKEN_A, "a"), num(0), word(TOKEN_DSBL, "Dsbl")},
+         0,
+         TOKEN_DSBL},
+        {"none", {word(TOKEN_ADPBIOS, "AdpBIOS"), word(TOKEN_A, "a"), num(0)}, 0, 0},
+        {"two", {word(TOKEN_ADPBIOS, "AdpBIOS"), word(TOKEN_ENBL, "Enbl"), word(TOKEN_DSBL, "Dsbl")}, -1, TOKEN_ENBL},
+        // The command word itself is not looked at.
+        {"from after the command", {word(TOKEN_ENBL, "Enbl")}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Tokens tokens(c.line);
+        unsigned short action = 0;
+        EXPECT_EQ(ParserUtil::takeAction(tokens.get(), 1, isAction, &action), c.result) << c.what;
+        EXPECT_EQ(action, c.action) << c.what;
+        for (unsigned i = 0; i < c.line.size(); ++i) {
+            const bool isTheAction = i > 0 && isAction(c.line[i].id) && (c.result == 0 || c.line[i].id == c.action);
+            EXPECT_EQ(tokens.at(i)->isProcessed(), isTheAction) << c.what << ": token " << i;
+        }
+    }
 }
 
 }  // namespace

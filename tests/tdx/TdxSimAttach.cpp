@@ -20,6 +20,12 @@ TdxSimAttach::TdxSimAttach(clitest::CliRun& run) {
     }
     EXPECT_GT(run.readFile("libtarnlib.so").size(), 0u) << "no simulated library at " << lib;
     ::setenv("TARNSIM_STATE", run.statePath().c_str(), 1);
+    // A command that changes the controller takes its host lock: here, as in
+    // the harness's runs, beside the run's own state.
+    if (std::getenv("BREVANT_LOCK_DIR") == nullptr) {
+        ::setenv("BREVANT_LOCK_DIR", run.dir().c_str(), 1);
+        movedLock_ = true;
+    }
     char cwd[4096];
     if (::getcwd(cwd, sizeof cwd) != nullptr) {
         previousDir_ = cwd;
@@ -65,6 +71,7 @@ TdxSimAttach::~TdxSimAttach() {
     if (!previousDir_.empty()) {
         (void)::chdir(previousDir_.c_str());
     }
+    if (movedLock_) ::unsetenv("BREVANT_LOCK_DIR");
 }
 
 unsigned TdxSimAttach::count() const { return controllers_ != nullptr ? controllers_->getCount() : 0; }

@@ -1,7 +1,8 @@
 // Attaches the test process to the simulated controllers of one state file:
 // the simulated access library is placed in the run's directory, which
 // becomes the working directory, and the controllers are discovered through
-// the program's own controller management.
+// the program's own controller management. The controllers' host locks
+// live in the run's directory too (unless BREVANT_LOCK_DIR is set).
 #ifndef TDXSIMATTACH_H
 #define TDXSIMATTACH_H
 
@@ -23,6 +24,7 @@ public:
 
 private:
     std::string previousDir_;
+    bool movedLock_ = false;
     ControllerIdList* ids_ = nullptr;
     ControllerList* controllers_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
+#include "PageWriter.h"
 #include "ParsedObject.h"
 #include "StrFunc.h"
 #include "TdxDcmd.h"
@@ -24,76 +25,21 @@ namespace {
 
 const char* const kOperation = "AdpAll information";
 
-bool bit(std::uint32_t word, unsigned n) { return ((word >> n) & 1u) != 0; }
-
-const char* yesNo(bool b) { return b ? "Yes" : "No"; }
-const char* presence(bool b) { return b ? "Present" : "Absent"; }
-const char* enabled(bool b) { return b ? "Enabled" : "Disabled"; }
-
-// A fixed-width firmware text, never read past its width.
-std::string text(const char* field, std::size_t width) {
-    std::size_t n = 0;
-    while (n < width && field[n] != '\0') ++n;
-    return std::string(field, n);
-}
-
-void out(const char* s) { PRINT_MESSAGE(0x1, s); }
-void out(const std::string& s) { PRINT_MESSAGE(0x1, s.c_str()); }
-void newline() { PRINT_MESSAGE(0x2); }
-
-void heading(unsigned int messageId) {
-    out("                ");
-    PRINT_MESSAGE(messageId);
-    out("                ");
-    PRINT_MESSAGE(0xA);
-}
-
-void heading(const char* title) {
-    out("                ");
-    out(title);
-    out("                ");
-    PRINT_MESSAGE(0xA);
-}
-
-void line(const char* label, const char* value) {
-    out(label);
-    out(value);
-    newline();
-}
-
-void line(const char* label, const std::string& value) { line(label, value.c_str()); }
-
-// A number line: the label, the number and one blank, the unit, the line end.
-void number(const char* label, long long value, const char* unit = "") {
-    out(label);
-    PRINT_MESSAGE(0x3, static_cast<int>(value));
-    out(unit);
-    newline();
-}
-
-// Yes/No lines, one per bit of a word.
-struct BitLine {
-    const char* label;
-    unsigned bit;
-};
-
-template <std::size_t N>
-void bitLines(const BitLine (&rows)[N], std::uint32_t word) {
-    for (const BitLine& r : rows) line(r.label, yesNo(bit(word, r.bit)));
-}
+using BitLine = PageWriter::BitLine;
+using Page = PageWriter;
 
 // Ports and their addresses, "Port  :  Address" and one line per port.
 void portLine(unsigned port, std::uint64_t address) {
     PRINT_MESSAGE(0x3, static_cast<int>(port));
-    out("       ");
+    Page::out("       ");
     PRINT_MESSAGE(0x6, static_cast<unsigned long long>(address));
-    newline();
+    Page::newline();
 }
 
 const char* hostInterfaceText(std::uint8_t bits) {
     static const char* const kNames[] = {"PCIX", "PCIE", "iSCSI", "SAS-3G"};
     for (unsigned i = 0; i < 4; ++i) {
-        if (bit(bits, i)) return kNames[i];
+        if (Page::bit(bits, i)) return kNames[i];
     }
     return "UNKNOWN";
 }
@@ -104,7 +50,7 @@ const char* deviceInterfaceText(std::uint8_t bits) {
         const char* name;
     } kOrder[] = {{0, "SPI"}, {2, "SATA-1-5G"}, {3, "SATA-3G"}, {1, "SAS-3G"}, {4, "SAS-6G"}, {5, "SAS-12G"}};
     for (const auto& o : kOrder) {
-        if (bit(bits, o.bit)) return o.name;
+        if (Page::bit(bits, o.bit)) return o.name;
     }
     return "UNKNOWN";
 }
@@ -155,7 +101,7 @@ std::string raidText(std::uint32_t levels) {
     };
     std::string t;
     for (const auto& r : kRows) {
-        if (bit(levels, r.bit) == r.whenClear) continue;
+        if (Page::bit(levels, r.bit) == r.whenClear) continue;
         t += t.empty() ? r.first : r.appended;
     }
     return t.empty() ? "NONE" : t;
@@ -163,8 +109,8 @@ std::string raidText(std::uint32_t levels) {
 
 std::string drivesText(std::uint32_t mix) {
     std::string t;
-    if (bit(mix, 0)) t = "SAS";
-    if (bit(mix, 1)) t += t.empty() ? "SATA" : ", SATA";
+    if (Page::bit(mix, 0)) t = "SAS";
+    if (Page::bit(mix, 1)) t += t.empty() ? "SATA" : ", SATA";
     return t.empty() ? "NONE" : t;
 }
 
@@ -181,7 +127,7 @@ std::string mixingText(std::uint32_t mix) {
     };
     std::string t;
     for (const auto& r : kRows) {
-        if (bit(mix, r.bit)) t += r.text;
+        if (Page::bit(mix, r.bit)) t += r.text;
     }
     return t.empty() ? "NONE" : t;
 }
@@ -226,7 +172,7 @@ void imageLine(const _CV_FLASH_COMP_INFO& image) {
     for (const ImageLine& l : kImageLines) {
         std::size_t n = std::strcmp(l.code, "APP") == 0 ? 3 : 4;
         if (std::strncmp(image.name, l.code, n) == 0) {
-            out(vxFormat(l.label, text(image.version, sizeof image.version).c_str()));
+            Page::out(vxFormat(l.label, Page::text(image.version, sizeof image.version).c_str()));
             return;
         }
     }
@@ -273,8 +219,8 @@ int AdpAllInfoCp::findDelaySOD(const _CV_ENV_DATA& env) {
 
 int AdpAllInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
     VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, static_cast<unsigned short>(0x300));
-    CpOpening opening(cpController);
-    if (opening.parsedObject<AdpAllInfoParsedObject>(parsedObject, "AdpAllInfoParsedObject *") == nullptr) return -1;
+    CpOpening opening(cpController, parsedObject);
+    if (opening.parsedObject<AdpAllInfoParsedObject>("AdpAllInfoParsedObject *") == nullptr) return -1;
     Controller* controller = opening.controller();
     const int displayId = opening.displayId();
 
@@ -331,12 +277,12 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     PRINT_MESSAGE(0x12, adapterNumber);
     PRINT_MESSAGE(0xB);
 
-    heading(0x31100);
+    Page::heading(0x31100);
     PRINT_MESSAGE(0x31101, ci.productName, cvMfcMfg_.sn);
     PRINT_MESSAGE(0x31102, ci.packageVersion);
-    newline();
+    Page::newline();
 
-    heading(0x36023);
+    Page::heading(0x36023);
     PRINT_MESSAGE(0x36021, mfcMonth(cvMfcMfg_.mfgDate), mfcDay(cvMfcMfg_.mfgDate), mfcYear(cvMfcMfg_.mfgDate));
     PRINT_MESSAGE(0x36022, mfcMonth(cvMfcMfg_.reworkDate), mfcDay(cvMfcMfg_.reworkDate), mfcYear(cvMfcMfg_.reworkDate));
     PRINT_MESSAGE(0x36020, cvMfcMfg_.rev);
@@ -345,70 +291,73 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     } else {
         PRINT_MESSAGE(0x36024, "N/A");
     }
-    newline();
+    Page::newline();
 
-    heading("Image Versions in Flash:\n");
+    Page::heading("Image Versions in Flash:\n");
     const std::uint32_t imageCount = ci.imageComponentCount < 8 ? ci.imageComponentCount : 8;
     for (std::uint32_t i = 0; i < imageCount; ++i) imageLine(ci.imageComponent[i]);
 
-    newline();
-    heading("Pending Images in Flash\n");
+    Page::newline();
+    Page::heading("Pending Images in Flash\n");
     if (ci.pendingImageComponentCount == 0) {
-        out("None\n");
+        Page::out("None\n");
     } else {
         const std::uint32_t pending = ci.pendingImageComponentCount < 8 ? ci.pendingImageComponentCount : 8;
         for (std::uint32_t i = 0; i < pending; ++i) {
-            out(text(ci.pendingImageComponent[i].name, sizeof ci.pendingImageComponent[i].name));
+            Page::out(Page::text(ci.pendingImageComponent[i].name, sizeof ci.pendingImageComponent[i].name));
         }
     }
 
-    newline();
-    heading(0x31103);
+    Page::newline();
+    Page::heading(0x31103);
     PRINT_MESSAGE(0x31104, ci.ctrlId, ci.vendorId, ci.devId, ci.subVendorId, ci.subDevId);
     PRINT_MESSAGE(0x31107, hostInterfaceText(ci.hostInterface));
     if (ci.chipRevision[0] != 0) {
-        out("ChipRevision    : ");
+        Page::out("ChipRevision    : ");
         PRINT_MESSAGE(0x37203, ci.chipRevision[0]);
         PRINT_MESSAGE(0x37203, ci.chipRevision[1]);
-        newline();
-        newline();
+        Page::newline();
+        Page::newline();
     }
 
-    number("Link Speed \t     : ", ci.pciLinkSpeed);
-    number("Number of Frontend Port: ", ci.hostPortCount);
+    Page::number("Link Speed \t     : ", ci.pciLinkSpeed);
+    Page::number("Number of Frontend Port: ", ci.hostPortCount);
     if (ci.hostPortCount > 0) {
-        out("Port  :  Address\n");
+        Page::out("Port  :  Address\n");
         const unsigned ports = ci.hostPortCount < 8 ? ci.hostPortCount : 8;
         for (unsigned i = 0; i < ports; ++i) portLine(i, ci.hostPortAddr[i]);
     }
     PRINT_MESSAGE(0x31108, deviceInterfaceText(ci.deviceInterface));
-    number("Number of Backend Port: ", ci.devicePortCount);
+    Page::number("Number of Backend Port: ", ci.devicePortCount);
     if (ci.devicePortCount > 0) {
-        out("Port  :  Address\n");
+        Page::out("Port  :  Address\n");
         for (unsigned i = 0; i < ci.devicePortCount && i < 16; ++i) {
             portLine(i, i < 8 ? ci.devicePortAddr[i] : ci.deviceInterfacePortAddr2[i - 8]);
         }
     }
-    newline();
+    Page::newline();
 
-    heading(0x31105);
+    Page::heading(0x31105);
     std::uint64_t sasAddr = 0;
     for (int i = 7; i >= 0; --i) sasAddr = (sasAddr << 8) | mfc.sasAddr[i];
     PRINT_MESSAGE(0x31109, static_cast<unsigned long long>(sasAddr));
     const std::uint32_t hw = ci.hwPresent;
-    PRINT_MESSAGE(0x31106, presence(bit(hw, 0)), presence(bit(hw, 1)), presence(bit(hw, 2)), presence(bit(hw, 3)),
-                  presence(bit(hw, 4)), presence(bit(hw, 5)), static_cast<int>(ci.memorySize), presence(bit(hw, 6)),
-                  presence(bit(hw, 7)), presence(bit(hw, 10)), presence(bit(hw, 11)));
-    if (bit(hw, 7)) line("On board Expander FW version : ", text(ci.expanderFwVersion, sizeof ci.expanderFwVersion));
-    if (bit(hw, 10)) {
-        number("ROC temperature : ", ci.temperatureROC, " degree Celsius");
+    PRINT_MESSAGE(0x31106, Page::presence(Page::bit(hw, 0)), Page::presence(Page::bit(hw, 1)),
+                  Page::presence(Page::bit(hw, 2)), Page::presence(Page::bit(hw, 3)), Page::presence(Page::bit(hw, 4)),
+                  Page::presence(Page::bit(hw, 5)), static_cast<int>(ci.memorySize), Page::presence(Page::bit(hw, 6)),
+                  Page::presence(Page::bit(hw, 7)), Page::presence(Page::bit(hw, 10)),
+                  Page::presence(Page::bit(hw, 11)));
+    if (Page::bit(hw, 7))
+        Page::line("On board Expander FW version : ", Page::text(ci.expanderFwVersion, sizeof ci.expanderFwVersion));
+    if (Page::bit(hw, 10)) {
+        Page::number("ROC temperature : ", ci.temperatureROC, " degree Celsius");
     }
-    if (bit(hw, 11)) {
-        number("Controller temperature : ", ci.temperatureCtrl, " degree Celcius");
+    if (Page::bit(hw, 11)) {
+        Page::number("Controller temperature : ", ci.temperatureCtrl, " degree Celcius");
     }
-    newline();
+    Page::newline();
 
-    heading(0x3110B);
+    Page::heading(0x3110B);
     const unsigned char* timeBytes = reinterpret_cast<const unsigned char*>(&cvCtrlTime_);
     bool timeSet = false;
     for (std::size_t i = 0; i < sizeof cvCtrlTime_; ++i) timeSet = timeSet || timeBytes[i] != 0;
@@ -420,65 +369,67 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
                   prop.patrolReadRate, prop.bgiRate, prop.ccRate);
     const char* coercion = prop.coercionMode == 0 ? "Disabled" : (prop.coercionMode == 2 ? "1GB" : "128MB");
     PRINT_MESSAGE(0x3110D, prop.reconRate, prop.cacheFlushInterval, prop.spinupDriveCount, prop.spinupDelay, coercion,
-                  enabled(prop.clusterEnable != 0), enabled(prop.alarmEnable != 0),
-                  enabled(prop.disableAutoRebuild == 0), enabled(prop.disableBatteryWarning == 0));
-    PRINT_MESSAGE(0x3110E, prop.eccBucketSize, prop.eccBucketLeakRate, enabled(prop.restoreHotSpareOnInsertion != 0),
-                  enabled(prop.exposeEnclosureDevices != 0), enabled(prop.maintainPdFailHistory != 0),
-                  enabled(prop.disallowHostRequestReordering == 0));
+                  Page::enabled(prop.clusterEnable != 0), Page::enabled(prop.alarmEnable != 0),
+                  Page::enabled(prop.disableAutoRebuild == 0), Page::enabled(prop.disableBatteryWarning == 0));
+    PRINT_MESSAGE(0x3110E, prop.eccBucketSize, prop.eccBucketLeakRate,
+                  Page::enabled(prop.restoreHotSpareOnInsertion != 0), Page::enabled(prop.exposeEnclosureDevices != 0),
+                  Page::enabled(prop.maintainPdFailHistory != 0),
+                  Page::enabled(prop.disallowHostRequestReordering == 0));
     PRINT_MESSAGE(0x36055, backplaneText(prop.disableAutoDetectBackplane));
     PRINT_MESSAGE(0x36060, prop.loadBalanceMode == 0 ? "Auto" : "Disabled");
-    PRINT_MESSAGE(0x36065, yesNo(bit(onOff, 3)), yesNo(bit(ci.adapterStatus, 1)), yesNo(bit(ci.adapterStatus, 2)),
-                  yesNo(bit(ci.adapterStatus, 3)));
-    line("Default LD PowerSave Policy      : ", powerSavePolicyText(prop.defaultLdPSPolicy, bit(ci.ldOperations, 13)));
-    number("Maximum number of direct attached drives to spin up in 1 min : ", ci.maxDAPdCountSpinup60);
-    line("Auto Enhanced Import             : ", yesNo(bit(onOff, 8)));
-    PRINT_MESSAGE(0x36079, yesNo(bit(ci.adapterStatus, 5)));
-    PRINT_MESSAGE(0x3607A, yesNo(bit(onOff, 11)));
-    PRINT_MESSAGE(0x3607B, yesNo(bit(onOff, 10)));
-    PRINT_MESSAGE(0x37206, yesNo(bit(onOff, 15)));
-    number("POST delay\t\t\t : ", delaySOD_, "seconds");
-    line("BIOS Error Handling          \t : ", biosErrorText(cvBiosData_.continueOnError));
-    line("Current Boot Mode \t\t  :", bit(ci.adapterStatus, 10) ? "Safe Mode" : "Normal");
+    PRINT_MESSAGE(0x36065, Page::yesNo(Page::bit(onOff, 3)), Page::yesNo(Page::bit(ci.adapterStatus, 1)),
+                  Page::yesNo(Page::bit(ci.adapterStatus, 2)), Page::yesNo(Page::bit(ci.adapterStatus, 3)));
+    Page::line("Default LD PowerSave Policy      : ",
+               powerSavePolicyText(prop.defaultLdPSPolicy, Page::bit(ci.ldOperations, 13)));
+    Page::number("Maximum number of direct attached drives to spin up in 1 min : ", ci.maxDAPdCountSpinup60);
+    Page::line("Auto Enhanced Import             : ", Page::yesNo(Page::bit(onOff, 8)));
+    PRINT_MESSAGE(0x36079, Page::yesNo(Page::bit(ci.adapterStatus, 5)));
+    PRINT_MESSAGE(0x3607A, Page::yesNo(Page::bit(onOff, 11)));
+    PRINT_MESSAGE(0x3607B, Page::yesNo(Page::bit(onOff, 10)));
+    PRINT_MESSAGE(0x37206, Page::yesNo(Page::bit(onOff, 15)));
+    Page::number("POST delay\t\t\t : ", delaySOD_, "seconds");
+    Page::line("BIOS Error Handling          \t : ", biosErrorText(cvBiosData_.continueOnError));
+    Page::line("Current Boot Mode \t\t  :", Page::bit(ci.adapterStatus, 10) ? "Safe Mode" : "Normal");
 
-    heading(0x3110F);
+    Page::heading(0x3110F);
     PRINT_MESSAGE(0x31110, raidText(ci.raidLevels).c_str(), drivesText(ci.pdMixSupport).c_str());
-    out("Allowed Mixing:\n");
-    out(mixingText(ci.pdMixSupport));
-    newline();
-    newline();
+    Page::out("Allowed Mixing:\n");
+    Page::out(mixingText(ci.pdMixSupport));
+    Page::newline();
+    Page::newline();
 
-    heading(0x31111);
+    Page::heading(0x31111);
     PRINT_MESSAGE(0x31112, ci.eccBucketCount);
 
-    heading("Limitations\n");
-    number("Max Arms Per VD          : ", ci.maxArms);
-    number("Max Spans Per VD         : ", ci.maxSpans);
-    number("Max Arrays               : ", ci.maxArrays);
-    number("Max Number of VDs        : ", ci.maxLDs);
-    number("Max Parallel Commands    : ", ci.maxConcurrentCmds);
-    number("Max SGE Count            : ", ci.maxSGECount);
-    number("Max Data Transfer Size   : ", ci.maxRequestSize, "sectors ");
-    number("Max Strips PerIO         : ", ci.maxStripsPerIo);
-    number("Max LD per array         : ", ci.maxLdsPerArray);
-    line("Min Strip Size           : ", stripText(ci.stripeSizeOptionsMin));
-    line("Max Strip Size           : ", stripText(ci.stripeSizeOptionsMax));
-    number("Max Configurable Quicktier Size: ", ci.maxConfigurableSSCSize, "GB");
-    number("Current Size of Quicktier      : ",
-           ci.currentSSCsize < ci.maxConfigurableSSCSize ? ci.currentSSCsize : ci.maxConfigurableSSCSize, "GB");
-    number("Current Size of FW Cache       : ", ci.cacheMemorySize, "MB");
-    newline();
+    Page::heading("Limitations\n");
+    Page::number("Max Arms Per VD          : ", ci.maxArms);
+    Page::number("Max Spans Per VD         : ", ci.maxSpans);
+    Page::number("Max Arrays               : ", ci.maxArrays);
+    Page::number("Max Number of VDs        : ", ci.maxLDs);
+    Page::number("Max Parallel Commands    : ", ci.maxConcurrentCmds);
+    Page::number("Max SGE Count            : ", ci.maxSGECount);
+    Page::number("Max Data Transfer Size   : ", ci.maxRequestSize, "sectors ");
+    Page::number("Max Strips PerIO         : ", ci.maxStripsPerIo);
+    Page::number("Max LD per array         : ", ci.maxLdsPerArray);
+    Page::line("Min Strip Size           : ", stripText(ci.stripeSizeOptionsMin));
+    Page::line("Max Strip Size           : ", stripText(ci.stripeSizeOptionsMax));
+    Page::number("Max Configurable Quicktier Size: ", ci.maxConfigurableSSCSize, "GB");
+    Page::number("Current Size of Quicktier      : ",
+                 ci.currentSSCsize < ci.maxConfigurableSSCSize ? ci.currentSSCsize : ci.maxConfigurableSSCSize, "GB");
+    Page::number("Current Size of FW Cache       : ", ci.cacheMemorySize, "MB");
+    Page::newline();
 
-    heading("Device Present\n");
-    number("Virtual Drives    : ", ci.ldPresentCount);
-    number("  Degraded        : ", ci.ldDegradedCount);
-    number("  Offline         : ", ci.ldOfflineCount);
-    number("Physical Devices  : ", ci.pdPresentCount);
-    number("  Disks           : ", ci.pdDiskPresentCount);
-    number("  Critical Disks  : ", ci.pdDiskPredFailureCount);
-    number("  Failed Disks    : ", ci.pdDiskFailedCount);
-    newline();
+    Page::heading("Device Present\n");
+    Page::number("Virtual Drives    : ", ci.ldPresentCount);
+    Page::number("  Degraded        : ", ci.ldDegradedCount);
+    Page::number("  Offline         : ", ci.ldOfflineCount);
+    Page::number("Physical Devices  : ", ci.pdPresentCount);
+    Page::number("  Disks           : ", ci.pdDiskPresentCount);
+    Page::number("  Critical Disks  : ", ci.pdDiskPredFailureCount);
+    Page::number("  Failed Disks    : ", ci.pdDiskFailedCount);
+    Page::newline();
 
-    heading("Supported Adapter Operations\n");
+    Page::heading("Supported Adapter Operations\n");
     static const BitLine kAdapterOps[] = {
         {"Rebuild Rate                    : ", 0},        {"CC Rate                         : ", 1},
         {"BGI Rate                        : ", 2},        {"Reconstruct Rate                : ", 3},
@@ -492,122 +443,125 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
         {"Support Security                : ", 26},       {"Snapshot Enabled                : ", 30},
         {"Support the OCE without adding drives : ", 28},
     };
-    bitLines(kAdapterOps, ci.adapterOperations);
+    Page::bitLines(kAdapterOps, ci.adapterOperations);
     const std::uint32_t ops2 = ci.adapterOperations2;
-    line("Support PI                      : ", yesNo(bit(ops2, 0)));
-    if (bit(ops2, 0)) {
-        line("Support LDPI Type1                      : ", yesNo(bit(ops2, 1)));
-        line("Support LDPI Type2                      : ", yesNo(bit(ops2, 2)));
-        line("Support LDPI Type3                      : ", yesNo(bit(ops2, 3)));
+    Page::line("Support PI                      : ", Page::yesNo(Page::bit(ops2, 0)));
+    if (Page::bit(ops2, 0)) {
+        Page::line("Support LDPI Type1                      : ", Page::yesNo(Page::bit(ops2, 1)));
+        Page::line("Support LDPI Type2                      : ", Page::yesNo(Page::bit(ops2, 2)));
+        Page::line("Support LDPI Type3                      : ", Page::yesNo(Page::bit(ops2, 3)));
     }
-    line("Support Shield State            : ", yesNo(bit(ops2, 5)));
-    line("Block SSD Write Disk Cache Change: ", yesNo(bit(ops2, 6)));
-    if (bit(ops2, 16)) line("Support Online FW Update\t: ", "Yes");
-    newline();
+    Page::line("Support Shield State            : ", Page::yesNo(Page::bit(ops2, 5)));
+    Page::line("Block SSD Write Disk Cache Change: ", Page::yesNo(Page::bit(ops2, 6)));
+    if (Page::bit(ops2, 16)) Page::line("Support Online FW Update\t: ", "Yes");
+    Page::newline();
 
-    heading("Supported VD Operations\n");
+    Page::heading("Supported VD Operations\n");
     static const BitLine kLdOps[] = {
         {"Read Policy          : ", 0}, {"Write Policy         : ", 1},  {"IO Policy            : ", 2},
         {"Access Policy        : ", 3}, {"Disk Cache Policy    : ", 4},  {"Reconstruction       : ", 5},
         {"Deny Locate          : ", 6}, {"Deny CC              : ", 7},  {"Allow Ctrl Encryption: ", 8},
         {"Enable LDBBM         : ", 9}, {"Support Breakmirror  : ", 14}, {"Power Savings        : ", 12},
     };
-    bitLines(kLdOps, ci.ldOperations);
-    newline();
+    Page::bitLines(kLdOps, ci.ldOperations);
+    Page::newline();
 
-    heading("Supported PD Operations\n");
+    Page::heading("Supported PD Operations\n");
     static const char* const kPdOps[] = {
         "Force Online                            : ", "Force Offline                           : ",
         "Force Rebuild                           : ", "Deny Force Failed                       : ",
         "Deny Force Good/Bad                     : ", "Deny Missing Replace                    : ",
         "Deny Clear                              : ", "Deny Locate                             : ",
     };
-    for (unsigned i = 0; i < 8; ++i) line(kPdOps[i], yesNo(bit(ci.pdOperations, i)));
-    line("Support Temperature                     : ", yesNo(bit(ci.pdOperations, 11)));
-    line("Disable Copyback                        : ", yesNo(bit(onOff, 0)));
-    line("Enable JBOD                             : ", yesNo(bit(onOff, 13)));
-    line("Enable Copyback on SMART                : ", yesNo(bit(onOff, 1)));
-    line("Enable Copyback to SSD on SMART Error   : ", yesNo(bit(onOff, 5)));
-    line("Enable SSD Patrol Read                  : ", yesNo(bit(onOff, 6)));
-    line("PR Correct Unconfigured Areas           : ", yesNo(bit(onOff, 2)));
-    if (bit(ci.pdOperations, 8)) {
-        line("Enable Spin Down of UnConfigured Drives : ", yesNo(bit(onOff, 7)));
-        line("Disable Spin Down of hot spares         : ", yesNo(bit(onOff, 12)));
-        number("Spin Down time                          : ", prop.spinDownTime);
-        line("T10 Power State                         : ", yesNo(bit(ci.pdOperations, 10)));
+    for (unsigned i = 0; i < 8; ++i) Page::line(kPdOps[i], Page::yesNo(Page::bit(ci.pdOperations, i)));
+    Page::line("Support Temperature                     : ", Page::yesNo(Page::bit(ci.pdOperations, 11)));
+    Page::line("Disable Copyback                        : ", Page::yesNo(Page::bit(onOff, 0)));
+    Page::line("Enable JBOD                             : ", Page::yesNo(Page::bit(onOff, 13)));
+    Page::line("Enable Copyback on SMART                : ", Page::yesNo(Page::bit(onOff, 1)));
+    Page::line("Enable Copyback to SSD on SMART Error   : ", Page::yesNo(Page::bit(onOff, 5)));
+    Page::line("Enable SSD Patrol Read                  : ", Page::yesNo(Page::bit(onOff, 6)));
+    Page::line("PR Correct Unconfigured Areas           : ", Page::yesNo(Page::bit(onOff, 2)));
+    if (Page::bit(ci.pdOperations, 8)) {
+        Page::line("Enable Spin Down of UnConfigured Drives : ", Page::yesNo(Page::bit(onOff, 7)));
+        Page::line("Disable Spin Down of hot spares         : ", Page::yesNo(Page::bit(onOff, 12)));
+        Page::number("Spin Down time                          : ", prop.spinDownTime);
+        Page::line("T10 Power State                         : ", Page::yesNo(Page::bit(ci.pdOperations, 10)));
     }
 
-    heading("Error Counters\n");
-    number("Memory Correctable Errors   : ", ci.memCorrectableErrorCount);
-    number("Memory Uncorrectable Errors : ", ci.memUnCorrectableErrorCount);
-    newline();
+    Page::heading("Error Counters\n");
+    Page::number("Memory Correctable Errors   : ", ci.memCorrectableErrorCount);
+    Page::number("Memory Uncorrectable Errors : ", ci.memUnCorrectableErrorCount);
+    Page::newline();
 
-    heading("Cluster Information\n");
-    line("Cluster Permitted     : ", yesNo(ci.maxHANodes != 0));
-    line("Cluster Active        : ", yesNo(ci.reserved6 != 0));
-    newline();
+    Page::heading("Cluster Information\n");
+    Page::line("Cluster Permitted     : ", Page::yesNo(ci.maxHANodes != 0));
+    Page::line("Cluster Active        : ", Page::yesNo(ci.reserved6 != 0));
+    Page::newline();
 
-    heading("Default Settings\n");
-    number("Phy Polarity                     : ", mfc.phyPolarity);
-    number("Phy PolaritySplit                : ", mfc.phyPolaritySplit);
-    number("Background Rate                  : ", mfc.backgroundRate);
-    line("Strip Size                       : ",
-         mfc.stripeSize == 0 ? std::string("512Bytes")
-                             : vxFormat("%dkB", mfc.stripeSize <= 32 ? 1 << (mfc.stripeSize - 1) : 0));
-    number("Flush Time                       : ", mfc.flushTime, "seconds");
-    line("Write Policy                     : ", mfc.writeBack == 2 ? "Adaptive" : (mfc.writeBack != 0 ? "WB" : "WT"));
-    line("Read Policy                      : ", mfc.readAhead == 2 ? "Adaptive" : (mfc.readAhead != 0 ? "RA" : "None"));
-    line("Cache When BBU Bad               : ", enabled(mfc.cacheWhenBBUBad != 0));
-    line("Cached IO                        : ", yesNo(mfc.cachedIo != 0));
-    line("SMART Mode                       : ",
-         mfc.smartMode == 2 ? "Mode 2" : (mfc.smartMode != 0 ? "Disabled" : "Mode 6"));
-    line("Alarm Disable                    : ", mfc.alarmDisable == 0 ? "Yes" : "No");
-    line("Coercion Mode                    : ", mfc.coercion == 2 ? "1GB" : (mfc.coercion != 0 ? "128MB" : "None"));
-    line("ZCR Config                       : ",
-         mfc.zcrConfig == 0 ? "Unknown" : (mfc.zcrConfig == 1 ? "RADIOS" : "IDSEL"));
-    line("Dirty LED Shows Drive Activity   : ", yesNo(mfc.dirtyLedShowsDriveActivity != 0));
-    number("BIOS Continue on Error           : ", mfc.biosContinueOnError);
+    Page::heading("Default Settings\n");
+    Page::number("Phy Polarity                     : ", mfc.phyPolarity);
+    Page::number("Phy PolaritySplit                : ", mfc.phyPolaritySplit);
+    Page::number("Background Rate                  : ", mfc.backgroundRate);
+    Page::line("Strip Size                       : ",
+               mfc.stripeSize == 0 ? std::string("512Bytes")
+                                   : vxFormat("%dkB", mfc.stripeSize <= 32 ? 1 << (mfc.stripeSize - 1) : 0));
+    Page::number("Flush Time                       : ", mfc.flushTime, "seconds");
+    Page::line("Write Policy                     : ",
+               mfc.writeBack == 2 ? "Adaptive" : (mfc.writeBack != 0 ? "WB" : "WT"));
+    Page::line("Read Policy                      : ",
+               mfc.readAhead == 2 ? "Adaptive" : (mfc.readAhead != 0 ? "RA" : "None"));
+    Page::line("Cache When BBU Bad               : ", Page::enabled(mfc.cacheWhenBBUBad != 0));
+    Page::line("Cached IO                        : ", Page::yesNo(mfc.cachedIo != 0));
+    Page::line("SMART Mode                       : ",
+               mfc.smartMode == 2 ? "Mode 2" : (mfc.smartMode != 0 ? "Disabled" : "Mode 6"));
+    Page::line("Alarm Disable                    : ", mfc.alarmDisable == 0 ? "Yes" : "No");
+    Page::line("Coercion Mode                    : ",
+               mfc.coercion == 2 ? "1GB" : (mfc.coercion != 0 ? "128MB" : "None"));
+    Page::line("ZCR Config                       : ",
+               mfc.zcrConfig == 0 ? "Unknown" : (mfc.zcrConfig == 1 ? "RADIOS" : "IDSEL"));
+    Page::line("Dirty LED Shows Drive Activity   : ", Page::yesNo(mfc.dirtyLedShowsDriveActivity != 0));
+    Page::number("BIOS Continue on Error           : ", mfc.biosContinueOnError);
     static const char* const kSpinDownModes[] = {"None", "Internal Only", "External Only", "Internal & External"};
-    line("Spin Down Mode                   : ", mfc.spindownMode < 4 ? kSpinDownModes[mfc.spindownMode] : "None");
-    line("Allowed Device Type              : ",
-         mfc.allowedDeviceTypes == 2 ? "SATA Only" : (mfc.allowedDeviceTypes != 0 ? "SAS Only" : "SAS/SATA Mix"));
-    line("Allow Mix in Enclosure           : ", yesNo(mfc.allowMixInEnclosure != 0));
-    line("Allow HDD SAS/SATA Mix in VD     : ", yesNo(mfc.allowMixInLD != 0));
-    line("Allow SSD SAS/SATA Mix in VD     : ", yesNo(mfc.allowSSDMixInLD != 0));
-    line("Allow HDD/SSD Mix in VD          : ", yesNo(mfc.allowMixSSDHDDInLD != 0));
-    line("Allow SATA in Cluster            : ", yesNo(mfc.allowSataInCluster != 0));
-    number("Max Chained Enclosures           : ", mfc.maxChainedEnclosures);
-    line("Disable Ctrl-R                   : ", yesNo(mfc.disableCtrlR != 0));
-    line("Enable Bootpane                  : ", yesNo(mfc.enableBootpane != 0));
-    line("Direct PD Mapping                : ", yesNo(mfc.directPdMapping != 0));
-    line("BIOS Enumerate VDs               : ", yesNo(mfc.biosEnumerateLds != 0));
-    line("Restore Hot Spare on Insertion   : ", yesNo(mfc.restoreHotSpareOnInsertion != 0));
-    line("Expose Enclosure Devices         : ", yesNo(mfc.exposeEnclosureDevices != 0));
-    line("Maintain PD Fail History         : ", yesNo(mfc.maintainPdFailHistory != 0));
-    line("Disable Puncturing               : ", yesNo(mfc.disablePuncturing != 0));
-    line("Zero Based Enclosure Enumeration : ", yesNo(mfc.zeroBasedEnclEnumeration != 0));
-    line("PreBoot CLI Enabled              : ", mfc.disableBootCLI == 0 ? "Yes" : "No");
-    line("LED Show Drive Activity          : ", yesNo(mfc.driveActivityLed != 0));
-    line("Cluster Disable                  : ", yesNo(clusterDisable_ != 0));
-    line("SAS Disable                      : ", yesNo(disableSAS_ != 0));
-    line("Auto Detect BackPlane Enable     : ", backplaneText(mfc.disableAutoDetectBackplane));
-    line("Use FDE Only                     : ", yesNo(mfc.useFdeOnly != 0));
-    line("Enable Led Header                : ", yesNo(mfc.enableLedHeaders != 0));
-    number("Delay during POST                : ", mfc.delayPOST);
-    line("EnableCrashDump                  : ", yesNo(mfc.enableCrashDump != 0));
-    line("Disable Online Controller Reset  : ", yesNo(mfc.disableOnlineCtrlReset != 0));
-    line("EnableLDBBM                      : ", yesNo(mfc.enableLDBBM != 0));
+    Page::line("Spin Down Mode                   : ", mfc.spindownMode < 4 ? kSpinDownModes[mfc.spindownMode] : "None");
+    Page::line("Allowed Device Type              : ",
+               mfc.allowedDeviceTypes == 2 ? "SATA Only" : (mfc.allowedDeviceTypes != 0 ? "SAS Only" : "SAS/SATA Mix"));
+    Page::line("Allow Mix in Enclosure           : ", Page::yesNo(mfc.allowMixInEnclosure != 0));
+    Page::line("Allow HDD SAS/SATA Mix in VD     : ", Page::yesNo(mfc.allowMixInLD != 0));
+    Page::line("Allow SSD SAS/SATA Mix in VD     : ", Page::yesNo(mfc.allowSSDMixInLD != 0));
+    Page::line("Allow HDD/SSD Mix in VD          : ", Page::yesNo(mfc.allowMixSSDHDDInLD != 0));
+    Page::line("Allow SATA in Cluster            : ", Page::yesNo(mfc.allowSataInCluster != 0));
+    Page::number("Max Chained Enclosures           : ", mfc.maxChainedEnclosures);
+    Page::line("Disable Ctrl-R                   : ", Page::yesNo(mfc.disableCtrlR != 0));
+    Page::line("Enable Bootpane                  : ", Page::yesNo(mfc.enableBootpane != 0));
+    Page::line("Direct PD Mapping                : ", Page::yesNo(mfc.directPdMapping != 0));
+    Page::line("BIOS Enumerate VDs               : ", Page::yesNo(mfc.biosEnumerateLds != 0));
+    Page::line("Restore Hot Spare on Insertion   : ", Page::yesNo(mfc.restoreHotSpareOnInsertion != 0));
+    Page::line("Expose Enclosure Devices         : ", Page::yesNo(mfc.exposeEnclosureDevices != 0));
+    Page::line("Maintain PD Fail History         : ", Page::yesNo(mfc.maintainPdFailHistory != 0));
+    Page::line("Disable Puncturing               : ", Page::yesNo(mfc.disablePuncturing != 0));
+    Page::line("Zero Based Enclosure Enumeration : ", Page::yesNo(mfc.zeroBasedEnclEnumeration != 0));
+    Page::line("PreBoot CLI Enabled              : ", mfc.disableBootCLI == 0 ? "Yes" : "No");
+    Page::line("LED Show Drive Activity          : ", Page::yesNo(mfc.driveActivityLed != 0));
+    Page::line("Cluster Disable                  : ", Page::yesNo(clusterDisable_ != 0));
+    Page::line("SAS Disable                      : ", Page::yesNo(disableSAS_ != 0));
+    Page::line("Auto Detect BackPlane Enable     : ", backplaneText(mfc.disableAutoDetectBackplane));
+    Page::line("Use FDE Only                     : ", Page::yesNo(mfc.useFdeOnly != 0));
+    Page::line("Enable Led Header                : ", Page::yesNo(mfc.enableLedHeaders != 0));
+    Page::number("Delay during POST                : ", mfc.delayPOST);
+    Page::line("EnableCrashDump                  : ", Page::yesNo(mfc.enableCrashDump != 0));
+    Page::line("Disable Online Controller Reset  : ", Page::yesNo(mfc.disableOnlineCtrlReset != 0));
+    Page::line("EnableLDBBM                      : ", Page::yesNo(mfc.enableLDBBM != 0));
     static const char* const kUncertified[] = {"Block", "Allow", "Warn & allow"};
-    line("Un-Certified Hard Disk Drives    : ",
-         mfc.allowUnCertifiedHDDs < 3 ? kUncertified[mfc.allowUnCertifiedHDDs] : "Not Defined");
-    line("Treat Single span R1E as R10     : ", yesNo(mfc.treatR1EAsR10 != 0));
-    line("Max LD per array                 : ",
-         mfc.maxLdsPerArray == 0 ? "16" : (mfc.maxLdsPerArray == 1 ? "64" : "Not Defined"));
+    Page::line("Un-Certified Hard Disk Drives    : ",
+               mfc.allowUnCertifiedHDDs < 3 ? kUncertified[mfc.allowUnCertifiedHDDs] : "Not Defined");
+    Page::line("Treat Single span R1E as R10     : ", Page::yesNo(mfc.treatR1EAsR10 != 0));
+    Page::line("Max LD per array                 : ",
+               mfc.maxLdsPerArray == 0 ? "16" : (mfc.maxLdsPerArray == 1 ? "64" : "Not Defined"));
     const char* const powerLabel = "Power Saving option              : ";
     if (mfc.disablePowerSavings == 0) {
-        line(powerLabel, "All power saving options are enabled");
+        Page::line(powerLabel, "All power saving options are enabled");
     } else if (mfc.disablePowerSavings == 255) {
-        line(powerLabel, "All power saving options are disabled");
+        Page::line(powerLabel, "All power saving options are disabled");
     } else {
         static const char* const kPowerSaving[] = {
             "Don't spin down unconfigured drives",
@@ -620,20 +574,21 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
         };
         const char* label = powerLabel;
         for (unsigned i = 0; i < 7; ++i) {
-            if (!bit(mfc.disablePowerSavings, i)) continue;
-            line(label, kPowerSaving[i]);
+            if (!Page::bit(mfc.disablePowerSavings, i)) continue;
+            Page::line(label, kPowerSaving[i]);
             label = "";
         }
     }
-    number("Default spin down time in minutes: ", mfc.spinDownTime);
-    line("Enable JBOD                      : ", yesNo(mfc.enableJBOD != 0));
+    Page::number("Default spin down time in minutes: ", mfc.spinDownTime);
+    Page::line("Enable JBOD                      : ", Page::yesNo(mfc.enableJBOD != 0));
     if (mfcLength >= 65) {
-        line("TTY Log In Flash                 : ", yesNo(bit(mfc.flags, 0)));
-        line("Auto Enhanced Import             : ", yesNo(bit(mfc.flags, 1)));
-        line("BreakMirror RAID Support         : ", yesNo(bit(mfc.flags, 2) || bit(mfc.flags, 3)));
-        line("Disable Join Mirror              : ", yesNo(bit(mfc.flags, 4)));
-        line("Enable Shield State              : ", yesNo(bit(mfc.flags, 7)));
+        Page::line("TTY Log In Flash                 : ", Page::yesNo(Page::bit(mfc.flags, 0)));
+        Page::line("Auto Enhanced Import             : ", Page::yesNo(Page::bit(mfc.flags, 1)));
+        Page::line("BreakMirror RAID Support         : ",
+                   Page::yesNo(Page::bit(mfc.flags, 2) || Page::bit(mfc.flags, 3)));
+        Page::line("Disable Join Mirror              : ", Page::yesNo(Page::bit(mfc.flags, 4)));
+        Page::line("Enable Shield State              : ", Page::yesNo(Page::bit(mfc.flags, 7)));
     }
-    line("Time taken to detect CME         : ",
-         mfc.detectCMETimer == 0 ? std::string("60s") : vxFormat("%ds", mfc.detectCMETimer));
+    Page::line("Time taken to detect CME         : ",
+               mfc.detectCMETimer == 0 ? std::string("60s") : vxFormat("%ds", mfc.detectCMETimer));
 }

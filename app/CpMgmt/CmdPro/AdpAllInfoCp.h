@@ -20,6 +20,7 @@ class AdpAllInfoCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_ADPALLINFO};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     // The POST delay shown when the environment texts name none.
     static const int kDefaultDelaySOD = 90;

@@ -3,9 +3,9 @@
 #include "Adapter.h"
 #include "AdpAutoRbldParsedObject.h"
 #include "Controller.h"
-#include "CpDisplayId.h"
 #include "CpController.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
+#include "TokenIds.h"
 #include "CpRegistration.h"
 #include "VxUtil.h"
 
@@ -16,18 +16,20 @@ namespace {
 const char* stateText(U8 disabled) { return disabled != 0 ? "Disabled" : "Enabled"; }
 }  // namespace
 
+bool AdpAutoRbldCp::changesController(const ParsedObject& po) {
+    const AdpAutoRbldParsedObject* p = dynamic_cast<const AdpAutoRbldParsedObject*>(&po);
+    return p == nullptr || p->getActionId() != TOKEN_DSPLY;
+}
+
 int AdpAutoRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    AdpAutoRbldParsedObject* po = dynamic_cast<AdpAutoRbldParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "AdpAutoRbldCp::process(): PoPtr...");
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    AdpAutoRbldParsedObject* po = opening.parsedObject<AdpAutoRbldParsedObject>("AdpAutoRbldCp::process(): PoPtr...");
+    if (po == nullptr) return -1;
+    if (opening.open(CpOpening::kInitSkipped) != 0) {
         return -1;
     }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped) != 0) {
-        return -1;
-    }
-    Adapter* adapter = preamble.getAdapter();
+    Adapter* adapter = opening.getAdapter();
     U8 state = 0;
     switch (po->getActionId()) {
         case TOKEN_ENBL:

@@ -6,6 +6,7 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "TokenIds.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "TdxDcmd.h"
@@ -17,13 +18,12 @@ static CpRegistration<AdpBiosCp> gAdpBiosCpReg;
 AdpBiosCp::AdpBiosCp() { std::memset(&cvBiosData_, 0, sizeof cvBiosData_); }
 
 int AdpBiosCp::biosData(std::uint32_t opcode, std::uint8_t* block, CpController* cpController) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr || block == nullptr) return -1;
+    if (block == nullptr) return -1;
     if (opcode == FwCmd::kCtrlSetBios) {
         _CV_BIOS_DATA* data = reinterpret_cast<_CV_BIOS_DATA*>(block);
         data->checkSum = data->expectedCheckSum();
     }
-    return TdxDcmd::send(controller, opcode, 0, 0, 0, block, 0);
+    return sendFwCmd(cpController, opcode, block);
 }
 
 int AdpBiosCp::change(CpController* cpController, int displayId, std::uint8_t* field, std::uint8_t wanted,
@@ -41,9 +41,14 @@ int AdpBiosCp::change(CpController* cpController, int displayId, std::uint8_t* f
     return 0;
 }
 
+bool AdpBiosCp::changesController(const ParsedObject& po) {
+    const AdpBiosParsedObject* p = dynamic_cast<const AdpBiosParsedObject*>(&po);
+    return p == nullptr || p->getActionId() != TOKEN_DSPLY;
+}
+
 int AdpBiosCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    CpOpening opening(cpController);
-    AdpBiosParsedObject* po = opening.parsedObject<AdpBiosParsedObject>(parsedObject, "AdpBiosCp::process(): PoPtr...");
+    CpOpening opening(cpController, parsedObject);
+    AdpBiosParsedObject* po = opening.parsedObject<AdpBiosParsedObject>("AdpBiosCp::process(): PoPtr...");
     if (po == nullptr) return -1;
     Controller* controller = opening.controller();
     const int displayId = opening.displayId();

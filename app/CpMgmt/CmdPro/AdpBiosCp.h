@@ -10,10 +10,14 @@
 #include "TokenIds.h"
 #include "_CV_BIOS_DATA.h"
 
+class ParsedObject;
+
 class AdpBiosCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_ADPBIOS};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. -Dsply only reads.
+    static bool changesController(const ParsedObject& po);
 
     AdpBiosCp();
 

@@ -5,7 +5,7 @@
 #include "Controller.h"
 #include "ControllerId.h"
 #include "CpController.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
@@ -25,19 +25,19 @@ const unsigned short kJbodState = 0x40;
 
 }  // namespace
 
+bool AdpBootDriveCp::changesController(const ParsedObject& po) {
+    const AdpBootDriveParsedObject* p = dynamic_cast<const AdpBootDriveParsedObject*>(&po);
+    return p == nullptr || p->getSet() != TOKEN_GET;
+}
+
 int AdpBootDriveCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    int displayId = controller->getControllerId() != nullptr ? controller->getControllerId()->getDisplayId() : 0;
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitReported) != 0) return -1;
-    RaidManager* manager = preamble.getRaidManager();
-    Adapter* adapter = preamble.getAdapter();
-    const AdpBootDriveParsedObject* po = dynamic_cast<const AdpBootDriveParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x36017, displayId, "Adapter Boot drive");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const AdpBootDriveParsedObject* po = opening.parsedObject<AdpBootDriveParsedObject>("AdpBootDriveParsedObject *");
+    if (po == nullptr) return -1;
+    const int displayId = opening.displayId();
+    if (opening.open(CpOpening::kInitReported) != 0) return -1;
+    RaidManager* manager = opening.getRaidManager();
+    Adapter* adapter = opening.getAdapter();
     if (po->getSet() == TOKEN_GET) return showBootDrive(adapter, displayId);
     bool unset = po->getSet() == TOKEN_UNSET;
     if (po->getEnclSlotIdList() == nullptr) return changeBootLd(manager, adapter, *po, unset, displayId);

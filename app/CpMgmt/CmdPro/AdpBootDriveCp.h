@@ -11,10 +11,14 @@ class Adapter;
 class AdpBootDriveParsedObject;
 class RaidManager;
 
+class ParsedObject;
+
 class AdpBootDriveCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_ADPBOOTDRIVE};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. -Get only reads.
+    static bool changesController(const ParsedObject& po);
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 

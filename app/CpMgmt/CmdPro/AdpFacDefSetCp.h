@@ -9,6 +9,7 @@ class AdpFacDefSetCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_ADPFACDEFSET};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 };

@@ -4,6 +4,7 @@
 
 #include "Controller.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "ParsedObject.h"
 #include "VxFormat.h"
@@ -23,14 +24,15 @@ void printLine(const std::string& text) {
 AdpGetPciInfoCp::AdpGetPciInfoCp() { std::memset(&pciInfo_, 0, sizeof pciInfo_); }
 
 int AdpGetPciInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    CpOpening opening(cpController, parsedObject);
+    Controller* controller = opening.controller();
     std::memset(&pciInfo_, 0, sizeof pciInfo_);
     int status = controller != nullptr ? controller->getPciInfo(&pciInfo_) : -1;
     if (status != 0) {
         PRINT_MESSAGE(0x1, "Unable to get PCI Information : ");
         return status;
     }
-    unsigned displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    const int displayId = opening.displayId();
     printLine(vxFormat("PCI information for Controller %d", displayId));
     printLine("--------------------------------");
     printLine(vxFormat("Bus Number      : %x", pciInfo_.busNumber));

@@ -11,6 +11,7 @@ class AdpGetPciInfoCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_ADPGETPCIINFO};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     AdpGetPciInfoCp();
 

@@ -1,7 +1,7 @@
 #include "AdpPhyErrorCtsCp.h"
 
 #include "Adapter.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "ParsedObject.h"
 #include "VxUtil.h"
@@ -10,12 +10,12 @@
 static CpRegistration<AdpPhyErrorCtsCp> gAdpPhyErrorCtsCpReg;
 
 int AdpPhyErrorCtsCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitReported) != 0) {
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    if (opening.open(CpOpening::kInitReported) != 0) {
         return -1;
     }
-    Adapter* adapter = preamble.getAdapter();
+    Adapter* adapter = opening.getAdapter();
     // Controllers of the second generation take the page requests in the
     // CMI2 form; without an answer the first form is used.
     bool gen2 = false;

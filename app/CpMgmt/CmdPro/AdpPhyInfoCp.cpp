@@ -7,6 +7,7 @@
 #include "Controller.h"
 #include "ControllerId.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "TdxDcmd.h"
@@ -73,13 +74,11 @@ const char* AdpPhyInfoCp::deviceText(std::uint32_t flags) {
 }
 
 int AdpPhyInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    AdpPhyInfoParsedObject* po = dynamic_cast<AdpPhyInfoParsedObject*>(parsedObject);
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    if (po == nullptr || cpController == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "AdpPhyInfoParsedObject *");
-        return -1;
-    }
-    Controller* controller = cpController->getController();
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    AdpPhyInfoParsedObject* po = opening.parsedObject<AdpPhyInfoParsedObject>("AdpPhyInfoParsedObject *");
+    if (po == nullptr) return -1;
+    Controller* controller = opening.controller();
     const int status = readPhyList(controller, &cvPhy_);
     if (status != 0) {
         PRINT_MESSAGE(0x3600D, displayId);

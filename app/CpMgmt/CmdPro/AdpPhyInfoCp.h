@@ -13,6 +13,7 @@ class AdpPhyInfoCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PHYINFO};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     AdpPhyInfoCp();
     int process(CpController* cpController, ParsedObject* parsedObject) override;

@@ -8,6 +8,7 @@
 #include "AdpPhySetLinkSpeedParsedObject.h"
 #include "Controller.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "TdxDcmd.h"
@@ -29,19 +30,18 @@ bool AdpPhySetLinkSpeedCp::validSpeed(unsigned code) {
 }
 
 int AdpPhySetLinkSpeedCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    AdpPhySetLinkSpeedParsedObject* po = dynamic_cast<AdpPhySetLinkSpeedParsedObject*>(parsedObject);
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    if (po == nullptr || cpController == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "AdpPhySetLinkSpeedParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    AdpPhySetLinkSpeedParsedObject* po =
+        opening.parsedObject<AdpPhySetLinkSpeedParsedObject>("AdpPhySetLinkSpeedParsedObject *");
+    if (po == nullptr) return -1;
     const unsigned phy = po->getPhyNo();
     const unsigned speed = po->getPhyLinkSpeed();
     if (!validSpeed(speed)) {
         PRINT_MESSAGE(0x1, "Phy-Link-Speed can have only 5 values(0,1,2,4 and 8).\n");
         return -1;
     }
-    Controller* controller = cpController->getController();
+    Controller* controller = opening.controller();
     // The PHY must be one the controller has.
     int status = AdpPhyInfoCp::readPhyList(controller, &cvPhy_);
     if (status != 0) {

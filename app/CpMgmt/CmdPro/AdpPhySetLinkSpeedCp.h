@@ -11,6 +11,7 @@ class AdpPhySetLinkSpeedCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PHYSETLINKSPEED};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     AdpPhySetLinkSpeedCp();
     int process(CpController* cpController, ParsedObject* parsedObject) override;

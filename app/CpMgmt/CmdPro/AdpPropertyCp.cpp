@@ -6,13 +6,11 @@
 #include "AdpPropertyItems.h"
 #include "AdpPropertyPo.h"
 #include "Controller.h"
-#include "CpDisplayId.h"
 #include "CpController.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "TokenIds.h"
 #include "VirtualDisk.h"
 #include "VxFormat.h"
@@ -503,25 +501,20 @@ int setPerformanceMode(const Call& call, std::string& description) {
 }  // namespace
 
 int AdpPropertyCp::sendCmd(std::uint32_t opcode, std::uint8_t* buffer, CpController* cpController) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) {
-        return -1;
-    }
-    return TdxDcmd::send(controller, opcode, 0, 0, 0, buffer, 0);
+    return sendFwCmd(cpController, opcode, buffer);
 }
 
+bool AdpPropertyCp::changesController(const ParsedObject& po) { return po.getTokenId() != TOKEN_ADPGETPROP; }
+
 int AdpPropertyCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const unsigned displayId = static_cast<unsigned>(displayIdOf(cpController));
-    AdpPropertyPo* po = dynamic_cast<AdpPropertyPo*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "AdpPropertyPo *");
+    CpOpening opening(cpController, parsedObject);
+    const unsigned displayId = static_cast<unsigned>(opening.displayId());
+    AdpPropertyPo* po = opening.parsedObject<AdpPropertyPo>("AdpPropertyPo *");
+    if (po == nullptr) return -1;
+    if (opening.open(CpOpening::kInitIgnored) != 0) {
         return -1;
     }
-    CpPreamble preamble(cpController, static_cast<int>(displayId));
-    if (preamble.open(CpPreamble::kInitIgnored) != 0) {
-        return -1;
-    }
-    Adapter* adapter = preamble.getAdapter();
+    Adapter* adapter = opening.getAdapter();
 
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
@@ -746,12 +739,12 @@ int AdpPropertyCp::setProperty(Call& call) {
 }
 
 int AdpPropertyCp::CheckCachePolicyImmediateWB(CpController* cpController) {
-    const unsigned displayId = static_cast<unsigned>(displayIdOf(cpController));
-    CpPreamble preamble(cpController, static_cast<int>(displayId));
-    if (preamble.openManager() != 0) {
+    CpOpening opening(cpController, nullptr);
+    const unsigned displayId = static_cast<unsigned>(opening.displayId());
+    if (opening.openManager() != 0) {
         return -1;
     }
-    RaidManager* rm = preamble.getRaidManager();
+    RaidManager* rm = opening.getRaidManager();
     _CV_BBU_STATUS battery;
     std::memset(&battery, 0, sizeof battery);
     int status = sendCmd(FwCmd::kBbuGetStatus, reinterpret_cast<std::uint8_t*>(&battery), cpController);

@@ -14,10 +14,14 @@
 class Adapter;
 class AdpPropertyPo;
 
+class ParsedObject;
+
 class AdpPropertyCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_ADPSETPROP, TOKEN_ADPGETPROP};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. -AdpGetProp only reads.
+    static bool changesController(const ParsedObject& po);
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 

@@ -6,23 +6,23 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "TokenIds.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
-#include "TdxDcmd.h"
 #include "VxUtil.h"
 #include "_CV_TIME_STAMP.h"
 
 static CpRegistration<AdpSetGetTimeCp> gAdpSetGetTimeCpReg;
 
 int AdpSetGetTimeCp::sendTdxCmd(std::uint32_t opcode, std::uint8_t* data, CpController* cpController) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    return TdxDcmd::send(controller, opcode, 0, 0, 0, data, 0);
+    return sendFwCmd(cpController, opcode, data);
 }
 
+bool AdpSetGetTimeCp::changesController(const ParsedObject& po) { return po.getTokenId() != TOKEN_ADPGETTIME; }
+
 int AdpSetGetTimeCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    CpOpening opening(cpController);
-    AdpTimeParsedObject* po = opening.parsedObject<AdpTimeParsedObject>(parsedObject, "AdpTimeParsedObject *");
+    CpOpening opening(cpController, parsedObject);
+    AdpTimeParsedObject* po = opening.parsedObject<AdpTimeParsedObject>("AdpTimeParsedObject *");
     if (po == nullptr) return -1;
     const int displayId = opening.displayId();
 

@@ -245,8 +245,8 @@ int AdpSetVerifyCp::readFile(AdpSetVerifyPo* po, int length) {
 
 int AdpSetVerifyCp::process(CpController* cpController, ParsedObject* parsedObject) {
     VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, static_cast<unsigned short>(0x300));
-    CpOpening opening(cpController);
-    AdpSetVerifyPo* po = opening.parsedObject<AdpSetVerifyPo>(parsedObject, "AdpSetVerifyPo *");
+    CpOpening opening(cpController, parsedObject);
+    AdpSetVerifyPo* po = opening.parsedObject<AdpSetVerifyPo>("AdpSetVerifyPo *");
     if (po == nullptr) return -1;
     Controller* controller = opening.controller();
     const int displayId = opening.displayId();

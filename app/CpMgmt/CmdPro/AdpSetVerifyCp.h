@@ -22,6 +22,7 @@ class AdpSetVerifyCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_ADPSETVERIFY};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     AdpSetVerifyCp();
 

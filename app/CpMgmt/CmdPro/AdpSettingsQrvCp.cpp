@@ -7,7 +7,7 @@
 #include "AdpSettingsPo.h"
 #include "Controller.h"
 #include "CpController.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "DcmdTdxDpParams.h"
 #include "FileIO.h"
@@ -296,19 +296,15 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
 
 int AdpSettingsQrvCp::process(CpController* cpController, ParsedObject* parsedObject) {
     VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, string("AdpSettings"));
-    AdpSettingsPo* po = dynamic_cast<AdpSettingsPo*>(parsedObject);
-    unsigned displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "AdpSettingsPo *");
-        return -1;
-    }
-    // The dispatcher has just refreshed the configuration snapshot; only the
-    // adapter object is needed here. The defaults are read, changed and
-    // written back: the preamble holds the controller's host lock until
-    // the processor returns.
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped, CpPreamble::kChangesController) != 0) return -1;
-    Adapter* adapter = preamble.getAdapter();
+    CpOpening opening(cpController, parsedObject);
+    const unsigned displayId = static_cast<unsigned>(opening.displayId());
+    AdpSettingsPo* po = opening.parsedObject<AdpSettingsPo>("AdpSettingsPo *");
+    if (po == nullptr) return -1;
+    // The dispatcher has just refreshed the configuration snapshot (under
+    // the controller's host lock, as this command changes the controller);
+    // only the adapter object is needed here.
+    if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
+    Adapter* adapter = opening.getAdapter();
     int oem = 0;
     if (adapter->getOem(&oem) != 0) {
         // The controller could not say which OEM it is: a failure, not a refusal.

@@ -20,6 +20,7 @@ class AdpSettingsQrvCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_ADPSETTINGS};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     AdpSettingsQrvCp();
 

@@ -9,6 +9,7 @@
 #include "BrevantVersion.h"
 #include "Controller.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "DcmdTdxDpPrvParams.h"
 #include "FwCommands.h"
 #include "OstString.h"
@@ -55,10 +56,10 @@ unsigned char AppVersionCp::readOem(CpController* cpController) {
 }
 
 int AppVersionCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    AppVersionParsedObject* po = dynamic_cast<AppVersionParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    // Without its parsed object the command prints nothing.
+    AppVersionParsedObject* po = opening.parsedObject<AppVersionParsedObject>(nullptr);
+    if (po == nullptr) return -1;
     oem_ = readOem(cpController);
 
     char name[8];

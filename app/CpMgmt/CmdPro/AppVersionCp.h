@@ -21,6 +21,7 @@ public:
 
     // Serves exactly the tokens its parser accepts.
     static constexpr const unsigned short (&kTokenIds)[4] = AppVersionParser::kTokenIds;
+    static constexpr bool kChangesController = false;
     // A new processor for every controller type (it also runs without any
     // controller); the registration uses this instead of a type list.
     static CommandProcessor* create(unsigned short controllerType);

@@ -7,8 +7,8 @@
 #include "CliVersionPo.h"
 #include "Controller.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
-#include "DcmdTdxDpParams.h"
 #include "FwCommands.h"
 #include "PdListCp.h"
 #include "PhysicalDevice.h"
@@ -39,12 +39,7 @@ void printLine(const char* label, const std::string& value) {
 CliVersionCp::CliVersionCp() : oem(0) { std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_); }
 
 int CliVersionCp::sendCmd(unsigned int opcode, unsigned char* buffer, CpController* cpController) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) {
-        return -1;
-    }
-    DcmdTdxDpParams params(opcode, 0, 0, 0, buffer, 0, 0, 0);
-    return controller->execute(&params);
+    return sendFwCmd(cpController, opcode, buffer);
 }
 
 void CliVersionCp::printTitle(const char* title) {
@@ -56,12 +51,10 @@ void CliVersionCp::printTitle(const char* title) {
 }
 
 int CliVersionCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    CliVersionPo* po = dynamic_cast<CliVersionPo*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "CliVersionPo *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    CliVersionPo* po = opening.parsedObject<CliVersionPo>("CliVersionPo *");
+    if (po == nullptr) return -1;
     int status = sendCmd(FwCmd::kCtrlGetInfo, reinterpret_cast<unsigned char*>(&cvCtrlInfo_), cpController);
     if (status != 0) {
         std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);

@@ -13,6 +13,7 @@ class CliVersionCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_VERSION};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     CliVersionCp();
     int process(CpController* cpController, ParsedObject* parsedObject) override;

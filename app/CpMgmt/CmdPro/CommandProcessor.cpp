@@ -3,8 +3,9 @@
 #include "Controller.h"
 #include "ControllerId.h"
 #include "CpController.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "RaidManager.h"
+#include "TdxDcmd.h"
 #include "VxUtil.h"
 
 CommandProcessor::CommandProcessor() {}
@@ -18,9 +19,9 @@ int CommandProcessor::validateEnclId(CpController* cpController, unsigned short*
     const int displayId = (controller != nullptr && controller->getControllerId() != nullptr)
                               ? controller->getControllerId()->getDisplayId()
                               : 0xFF;
-    CpPreamble preamble(controller, displayId);
-    if (preamble.openManager() != 0) return -1;
-    RaidManager* rm = preamble.getRaidManager();
+    CpOpening opening(controller, displayId);
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
     if (*enclId != 0xCCCC) return 0;
     unsigned short lone = *enclId;
     const int result = rm->getLoneEnclId(&lone);
@@ -32,4 +33,10 @@ int CommandProcessor::validateEnclId(CpController* cpController, unsigned short*
         *enclId = lone;
     }
     return result;
+}
+
+int CommandProcessor::sendFwCmd(CpController* cpController, std::uint32_t opcode, void* buffer) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    if (controller == nullptr) return -1;
+    return TdxDcmd::send(controller, opcode, 0, 0, 0, buffer, 0);
 }

@@ -1,12 +1,25 @@
 // Base of every command processor. A processor class T names what it
-// serves as data,
+// serves, and whether it changes the controller, as data:
 //     static constexpr unsigned short kTokenIds[] = {TOKEN_PDLIST};
 //     static constexpr unsigned short kControllerTypes[] = {0};
-// and registers itself in its own source file with
+//     static constexpr bool kChangesController = false;
+// (or, when only some forms of the command change the controller,
+//     static bool changesController(const ParsedObject& po);
+// instead of kChangesController), and registers itself in its own source
+// file with
 //     static CpRegistration<T> gTReg;
-// Processors that use the RAID model open with a CpPreamble.
+// A class that says neither does not compile. For a command that changes
+// the controller the dispatcher takes the controller's host lock before its
+// first read and holds it until process() returns, so that no other run
+// changes the controller between what this one reads and what it writes
+// back (CpController::process).
+//
+// Processors open with a CpOpening and send raw firmware commands with
+// sendFwCmd.
 #ifndef COMMANDPROCESSOR_H
 #define COMMANDPROCESSOR_H
+
+#include <cstdint>
 
 class CpController;
 class ParsedObject;
@@ -22,14 +35,32 @@ public:
     virtual bool isDone();
     virtual ~CommandProcessor();
 
+    // Whether this run of the command changes the controller, as the
+    // processor's class declares it (false for a processor made other than
+    // by its registration).
+    bool needsHostLock(const ParsedObject& parsedObject) const { return changes_ != nullptr && changes_(parsedObject); }
+
     // Resolves an enclosure id given as "?" (0xCCCC) to the controller's only
     // enclosure: 0 (id replaced or left as it was), 1 several enclosures
     // (message 0x33008), 2 a directly connected drive (0x33009), -1 no RAID
     // manager (0x30021).
     int validateEnclId(CpController* cpController, unsigned short* enclId);
 
+    // The one sender of a raw firmware command: one DCMD with the opcode,
+    // all mailbox words 0 and the opcode's own data length and direction,
+    // on the wrapper's controller. The firmware status, or -1 without a
+    // controller. The caller owns the buffer (none for a command without
+    // data) and clears it before a read.
+    static int sendFwCmd(CpController* cpController, std::uint32_t opcode, void* buffer);
+
 protected:
     CommandProcessor();
+
+private:
+    template <class T>
+    friend class CpRegistration;
+
+    bool (*changes_)(const ParsedObject&) = nullptr;
 };
 
 #endif

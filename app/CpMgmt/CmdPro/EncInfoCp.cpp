@@ -9,8 +9,7 @@
 #include "Adapter.h"
 #include "Controller.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "EnclStatusPrinter.h"
 #include "FwCommands.h"
@@ -184,17 +183,17 @@ int EncInfoCp::printInformation(Controller* controller, int displayId, const _CV
 
 int EncInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    const int displayId = displayIdOf(cpController);
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
     if (parsedObject == nullptr) {
         return -1;
     }
     const bool info = parsedObject->getTokenId() == TOKEN_ENCINFO;
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped) != 0) {
+    if (opening.open(CpOpening::kInitSkipped) != 0) {
         return -1;
     }
-    RaidManager* rm = preamble.getRaidManager();
-    Adapter* adapter = preamble.getAdapter();
+    RaidManager* rm = opening.getRaidManager();
+    Adapter* adapter = opening.getAdapter();
     bool enumerated = false;
     if (adapter->isEnclEnumSupported(&enumerated) != 0) {
         PRINT_MESSAGE(0x30023, displayId);

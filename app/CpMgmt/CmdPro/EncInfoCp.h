@@ -21,6 +21,7 @@ class EncInfoCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_ENCINFO, TOKEN_ENCSTATUS};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 

@@ -1,8 +1,7 @@
 #include "LdBBMClearCp.h"
 
 #include "Adapter.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "LdBBMClearParsedObject.h"
 #include "VirtualDisk.h"
@@ -14,16 +13,13 @@ LdBBMClearCp::LdBBMClearCp()
     : LdSelectionCp(kListLookup), supported_(false), handled_(false), stopped_(false), last_(-1) {}
 
 int LdBBMClearCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    LdBBMClearParsedObject* po = dynamic_cast<LdBBMClearParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "LdBBMClearParsedObject *...");
-        return -1;
-    }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped) != 0) return -1;
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    LdBBMClearParsedObject* po = opening.parsedObject<LdBBMClearParsedObject>("LdBBMClearParsedObject *...");
+    if (po == nullptr) return -1;
+    if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
     bool supported = false;
-    (void)preamble.getAdapter()->isBBMSupported(&supported);
+    (void)opening.getAdapter()->isBBMSupported(&supported);
     supported_ = supported;
 
     const int walk = walkLdSelection(cpController, displayId, *po);

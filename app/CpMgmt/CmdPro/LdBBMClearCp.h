@@ -10,6 +10,7 @@ class LdBBMClearCp : public LdSelectionCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_LDBBMCLR};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     LdBBMClearCp();
 

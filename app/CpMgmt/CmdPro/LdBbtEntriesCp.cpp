@@ -4,7 +4,7 @@
 
 #include "Controller.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "LdBbtEntriesParsedObject.h"
@@ -48,12 +48,10 @@ void logFailure(std::uint32_t opcode, int status) {
 LdBbtEntriesCp::LdBbtEntriesCp() : LdSelectionCp(kListLookup), controller_(nullptr), displayId_(0), all_(false) {}
 
 int LdBbtEntriesCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    LdBbtEntriesParsedObject* po = dynamic_cast<LdBbtEntriesParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "LdBbtEntriesParsedObject *...");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    LdBbtEntriesParsedObject* po = opening.parsedObject<LdBbtEntriesParsedObject>("LdBbtEntriesParsedObject *...");
+    if (po == nullptr) return -1;
     controller_ = cpController != nullptr ? cpController->getController() : nullptr;
     displayId_ = displayId;
     all_ = po->isAllLds();

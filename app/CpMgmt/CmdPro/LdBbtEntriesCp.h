@@ -15,6 +15,7 @@ class LdBbtEntriesCp : public LdSelectionCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_GETBBTENTRIES};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     LdBbtEntriesCp();
 

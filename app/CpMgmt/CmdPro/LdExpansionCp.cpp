@@ -3,8 +3,7 @@
 #include "Adapter.h"
 #include "Array.h"
 #include "ArraySpaceInfo.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "RaidManager.h"
 #include "LdExpansionParsedObject.h"
@@ -35,16 +34,13 @@ int LdExpansionCp::deleteArrSpInfoList(ArraySpaceInfoList* list) {
 }
 
 int LdExpansionCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    po_ = dynamic_cast<LdExpansionParsedObject*>(parsedObject);
-    if (po_ == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "LdExpansionParsedObject *...");
-        return -1;
-    }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped) != 0) return -1;
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    po_ = opening.parsedObject<LdExpansionParsedObject>("LdExpansionParsedObject *...");
+    if (po_ == nullptr) return -1;
+    if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
     bool supported = false;
-    if (preamble.getAdapter()->isOCEwithNoDriveAdditionSupported(&supported) != 0) {
+    if (opening.getAdapter()->isOCEwithNoDriveAdditionSupported(&supported) != 0) {
         PRINT_MESSAGE(0x30023, displayId);
         return -1;
     }
@@ -56,7 +52,7 @@ int LdExpansionCp::process(CpController* cpController, ParsedObject* parsedObjec
     // counted, before any of them is looked at (the walk counts them again
     // from the same list).
     U8 count = 0;
-    if (preamble.getRaidManager()->getVdCount(&count) != 0) {
+    if (opening.getRaidManager()->getVdCount(&count) != 0) {
         PRINT_MESSAGE(0x32001, displayId);
         return -1;
     }

@@ -15,6 +15,7 @@ class LdExpansionCp : public LdSelectionCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_LDEXPANSION};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     LdExpansionCp();
 

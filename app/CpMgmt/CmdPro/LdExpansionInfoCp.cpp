@@ -4,8 +4,7 @@
 #include "Array.h"
 #include "ArrayHmg.h"
 #include "ArraySpaceInfo.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "LdExpansionInfoParsedObject.h"
 #include "Span.h"
@@ -62,16 +61,14 @@ bool LdExpansionInfoCp::roomInDrives(unsigned char prl, unsigned char drives, U6
 }
 
 int LdExpansionInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    LdExpansionInfoParsedObject* po = dynamic_cast<LdExpansionInfoParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "LdExpansionInfoParsedObject *...");
-        return -1;
-    }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped) != 0) return -1;
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    LdExpansionInfoParsedObject* po =
+        opening.parsedObject<LdExpansionInfoParsedObject>("LdExpansionInfoParsedObject *...");
+    if (po == nullptr) return -1;
+    if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
     bool supported = false;
-    if (preamble.getAdapter()->isOCEwithNoDriveAdditionSupported(&supported) != 0) {
+    if (opening.getAdapter()->isOCEwithNoDriveAdditionSupported(&supported) != 0) {
         PRINT_MESSAGE(0x30023, displayId);
         return -1;
     }

@@ -12,6 +12,7 @@ class LdExpansionInfoCp : public LdSelectionCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_GETLDEXPANSIONINFO};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     LdExpansionInfoCp();
 

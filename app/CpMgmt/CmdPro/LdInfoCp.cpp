@@ -1,6 +1,6 @@
 #include "LdInfoCp.h"
 
-#include "CpDisplayId.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "LdDescription.h"
@@ -15,12 +15,10 @@ static CpRegistration<LdInfoCp> gLdInfoCpReg;
 LdInfoCp::LdInfoCp() : LdSelectionCp(kListLookup) {}
 
 int LdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    LdInfoParsedObject* po = dynamic_cast<LdInfoParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "LdInfoParsedObject *...");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    LdInfoParsedObject* po = opening.parsedObject<LdInfoParsedObject>("LdInfoParsedObject *...");
+    if (po == nullptr) return -1;
     return walkLdSelection(cpController, displayId, *po);
 }
 

@@ -4,8 +4,8 @@
 
 #include "Adapter.h"
 #include "Array.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
+#include "TokenIds.h"
 #include "CpRegistration.h"
 #include "DiskGroup.h"
 #include "LdMirrorParsedObject.h"
@@ -95,17 +95,16 @@ int printArray(DiskGroup* dg, Array* array, unsigned int j) {
 
 LdMirrorCp::LdMirrorCp() : LdSelectionCp(kIdLookup), command_(0), dataSrc_(0xFF), force_(false) {}
 
+bool LdMirrorCp::changesController(const ParsedObject& po) { return po.getTokenId() != TOKEN_LDVIEWMIRROR; }
+
 int LdMirrorCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    LdMirrorParsedObject* po = dynamic_cast<LdMirrorParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "LdMirrorParsedObject *...");
-        return -1;
-    }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped) != 0) return -1;
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    LdMirrorParsedObject* po = opening.parsedObject<LdMirrorParsedObject>("LdMirrorParsedObject *...");
+    if (po == nullptr) return -1;
+    if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
     U8 supported = 0;
-    (void)preamble.getAdapter()->isBreakMirrorSupported(&supported);
+    (void)opening.getAdapter()->isBreakMirrorSupported(&supported);
     if (supported != 1) {
         PRINT_MESSAGE(0x2);
         PRINT_MESSAGE(0x1, "This feature is not supported");

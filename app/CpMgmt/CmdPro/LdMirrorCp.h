@@ -13,10 +13,14 @@
 class RaidManager;
 struct _CV_CONFIG_DATA;
 
+class ParsedObject;
+
 class LdMirrorCp : public LdSelectionCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_LDBREAKMIRROR, TOKEN_LDVIEWMIRROR, TOKEN_LDJOINMIRROR};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. -LDViewMirror only reads.
+    static bool changesController(const ParsedObject& po);
 
     LdMirrorCp();
 

@@ -5,8 +5,8 @@
 
 #include "Adapter.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
+#include "TokenIds.h"
 #include "CpRegistration.h"
 #include "CursesProgressTerminal.h"
 #include "LdOperationParsedObject.h"
@@ -73,13 +73,18 @@ bool selectedNumbers(RaidManager* rm, const LdOperationParsedObject& po, unsigne
 
 LdOperationCp::LdOperationCp() { std::memset(&mrLdProgress_, 0, sizeof mrLdProgress_); }
 
+bool LdOperationCp::changesController(const ParsedObject& po) {
+    const LdOperationParsedObject* p = dynamic_cast<const LdOperationParsedObject*>(&po);
+    if (p == nullptr) return true;
+    const unsigned short operation = p->getActionId();
+    return operation != TOKEN_SHOWPROG && operation != TOKEN_PROGDSPLY && operation != TOKEN_GETSETTING;
+}
+
 int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    LdOperationParsedObject* po = dynamic_cast<LdOperationParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "LdOperationParsedObject");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    LdOperationParsedObject* po = opening.parsedObject<LdOperationParsedObject>("LdOperationParsedObject");
+    if (po == nullptr) return -1;
     const unsigned short operation = po->getActionId();
     if (operation == TOKEN_PROGDSPLY) {
 #ifdef BREVANT_SOLARIS
@@ -91,15 +96,15 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
     }
 
     // Turning background initialisation on or off rewrites the drive's
-    // properties: read them afresh under the controller's host lock.
+    // properties: they are read afresh (the dispatcher holds the
+    // controller's host lock since before its own snapshot).
     const bool changesProperties = operation == TOKEN_ENBL || operation == TOKEN_DSBL;
-    CpPreamble preamble(cpController, displayId);
     if (changesProperties) {
-        if (preamble.open(CpPreamble::kInitIgnored, CpPreamble::kChangesController) != 0) return -1;
-    } else if (preamble.openManager() != 0) {
+        if (opening.open(CpOpening::kInitIgnored) != 0) return -1;
+    } else if (opening.openManager() != 0) {
         return -1;
     }
-    RaidManager* rm = preamble.getRaidManager();
+    RaidManager* rm = opening.getRaidManager();
 
     U8 ldCount = 0;
     if (rm->getVdCount(&ldCount) != 0) {
@@ -373,7 +378,7 @@ int LdOperationCp::suspendResume(unsigned short command, bool resume, VirtualDis
 
 int LdOperationCp::displayProgress(CpController* cpController, const LdOperationParsedObject& po,
                                    ProgressTerminal& terminal) {
-    const int displayId = displayIdOf(cpController);
+    const int displayId = CpOpening(cpController, nullptr).displayId();
     const unsigned short command = po.getTokenId();
     RaidManager* rm = RaidManager::getInstance(cpController != nullptr ? cpController->getController() : nullptr);
     if (rm == nullptr) return -1;

@@ -18,10 +18,14 @@ class LdOperationParsedObject;
 class ProgressTerminal;
 class RaidManager;
 
+class ParsedObject;
+
 class LdOperationCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_LDCC, TOKEN_LDINIT, TOKEN_LDBI};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. The progress displays and -GetSetting only read.
+    static bool changesController(const ParsedObject& po);
 
     // Passes of the live display between two readings of the controller
     // (one pass a second).

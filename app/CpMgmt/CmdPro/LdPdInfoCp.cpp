@@ -1,8 +1,7 @@
 #include "LdPdInfoCp.h"
 
 #include "Array.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "LdDescription.h"
 #include "PhysicalDevice.h"
@@ -24,11 +23,11 @@ int failed(int status) { return status != 0 ? status : -1; }
 
 }  // namespace
 
-int LdPdInfoCp::process(CpController* cpController, ParsedObject*) {
-    const int displayId = displayIdOf(cpController);
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) return -1;
-    RaidManager* rm = preamble.getRaidManager();
+int LdPdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
     int status = rm->initialize();
     if (status != 0) {
         PRINT_MESSAGE(0x30022, displayId);

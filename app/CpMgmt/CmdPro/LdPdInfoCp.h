@@ -12,6 +12,7 @@ class LdPdInfoCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_LDPDINFO};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 

@@ -4,8 +4,7 @@
 
 #include "Controller.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "LdPowerPolicyParsedObject.h"
@@ -53,15 +52,12 @@ LdPowerPolicyCp::LdPowerPolicyCp()
       last_(0) {}
 
 int LdPowerPolicyCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    LdPowerPolicyParsedObject* po = dynamic_cast<LdPowerPolicyParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "LdPowerPolicyParsedObject");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    LdPowerPolicyParsedObject* po = opening.parsedObject<LdPowerPolicyParsedObject>("LdPowerPolicyParsedObject");
+    if (po == nullptr) return -1;
     level_ = po->getPowerSavingLevel();
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) return -1;
+    if (opening.openManager() != 0) return -1;
     Controller* controller = cpController->getController();
 
     // A controller information that cannot be read stays zero: the adapter

@@ -11,6 +11,7 @@ class LdPowerPolicyCp : public LdSelectionCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_LDSETPOWERPOLICY};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     LdPowerPolicyCp();
 

@@ -6,14 +6,13 @@
 #include "Adapter.h"
 #include "Controller.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
+#include "TokenIds.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "LdPropParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "VxUtil.h"
@@ -132,16 +131,14 @@ bool bitSet(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0
 }  // namespace
 
 int LdPropertyCp::sendCmd(std::uint32_t opcode, void* buffer, CpController* cpController) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    return TdxDcmd::send(controller, opcode, 0, 0, 0, buffer, 0);
+    return sendFwCmd(cpController, opcode, buffer);
 }
 
 int LdPropertyCp::CheckCachePolicyImmediate(VirtualDisk*, CpController* cpController) {
-    const int displayId = displayIdOf(cpController);
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) return -1;
-    RaidManager* rm = preamble.getRaidManager();
+    CpOpening opening(cpController, nullptr);
+    const int displayId = opening.displayId();
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
 
     _CV_BBU_STATUS bbu;
     std::memset(&bbu, 0, sizeof bbu);
@@ -197,23 +194,23 @@ int LdPropertyCp::CheckCachePolicyImmediate(VirtualDisk*, CpController* cpContro
     return 0;
 }
 
+bool LdPropertyCp::changesController(const ParsedObject& po) { return po.getTokenId() != TOKEN_LDGETPROP; }
+
 int LdPropertyCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    LdPropParsedObject* po = dynamic_cast<LdPropParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "ldPropPoPtr");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    LdPropParsedObject* po = opening.parsedObject<LdPropParsedObject>("ldPropPoPtr");
+    if (po == nullptr) return -1;
     const bool set = po->getTokenId() == TOKEN_LDSETPROP;
     const unsigned short item = po->getActionId();
 
-    // A change reads the logical drive's properties and writes them back:
-    // the controller's host lock keeps another run from interleaving.
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped, set ? CpPreamble::kChangesController : CpPreamble::kReadsOnly) != 0)
-        return -1;
-    RaidManager* rm = preamble.getRaidManager();
-    Adapter* adapter = preamble.getAdapter();
+    // A change writes back the logical drive's properties as the
+    // dispatcher's snapshot holds them: for -LDSetProp that snapshot is read
+    // under the controller's host lock, which is held until this returns,
+    // so no other run's change falls between the read and the write.
+    if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
+    Adapter* adapter = opening.getAdapter();
 
     if (set && (item == TOKEN_ENDSKCACHE || item == TOKEN_DISDSKCACHE)) {
         bool changeable = false;

@@ -17,10 +17,14 @@ class LdPropParsedObject;
 class RaidManager;
 class VirtualDisk;
 
+class ParsedObject;
+
 class LdPropertyCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_LDSETPROP, TOKEN_LDGETPROP};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. -LDGetProp only reads.
+    static bool changesController(const ParsedObject& po);
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 

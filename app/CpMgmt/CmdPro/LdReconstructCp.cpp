@@ -7,7 +7,8 @@
 
 #include "Controller.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
+#include "CpOpening.h"
+#include "TokenIds.h"
 #include "ProgressBarRow.h"
 #include "CpRegistration.h"
 #include "EnclSlotId.h"
@@ -80,13 +81,16 @@ VirtualDisk* LdReconstructCp::namedLd(RaidManager* rm, unsigned char ldNumber, i
     return vd;
 }
 
+bool LdReconstructCp::changesController(const ParsedObject& po) {
+    const LdReconstructParsedObject* p = dynamic_cast<const LdReconstructParsedObject*>(&po);
+    return p == nullptr || (p->getOperation() != TOKEN_SHOWPROG && p->getOperation() != TOKEN_PROGDSPLY);
+}
+
 int LdReconstructCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    LdReconstructParsedObject* po = dynamic_cast<LdReconstructParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "LdRecnPoPtr");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    LdReconstructParsedObject* po = opening.parsedObject<LdReconstructParsedObject>("LdRecnPoPtr");
+    if (po == nullptr) return -1;
     if (po->getOperation() == TOKEN_PROGDSPLY) {
 #ifdef BREVANT_SOLARIS
         return displayProgress(cpController, po);
@@ -97,11 +101,8 @@ int LdReconstructCp::process(CpController* cpController, ParsedObject* parsedObj
 #endif
     }
 
-    RaidManager* rm = RaidManager::getInstance(cpController->getController());
-    if (rm == nullptr) {
-        PRINT_MESSAGE(0x30021, displayId);
-        return -1;
-    }
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
     int result = 0;
     U8 count = 0;
     if (rm->getVdCount(&count) != 0) {
@@ -224,12 +225,10 @@ std::string LdReconstructCp::progBar(unsigned char ldNumber, const _CV_PROGRESS*
 }
 
 int LdReconstructCp::displayProgress(CpController* cpController, LdReconstructParsedObject* po) {
-    const int displayId = displayIdOf(cpController);
-    RaidManager* rm = RaidManager::getInstance(cpController->getController());
-    if (rm == nullptr) {
-        PRINT_MESSAGE(0x30021, displayId);
-        return -1;
-    }
+    CpOpening opening(cpController, po);
+    const int displayId = opening.displayId();
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
     U8 count = 0;
     int status = rm->getVdCount(&count);
     if (status != 0) {

@@ -18,10 +18,14 @@ class LdReconstructParsedObject;
 class RaidManager;
 class VirtualDisk;
 
+class ParsedObject;
+
 class LdReconstructCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_LDRECON};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. The progress displays only read.
+    static bool changesController(const ParsedObject& po);
 
     // The reconstruction request has room for this many drives.
     static constexpr unsigned kMaxReconDrives = 32;

@@ -1,6 +1,6 @@
 #include "LdSelectionCp.h"
 
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "LdParsedObject.h"
 #include "RaidManager.h"
 #include "VdIdTdx.h"
@@ -32,9 +32,9 @@ int LdSelectionCp::lookupFailed(int, unsigned char, bool*) { return -1; }
 
 int LdSelectionCp::walkLdSelection(CpController* cpController, int displayId, const LdParsedObject& selection) {
     unsigned int visits = selection.getLdCount();
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) return -1;
-    rm_ = preamble.getRaidManager();
+    CpOpening opening(cpController, displayId);
+    if (opening.openManager() != 0) return -1;
+    rm_ = opening.getRaidManager();
 
     U8 ldCount = 0;
     if (rm_->getVdCount(&ldCount) != 0) {

@@ -4,9 +4,9 @@
 
 #include "Adapter.h"
 #include "Controller.h"
-#include "CpDisplayId.h"
 #include "CpController.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
+#include "TokenIds.h"
 #include "CpRegistration.h"
 #include "MuxModeParsedObject.h"
 #include "VxUtil.h"
@@ -58,18 +58,17 @@ const char* MuxModeCp::GetDispString(int mode) {
     }
 }
 
+bool MuxModeCp::changesController(const ParsedObject& po) { return po.getTokenId() != TOKEN_ADPGETCONNECTORMODE; }
+
 int MuxModeCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
-    MuxModeParsedObject* po = dynamic_cast<MuxModeParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "MuxModeParsedObject");
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    MuxModeParsedObject* po = opening.parsedObject<MuxModeParsedObject>("MuxModeParsedObject");
+    if (po == nullptr) return -1;
+    if (opening.open(CpOpening::kInitIgnored) != 0) {
         return -1;
     }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitIgnored) != 0) {
-        return -1;
-    }
-    Adapter* adapter = preamble.getAdapter();
+    Adapter* adapter = opening.getAdapter();
     U8 count = 0;
     int status = adapter->getMuxCount(&count);
     if (status != 0) {

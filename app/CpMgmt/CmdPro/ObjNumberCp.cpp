@@ -1,7 +1,6 @@
 #include "ObjNumberCp.h"
 
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "OstError.h"
 #include "ParsedObject.h"
@@ -26,7 +25,8 @@ int reportCount(int status, unsigned int count, unsigned int failureMessage, uns
 }  // namespace
 
 int ObjNumberCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = displayIdOf(cpController);
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
     if (parsedObject == nullptr) {
         PRINT_MESSAGE(0x11, displayId, "ObjNumberParsedObject *");
         return -1;
@@ -36,9 +36,8 @@ int ObjNumberCp::process(CpController* cpController, ParsedObject* parsedObject)
     // the exit code: a firmware failure recorded on an earlier adapter must
     // not replace it.
     SET_OSTERROR(0);
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) return -1;
-    RaidManager* rm = preamble.getRaidManager();
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
     if (tokenId == TOKEN_LDGETNUM) {
         U8 count = 0;
         const int status = rm->getVdCount(&count);

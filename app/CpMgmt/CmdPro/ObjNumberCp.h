@@ -12,6 +12,7 @@ class ObjNumberCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_LDGETNUM, TOKEN_PDGETNUM};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 };

@@ -15,9 +15,8 @@
 static CpRegistration<PciLinkSpeedCp> gPciLinkSpeedCpReg;
 
 int PciLinkSpeedCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    CpOpening opening(cpController);
-    PciLinkSpeedParsedObject* po =
-        opening.parsedObject<PciLinkSpeedParsedObject>(parsedObject, "PciLinkSpeedParsedObject *");
+    CpOpening opening(cpController, parsedObject);
+    PciLinkSpeedParsedObject* po = opening.parsedObject<PciLinkSpeedParsedObject>("PciLinkSpeedParsedObject *");
     if (po == nullptr) return -1;
     Controller* controller = opening.controller();
     _CV_CTRL_INFO info;

@@ -11,6 +11,7 @@ class PciLinkSpeedCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PCISETLINKSPEED};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     // The firmware's answer when the change needs a controller reset.
     static const int kResetRequired = 89;

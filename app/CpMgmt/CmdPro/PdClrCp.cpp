@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
@@ -22,18 +22,21 @@
 
 static CpRegistration<PdClrCp> gPdClrCpReg;
 
+bool PdClrCp::changesController(const ParsedObject& po) {
+    const PdClrParsedObject* p = dynamic_cast<const PdClrParsedObject*>(&po);
+    return p == nullptr || (p->getAction() != PdClrParsedObject::kShowProgress &&
+                            p->getAction() != PdClrParsedObject::kProgressDisplay);
+}
+
 int PdClrCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdClrParsedObject* po = dynamic_cast<PdClrParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdClrParsedObject *");
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdClrParsedObject* po = opening.parsedObject<PdClrParsedObject>("PdClrParsedObject *");
+    if (po == nullptr) return -1;
+    if (opening.openManager() != 0) {
         return -1;
     }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) {
-        return -1;
-    }
-    RaidManager* rm = preamble.getRaidManager();
+    RaidManager* rm = opening.getRaidManager();
     EnclSlotIdList* list = po->getEnclSlotIdList();
     if (po->getAction() == PdClrParsedObject::kProgressDisplay) {
         return displayProgress(cpController, list, displayId);

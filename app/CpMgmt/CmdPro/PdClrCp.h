@@ -7,10 +7,14 @@
 #include "ParserUtil.h"
 #include "TokenIds.h"
 
+class ParsedObject;
+
 class PdClrCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDCLEAR};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. The progress displays only read.
+    static bool changesController(const ParsedObject& po);
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
 private:

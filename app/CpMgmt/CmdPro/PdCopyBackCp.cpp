@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "Adapter.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
+#include "TokenIds.h"
+#include "PdOperationParsedObject.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
@@ -68,13 +70,16 @@ int findDrive(CommandProcessor& cp, CpController* cpController, RaidManager* rm,
 
 }  // namespace
 
+bool PdCopyBackCp::changesController(const ParsedObject& po) {
+    const PdOperationParsedObject* p = dynamic_cast<const PdOperationParsedObject*>(&po);
+    return p == nullptr || (p->getOperation() != TOKEN_SHOWPROG && p->getOperation() != TOKEN_PROGDSPLY);
+}
+
 int PdCopyBackCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdCopyBackParsedObject* po = dynamic_cast<PdCopyBackParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdCopyBackParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdCopyBackParsedObject* po = opening.parsedObject<PdCopyBackParsedObject>("PdCopyBackParsedObject *");
+    if (po == nullptr) return -1;
     const unsigned short operation = po->getOperation();
     if (po->getPdCount() != (operation == TOKEN_START ? 2 : 1)) {
         PRINT_MESSAGE(0x36057);
@@ -83,12 +88,11 @@ int PdCopyBackCp::process(CpController* cpController, ParsedObject* parsedObject
     if (operation == TOKEN_PROGDSPLY) {
         return displayProgress(cpController, po);
     }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped) != 0) {
+    if (opening.open(CpOpening::kInitSkipped) != 0) {
         return -1;
     }
-    RaidManager* rm = preamble.getRaidManager();
-    Adapter* adapter = preamble.getAdapter();
+    RaidManager* rm = opening.getRaidManager();
+    Adapter* adapter = opening.getAdapter();
     if (operation == TOKEN_SUSPEND || operation == TOKEN_RESUME) {
         bool supported = false;
         int status = adapter->isSuspendResumeBGOpsSupported(supported);

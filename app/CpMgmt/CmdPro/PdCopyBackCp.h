@@ -9,10 +9,14 @@
 
 class PdCopyBackParsedObject;
 
+class ParsedObject;
+
 class PdCopyBackCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDCPYBK};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. The progress displays only read.
+    static bool changesController(const ParsedObject& po);
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
 private:

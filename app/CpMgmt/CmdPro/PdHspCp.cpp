@@ -4,7 +4,7 @@
 
 #include "Controller.h"
 #include "CpController.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
@@ -29,12 +29,10 @@ const char kOperation[] = "PD hotspare";
 }  // namespace
 
 int PdHspCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdHspParsedObject* po = dynamic_cast<PdHspParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdHspParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdHspParsedObject* po = opening.parsedObject<PdHspParsedObject>("PdHspParsedObject *");
+    if (po == nullptr) return -1;
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     PdCfgReader cfg(controller);
     int status = cfg.readPdList();
@@ -127,7 +125,7 @@ int PdHspCp::setSpare(CpController* cpController, PdHspParsedObject* po, const P
             return -1;
         }
         spare.arrayCount = static_cast<std::uint8_t>(arrays.size());
-        CpPreamble preamble(cpController, displayId);
+        CpOpening opening(cpController, displayId);
         RaidManager* rm = nullptr;
         for (std::size_t n = 0; n < arrays.size(); ++n) {
             if (arrays[n] >= cfg.arrayCount()) {
@@ -135,10 +133,10 @@ int PdHspCp::setSpare(CpController* cpController, PdHspParsedObject* po, const P
                 return TDX_STAT_ARRAY_INDEX_INVALID;
             }
             if (rm == nullptr) {
-                if (preamble.openManager() != 0) {
+                if (opening.openManager() != 0) {
                     return -1;
                 }
-                rm = preamble.getRaidManager();
+                rm = opening.getRaidManager();
             }
             // The array's block size is that of its first present member;
             // a size that cannot be read on either side refuses the spare.

@@ -18,6 +18,7 @@ class PdHspCp : public PdStateCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDHSP};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 

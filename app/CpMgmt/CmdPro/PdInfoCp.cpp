@@ -1,6 +1,6 @@
 #include "PdInfoCp.h"
 
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
@@ -13,18 +13,15 @@
 static CpRegistration<PdInfoCp> gPdInfoCpReg;
 
 int PdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdInfoParsedObject* po = dynamic_cast<PdInfoParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdInfoParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdInfoParsedObject* po = opening.parsedObject<PdInfoParsedObject>("PdInfoParsedObject *");
+    if (po == nullptr) return -1;
     // The dispatcher has refreshed the manager already.
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) {
+    if (opening.openManager() != 0) {
         return -1;
     }
-    RaidManager* rm = preamble.getRaidManager();
+    RaidManager* rm = opening.getRaidManager();
     EnclSlotIdList* list = po->getEnclSlotIdList();
     for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
         EnclSlotId* entry = list->get(static_cast<unsigned char>(i));

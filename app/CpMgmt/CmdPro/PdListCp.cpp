@@ -1,6 +1,6 @@
 #include "PdListCp.h"
 
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "ParsedObject.h"
 #include "PhysicalDevice.h"
@@ -46,16 +46,16 @@ void PdListCp::printDrive(PhysicalDevice* pd) {
 }
 
 int PdListCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
     // The dispatcher has just refreshed the manager for this command; a
     // second refresh would drop every drive object and read each drive's
     // record again.
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitSkipped) != 0) {
+    if (opening.open(CpOpening::kInitSkipped) != 0) {
         return -1;
     }
     PdList* drives = nullptr;
-    int status = listDrives(preamble.getRaidManager(), &drives);
+    int status = listDrives(opening.getRaidManager(), &drives);
     if (status != 0) {
         PRINT_MESSAGE(0x36017, displayId, "get PD list");
         return status;

@@ -14,6 +14,7 @@ class PdListCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDLIST};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 

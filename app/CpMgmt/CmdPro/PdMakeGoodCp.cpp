@@ -1,5 +1,6 @@
 #include "PdMakeGoodCp.h"
 
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "PdOffLineParsedObject.h"
@@ -11,12 +12,10 @@
 static CpRegistration<PdMakeGoodCp> gPdMakeGoodCpReg;
 
 int PdMakeGoodCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdOffLineParsedObject* po = dynamic_cast<PdOffLineParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdOffLineParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdOffLineParsedObject* po = opening.parsedObject<PdOffLineParsedObject>("PdOffLineParsedObject *");
+    if (po == nullptr) return -1;
     return forEachListedDrive(cpController, displayId, po->getEnclSlotIdList(),
                               [&](PhysicalDevice* pd, unsigned short enclId, int slot) {
                                   // A state that cannot be read does not count as "not JBOD": the

@@ -11,6 +11,7 @@ class PdMakeGoodCp : public PdStateCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDMAKEGOOD};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 };

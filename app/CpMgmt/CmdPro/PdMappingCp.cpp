@@ -5,6 +5,7 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "TokenIds.h"
 #include "CpRegistration.h"
 #include "FwCommands.h"
 #include "PdMappingParsedObject.h"
@@ -14,11 +15,16 @@
 
 static CpRegistration<PdMappingCp> gPdMappingCpReg;
 
+bool PdMappingCp::changesController(const ParsedObject& po) {
+    const PdMappingParsedObject* p = dynamic_cast<const PdMappingParsedObject*>(&po);
+    return p == nullptr || p->getSubOpt() != TOKEN_DSPLY;
+}
+
 int PdMappingCp::process(CpController* cpController, ParsedObject* parsedObject) {
     _CV_MFC_DEFAULTS defaults;
     std::memset(&defaults, 0, sizeof defaults);
-    CpOpening opening(cpController);
-    PdMappingParsedObject* po = opening.parsedObject<PdMappingParsedObject>(parsedObject, "PdMappingParsedObject *");
+    CpOpening opening(cpController, parsedObject);
+    PdMappingParsedObject* po = opening.parsedObject<PdMappingParsedObject>("PdMappingParsedObject *");
     if (po == nullptr) return -1;
     Controller* controller = opening.controller();
     const int displayId = opening.displayId();

@@ -7,10 +7,14 @@
 #include "CommandProcessor.h"
 #include "TokenIds.h"
 
+class ParsedObject;
+
 class PdMappingCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_DIRECTPDMAPPING};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. -Dsply only reads.
+    static bool changesController(const ParsedObject& po);
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 };

@@ -10,6 +10,7 @@ class PdOfLnCp : public PdStateCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDOFFLINE};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 };

@@ -5,6 +5,7 @@
 #include "Controller.h"
 #include "ControllerId.h"
 #include "CpController.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "FwCommands.h"
@@ -27,13 +28,16 @@ struct _PD_INCFG {
 
 }  // namespace
 
+bool PdOnLnCp::changesController(const ParsedObject& po) {
+    const PdOnLineParsedObject* p = dynamic_cast<const PdOnLineParsedObject*>(&po);
+    return p == nullptr || p->getSuboption() != PdOnLineParsedObject::kGetMissing;
+}
+
 int PdOnLnCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdOnLineParsedObject* po = dynamic_cast<PdOnLineParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdOnLineParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdOnLineParsedObject* po = opening.parsedObject<PdOnLineParsedObject>("PdOnLineParsedObject *");
+    if (po == nullptr) return -1;
     if (po->getSuboption() == PdOnLineParsedObject::kGetMissing) {
         return pdGetMissing(cpController);
     }

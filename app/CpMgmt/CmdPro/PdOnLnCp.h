@@ -7,10 +7,14 @@
 #include "PdStateCp.h"
 #include "TokenIds.h"
 
+class ParsedObject;
+
 class PdOnLnCp : public PdStateCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDONLINE};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. -GetMissing only reads.
+    static bool changesController(const ParsedObject& po);
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 

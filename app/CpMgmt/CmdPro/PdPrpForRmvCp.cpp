@@ -1,5 +1,6 @@
 #include "PdPrpForRmvCp.h"
 
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "PdPrpRmvParsedObject.h"
 #include "PhysicalDevice.h"
@@ -8,12 +9,10 @@
 static CpRegistration<PdPrpForRmvCp> gPdPrpForRmvCpReg;
 
 int PdPrpForRmvCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdPrpRmvParsedObject* po = dynamic_cast<PdPrpRmvParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdPrpRmvParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdPrpRmvParsedObject* po = opening.parsedObject<PdPrpRmvParsedObject>("PdPrpRmvParsedObject *");
+    if (po == nullptr) return -1;
     const char* prefix = po->getUnDo() ? "Undo " : "";
     return forEachListedDrive(
         cpController, displayId, po->getEnclSlotIdList(),

@@ -10,8 +10,7 @@
 #include "Adapter.h"
 #include "Controller.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "DcdbTdxDpParams.h"
@@ -357,12 +356,12 @@ int PdRawFwDwnLdCp::mode5PdFwDownload(const Target& t, bool* imageFailed) {
 int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclSlotIdList* targets, bool sasSata,
                              bool isEnclosure, int mode, bool forceActivate) {
     Controller* controller = cpController->getController();
-    const int displayId = displayIdOf(cpController);
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.open(CpPreamble::kInitIgnored) != 0) {
+    CpOpening opening(cpController, nullptr);
+    const int displayId = opening.displayId();
+    if (opening.open(CpOpening::kInitIgnored) != 0) {
         return -1;
     }
-    RaidManager* rm = preamble.getRaidManager();
+    RaidManager* rm = opening.getRaidManager();
     StableFile image;
     for (unsigned i = 0; targets != nullptr && i < targets->getCount(); ++i) {
         EnclSlotId* entry = targets->get(static_cast<unsigned char>(i));
@@ -450,10 +449,9 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
 }
 
 int PdRawFwDwnLdCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    PdFwDownloadPo* po = dynamic_cast<PdFwDownloadPo*>(parsedObject);
-    if (po == nullptr || cpController == nullptr) {
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    PdFwDownloadPo* po = opening.parsedObject<PdFwDownloadPo>("PdFwDownloadPo *");
+    if (po == nullptr || opening.controller() == nullptr) return -1;
     const string file = po->getFileName();
     return download(cpController, file.c_str(), po->getEnclSlotIdList(), po->getsasSataOption(), po->isEnclosure(),
                     po->getModeOption(), po->getForceActivateOption());

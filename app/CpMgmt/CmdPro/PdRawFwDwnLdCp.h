@@ -24,6 +24,7 @@ class PdRawFwDwnLdCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDFWDOWNLOAD};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     static constexpr std::uint32_t kPieceBytes = 32768;
     static constexpr unsigned kMaxPrepareAttempts = 7;

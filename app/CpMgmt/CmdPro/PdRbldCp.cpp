@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "Adapter.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
+#include "TokenIds.h"
+#include "PdOperationParsedObject.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
@@ -77,22 +79,24 @@ void reportStartStop(int displayId, bool start, int status, unsigned short enclI
 
 }  // namespace
 
+bool PdRbldCp::changesController(const ParsedObject& po) {
+    const PdOperationParsedObject* p = dynamic_cast<const PdOperationParsedObject*>(&po);
+    return p == nullptr || (p->getOperation() != TOKEN_SHOWPROG && p->getOperation() != TOKEN_PROGDSPLY);
+}
+
 int PdRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdRebuildParsedObject* po = dynamic_cast<PdRebuildParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdRebuildParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdRebuildParsedObject* po = opening.parsedObject<PdRebuildParsedObject>("PdRebuildParsedObject *");
+    if (po == nullptr) return -1;
     const unsigned short operation = po->getOperation();
     if (operation == TOKEN_PROGDSPLY) {
         return displayProgress(cpController, po);
     }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) {
+    if (opening.openManager() != 0) {
         return -1;
     }
-    RaidManager* rm = preamble.getRaidManager();
+    RaidManager* rm = opening.getRaidManager();
     Adapter* adapter = nullptr;
     int status = rm->getAdapter(&adapter);
     if (status != 0 || adapter == nullptr) {

@@ -9,10 +9,14 @@
 
 class PdRebuildParsedObject;
 
+class ParsedObject;
+
 class PdRbldCp : public CommandProcessor {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDRBLD};
     static constexpr unsigned short kControllerTypes[] = {0};
+    // Whether this form changes the controller. The progress displays only read.
+    static bool changesController(const ParsedObject& po);
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
 private:

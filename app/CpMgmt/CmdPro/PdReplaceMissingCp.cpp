@@ -4,7 +4,7 @@
 
 #include "Controller.h"
 #include "CpController.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
@@ -20,17 +20,15 @@
 static CpRegistration<PdReplaceMissingCp> gPdReplaceMissingCpReg;
 
 int PdReplaceMissingCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdReplaceMissingParsedObject* po = dynamic_cast<PdReplaceMissingParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdReplaceMissingParsedObject *");
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdReplaceMissingParsedObject* po =
+        opening.parsedObject<PdReplaceMissingParsedObject>("PdReplaceMissingParsedObject *");
+    if (po == nullptr) return -1;
+    if (opening.openManager() != 0) {
         return -1;
     }
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) {
-        return -1;
-    }
-    RaidManager* rm = preamble.getRaidManager();
+    RaidManager* rm = opening.getRaidManager();
     Controller* controller = cpController->getController();
     PdCfgReader cfg(controller);
     if (cfg.readPdList() != 0) {

@@ -12,6 +12,7 @@ class PdReplaceMissingCp : public PdStateCp {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_PDREPLACEMISSING};
     static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = true;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 };

@@ -1,6 +1,6 @@
 #include "PdStateCp.h"
 
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "PdOffLineParsedObject.h"
@@ -31,15 +31,15 @@ int PdStateCp::blockSizeOf(RaidManager* rm, std::uint16_t deviceId, unsigned sho
 
 int PdStateCp::forEachListedDrive(CpController* cpController, int displayId, EnclSlotIdList* list,
                                   const DriveStep& step, const MissingReport& missing) {
-    CpPreamble preamble(cpController, displayId);
-    if (preamble.openManager() != 0) {
+    CpOpening opening(cpController, displayId);
+    if (opening.openManager() != 0) {
         return -1;
     }
     for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
         EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
         unsigned short enclId = 0;
         PhysicalDevice* pd = nullptr;
-        int status = findListedDrive(cpController, preamble.getRaidManager(), entry, &enclId, &pd);
+        int status = findListedDrive(cpController, opening.getRaidManager(), entry, &enclId, &pd);
         const int slot = entry->getSlotNumber();
         if (status == kNotFound) {
             if (missing) {
@@ -62,12 +62,10 @@ int PdStateCp::forEachListedDrive(CpController* cpController, int displayId, Enc
 
 int PdStateCp::setListedState(CpController* cpController, ParsedObject* parsedObject, unsigned char state,
                               unsigned int doneMessage) {
-    const int displayId = parsedObject != nullptr ? parsedObject->getDisplayControllerId() : 0;
-    PdOffLineParsedObject* po = dynamic_cast<PdOffLineParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "PdOffLineParsedObject *");
-        return -1;
-    }
+    CpOpening opening(cpController, parsedObject);
+    const int displayId = opening.displayId();
+    PdOffLineParsedObject* po = opening.parsedObject<PdOffLineParsedObject>("PdOffLineParsedObject *");
+    if (po == nullptr) return -1;
     return forEachListedDrive(cpController, displayId, po->getEnclSlotIdList(),
                               [&](PhysicalDevice* pd, unsigned short enclId, int slot) {
                                   const int status = pd->setState(state);

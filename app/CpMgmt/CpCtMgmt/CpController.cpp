@@ -4,7 +4,9 @@
 #include "CommandProcessor.h"
 #include "Controller.h"
 #include "CpFactory.h"
-#include "CpPreamble.h"
+#include "CpHostLock.h"
+#include "CpOpening.h"
+#include "HostLock.h"
 #include "ParsedObject.h"
 #include "TokenIds.h"
 #include "VxUtil.h"
@@ -32,12 +34,25 @@ int CpController::process() {
     const int displayId = parsedObjectPtr_->getDisplayControllerId();
     const unsigned short tokenId = parsedObjectPtr_->getTokenId();
 
+    if (cpPtr_ == nullptr) {
+        CpFactory* factory = CpFactory::getInstance();
+        cpPtr_ = factory != nullptr ? factory->create(this, parsedObjectPtr_) : nullptr;
+    }
+
+    // A command that changes the controller holds its host lock from before
+    // the first read below (the snapshot every processor starts from) until
+    // the processor is done, so that what it writes back was read under it.
+    HostLock lock;
+    if (controllerPtr_ != nullptr && cpPtr_ != nullptr && cpPtr_->needsHostLock(*parsedObjectPtr_)) {
+        if (lockController(controllerPtr_, displayId, &lock) != 0) return -1;
+    }
+
     // -AdpFwFlash runs without the RAID model and its compatibility checks.
     if (controllerPtr_ != nullptr && tokenId != TOKEN_ADPFWFLASH) {
-        CpPreamble preamble(controllerPtr_, displayId);
-        int status = preamble.open(CpPreamble::kInitPassedOn);
+        CpOpening opening(controllerPtr_, displayId);
+        int status = opening.open(CpOpening::kInitPassedOn);
         if (status != 0) return status;
-        Adapter* adapter = preamble.getAdapter();
+        Adapter* adapter = opening.getAdapter();
 
         int oem = 0;
         isOEMHarbel = adapter->getOem(&oem) == 0 && oem == kOemHarbel;
@@ -64,12 +79,8 @@ int CpController::process() {
     }
 
     if (cpPtr_ == nullptr) {
-        CpFactory* factory = CpFactory::getInstance();
-        cpPtr_ = factory != nullptr ? factory->create(this, parsedObjectPtr_) : nullptr;
-        if (cpPtr_ == nullptr) {
-            PRINT_MESSAGE(0x1, "Un-supported command\n");
-            return -1;
-        }
+        PRINT_MESSAGE(0x1, "Un-supported command\n");
+        return -1;
     }
     return cpPtr_->process(this, parsedObjectPtr_);
 }

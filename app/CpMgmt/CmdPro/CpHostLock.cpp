@@ -1,0 +1,28 @@
+#include "CpHostLock.h"
+
+#include "Controller.h"
+#include "ControllerId.h"
+#include "HostLock.h"
+#include "VxFormat.h"
+#include "VxUtil.h"
+
+#ifdef BREVANT_LINUX
+#include "TlCtrlId.h"
+#endif
+
+std::string hostLockName(Controller* controller) {
+    ControllerId* id = controller != nullptr ? controller->getControllerId() : nullptr;
+#ifdef BREVANT_LINUX
+    if (TlCtrlId* tl = dynamic_cast<TlCtrlId*>(id)) return "ctrl" + std::to_string(tl->getCtrlId());
+#endif
+    return "adp" + std::to_string(id != nullptr ? id->getDisplayId() : 0);
+}
+
+int lockController(Controller* controller, int displayId, HostLock* lock) {
+    std::string why;
+    if (lock->acquire(hostLockName(controller), HostLock::waitMs(), &why)) return 0;
+    PRINT_MESSAGE(0x1, vxFormat("\nAdapter #%d is busy (%s); nothing was changed\n", displayId, why.c_str()).c_str());
+    VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,
+             string(vxFormat("Host lock not taken: %s", why.c_str()).c_str()));
+    return -1;
+}
