@@ -15,11 +15,11 @@ CfgAddParser::CfgAddParser(unsigned short tokenId) : CfgParser(tokenId), forceLD
 }
 
 int CfgAddParser::handleTokenAddCfg(ArrayList<Token*>* tokens, unsigned char index) {
-    return takeFlag(tokens, index, TOKEN_CFGLDADD) ? 0 : -1;
+    return ParserUtil::takeFlag(tokens, index, TOKEN_CFGLDADD) ? 0 : -1;
 }
 
 int CfgAddParser::handleTokenEachCfg(ArrayList<Token*>* tokens, unsigned char index) {
-    return takeFlag(tokens, index, TOKEN_CFGEACHDSKRAID0) ? 0 : -1;
+    return ParserUtil::takeFlag(tokens, index, TOKEN_CFGEACHDSKRAID0) ? 0 : -1;
 }
 
 // The drive list after -Hsp is the hot-spare list.

@@ -95,29 +95,9 @@ CfgParser::~CfgParser() {
     CfgLists::clear(hspList_);
 }
 
-Token* CfgParser::tokenAt(ArrayList<Token*>* tokens, unsigned at) {
-    if (tokens == nullptr || at >= tokens->getCount()) return nullptr;
-    return tokens->get(static_cast<unsigned char>(at));
-}
-
-bool CfgParser::takeFlag(ArrayList<Token*>* tokens, unsigned at, unsigned short id) {
-    Token* token = tokenAt(tokens, at);
-    if (token == nullptr || token->getTokenId() != id) return false;
-    token->setProcessedFlag(true);
-    return true;
-}
-
-bool CfgParser::takeNumber(ArrayList<Token*>* tokens, unsigned at, int* value) {
-    Token* token = tokenAt(tokens, at);
-    if (token == nullptr || token->getTokenId() != TOKEN_NUMBER || ParserUtil::getIntValue(token, value) != 0)
-        return false;
-    token->setProcessedFlag(true);
-    return true;
-}
-
 int CfgParser::takeChoice(ArrayList<Token*>* tokens, unsigned char index, std::initializer_list<Choice> choices,
                           unsigned char* field) {
-    Token* token = tokenAt(tokens, index);
+    Token* token = ParserUtil::tokenAt(tokens, index);
     if (token == nullptr) return -1;
     for (const Choice& c : choices) {
         if (token->getTokenId() == c.id) {
@@ -131,12 +111,12 @@ int CfgParser::takeChoice(ArrayList<Token*>* tokens, unsigned char index, std::i
 
 int CfgParser::numberAfter(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, int largest,
                            int* value) {
-    if (!takeFlag(tokens, index, id)) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, id)) return -1;
     int number = 0;
-    Token* next = tokenAt(tokens, index + 1u);
+    Token* next = ParserUtil::tokenAt(tokens, index + 1u);
     // A number too large for the field is refused, never cut to its width.
     if (next == nullptr || ParserUtil::getIntValue(next, &number) != 0 || number < 0 || number > largest) return -1;
-    if (!takeNumber(tokens, index + 1u, &number)) return -1;
+    if (!ParserUtil::takeNumber(tokens, index + 1u, &number)) return -1;
     *value = number;
     return 0;
 }
@@ -219,8 +199,8 @@ bool CfgParser::sizeInBlocks(U64 whole, unsigned thousandths, unsigned unit, U64
 }
 
 int CfgParser::handleTokenldSize(ArrayList<Token*>* tokens, unsigned char index) {
-    if (!takeFlag(tokens, index, TOKEN_SZ)) return -1;
-    Token* value = tokenAt(tokens, index + 1u);
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_SZ)) return -1;
+    Token* value = ParserUtil::tokenAt(tokens, index + 1u);
     if (value == nullptr) return -1;
     U64 whole = 0;
     unsigned thousandths = 0;
@@ -236,12 +216,12 @@ int CfgParser::handleTokenldSize(ArrayList<Token*>* tokens, unsigned char index)
     }
     value->setProcessedFlag(true);
     unsigned unit = 0;
-    if (takeFlag(tokens, index + 2u, TOKEN_GB)) {
+    if (ParserUtil::takeFlag(tokens, index + 2u, TOKEN_GB)) {
         unit = 1;
-    } else if (takeFlag(tokens, index + 2u, TOKEN_TB)) {
+    } else if (ParserUtil::takeFlag(tokens, index + 2u, TOKEN_TB)) {
         unit = 2;
     } else {
-        takeFlag(tokens, index + 2u, TOKEN_MB);
+        ParserUtil::takeFlag(tokens, index + 2u, TOKEN_MB);
     }
     U64 blocks = 0;
     if (!sizeInBlocks(whole, thousandths, unit, &blocks)) return -1;
@@ -306,7 +286,7 @@ int CfgParser::handlePowerSavingsLevelToken(ArrayList<Token*>* tokens, unsigned 
 }
 
 int CfgParser::takeSwitch(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, bool* flag) {
-    if (!takeFlag(tokens, index, id)) return -1;
+    if (!ParserUtil::takeFlag(tokens, index, id)) return -1;
     *flag = true;
     return 0;
 }

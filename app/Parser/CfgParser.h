@@ -65,12 +65,6 @@ protected:
     bool parsingHsp_;
     bool cache_;
 
-    // The token in position `at` (null past the end of the line); the
-    // keyword `id` or a number there, marked processed when it is one.
-    static Token* tokenAt(ArrayList<Token*>* tokens, unsigned at);
-    static bool takeFlag(ArrayList<Token*>* tokens, unsigned at, unsigned short id);
-    static bool takeNumber(ArrayList<Token*>* tokens, unsigned at, int* value);
-
     // A keyword option of a group: the keyword at `index` that is one of
     // `choices`, marked processed, its value in *field: 0, or -1.
     struct Choice {

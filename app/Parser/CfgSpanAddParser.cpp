@@ -21,14 +21,14 @@ CfgSpanAddParser::CfgSpanAddParser(unsigned short tokenId)
 }
 
 int CfgSpanAddParser::handleTokenSpanAddCfg(ArrayList<Token*>* tokens, unsigned char index) {
-    return takeFlag(tokens, index, TOKEN_CFGSPANADD) ? 0 : -1;
+    return ParserUtil::takeFlag(tokens, index, TOKEN_CFGSPANADD) ? 0 : -1;
 }
 
 // -ArrayN: the number names nothing; the drive list after it is the next
 // array.
 int CfgSpanAddParser::handleTokenArray(ArrayList<Token*>* tokens, unsigned char index) {
     int number = 0;
-    if (!takeFlag(tokens, index, TOKEN_ARRAY) || !takeNumber(tokens, index + 1u, &number))
+    if (!ParserUtil::takeFlag(tokens, index, TOKEN_ARRAY) || !ParserUtil::takeNumber(tokens, index + 1u, &number))
         return -1;
     return 0;
 }

@@ -9,11 +9,9 @@
 #include "ArraySpaceInfo.h"
 #include "CfgParsedObject.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
 #include "FwCommands.h"
 #include "Logger.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "UnConfiguredVd.h"
 #include "VdId.h"
 #include "VirtualDisk.h"
@@ -166,8 +164,7 @@ int ConfigurationCp::applyDiskCachePolicy(Adapter* adapter, UnConfiguredVd* requ
 
 int ConfigurationCp::readMfcDefaults(CpController* cpController, _CV_MFC_DEFAULTS* defaults) {
     std::memset(defaults, 0, sizeof *defaults);
-    const int status =
-        TdxDcmd::send(cpController->getController(), FwCmd::kCtrlGetMfcDefaults, 0, 0, 0, defaults, sizeof *defaults);
+    const int status = sendFwCmd(cpController, FwCmd::kCtrlGetMfcDefaults, defaults);
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read MFC default data from adapter\n");
         VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, static_cast<unsigned short>(0x301),
@@ -184,7 +181,7 @@ int ConfigurationCp::resolvePowerSaving(CpController* cpController, U8 level, co
     // result.
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    const int read = TdxDcmd::send(cpController->getController(), FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    const int read = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &info);
     if (read != 0) return read;
     const bool supported = _CV_CTRL_INFO::bit(info.ldOperations, _CV_CTRL_INFO::supportPowerSavings);
     const bool maxWithCache = _CV_CTRL_INFO::bit(info.ldOperations, _CV_CTRL_INFO::supportPSMaxWithCache);
@@ -242,7 +239,7 @@ int ConfigurationCp::associateWithCachePool(CpController* cpController, U8 ldNum
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
     if (cacheLd != nullptr)
-        TdxDcmd::send(cpController->getController(), FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+        sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &info);
     if (cacheLd == nullptr || info.currentSSCsize == 0) {
         PRINT_MESSAGE(0x1, "Failed to associate the VD as there is no Quicktier\n");
         return -1;

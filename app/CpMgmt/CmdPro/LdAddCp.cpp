@@ -6,8 +6,7 @@
 #include "Adapter.h"
 #include "CfgAddParsedObject.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
-#include "CpPreamble.h"
+#include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
@@ -152,17 +151,14 @@ int LdAddCp::createUserPdList(CpController* ctrl, ParsedObject* parsedObject) {
 
 int LdAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
     VXAPPLOG_AND_PRINT(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, GET_APPLOG_DEBUG_STRING(0x308));
-    const int displayId = displayIdOf(ctrl);
-    CfgAddParsedObject* po = dynamic_cast<CfgAddParsedObject*>(parsedObject);
-    if (po == nullptr) {
-        PRINT_MESSAGE(0x11, displayId, "CfgAddParsedObject *");
-        return -1;
-    }
+    CpOpening opening(ctrl, parsedObject);
+    const int displayId = opening.displayId();
+    CfgAddParsedObject* po = opening.parsedObject<CfgAddParsedObject>("CfgAddParsedObject *");
+    if (po == nullptr) return -1;
     allSSDs = false;
     // The snapshot is read again before the adapter: the creation starts
     // from the configuration as it is now.
-    CpPreamble opening(ctrl, displayId);
-    if (opening.open(CpPreamble::kInitIgnored, CpPreamble::kChangesController) != 0) return -1;
+    if (opening.open(CpOpening::kInitIgnored) != 0) return -1;
     rmPtr_ = opening.getRaidManager();
     Adapter* adapter = opening.getAdapter();
 

@@ -7,7 +7,7 @@
 #include "ArraySpaceInfo.h"
 #include "CfgAddParsedObject.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
+#include "CpOpening.h"
 #include "DiskGroup.h"
 #include "LdAddCp.h"
 #include "PhysicalDevice.h"
@@ -60,7 +60,7 @@ int LdAddCp::cfgOnFreeSpace(CpController* ctrl, ParsedObject* parsedObject, Disk
     *ldId = nullptr;
     CfgAddParsedObject* po = dynamic_cast<CfgAddParsedObject*>(parsedObject);
     if (po == nullptr || dg == nullptr || rmPtr_ == nullptr) return -1;
-    const int displayId = displayIdOf(ctrl);
+    const int displayId = CpOpening(ctrl, nullptr).displayId();
     ReArrayList* arrays = nullptr;
     int status = dg->getArrayList(&arrays);
     if (status != 0) return status;

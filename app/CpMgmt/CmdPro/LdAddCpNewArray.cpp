@@ -7,7 +7,7 @@
 #include "Adapter.h"
 #include "CfgAddParsedObject.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
+#include "CpOpening.h"
 #include "LdAddCp.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -63,7 +63,7 @@ int LdAddCp::cfgOnNewArray(CpController* ctrl, ParsedObject* parsedObject, VdId*
     CfgAddParsedObject* po = dynamic_cast<CfgAddParsedObject*>(parsedObject);
     if (po == nullptr || rmPtr_ == nullptr || userPdListListPtr_ == nullptr || userPdListListPtr_->getCount() == 0)
         return -1;
-    const int displayId = displayIdOf(ctrl);
+    const int displayId = CpOpening(ctrl, nullptr).displayId();
     Adapter* adapter = nullptr;
     if (rmPtr_->getAdapter(&adapter) != 0 || adapter == nullptr) return -1;
 

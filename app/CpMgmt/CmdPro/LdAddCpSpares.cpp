@@ -5,7 +5,7 @@
 
 #include "Array.h"
 #include "CpController.h"
-#include "CpDisplayId.h"
+#include "CpOpening.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "LdAddCp.h"
@@ -55,7 +55,7 @@ int arraysOf(RaidManager* rm, VdId* ldId, ReArrayList* arrays, U16* blockSize) {
 
 int LdAddCp::setHSP(CpController* ctrl, ArrayList<PdIdListObject*>* hspList, VdId* ldId) {
     if (hspList == nullptr || hspList->getCount() == 0) return 0;
-    const int displayId = displayIdOf(ctrl);
+    const int displayId = CpOpening(ctrl, nullptr).displayId();
     rmPtr_->initialize();
     if (ldId == nullptr) {
         // Without its logical drive the drives cannot be spares of its
