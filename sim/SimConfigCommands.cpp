@@ -5,6 +5,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimPreservedCache.h"
 #include "SimSpareRecord.h"
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_SPARE.h"
@@ -47,11 +48,15 @@ std::uint32_t configAllowedOps(SimDcmdCall& c) {
 // Mailbox byte 0 of the clear that goes on with SSD-cache logical drives.
 constexpr std::uint32_t kClearForce = 1;
 
+// Without the force byte the clear is refused while cached data would be
+// lost: an SSD cache, or preserved cache of any logical drive. With it the
+// preserved cache goes with the configuration.
 std::uint32_t configClear(SimDcmdCall& c) {
     const bool force = (c.word(0) & 0xFF) == kClearForce;
     const bool caches = std::any_of(c.ctrl.logicalDrives.begin(), c.ctrl.logicalDrives.end(),
                                     [](const SimLogicalDrive& l) { return l.sscd; });
-    if (caches && !force) return TDX_STAT_LD_SSCD_CACHE_PRESENT;
+    if ((caches || !simPreservedCacheIds(c.ctrl).empty()) && !force) return TDX_STAT_LD_SSCD_CACHE_PRESENT;
+    simDropPreservedCache(c.ctrl);
     c.ctrl.cachedLds.clear();
     for (const auto& a : c.ctrl.arrays)
         for (auto id : a.drives) c.ctrl.makeUnconfigured(id);

@@ -28,6 +28,8 @@ const SimFieldTable& SimFieldTable::ctrlInfo() {
                                          SIM_FIELD(_CV_CTRL_INFO, adapterOperations2),
                                          SIM_FIELD(_CV_CTRL_INFO, stripeSizeOptionsMin),
                                          SIM_FIELD(_CV_CTRL_INFO, stripeSizeOptionsMax),
+                                         SIM_FIELD(_CV_CTRL_INFO, maxConfigurableSSCSize),
+                                         SIM_FIELD(_CV_CTRL_INFO, currentSSCsize),
                                          pdsFor("pdsRaid0", _CV_CTRL_INFO::pdsRaid0),
                                          pdsFor("pdsRaid1", _CV_CTRL_INFO::pdsRaid1),
                                          pdsFor("pdsRaid5", _CV_CTRL_INFO::pdsRaid5),

@@ -93,7 +93,17 @@ void applyCount(const SimDcmdTable::Count& at, Bytes& reply, std::uint32_t count
 std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
     if (!checkFrame(req)) return TDX_STAT_INVALID_PARAMETER;
     // Background operations move on with the controller clock before the
-    // firmware answers anything.
+    // firmware answers anything. The clock's mark may follow the clock
+    // without a change of its own: a command that changes nothing leaves it
+    // as the state file has it.
+    struct MarkKept {
+        SimController& ctrl;
+        const bool& changed;
+        const std::uint32_t mark;
+        ~MarkKept() {
+            if (!changed) ctrl.operationsMovedAt = mark;
+        }
+    } markKept{ctrl_, changed, ctrl_.operationsMovedAt};
     if (SimOperationClock::advance(ctrl_)) changed = true;
     SimFault* fault = matchFault(machine_, ctrl_.libId, req.opcode, false, changed);
     if (fault && fault->hasStatus) return fault->status;

@@ -66,6 +66,18 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     const SimRunHook hooks(m);
     bool changed = false;
     std::uint32_t status = kLibOk;
+    // The machine is changed in place: a command that fails (a refusal, or
+    // an exception) without saving may have changed part of it before it
+    // failed, and none of that may reach the file with a later command's
+    // save. The next command then reads the file as it is.
+    struct KeepOnlySaved {
+        const bool& changed;
+        const std::uint32_t& status;
+        bool done = false;
+        ~KeepOnlySaved() {
+            if (!done || (!changed && status != kLibOk)) SimStateStore::forgetCache();
+        }
+    } keepOnlySaved{changed, status};
     std::string journal;
     char head[96];
     std::snprintf(head, sizeof head, "{\"type\":%u,\"command\":%u,\"controller\":%u", type, command,
@@ -160,6 +172,7 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
         reportOnce(store.path(), error);
         return kLibStateUnavailable;
     }
+    keepOnlySaved.done = true;
     const std::vector<std::string> between = hooks.reached(m);
     if (!between.empty()) {
         store.unlock();

@@ -9,6 +9,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimPreservedCache.h"
 #include "_CV_LD_TARGETID_LIST.h"
 
 namespace tarnsim {
@@ -25,14 +26,12 @@ std::uint32_t ldAllowedOps(SimDcmdCall& c) {
     return c.answer(SimRenderer::ldAllowedOps(c.ctrl, c.req.mbox[0]));
 }
 
-// The logical drives with preserved cache (mailbox byte 0 = 1 or 2, the
-// two forms the program asks with); other forms list nothing.
+// The target ids with preserved cache, of configured and of missing
+// logical drives (mailbox byte 0 = 1 or 2, the two forms the program asks
+// with); other forms list nothing.
 std::uint32_t targetIdList(SimDcmdCall& c) {
     std::vector<std::uint8_t> ids;
-    if (c.req.mbox[0] == 1 || c.req.mbox[0] == 2) {
-        for (const auto& l : c.ctrl.logicalDrives)
-            if (l.cachePinned) ids.push_back(l.targetId);
-    }
+    if (c.req.mbox[0] == 1 || c.req.mbox[0] == 2) ids = simPreservedCacheIds(c.ctrl);
     return c.answer(SimRenderer::targetIdList(ids));
 }
 
@@ -51,10 +50,14 @@ std::uint32_t sscdListWrite(SimDcmdCall& c) {
     return c.done();
 }
 
+// Mailbox byte 4: 1 discards what an SSD cache still holds, 0 keeps it.
+// The logical drive's preserved cache stays, as a missing drive's.
 std::uint32_t ldDelete(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
+    if (c.req.mbox[4] > 1) return TDX_STAT_INVALID_PARAMETER;
     const std::uint8_t target = l->targetId;
+    simKeepPreservedCache(c.ctrl, *l);
     c.ctrl.logicalDrives.erase(c.ctrl.logicalDrives.begin() + (l - c.ctrl.logicalDrives.data()));
     c.ctrl.dropUnusedArrays();
     // Nothing may name the logical drive any more.
@@ -66,8 +69,12 @@ std::uint32_t ldDelete(SimDcmdCall& c) {
             other.views.clear();
         }
     }
+    // Nor may the association list; without an SSD cache it is empty.
     auto& cached = c.ctrl.cachedLds;
     cached.erase(std::remove(cached.begin(), cached.end(), target), cached.end());
+    if (std::none_of(c.ctrl.logicalDrives.begin(), c.ctrl.logicalDrives.end(),
+                     [](const SimLogicalDrive& other) { return other.sscd; }))
+        cached.clear();
     return c.done();
 }
 

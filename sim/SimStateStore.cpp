@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,8 +20,9 @@ namespace tarnsim {
 
 namespace {
 
-// The last machine read, with the identity of the file it came from, so that
-// a run of many commands parses the file only when another run changed it.
+// The process's machine, with the identity of the file it came from, so
+// that a run of many commands parses the file only when another run changed
+// it; and the lock file, opened once for the process.
 struct Cache {
     bool valid = false;
     std::uint64_t generation = 0;
@@ -30,10 +32,25 @@ struct Cache {
     off_t size = 0;
     struct timespec mtime = {0, 0};
     SimMachine machine;
+    std::string lockPath;
+    int lockFd = -1;
+    // Kept open between commands once a fork cannot share it.
+    bool keepLock = false;
 };
 Cache& cache() {
     static Cache c;
     return c;
+}
+
+// Closes the process's lock file. A child process must not share its
+// parent's lock (a lock belongs to the open file, which a fork shares): the
+// child closes its copy, which leaves the parent's lock as it is, and opens
+// the lock file afresh.
+void closeLock() {
+    Cache& c = cache();
+    if (c.lockFd >= 0) ::close(c.lockFd);
+    c.lockFd = -1;
+    c.lockPath.clear();
 }
 
 bool sameFile(const Cache& c, const std::string& path, const struct stat& st, std::uint64_t generation) {
@@ -41,8 +58,8 @@ bool sameFile(const Cache& c, const std::string& path, const struct stat& st, st
            c.size == st.st_size && c.mtime.tv_sec == st.st_mtim.tv_sec && c.mtime.tv_nsec == st.st_mtim.tv_nsec;
 }
 
-// `st` is the identity of the file as read or as written.
-void remember(const std::string& path, const SimMachine& m, std::uint64_t generation, const struct stat& st) {
+// The machine in the cache is now the one in the file of identity `st`.
+void remember(const std::string& path, std::uint64_t generation, const struct stat& st) {
     Cache& c = cache();
     c.generation = generation;
     c.valid = true;
@@ -51,7 +68,6 @@ void remember(const std::string& path, const SimMachine& m, std::uint64_t genera
     c.ino = st.st_ino;
     c.size = st.st_size;
     c.mtime = st.st_mtim;
-    c.machine = m;
 }
 
 // Creates every missing directory above `path`, once per process and path.
@@ -121,42 +137,68 @@ SimStateStore::SimStateStore(std::string path) : path_(std::move(path)) {}
 SimStateStore::~SimStateStore() { unlock(); }
 
 void SimStateStore::unlock() {
-    if (lockFd_ >= 0) {
-        ::flock(lockFd_, LOCK_UN);
-        ::close(lockFd_);
-        lockFd_ = -1;
+    if (locked_) {
+        Cache& c = cache();
+        ::flock(c.lockFd, LOCK_UN);
+        if (!c.keepLock) closeLock();
+        locked_ = false;
     }
 }
 
+SimMachine& SimStateStore::machine() { return cache().machine; }
+
 bool SimStateStore::lockAndLoad(std::string& error) {
-    if (lockFd_ < 0) {
-        makeParents(path_);
+    Cache& c = cache();
+    if (!locked_) {
         const std::string lockPath = path_ + ".lock";
-        lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lockFd_ < 0) {
-            error = "cannot open the lock file " + lockPath + ": " + std::strerror(errno);
-            return false;
+        if (c.lockFd >= 0 && c.lockPath != lockPath) {
+            ::close(c.lockFd);
+            c.lockFd = -1;
         }
-        while (::flock(lockFd_, LOCK_EX) != 0) {
+        if (c.lockFd < 0) {
+            static const bool forkHandled = ::pthread_atfork(nullptr, nullptr, &closeLock) == 0;
+            c.keepLock = forkHandled;
+            makeParents(path_);
+            c.lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (c.lockFd < 0) {
+                error = "cannot open the lock file " + lockPath + ": " + std::strerror(errno);
+                return false;
+            }
+            c.lockPath = lockPath;
+        }
+        while (::flock(c.lockFd, LOCK_EX) != 0) {
             if (errno != EINTR) {
                 error = "cannot lock " + lockPath + ": " + std::strerror(errno);
-                unlock();
                 return false;
             }
         }
+        locked_ = true;
     }
-    // Opened without blocking, so that a FIFO in its place cannot hang the
-    // command; anything but a regular file is refused below.
+    const std::uint64_t generation = readGeneration(c.lockFd);
+    // The machine kept in the process serves while the file is the one it
+    // came from; a name that is not a regular file is never opened.
+    struct stat st;
+    if (::stat(path_.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            error = damaged(std::string("it is ") + kindOf(st.st_mode) + ", not a regular file");
+            return false;
+        }
+        if (sameFile(c, path_, st, generation)) return true;
+    }
+    // Opened without blocking, so that a FIFO put in its place after the
+    // check cannot hang the command; anything but a regular file is refused
+    // below.
     const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
             error = "cannot read the state file " + path_ + ": " + std::strerror(errno);
             return false;
         }
-        machine_ = defaultMachine();
+        c.valid = false;
+        c.machine = defaultMachine();
+        c.path = path_;
         return save(error);
     }
-    struct stat st;
     if (::fstat(fd, &st) != 0) {
         error = "cannot read the state file " + path_ + ": " + std::strerror(errno);
         ::close(fd);
@@ -167,12 +209,6 @@ bool SimStateStore::lockAndLoad(std::string& error) {
         error = damaged(std::string("it is ") + kindOf(st.st_mode) + ", not a regular file");
         return false;
     }
-    const std::uint64_t generation = readGeneration(lockFd_);
-    if (sameFile(cache(), path_, st, generation)) {
-        ::close(fd);
-        machine_ = cache().machine;
-        return true;
-    }
     std::string text;
     const bool read = readAll(fd, text);
     const int readErrno = errno;
@@ -181,14 +217,16 @@ bool SimStateStore::lockAndLoad(std::string& error) {
         error = "cannot read the state file " + path_ + ": " + std::strerror(readErrno);
         return false;
     }
+    SimMachine fresh;
     try {
         nlohmann::json j = nlohmann::json::parse(text);
-        machine_ = machineFromJson(j);
+        fresh = machineFromJson(j);
     } catch (const std::exception& e) {  // a parse error, or a field machineFromJson refuses
         error = damaged(e.what());
         return false;
     }
-    remember(path_, machine_, generation, st);
+    c.machine = std::move(fresh);
+    remember(path_, generation, st);
     return true;
 }
 
@@ -198,9 +236,12 @@ std::string SimStateStore::damaged(const std::string& why) const {
 }
 
 bool SimStateStore::save(std::string& error) {
+    Cache& c = cache();
+    // Until the file holds the machine, the process holds no machine.
+    c.valid = false;
     std::string text;
     try {
-        text = machineToJson(machine_).dump(2) + "\n";
+        text = machineToJson(c.machine).dump(2) + "\n";
     } catch (const nlohmann::json::exception& e) {
         // The file is left as it was rather than written half or wrong.
         error = "cannot write the state file " + path_ + " (" + e.what() + "); it was left unchanged";
@@ -208,7 +249,7 @@ bool SimStateStore::save(std::string& error) {
     }
     struct stat written;
     if (!writeAtomically(text, written, error)) return false;
-    remember(path_, machine_, lockFd_ >= 0 ? bumpGeneration(lockFd_) : 0, written);
+    remember(path_, locked_ ? bumpGeneration(c.lockFd) : 0, written);
     return true;
 }
 

@@ -1,5 +1,13 @@
 // The state file: where it is, reading it under a lock, writing it
 // atomically, and the journal of commands next to it.
+//
+// The process keeps one parsed machine and its lock file open: a store
+// taking the lock uses that machine in place while neither another process
+// (the save counter in the lock file) nor anyone else (the file's identity)
+// changed the file, and reads the file again otherwise. So a command must
+// report every change it makes to the machine (and it is saved), or make
+// none; a failed save drops the process's machine, so that the next command
+// reads the file as it was.
 #ifndef SIMSTATESTORE_H
 #define SIMSTATESTORE_H
 
@@ -30,15 +38,18 @@ public:
     // none. False, with `error` set, when the file cannot be read or is
     // damaged; the file is then left as it is.
     bool lockAndLoad(std::string& error);
-    SimMachine& machine() { return machine_; }
+    // The process's machine, valid after a successful lockAndLoad.
+    SimMachine& machine();
     // Writes the machine back (temporary file, then rename). False with
-    // `error` set on failure.
+    // `error` set on failure (the machine is then dropped).
     bool save(std::string& error);
     // Appends one line to the journal file (state path + ".journal").
     void journal(const std::string& line);
     void unlock();
     // Drops the machine kept from the last read, so that the next load reads
-    // the file (for tests that rewrite the file within one process).
+    // the file: after a command that failed without saving (whatever it
+    // changed before failing is not kept), and for tests that rewrite the
+    // file within one process.
     static void forgetCache();
 
     const std::string& path() const { return path_; }
@@ -51,8 +62,7 @@ private:
     std::string damaged(const std::string& why) const;
 
     std::string path_;
-    int lockFd_ = -1;
-    SimMachine machine_;
+    bool locked_ = false;
 };
 
 }  // namespace tarnsim

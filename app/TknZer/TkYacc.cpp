@@ -1,33 +1,22 @@
 #include "TkYacc.h"
 
-#include "CommandGrammar.h"
-#include "GrammarNfa.h"
+#include "GrammarTable.h"
 #include "TkLex.h"
 #include "TokenIds.h"
 #include "VxUtil.h"
 
-namespace {
-
-const GrammarNfa& commandLineRecogniser() {
-    static const GrammarNfa nfa(CommandGrammar::commandLine());
-    return nfa;
-}
-
-}  // namespace
-
 void TkYacc::yyerror(const TkLex& lex) { PRINT_MESSAGE(0x10001, lex.lastWord().c_str()); }
 
 int TkYacc::yyparse(TkLex& lex) {
-    const GrammarNfa& nfa = commandLineRecogniser();
-    GrammarNfa::StateSet states = nfa.start();
+    int state = GrammarTable::start();
     bool first = true;
     for (;;) {
         int id = lex.nextToken();
-        GrammarNfa::StateSet next;
+        int next = GrammarTable::kNoState;
         if (id >= 0 && id <= 0xFFFF) {
-            next = nfa.step(states, static_cast<unsigned short>(id));
+            next = GrammarTable::step(state, static_cast<std::uint16_t>(id));
         }
-        if (next.empty()) {
+        if (next == GrammarTable::kNoState) {
             yyerror(lex);
             if (!first) {
                 return 1;
@@ -40,9 +29,9 @@ int TkYacc::yyparse(TkLex& lex) {
             return -1;
         }
         if (id == TOKEN_END) {
-            return nfa.isAccepting(next) ? 0 : 1;
+            return GrammarTable::isAccepting(next) ? 0 : 1;
         }
-        states.swap(next);
+        state = next;
         first = false;
     }
 }

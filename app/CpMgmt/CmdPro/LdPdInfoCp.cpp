@@ -28,13 +28,11 @@ int LdPdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) 
     const int displayId = opening.displayId();
     if (opening.openManager() != 0) return -1;
     RaidManager* rm = opening.getRaidManager();
-    int status = rm->initialize();
-    if (status != 0) {
-        PRINT_MESSAGE(0x30022, displayId);
-        return status;
-    }
+    // The dispatcher has just refreshed the manager for this command; a
+    // second refresh would build the configuration again and read every
+    // drive's record once more.
     VdList* vds = nullptr;
-    status = rm->getVdList(&vds);
+    int status = rm->getVdList(&vds);
     if (status != 0 || vds == nullptr) {
         PRINT_MESSAGE(0x30025);
         return failed(status);

@@ -70,7 +70,9 @@ SnapShotRaidManager::SnapShotRaidManager(RmData* rmData, Controller* controller)
       foreignCfgCount_(-1),
       looseLists_(nullptr),
       looseVds_(nullptr),
-      retiredCfgs_(nullptr) {}
+      retiredCfgs_(nullptr),
+      indexedCfg_(nullptr),
+      indexedVdCount_(0) {}
 
 SnapShotRaidManager::~SnapShotRaidManager() { dropSnapshot(); }
 
@@ -88,6 +90,9 @@ void SnapShotRaidManager::dropSnapshot() {
     raidListDeleteAll(looseLists_);
     delete adpPtr_;
     adpPtr_ = nullptr;
+    vdByTargetId_.clear();
+    indexedCfg_ = nullptr;
+    indexedVdCount_ = 0;
 }
 
 int SnapShotRaidManager::initialize() {
@@ -156,27 +161,15 @@ PhysicalDevice* SnapShotRaidManager::searchPd(EnclSlotId* address) {
     return nullptr;
 }
 
-PhysicalDevice* SnapShotRaidManager::searchPd(U16 deviceId) {
-    if (pdListPtr_ == nullptr) return nullptr;
-    for (unsigned int i = 0; i < pdListPtr_->getCount(); ++i) {
-        PhysicalDevice* pd = pdListPtr_->get(idx(i));
-        if (pd == nullptr) continue;
-        U16 id = 0;
-        if (pd->getDeviceId(&id) != 0) return nullptr;
-        if (id == deviceId) return pd;
-    }
-    return nullptr;
-}
-
 PhysicalDevice* SnapShotRaidManager::getPd(EnclSlotId* address) {
     PhysicalDevice* pd = searchPd(address);
     return pd != nullptr ? pd : rmDataPtr_->getPd(address);
 }
 
-PhysicalDevice* SnapShotRaidManager::getPd(U16 deviceId) {
-    PhysicalDevice* pd = searchPd(deviceId);
-    return pd != nullptr ? pd : rmDataPtr_->getPd(deviceId);
-}
+// Every drive of the snapshot is the provider's own object for its device
+// id, so the provider's index answers for the snapshot too, without a scan
+// that would read the record of each drive it passes.
+PhysicalDevice* SnapShotRaidManager::getPd(U16 deviceId) { return rmDataPtr_->getPd(deviceId); }
 
 int SnapShotRaidManager::getLoneEnclId(U16* enclId) {
     int count = 0;
@@ -300,14 +293,20 @@ VirtualDisk* SnapShotRaidManager::searchVd(VdId* id) {
     if (rmCfgPtr_ == nullptr || id == nullptr) return nullptr;
     VdList* list = rmCfgPtr_->getVdList();
     if (list == nullptr) return nullptr;
-    U16 target = id->getTargetId();
-    for (unsigned int i = 0; i < list->getCount(); ++i) {
-        VirtualDisk* vd = list->get(idx(i));
-        VdId* vdId = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
-        if (vdId == nullptr) return nullptr;
-        if (vdId->getTargetId() == target) return vd;
+    if (indexedCfg_ != rmCfgPtr_ || indexedVdCount_ != list->getCount()) {
+        vdByTargetId_.clear();
+        // An element without an id ends the list for lookups.
+        for (unsigned int i = 0; i < list->getCount(); ++i) {
+            VirtualDisk* vd = list->get(idx(i));
+            VdId* vdId = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
+            if (vdId == nullptr) break;
+            vdByTargetId_.emplace(vdId->getTargetId(), vd);
+        }
+        indexedCfg_ = rmCfgPtr_;
+        indexedVdCount_ = list->getCount();
     }
-    return nullptr;
+    auto found = vdByTargetId_.find(id->getTargetId());
+    return found != vdByTargetId_.end() ? found->second : nullptr;
 }
 
 int SnapShotRaidManager::getVd(VdId* id, VirtualDisk** out) {

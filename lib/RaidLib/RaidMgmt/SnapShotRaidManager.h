@@ -4,6 +4,8 @@
 #include "DisksetLogic.h"
 #include "RaidManager.h"
 
+#include <unordered_map>
+
 // The RaidManager: keeps a snapshot of one controller's configuration (the
 // adapter, the drive lists and the live configuration), taken by
 // initialize(), answers from it where it can and passes the rest to the
@@ -85,7 +87,6 @@ public:
 
 private:
     PhysicalDevice* searchPd(EnclSlotId* address);
-    PhysicalDevice* searchPd(U16 deviceId);
     VirtualDisk* searchVd(VdId* id);
     int verfyDgAndPdsForCfgCreation(PdListList* spans, DiskGroup* dg);
     int compArraysForMatchingFreeSlots(Array* array1, Array* array2);
@@ -116,6 +117,12 @@ private:
     // until the next refresh.
     ArrayList<RmCfg*>* retiredCfgs_;
     DisksetLogic ownLogic_;
+    // The logical drives of rmCfgPtr_ by target id (the first listed wins),
+    // made on the first lookup and made again when the configuration or the
+    // length of its list is another than the one indexed.
+    std::unordered_map<U16, VirtualDisk*> vdByTargetId_;
+    const RmCfg* indexedCfg_;
+    unsigned int indexedVdCount_;
 };
 
 #endif

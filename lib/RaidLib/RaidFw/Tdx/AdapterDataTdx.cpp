@@ -7,6 +7,7 @@
 
 #include "FwCommands.h"
 #include "PhysicalDevice.h"
+#include "TdxData.h"
 #include "TdxDataProvider.h"
 #include "TdxDcmd.h"
 #include "TdxRecord.h"
@@ -414,11 +415,14 @@ int AdapterDataTdx::getOem(int* oem) {
     if (TdxDataProvider::getInstance(0xFF) == nullptr) {
         return -1;
     }
-    _CV_MFC_FEATURES reply;
-    std::memset(&reply, 0, sizeof reply);
-    int status = TdxDcmd::sendPrivate(controllerPtr_, FwCmd::kCtrlGetOemInfo, 0, 0, 0, &reply, sizeof reply);
+    TdxData* store = TdxData::getInstance(controllerPtr_);
+    if (store == nullptr) {
+        return -1;
+    }
+    const _CV_MFC_FEATURES* features = nullptr;
+    int status = store->getCvMfcFeatures(&features);
     if (status == 0 && oem != nullptr) {
-        *oem = reply.oem;
+        *oem = features->oem;
     }
     return status;
 }

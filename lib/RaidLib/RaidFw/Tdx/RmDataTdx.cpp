@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <unordered_set>
 
 #include "Adapter.h"
 #include "AdapterDataTdx.h"
@@ -154,6 +155,30 @@ RmDataTdx::~RmDataTdx() {
 void RmDataTdx::destroyPdList() {
     deleteDrives(pdListPtr_);
     pdListPtr_ = nullptr;
+    pdByDeviceId_.clear();
+}
+
+void RmDataTdx::indexPd(PhysicalDevice* pd) {
+    PdIdTdx* id = pd != nullptr ? dynamic_cast<PdIdTdx*>(pd->getId()) : nullptr;
+    if (id != nullptr) {
+        pdByDeviceId_.emplace(id->getDeviceId(), pd);
+    }
+}
+
+void RmDataTdx::adoptPdList(PdList* list) {
+    pdListPtr_ = list;
+    pdByDeviceId_.clear();
+    for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
+        indexPd(list->get(static_cast<unsigned char>(i)));
+    }
+}
+
+int RmDataTdx::keepPd(PhysicalDevice* pd) {
+    if (raidListAdd(pdListPtr_, pd) != 0) {
+        return -1;
+    }
+    indexPd(pd);
+    return 0;
 }
 
 RaidElement* RmDataTdx::wrap(U8 type, RaidElementData* data) {
@@ -299,26 +324,17 @@ int RmDataTdx::initialize() {
     destroyPdList();
     PdList* fresh = nullptr;
     if (getPdList(&fresh) == 0) {
-        pdListPtr_ = fresh;
+        adoptPdList(fresh);
     }
     return 0;
 }
 
 PhysicalDevice* RmDataTdx::searchPd(U16 deviceId) {
-    if (pdListPtr_ == nullptr) {
-        return nullptr;
-    }
     // Matched on the device id each object was made for: a drive whose
     // record cannot be read (a missing array member) must not hide the
     // drives listed after it.
-    for (unsigned i = 0; i < pdListPtr_->getCount(); ++i) {
-        PhysicalDevice* pd = pdListPtr_->get(static_cast<unsigned char>(i));
-        PdIdTdx* id = pd != nullptr ? dynamic_cast<PdIdTdx*>(pd->getId()) : nullptr;
-        if (id != nullptr && id->getDeviceId() == deviceId) {
-            return pd;
-        }
-    }
-    return nullptr;
+    auto found = pdByDeviceId_.find(deviceId);
+    return found != pdByDeviceId_.end() ? found->second : nullptr;
 }
 
 PhysicalDevice* RmDataTdx::searchPd(EnclSlotId* address) {
@@ -350,21 +366,20 @@ PhysicalDevice* RmDataTdx::getPd(U16 deviceId) {
     }
     if (pdListPtr_ == nullptr) {
         PdList* fresh = nullptr;
-        if (getPdList(&fresh) == 0) {
-            pdListPtr_ = fresh;
-        } else {
-            pdListPtr_ = new (std::nothrow) PdList(4);
-            if (pdListPtr_ == nullptr) {
+        if (getPdList(&fresh) != 0) {
+            fresh = new (std::nothrow) PdList(4);
+            if (fresh == nullptr) {
                 return nullptr;
             }
         }
+        adoptPdList(fresh);
         pd = searchPd(deviceId);
         if (pd != nullptr) {
             return pd;
         }
     }
     pd = createPd(new (std::nothrow) PdIdTdx(0xFF, 0xFF, deviceId, 0xFFFF));
-    if (pd == nullptr || raidListAdd(pdListPtr_, pd) != 0) {
+    if (pd == nullptr || keepPd(pd) != 0) {
         delete pd;
         return nullptr;
     }
@@ -390,14 +405,15 @@ PhysicalDevice* RmDataTdx::getPd(EnclSlotId* address) {
             continue;
         }
         if (pdListPtr_ == nullptr) {
-            pdListPtr_ = new (std::nothrow) PdList(4);
-            if (pdListPtr_ == nullptr) {
+            PdList* fresh = new (std::nothrow) PdList(4);
+            if (fresh == nullptr) {
                 return nullptr;
             }
+            adoptPdList(fresh);
         }
         pd = createPd(new (std::nothrow)
                           PdIdTdx(entry->enclIndex, address->getSlotNumber(), entry->deviceId, address->getEnclId()));
-        if (pd == nullptr || raidListAdd(pdListPtr_, pd) != 0) {
+        if (pd == nullptr || keepPd(pd) != 0) {
             delete pd;
             return nullptr;
         }
@@ -443,22 +459,16 @@ int RmDataTdx::getUncfgPdList(PdList** out) {
     if (result == nullptr) {
         return -1;
     }
+    std::unordered_set<U16> members;
+    for (std::uint32_t a = 0; a < cfg->arrayCount; ++a) {
+        const _CV_ARRAY* array = cfg->arrayAt(a);
+        for (unsigned d = 0; d < array->numDrives; ++d) {
+            members.insert(array->pd[d].ref.deviceId);
+        }
+    }
     for (std::uint32_t i = 0; i < list->count; ++i) {
         const _CV_PD_ADDRESS* entry = list->entry(i);
-        if (!isDiskType(entry->scsiDevType)) {
-            continue;
-        }
-        bool member = false;
-        for (std::uint32_t a = 0; a < cfg->arrayCount && !member; ++a) {
-            const _CV_ARRAY* array = cfg->arrayAt(a);
-            for (unsigned d = 0; d < array->numDrives; ++d) {
-                if (array->pd[d].ref.deviceId == entry->deviceId) {
-                    member = true;
-                    break;
-                }
-            }
-        }
-        if (member) {
+        if (!isDiskType(entry->scsiDevType) || members.count(entry->deviceId) != 0) {
             continue;
         }
         PhysicalDevice* pd = getPd(entry->deviceId);
@@ -961,7 +971,7 @@ int RmDataTdx::getPdListInLd(PdList* list, U8 targetId) {
         if (getPdList(&fresh) != 0) {
             return -1;
         }
-        pdListPtr_ = fresh;
+        adoptPdList(fresh);
     }
     _CV_CONFIG_DATA* cfg = nullptr;
     int status = tdxDataPtr_->getCvCfgData(&cfg, false);

@@ -1,11 +1,13 @@
 // RAID-management data of one controller over the firmware: turns the
 // controller's drive, logical-drive and enclosure lists and its configuration
 // into model objects, and owns every drive object it hands out (one object
-// per device id until the next initialize()).
+// per device id until the next initialize(), found by its device id in
+// constant time).
 #ifndef RMDATATDX_H
 #define RMDATATDX_H
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "RmData.h"
 #include "_CV_CONFIG_DATA.h"
@@ -106,10 +108,19 @@ private:
     int buildPdList(PdList** out, bool disksOnly);
     int loadEnclList();
     void destroyPdList();
+    // Makes the list the provider's own drive list (replacing none) and
+    // indexes its drives by the device id each was made for.
+    void adoptPdList(PdList* list);
+    // Appends a drive the provider made to its list and index: 0, or -1
+    // when the list is full.
+    int keepPd(PhysicalDevice* pd);
+    void indexPd(PhysicalDevice* pd);
     int createRmCfgInto(_CV_CONFIG_DATA* cfg, RmCfg* model, bool isForeign);
 
     TdxData* tdxDataPtr_;
     PdList* pdListPtr_;
+    // The drives of pdListPtr_ by device id; the first listed wins.
+    std::unordered_map<U16, PhysicalDevice*> pdByDeviceId_;
     _CV_ENCL_LIST* enclListPtr_;
 
     // Configuration writes of new logical drives (RmDataTdxConfigWrite.cpp).

@@ -168,7 +168,7 @@ int RmDataTdx::getOrphanPdList(PdList* list) {
         if (getPdList(&fresh) != 0 || fresh == nullptr) {
             return -1;
         }
-        pdListPtr_ = fresh;
+        adoptPdList(fresh);
     }
     RmCfg* model = nullptr;
     int status = getFrnRmCfg(&model, kAllForeign, 1);

@@ -154,6 +154,7 @@ void TdxData::releaseCaches() {
     cvCfgDataPtr_ = nullptr;
     cvCfgInfoWriteFull_ = nullptr;
     cvCfgDataLen_ = 0;
+    cvMfcFeatures_.reset();
 }
 
 int TdxData::initialize() {
@@ -170,6 +171,27 @@ int TdxData::initialize() {
     retire(cvCfgDataPtr_);
     cvCfgDataPtr_ = nullptr;
     cvCfgDataLen_ = 0;
+    cvMfcFeatures_.reset();
+    return 0;
+}
+
+int TdxData::getCvMfcFeatures(const _CV_MFC_FEATURES** out) {
+    if (out == nullptr) {
+        return -1;
+    }
+    if (cvMfcFeatures_ == nullptr) {
+        std::unique_ptr<_CV_MFC_FEATURES> fresh(new (std::nothrow) _CV_MFC_FEATURES);
+        if (fresh == nullptr) {
+            return -1;
+        }
+        std::memset(fresh.get(), 0, sizeof *fresh);
+        int status = TdxDcmd::sendPrivate(controllerPtr_, FwCmd::kCtrlGetOemInfo, 0, 0, 0, fresh.get(), sizeof *fresh);
+        if (status != 0) {
+            return status;
+        }
+        cvMfcFeatures_ = std::move(fresh);
+    }
+    *out = cvMfcFeatures_.get();
     return 0;
 }
 

@@ -1,7 +1,8 @@
 // Per-controller store of the firmware's list structures: the physical-drive,
-// system-drive and logical-drive lists and the RAID configuration, each read
-// once and kept until initialize(); the enclosure list and target-id lists on
-// demand; the drive spin-up request.
+// system-drive and logical-drive lists, the RAID configuration and the
+// manufacturing feature record, each read once and kept until initialize();
+// the enclosure list and target-id lists on demand; the drive spin-up
+// request.
 //
 // Every count and length that comes from the firmware is checked against the
 // buffer it arrived in and against the fixed record sizes before anything is
@@ -11,12 +12,14 @@
 #define TDXDATA_H
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_ENCL_LIST.h"
 #include "_CV_LD_LIST.h"
 #include "_CV_LD_TARGETID_LIST.h"
+#include "_CV_MFC_FEATURES.h"
 #include "_CV_PD_LIST.h"
 #include "RaidLists.h"
 
@@ -56,6 +59,9 @@ public:
     // records of the configuration all lie inside this length.
     std::uint32_t getCvCfgDataLength() const { return cvCfgDataLen_; }
     int getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out);
+    // The manufacturing feature record (the OEM code, SSC support, ...),
+    // owned by the store.
+    int getCvMfcFeatures(const _CV_MFC_FEATURES** out);
     int SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt);
 
     // Two-phase reads shared with the RAID-management data. Each hands out a
@@ -100,6 +106,7 @@ private:
     _CV_CONFIG_DATA* cvCfgInfoWriteFull_;
     std::uint64_t spanMinSizeOfDiskInArray_[128];
     std::uint32_t cvCfgDataLen_;
+    std::unique_ptr<_CV_MFC_FEATURES> cvMfcFeatures_;
     std::vector<std::uint8_t*> retired_;
 
     static TdxData* tdxDataList_[kMaxStores];

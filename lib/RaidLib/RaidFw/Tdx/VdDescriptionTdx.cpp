@@ -8,6 +8,7 @@
 #include "FwCommands.h"
 #include "TdxAdapter.h"
 #include "StrFunc.h"
+#include "TdxData.h"
 #include "TdxDcmd.h"
 #include "VdDataTdx.h"
 #include "VdIdTdx.h"
@@ -129,12 +130,12 @@ string VdDescriptionTdx::render() {
         return string("");
     }
     Controller* controller = vd_.getController();
-    _CV_MFC_FEATURES oem;
-    std::memset(&oem, 0, sizeof oem);
-    if (TdxDcmd::sendPrivate(controller, FwCmd::kCtrlGetOemInfo, 0, 0, 0, &oem, sizeof oem) != 0) {
+    TdxData* store = TdxData::getInstance(controller);
+    const _CV_MFC_FEATURES* oem = nullptr;
+    if (store == nullptr || store->getCvMfcFeatures(&oem) != 0) {
         return string("");
     }
-    const bool sscSupported = oem.sscSupported != 0;
+    const bool sscSupported = oem->sscSupported != 0;
     Adapter* adapter = TdxAdapter::of(controller);
     if (adapter == nullptr) {
         return string("");

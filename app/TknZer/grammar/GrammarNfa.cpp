@@ -1,5 +1,7 @@
 #include "GrammarNfa.h"
 
+#include <algorithm>
+
 GrammarNfa::GrammarNfa(const GrammarRule& rule) {
     start_ = newNode();
     final_ = newNode();
@@ -140,4 +142,16 @@ bool GrammarNfa::isAccepting(const StateSet& states) const {
         }
     }
     return false;
+}
+
+std::vector<unsigned short> GrammarNfa::alphabet() const {
+    std::vector<unsigned short> ids;
+    for (const Node& node : nodes_) {
+        for (const std::pair<unsigned short, int>& edge : node.edges) {
+            ids.push_back(edge.first);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }

@@ -2,6 +2,7 @@
 // that is run one token at a time. After each token the set of live states
 // tells whether the tokens read so far still begin a sentence of the rule,
 // so a caller can stop at the first token that no sentence continues with.
+// The build turns it into the program's tables (GrammarDfa, GrammarTable).
 #ifndef BREVANT_GRAMMARNFA_H
 #define BREVANT_GRAMMARNFA_H
 
@@ -23,6 +24,8 @@ public:
     StateSet step(const StateSet& states, unsigned short tokenId) const;
     // True when the tokens read so far form a whole sentence.
     bool isAccepting(const StateSet& states) const;
+    // Every token id some move reads, ascending.
+    std::vector<unsigned short> alphabet() const;
 
 private:
     struct Node {

@@ -1,0 +1,161 @@
+#include "LdDelCp.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "Adapter.h"
+#include "CpOpening.h"
+#include "CpRegistration.h"
+#include "LdDelParsedObject.h"
+#include "RaidManager.h"
+#include "VdIdTdx.h"
+#include "VirtualDisk.h"
+#include "VxUtil.h"
+#include "_CV_LD_TARGETID_LIST.h"
+
+static CpRegistration<LdDelCp> gLdDelCpReg;
+
+namespace {
+
+const char kNoQuicktier[] = "Quicktier is not supported \n";
+const char kNotQuicktier[] = "VD is not Quicktier\n";
+const char kIsQuicktier[] = " Virtual Disk is an Quicktier. Please Use Quicktier Command for Deleting the VD \n";
+const char kAssociated[] = " Virtual Disk is associate with Quicktier. Please Use force option to delete \n";
+
+// Whether the SSD-cache association list read for the drive names its own
+// target id: 0 with the answer, or the read's status.
+int associatedWithCache(VirtualDisk* vd, unsigned targetId, bool* associated) {
+    _CV_LD_TARGETID_LIST* list = nullptr;
+    const int status = vd->getSscdTargetIdsList(&list);
+    *associated = false;
+    if (status == 0 && list != nullptr) {
+        for (std::uint32_t i = 0; i < list->count; ++i)
+            if (list->targetId[i] == targetId) *associated = true;
+    }
+    delete[] reinterpret_cast<std::uint8_t*>(list);
+    return status;
+}
+
+}  // namespace
+
+int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    CpOpening opening(cpController, parsedObject);
+    LdDelParsedObject* po = opening.parsedObject<LdDelParsedObject>("LdDelParsedObject *");
+    if (po == nullptr) return -1;
+    const unsigned short tokenId = po->getTokenId();
+    const int ctrlDisplayId = opening.displayId();
+    const int displayId = po->getDisplayControllerId();
+    // The manager is refreshed and its adapter fetched without messages of
+    // their own; only a missing manager is reported.
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
+    rm->initialize();
+    Adapter* adapter = nullptr;
+    if (rm->getAdapter(&adapter) != 0 || adapter == nullptr) return -1;
+    unsigned char vdCount = 0;
+    if (rm->getVdCount(&vdCount) != 0) {
+        PRINT_MESSAGE(0x32001, displayId);
+        return -1;
+    }
+    VdList* vds = nullptr;
+    rm->getVdList(&vds);
+    if (vds != nullptr) rm->sortVdList(vds);
+
+    const bool all = po->ldAll_ != 0;
+    // -LALL takes the drives from the list: without it, drives the firmware
+    // counts would be passed over in silence.
+    if (all && vds == nullptr && vdCount != 0) {
+        PRINT_MESSAGE(0x30025);
+        return -1;
+    }
+    const bool force = po->forceLdCfg_;
+    // With -LALL the firmware's count and the snapshot's list were read at
+    // different moments: only drives the list holds are taken.
+    unsigned int passes = 0;
+    if (!all && po->ldList_ != nullptr)
+        passes = po->ldList_->getCount();
+    else if (all && vds != nullptr)
+        passes = vds->getCount() < vdCount ? vds->getCount() : vdCount;
+
+    int retCode = 0;
+    for (unsigned int i = 0; i < passes; ++i) {
+        unsigned int number = 0;
+        if (!all) {
+            number = po->ldList_->get(static_cast<unsigned char>(i));
+            if (!rm->isTargetIdValid(static_cast<unsigned char>(number), false)) {
+                PRINT_MESSAGE(0x32005, ctrlDisplayId, static_cast<int>(number));
+                continue;
+            }
+        } else {
+            VirtualDisk* listed = vds->get(static_cast<unsigned char>(i));
+            VdId* listedId = listed != nullptr ? dynamic_cast<VdId*>(listed->getId()) : nullptr;
+            if (listedId == nullptr) continue;
+            number = listedId->getDisplayId();
+        }
+        VdIdTdx id(static_cast<U8>(number), static_cast<U16>(number), 0xFFFF);
+        VirtualDisk* vd = nullptr;
+        if (rm->getVd(&id, &vd) != 0 || vd == nullptr) {
+            PRINT_MESSAGE(0x35017, "VD object");
+            retCode = -1;
+            continue;
+        }
+        const unsigned int targetId = id.getTargetId();
+        if (vd->isSnapshotEnabled() != 0) {
+            std::printf("Snapshot is enabled on the Virtual Disk %u. Cannot delete Virtual Disk %u\n", number, number);
+            retCode = -1;
+            continue;
+        }
+        const bool isCache = vd->isVdSSCD();
+        unsigned char cacheSupported = 0;
+        adapter->isSSCSupported(&cacheSupported);
+        if (tokenId == TOKEN_CFGQUICKTIERDEL) {
+            if (cacheSupported == 0) {
+                PRINT_MESSAGE(0x1, kNoQuicktier);
+                return -1;
+            }
+            if (!isCache) {
+                if (all) continue;
+                PRINT_MESSAGE(0x1, kNotQuicktier);
+                return -1;
+            }
+        } else if (cacheSupported != 0) {
+            if (isCache) {
+                if (all) continue;
+                PRINT_MESSAGE(0x1, kIsQuicktier);
+                return -1;
+            }
+            bool associated = false;
+            const int status = associatedWithCache(vd, targetId, &associated);
+            // An earlier refusal's -1 stays the result.
+            if (retCode == 0) retCode = status;
+            if (status != 0 && !force) {
+                // Without the list the drive cannot be shown to be free of
+                // the cache: it is not deleted.
+                PRINT_MESSAGE(0x35017, "Quicktier association list");
+                return status;
+            }
+            if (associated && !force) {
+                PRINT_MESSAGE(0x1, kAssociated);
+                return -1;
+            }
+        }
+#ifdef BREVANT_SOLARIS
+        if (!force && vd->isOSVD()) {
+            char text[128];
+            std::snprintf(text, sizeof text, "Virtual Disk %u is an OS drive - cannot be deleted without force option.\n",
+                          number);
+            PRINT_MESSAGE(0x1, text);
+            return -1;
+        }
+#endif
+        const int status = force ? rm->deleteVd(&id, 1, isCache ? 1 : 0) : rm->deleteVd(&id, isCache ? 1 : 0, 0);
+        if (status == 0 || status == -2) {
+            PRINT_MESSAGE(0x32201, displayId, static_cast<int>(number), static_cast<int>(targetId));
+            if (status == -2) PRINT_MESSAGE(0x36067);
+            continue;
+        }
+        PRINT_MESSAGE(0x32202, displayId, static_cast<int>(number));
+        return status;
+    }
+    return retCode;
+}
