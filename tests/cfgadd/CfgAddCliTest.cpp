@@ -1,8 +1,8 @@
 // -CfgLdAdd and -CfgSpanAdd end to end: the real program against the
 // simulated controller, the whole output and exit code of each run against
 // the files in golden/, and what the next runs (-LDInfo, -LdPdInfo,
-// -PDList) see of the logical drives made. Every refusal leaves the state
-// file as it was.
+// -PDList, -CfgFreeSpaceinfo) see of the logical drives made. Every
+// refusal leaves the state file as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,6 +108,7 @@ void runRefusal(const Case& c) {
 const std::vector<std::string> kLdInfoNew = {"-LDInfo", "-L2", "-a0"};
 const std::vector<std::string> kLdPdInfo = {"-LdPdInfo", "-a0"};
 const std::vector<std::string> kPdList = {"-PDList", "-a0"};
+const std::vector<std::string> kFreeSpace = {"-CfgFreeSpaceinfo", "-a0"};
 
 }  // namespace
 
@@ -116,7 +117,8 @@ TEST(CfgAddCli, EveryLevel) {
     const Case cases[] = {
         {"builtin", {"-CfgLdAdd", "-r0[252:6]", "-a0"}, "builtin_r0", 0, {{kLdInfoNew, "builtin_r0_ldinfo"},
                                                                          {kLdPdInfo, "builtin_r0_ldpdinfo"},
-                                                                         {kPdList, "builtin_r0_pdlist"}}},
+                                                                         {kPdList, "builtin_r0_pdlist"},
+                                                                         {kFreeSpace, "builtin_r0_freespace"}}},
         {"builtin", {"-CfgLdAdd", "-r1[252:6,252:7]", "-a0"}, "builtin_r1", 0, {{kLdInfoNew, "builtin_r1_ldinfo"},
                                                                                {kLdPdInfo, "builtin_r1_ldpdinfo"},
                                                                                {kPdList, "builtin_r1_pdlist"}}},
@@ -169,7 +171,8 @@ TEST(CfgAddCli, SizesPlacementAndSpares) {
             EXPECT_EQ(s["controllers"][0]["arrays"].size(), 1u) << "no new array";
         };
     };
-    runCase({"many", {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz5GB", "-a0"}, "free_first_segment", 0, {}},
+    runCase({"many", {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz5GB", "-a0"}, "free_first_segment", 0,
+             {{kFreeSpace, "free_first_segment_freespace"}}},
             startOfNew(10ull << 21));
     runCase({"many", {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz5GB", "-AfterLd1", "-a0"}, "free_after_ld", 0, {}},
             startOfNew(30ull << 21));
