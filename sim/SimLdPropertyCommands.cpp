@@ -7,6 +7,7 @@
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
 #include "SimLdFeatures.h"
+#include "SimLdPolicy.h"
 #include "_CV_LD_INFO.h"
 #include "_CV_LD_PROPERTIES.h"
 
@@ -17,11 +18,8 @@ namespace {
 const std::uint8_t kWriteBack = 0x01;
 const std::uint8_t kWriteCacheBadBbu = 0x10;
 
-// The policy the controller runs with after a properties write: the
-// record's current policy with every bit the default policy changed taken
-// from the new default at once; write-back newly asked for waits while the
-// battery cannot back it, unless the write cache is to be kept with a bad
-// battery.
+}  // namespace
+
 std::uint8_t currentCachePolicy(const SimController& c, std::uint8_t oldDefault, std::uint8_t newDefault,
                                 std::uint8_t current) {
     const std::uint8_t changed = static_cast<std::uint8_t>(oldDefault ^ newDefault);
@@ -31,6 +29,12 @@ std::uint8_t currentCachePolicy(const SimController& c, std::uint8_t oldDefault,
         policy = static_cast<std::uint8_t>(policy & ~kWriteBack);
     return policy;
 }
+
+bool knownPowerPolicy(std::uint8_t code) {
+    return code == 0 || code == 1 || code == 2 || code == 5 || code == 6 || code == 0xFE;
+}
+
+namespace {
 
 bool hasSsdMember(const SimController& c, const SimLogicalDrive& l) {
     for (const SimSpan& span : l.spans) {
@@ -42,10 +46,6 @@ bool hasSsdMember(const SimController& c, const SimLogicalDrive& l) {
         }
     }
     return false;
-}
-
-bool knownPowerPolicy(std::uint8_t code) {
-    return code == 0 || code == 1 || code == 2 || code == 5 || code == 6 || code == 0xFE;
 }
 
 // The properties as the information record carries them.

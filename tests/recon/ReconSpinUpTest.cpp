@@ -15,17 +15,12 @@
 #include "LdReconstructParsedObject.h"
 #include "ReconTestSupport.h"
 #include "ScreenCapture.h"
+#include "SpinUpPauses.h"
 #include "TdxData.h"
 #include "TdxSimAttach.h"
 #include "TokenIds.h"
 
 namespace {
-
-std::vector<unsigned> gRetryPauses;
-std::vector<unsigned> gSettlePauses;
-
-void countRetry(unsigned seconds) { gRetryPauses.push_back(seconds); }
-void countSettle(unsigned seconds) { gSettlePauses.push_back(seconds); }
 
 struct SpinCase {
     const char* name;
@@ -47,21 +42,9 @@ const SpinCase kCases[] = {
     {"spin_up_refused", {3}, false, 3, 1, false},
 };
 
-class SpinUp : public ::testing::TestWithParam<SpinCase> {
+class SpinUp : public spinuptest::CountedSpinUpPauses<SpinCase> {
 protected:
-    void SetUp() override {
-        LdReconstructCp::pause_ = &countRetry;
-        TdxData::spinUpPause_ = &countSettle;
-        gRetryPauses.clear();
-        gSettlePauses.clear();
-    }
-    void TearDown() override {
-        LdReconstructCp::pause_ = savedRetry_;
-        TdxData::spinUpPause_ = savedSettle_;
-    }
-
-    LdReconstructCp::PauseFunction savedRetry_ = LdReconstructCp::pause_;
-    TdxData::PauseFunction savedSettle_ = TdxData::spinUpPause_;
+    SpinUp() : CountedSpinUpPauses(LdReconstructCp::pause_) {}
 };
 
 TEST_P(SpinUp, RetriesBoundedWithPauses) {
@@ -73,11 +56,7 @@ TEST_P(SpinUp, RetriesBoundedWithPauses) {
     ctrl["drives"][2]["powerState"] = 1;  // 42, slot 2: spun down
     run.writeState(state);
     run.enableJournal();
-    if (c.always) {
-        run.injectStatus("0x020D0200", c.answers.front());
-    } else {
-        for (unsigned i = 0; i < c.answers.size(); ++i) run.injectStatus("0x020D0200", c.answers[i], i + 1);
-    }
+    answerSpinUps(run, c.answers, c.always);
 
     std::string out;
     int result = 0;
@@ -95,18 +74,10 @@ TEST_P(SpinUp, RetriesBoundedWithPauses) {
     }
     EXPECT_EQ(out, recontest::golden(std::string("spinup_") + c.name, out));
     EXPECT_EQ(result, c.result);
-    unsigned requests = 0;
     bool started = false;
-    for (const std::string& op : run.journalOpcodes()) {
-        if (op == "0x020d0200" || op == "0x020D0200") ++requests;
-        if (op == "0x03070100") started = true;
-    }
-    EXPECT_EQ(requests, c.requests);
+    for (const std::string& op : run.journalOpcodes()) started = started || op == "0x03070100";
     EXPECT_EQ(started, c.started);
-    // One settling wait per request, one pause between requests.
-    EXPECT_EQ(gSettlePauses, std::vector<unsigned>(c.requests, TdxData::kSpinUpSettleSeconds));
-    const unsigned between = c.result == 0 || c.always ? c.requests - 1 : 0;
-    EXPECT_EQ(gRetryPauses, std::vector<unsigned>(between, LdReconstructCp::kSpinUpPauseSeconds));
+    expectRequestsAndPauses(run, c.requests, c.result == 0 || c.always, LdReconstructCp::kSpinUpPauseSeconds);
     EXPECT_EQ(run.state()["controllers"][0]["drives"][2]["powerState"], c.result == 0 ? 0 : 1);
 }
 

@@ -128,6 +128,10 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
 
     std::map<std::string, unsigned> calls;
     std::set<std::string> gapsSeen;
+    // The rules each listed case broke, over every call of its command: a
+    // command sent several times may break a rule on one call and keep
+    // every rule on another.
+    std::map<std::string, std::set<std::string>> brokenByCase;
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const std::string name = commandName(sent[i]);
         const unsigned call = ++calls[name];
@@ -169,14 +173,19 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
             const std::string key = row.line + " | " + name + " | " + f.kind;
             const auto listed = known_.find(key);
             const std::set<std::string> gaps = listed == known_.end() ? std::set<std::string>() : listed->second;
-            if (listed != known_.end()) gapsSeen.insert(key);
+            if (listed != known_.end()) {
+                gapsSeen.insert(key);
+                brokenByCase[key].insert(broken.begin(), broken.end());
+            }
             for (const std::string& rule : broken) {
                 EXPECT_EQ(gaps.count(rule), 1u) << what << ": breaks the rule \"" << rule << "\"\n" << r.out;
             }
-            for (const std::string& rule : gaps) {
-                EXPECT_EQ(broken.count(rule), 1u) << what << ": keeps the rule \"" << rule
-                                                  << "\" now; remove its line from known-gaps.txt";
-            }
+        }
+    }
+    for (const auto& shown : brokenByCase) {
+        for (const std::string& rule : known_.at(shown.first)) {
+            EXPECT_EQ(shown.second.count(rule), 1u) << shown.first << ": keeps the rule \"" << rule
+                                                    << "\" now; remove its line from known-gaps.txt";
         }
     }
     // A known gap of this line that no failed command showed any more.

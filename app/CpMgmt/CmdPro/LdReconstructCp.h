@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CommandProcessor.h"
+#include "CpSpinUp.h"
 #include "RaidLists.h"
 #include "TokenIds.h"
 #include "_CV_LD_PROGRESS.h"
@@ -31,8 +32,8 @@ public:
     // Spin-up: the pause between asking again while the firmware is still
     // spinning drives up, and how long it is asked in all before the
     // command gives up (each request itself waits for the drives as well).
-    static constexpr unsigned kSpinUpPauseSeconds = 1;
-    static constexpr unsigned kSpinUpDeadlineSeconds = 60;
+    static constexpr unsigned kSpinUpPauseSeconds = CpSpinUp::kPauseSeconds;
+    static constexpr unsigned kSpinUpDeadlineSeconds = CpSpinUp::kDeadlineSeconds;
 
     LdReconstructCp();
 

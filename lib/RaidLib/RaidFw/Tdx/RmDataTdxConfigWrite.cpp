@@ -185,11 +185,15 @@ int RmDataTdx::getCachePolicy(UnConfiguredVd& request, U8* out) {
     if (out == nullptr) {
         return -1;
     }
-    // The controller's cache memory decides what the cached policies mean;
-    // an information read that fails leaves it absent.
+    // The controller's cache memory decides what the cached policies mean.
+    // Without it the byte would ask for other policies than the request's:
+    // an information read that fails fails the write.
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    const int read = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    if (read != 0) {
+        return read;
+    }
     const bool memory = _CV_CTRL_INFO::bit(info.hwPresent, _CV_CTRL_INFO::hwMemory);
 
     U8 rd = 0, wr = 0, io = 0, badBbu = 0;
