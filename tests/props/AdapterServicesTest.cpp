@@ -1,9 +1,9 @@
 // The adapter data's direct commands and services against the simulated
 // controller: the firmware command and mailbox each operation sends, what it
 // hands back, and the status answers it maps.
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
