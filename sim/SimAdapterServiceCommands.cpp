@@ -1,6 +1,13 @@
 // The controller's service commands: the alarm, factory defaults, cache
 // flush, self-tests, shutdown and restart, the memory-less downgrade and
 // drive power management statistics.
+//
+// State file, in each controller's object while it differs from the
+// built-in values: `cycle`, what the controller was told to do with itself:
+// `shutdowns` and `restarts` (counts), `downgradePending` (it starts in its
+// memory-less mode next time), `cacheFlushes` (count), `diagnostics` (count)
+// and `lastDiagSeconds` (the run time of the last one).
+#include <cstddef>
 #include <cstring>
 
 #include "FwCommands.h"
@@ -15,6 +22,25 @@
 namespace tarnsim {
 
 namespace {
+
+struct SimControllerCycle {
+    std::uint32_t shutdowns = 0;
+    std::uint32_t restarts = 0;
+    bool downgradePending = false;
+    std::uint32_t cacheFlushes = 0;
+    std::uint32_t diagnostics = 0;
+    std::uint32_t lastDiagSeconds = 0;
+
+    template <class S, class F>
+    static void fields(S& a, F&& f) {
+        f("shutdowns", a.shutdowns);
+        f("restarts", a.restarts);
+        f("downgradePending", a.downgradePending);
+        f("cacheFlushes", a.cacheFlushes);
+        f("diagnostics", a.diagnostics);
+        f("lastDiagSeconds", a.lastDiagSeconds);
+    }
+};
 
 std::uint32_t alarmRead(SimDcmdCall& c) {
     if (!c.ctrl.family<SimAdapterServices>().alarmPresent) return TDX_STAT_NO_HW_PRESENT;
@@ -42,15 +68,55 @@ std::uint32_t factoryDefaults(SimDcmdCall& c) {
     return c.done();
 }
 
-// Commands the simulated controller accepts and that leave nothing to keep.
-std::uint32_t accepted(SimDcmdCall&) { return TDX_STAT_OK; }
+bool supportsResetNow(const SimController& c) {
+    const Bytes info = SimRenderer::ctrlInfo(c);
+    std::uint32_t ops2 = 0;
+    std::memcpy(&ops2, info.data() + offsetof(_CV_CTRL_INFO, adapterOperations2), sizeof ops2);
+    return (ops2 & (1u << _CV_CTRL_INFO::supportResetNow)) != 0;
+}
 
-// Shutdown or restart (mailbox byte 1): the controller comes up again with
-// what waited for its restart, the PCI Express link speed set since.
+// Shutdown (mailbox byte 0 = 1) or restart (byte 1 = 1), exactly one of
+// them; a restart only where the controller says it can restart on command.
+// Either way the controller comes up again with what waited for its
+// restart, the PCI Express link speed set since.
 std::uint32_t shutdown(SimDcmdCall& c) {
-    if (c.ctrl.pendingPciLinkSpeed == 0) return TDX_STAT_OK;
-    c.ctrl.pciLinkSpeed = c.ctrl.pendingPciLinkSpeed;
-    c.ctrl.pendingPciLinkSpeed = 0;
+    const std::uint32_t how = c.word(0);
+    if (how != 1u && how != (1u << 8)) return TDX_STAT_INVALID_PARAMETER;
+    SimControllerCycle& cycle = c.ctrl.family<SimControllerCycle>();
+    if (how == 1u) {
+        ++cycle.shutdowns;
+    } else {
+        if (!supportsResetNow(c.ctrl)) return TDX_STAT_INVALID_PARAMETER;
+        ++cycle.restarts;
+    }
+    if (c.ctrl.pendingPciLinkSpeed != 0) {
+        c.ctrl.pciLinkSpeed = c.ctrl.pendingPciLinkSpeed;
+        c.ctrl.pendingPciLinkSpeed = 0;
+    }
+    return c.done();
+}
+
+// Mailbox word 0: bit 0 the controller's cache, bit 1 the drives' caches;
+// at least one of them and no other bit.
+std::uint32_t flushCache(SimDcmdCall& c) {
+    const std::uint32_t what = c.word(0);
+    if (what == 0 || (what & ~3u) != 0) return TDX_STAT_INVALID_PARAMETER;
+    ++c.ctrl.family<SimControllerCycle>().cacheFlushes;
+    return c.done();
+}
+
+// Mailbox word 0: the run time in seconds; the work buffer the frame check
+// holds to the opcode's length.
+std::uint32_t startDiag(SimDcmdCall& c) {
+    SimControllerCycle& cycle = c.ctrl.family<SimControllerCycle>();
+    ++cycle.diagnostics;
+    cycle.lastDiagSeconds = c.word(0);
+    return c.done();
+}
+
+std::uint32_t downgrade(SimDcmdCall& c) {
+    if (c.word(0) != 0 || c.word(1) != 0 || c.word(2) != 0) return TDX_STAT_INVALID_PARAMETER;
+    c.ctrl.family<SimControllerCycle>().downgradePending = true;
     return c.done();
 }
 
@@ -78,8 +144,8 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetAlarm, &alarmRead},          {FwCmd::kCtrlEnableAlarm, &alarmSwitch<1>},
     {FwCmd::kCtrlDisableAlarm, &alarmSwitch<0>}, {FwCmd::kCtrlSilenceAlarm, &alarmSilence},
     {FwCmd::kCtrlShutdown, &shutdown},           {FwCmd::kCtrlFactoryDefaults, &factoryDefaults},
-    {FwCmd::kCtrlFlushCache, &accepted},         {FwCmd::kCtrlStartDiag, &accepted},
-    {FwCmd::kCtrlTestBattery, &batteryTest},     {FwCmd::kCtrlDowngrade, &accepted},
+    {FwCmd::kCtrlFlushCache, &flushCache},       {FwCmd::kCtrlStartDiag, &startDiag},
+    {FwCmd::kCtrlTestBattery, &batteryTest},     {FwCmd::kCtrlDowngrade, &downgrade},
     {FwCmd::kPdpmGetConfig, &dpmConfig},         {FwCmd::kPdpmSetState, &dpmState},
 };
 
@@ -97,6 +163,7 @@ const SimRenderer::CtrlInfoPart kInfo{"adapter services", &alarmInfo};
 const SimRenderer::CtrlPropPart kProp{"adapter services", &alarmProp};
 const SimFieldsSection<SimAdapterServices> kSection{"adapter services", nullptr,
                                                     SimFieldsSection<SimAdapterServices>::kAlways};
+const SimFieldsSection<SimControllerCycle> kCycleSection{"cycle", SimFieldsSection<SimControllerCycle>::kWhenChanged};
 
 }  // namespace
 
