@@ -7,7 +7,6 @@
 // `shutdowns` and `restarts` (counts), `downgradePending` (it starts in its
 // memory-less mode next time), `cacheFlushes` (count), `diagnostics` (count)
 // and `lastDiagSeconds` (the run time of the last one).
-#include <cstddef>
 #include <cstring>
 
 #include "FwCommands.h"
@@ -68,15 +67,9 @@ std::uint32_t factoryDefaults(SimDcmdCall& c) {
     return c.done();
 }
 
-bool supportsResetNow(const SimController& c) {
-    const Bytes info = SimRenderer::ctrlInfo(c);
-    std::uint32_t ops2 = 0;
-    std::memcpy(&ops2, info.data() + offsetof(_CV_CTRL_INFO, adapterOperations2), sizeof ops2);
-    return (ops2 & (1u << _CV_CTRL_INFO::supportResetNow)) != 0;
-}
-
 // Shutdown (mailbox byte 0 = 1) or restart (byte 1 = 1), exactly one of
-// them; a restart only where the controller says it can restart on command.
+// them (the program asks the controller information whether it can
+// restart on command before it sends one).
 // Either way the controller comes up again with what waited for its
 // restart, the PCI Express link speed set since.
 std::uint32_t shutdown(SimDcmdCall& c) {
@@ -86,7 +79,6 @@ std::uint32_t shutdown(SimDcmdCall& c) {
     if (how == 1u) {
         ++cycle.shutdowns;
     } else {
-        if (!supportsResetNow(c.ctrl)) return TDX_STAT_INVALID_PARAMETER;
         ++cycle.restarts;
     }
     if (c.ctrl.pendingPciLinkSpeed != 0) {

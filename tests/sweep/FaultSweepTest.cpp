@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <set>
@@ -38,6 +39,21 @@ namespace {
 const char kSettingsText[] = "BACKGROUNDRATE = 40\nWRITEBACK = 1\nSASADDRESS = 11:22:33:44:55:66:77:88\n";
 // The battery properties file of the lines that set battery properties.
 const char kBbuPropertiesText[] = "learnDelayInterval = 3\nautoLearnMode = 1\n";
+
+// A controller firmware image the simulated controller takes: one 64 KiB
+// block holding one controller-firmware component of a newer version.
+std::string firmwareImage() {
+    std::string image(65536, '\0');
+    const auto put32 = [&image](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) image[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put32(0, 0x30525643u);  // the controller's image family
+    image.replace(16, 4, "APP ");
+    put32(24, 65536);  // the component's size
+    put32(28, 128);    // its version text
+    image.replace(128, 4, "9.0");
+    return image;
+}
 
 // Opcodes of DCMD replies that carry a count field the simulator can inflate.
 const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x03010000", "0x03010100",
@@ -99,6 +115,7 @@ protected:
         run.writeState(machine);
         run.writeFile("settings.txt", kSettingsText);
         run.writeFile("bbu.txt", kBbuPropertiesText);
+        run.writeFile("fw.rom", firmwareImage());
     }
     locktest::LockDir locks_;
     const std::map<std::string, std::set<std::string>> known_ = KnownGaps::rulesByCase(KnownGaps::load(sweepGapFiles()));

@@ -18,7 +18,7 @@ int AdpRestartCp::process(CpController* cpController, ParsedObject* parsedObject
     CpOpening opening(cpController, parsedObject);
     AdpRestartParsedObject* po = opening.parsedObject<AdpRestartParsedObject>("AdpRestartParsedObject *");
     if (po == nullptr) return -1;
-    if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
+    if (opening.open(CpOpening::kInitIgnored) != 0) return -1;
     const int displayId = po->getDisplayControllerId();
     const int status = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &cvCtrlInfo_);
     if (status != 0) {

@@ -12,7 +12,7 @@ int AdpShutDownCp::process(CpController* cpController, ParsedObject* parsedObjec
     CpOpening opening(cpController, parsedObject);
     AdpShutDownParsedObject* po = opening.parsedObject<AdpShutDownParsedObject>("AdpShutDownParsedObject *");
     if (po == nullptr) return -1;
-    if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
+    if (opening.open(CpOpening::kInitIgnored) != 0) return -1;
     const int displayId = po->getDisplayControllerId();
     const int status = opening.getAdapter()->adpShutDown(true);
     if (status != 0) {

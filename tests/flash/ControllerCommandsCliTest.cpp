@@ -1,0 +1,83 @@
+// The controller's one-shot commands through the real program and the
+// simulated controller: what each prints and ends with, what the controller
+// kept of it (the next run's state), and the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+#include "GoldenFile.h"
+
+namespace {
+
+const clitest::GoldenFile kGolden(FLASH_GOLDEN_DIR);
+
+// A controller that says it can restart on command.
+nlohmann::json restartable() {
+    return clitest::StateBuilder().controller(0).set("ctrlInfo", {{"adapterOperations2", 1u << 16}}).json();
+}
+
+nlohmann::json twoControllers() { return clitest::StateBuilder().controller(0).controller(1).json(); }
+
+struct Case {
+    const char* golden;
+    std::vector<std::string> args;
+    nlohmann::json state;          // null: the built-in machine
+    const char* failOpcode;        // a DCMD answered with `failStatus`, or null
+    std::uint32_t failStatus;
+    int exitCode;
+    nlohmann::json cycle;          // what controller 0 keeps of it, null: nothing
+    const char* notSent;           // a DCMD the run must not send, or null
+};
+
+const Case kCases[] = {
+    {"shutdown-all.txt", {"-AdpShutDown", "-aALL"}, twoControllers(), nullptr, 0, 0, {{"shutdowns", 1}}, nullptr},
+    {"shutdown-refused.txt", {"-AdpShutDown", "-a0"}, nullptr, "0x01050000", 3, 3, nullptr, nullptr},
+    {"restart.txt", {"-AdpRestart", "-a0"}, restartable(), nullptr, 0, 0, {{"restarts", 1}}, nullptr},
+    {"restart-unsupported.txt", {"-AdpRestart", "-a0"}, nullptr, nullptr, 0, 1, nullptr, "0x01050000"},
+    {"restart-refused.txt", {"-AdpRestart", "-a0"}, restartable(), "0x01050000", 12, 12, nullptr, nullptr},
+    {"downgrade.txt", {"-AdpDowngrade", "-a0"}, nullptr, nullptr, 0, 0, {{"downgradePending", true}}, nullptr},
+    {"downgrade-refused.txt", {"-AdpDowngrade", "-a0"}, nullptr, "0x01190000", 1, 1, nullptr, nullptr},
+    {"cacheflush-all.txt", {"-AdpCacheFlush", "-aALL"}, twoControllers(), nullptr, 0, 0, {{"cacheFlushes", 1}},
+     nullptr},
+    {"cacheflush-refused.txt", {"-AdpCacheFlush", "-a0"}, nullptr, "0x01101000", 12, 1, nullptr, nullptr},
+    {"diag-default.txt", {"-AdpDiag", "-a0"}, nullptr, nullptr, 0, 0, {{"diagnostics", 1}, {"lastDiagSeconds", 20}},
+     nullptr},
+    {"diag-180.txt", {"-AdpDiag", "180", "-a0"}, nullptr, nullptr, 0, 0,
+     {{"diagnostics", 1}, {"lastDiagSeconds", 180}}, nullptr},
+    {"diag-0.txt", {"-AdpDiag", "0", "-a0"}, nullptr, nullptr, 0, 0, {{"diagnostics", 1}, {"lastDiagSeconds", 0}},
+     nullptr},
+    {"diag-181.txt", {"-AdpDiag", "181", "-a0"}, nullptr, nullptr, 0, 1, nullptr, "0x01120100"},
+    {"diag-refused.txt", {"-AdpDiag", "5", "-a0"}, nullptr, "0x01120100", 3, 3, nullptr, nullptr},
+};
+
+class ControllerCommand : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ControllerCommand, PrintsKeepsAndRefusesAsTheControllerAnswers) {
+    const Case& c = GetParam();
+    clitest::CliRun run;
+    if (!c.state.is_null()) run.writeState(c.state);
+    if (c.failOpcode != nullptr) run.injectStatus(c.failOpcode, c.failStatus);
+    run.enableJournal();
+    clitest::Result r = run.run(c.args);
+    kGolden.expect(r.out, c.golden);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    const nlohmann::json controllers = run.state().at("controllers");
+    for (const nlohmann::json& ctrl : controllers) {
+        // Every selected controller keeps the same; the refusals keep nothing.
+        if (c.cycle.is_null()) {
+            EXPECT_FALSE(ctrl.contains("cycle")) << ctrl.dump();
+            continue;
+        }
+        ASSERT_TRUE(ctrl.contains("cycle")) << ctrl.dump();
+        for (const auto& kept : c.cycle.items()) EXPECT_EQ(ctrl.at("cycle").at(kept.key()), kept.value());
+    }
+    if (c.notSent != nullptr) {
+        for (const std::string& op : run.journalOpcodes()) EXPECT_NE(op, c.notSent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flash, ControllerCommand, ::testing::ValuesIn(kCases), clitest::goldenCaseName<Case>);
+
+}  // namespace
