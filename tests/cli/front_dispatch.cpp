@@ -66,7 +66,7 @@ TEST(FrontDispatch, SingleAdapterDetectsOnlyUpToIt) {
     clitest::CliRun run;
     run.writeState(controllers(3));
     run.enableJournal();
-    clitest::Result r = run.run({"-AdpShutDown", "-a1"});
+    clitest::Result r = run.run({"-CfgEachDskRaid0", "-a1"});
     EXPECT_EQ(r.exitCode, 1);
     std::vector<int> detected;
     std::vector<int> commanded;
@@ -122,11 +122,11 @@ TEST(FrontDispatch, AllAdaptersWhenNoControllerAnswers) {
 TEST(FrontDispatch, CommandWithoutProcessor) {
     clitest::CliRun run;
     run.writeState(controllers(3));
-    clitest::Result r = run.run({"-AdpShutDown", "-a1"});
+    clitest::Result r = run.run({"-CfgEachDskRaid0", "-a1"});
     EXPECT_EQ(r.out, kAccepted + "Un-supported command\n" + exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
     // With all adapters the first failure ends the command.
-    clitest::Result all = run.run({"-AdpShutDown", "-aALL"});
+    clitest::Result all = run.run({"-CfgEachDskRaid0", "-aALL"});
     EXPECT_EQ(all.out, kAccepted + "Un-supported command\n" + exitLine(1));
 }
 
@@ -135,7 +135,7 @@ TEST(FrontDispatch, ExplicitListRunsOnAfterAFailure) {
     run.writeState(controllers(1));
     // Adapter 0 runs (and fails), then 7 is not present: every identity is
     // numbered already, so only the selection failure is reported.
-    clitest::Result r = run.run({"-AdpShutDown", "-a0,7"});
+    clitest::Result r = run.run({"-CfgEachDskRaid0", "-a0,7"});
     EXPECT_EQ(r.out, kAcceptedOneComma +
                          "Un-supported command\n"
                          "Failed to get CpController object.\n" +
@@ -218,7 +218,7 @@ TEST(FrontDispatch, RefreshFailuresDoNotStopTheCommand) {
         clitest::CliRun run;
         run.writeState(controllers(1));
         run.injectStatus(opcode, 12);
-        clitest::Result r = run.run({"-AdpShutDown", "-a0"});
+        clitest::Result r = run.run({"-CfgEachDskRaid0", "-a0"});
         EXPECT_EQ(r.out, kAccepted + "Un-supported command\n" + exitLine(1)) << opcode;
         EXPECT_EQ(r.exitCode, 1) << opcode;
     }
