@@ -40,7 +40,7 @@ std::vector<std::string> parseFlash(Tokens& tokens) {
         }
         std::unique_ptr<ParsedObject> copy(f->clone());
         const AdpFwFlashPo* c = dynamic_cast<const AdpFwFlashPo*>(copy.get());
-        out.push_back(std::to_string(c->getDisplayControllerId()) + ":" + c->getFileName() + ":" +
+        out.push_back(std::to_string(c->getDisplayControllerId()) + ":" + std::string(c->getFileName().c_str()) + ":" +
                       std::to_string(c->getFwType()) + ":" + (c->getNoResetNow() ? "R" : "-") +
                       (c->getNoSigChk() ? "S" : "-") + (c->getNoVerChk() ? "V" : "-"));
     }
@@ -114,7 +114,7 @@ TEST(AdpSetVerifyPo, ACloneIsEqualAndIndependent) {
         po.reset();
         const AdpSetVerifyPo* c = dynamic_cast<const AdpSetVerifyPo*>(copy.get());
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->getFileName(), name);
+        EXPECT_EQ(std::string(c->getFileName().c_str()), name);
         EXPECT_EQ(c->getTokenId(), TOKEN_ADPSETVERIFY);
         EXPECT_EQ(c->getDisplayControllerId(), 3);
     }
