@@ -4,7 +4,9 @@
 // and the close, which always succeeds and abandons a partial transfer.
 // The controller takes an image whose first component header carries its
 // image check word; it then reports the version texts of the image's
-// controller-firmware component ("APP ") and its package version.
+// controller-firmware component ("APP ") and its package version, and the
+// battery design record reports the version of a cache-backup module
+// component ("QVMC").
 //
 // State file, in each controller's object while it differs from the
 // built-in values: `flash`: `imageCheckWord` (the image family the
@@ -17,6 +19,7 @@
 #include <string>
 
 #include "FwCommands.h"
+#include "SimBattery.h"
 #include "SimDcmdTable.h"
 #include "SimRenderer.h"
 #include "SimStateSection.h"
@@ -114,13 +117,29 @@ std::uint32_t writeFlash(SimDcmdCall& c) {
     if (c.word(0) == 1 && !f.resetNow) return TDX_STAT_RESETNOW_NOT_ALLOWED;
     const Bytes& image = f.image;
     if (!headerIn(image, 0, f.imageCheckWord).found) return TDX_STAT_FLASH_IMAGE_BAD;
-    for (std::size_t block = 0; block < image.size(); block += kBlock) {
+    // The first controller-firmware and the first cache-backup module
+    // component of the image.
+    Component app;
+    Component module;
+    for (std::size_t block = 0; block < image.size() && !(app.found && module.found); block += kBlock) {
         const Component h = headerIn(image, block, f.imageCheckWord);
-        if (!h.found || std::memcmp(image.data() + h.at + 16, "APP ", 4) != 0) continue;
-        const std::size_t end = h.at + kHeaderBytes;
-        const std::string version = textAt(image, h.at + u32At(image, h.at + 28), end);
+        if (!h.found) continue;
+        if (!app.found && std::memcmp(image.data() + h.at + 16, "APP ", 4) == 0) app = h;
+        if (!module.found && std::memcmp(image.data() + h.at + 16, "QVMC", 4) == 0) module = h;
+    }
+    // Without a cache-backup module nothing can take the module's firmware.
+    SimBattery& battery = c.ctrl.family<SimBattery>();
+    if (module.found && !battery.present) return TDX_STAT_FLASH_IMAGE_BAD;
+    if (module.found) {
+        // The battery design record reports the module's version (8 bytes).
+        const std::string version = textAt(image, module.at + u32At(image, module.at + 28), module.at + kHeaderBytes);
+        if (!version.empty()) battery.moduleVersion = version.substr(0, 8);
+    }
+    if (app.found) {
+        const std::size_t end = app.at + kHeaderBytes;
+        const std::string version = textAt(image, app.at + u32At(image, app.at + 28), end);
         if (!version.empty()) c.ctrl.firmwareVersion = version;
-        const std::size_t env = h.at + u32At(image, h.at + 40);
+        const std::size_t env = app.at + u32At(image, app.at + 40);
         for (std::size_t at = env + 4; at < end && at < image.size() && image[at] != 0;) {
             const std::string entry = textAt(image, at, end);
             if (entry.compare(0, 8, "PACKAGE=") == 0) {
@@ -129,7 +148,6 @@ std::uint32_t writeFlash(SimDcmdCall& c) {
             }
             at += entry.size() + 1;
         }
-        break;
     }
     ++f.flashes;
     f.transferOpen = false;

@@ -80,4 +80,27 @@ TEST_P(ControllerCommand, PrintsKeepsAndRefusesAsTheControllerAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Flash, ControllerCommand, ::testing::ValuesIn(kCases), clitest::goldenCaseName<Case>);
 
+// The restart reads the controller information afresh; when that read
+// fails, the restart is not sent.
+TEST(ControllerRestart, IsNotSentWhenTheControllerInformationCannotBeRead) {
+    clitest::CliRun run;
+    run.writeState(restartable());
+    run.enableJournal();
+    // Which read of the controller information is the restart's own: the
+    // last one before the restart of a run that succeeds.
+    ASSERT_EQ(run.run({"-AdpRestart", "-a0"}).exitCode, 0);
+    std::uint32_t reads = 0;
+    std::uint32_t ownRead = 0;
+    for (const std::string& op : run.journalOpcodes()) {
+        if (op == "0x01010000") ++reads;
+        if (op == "0x01050000") ownRead = reads;
+    }
+    ASSERT_NE(ownRead, 0u);
+    run.injectStatus("0x01010000", 3, ownRead);
+    const clitest::Result r = run.run({"-AdpRestart", "-a0"});
+    kGolden.expect(r.out, "restart-no-info.txt");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(run.state().at("controllers").at(0).at("cycle").value("restarts", 0), 1) << "only the first run's";
+}
+
 }  // namespace

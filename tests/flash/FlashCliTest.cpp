@@ -36,6 +36,12 @@ struct FlashCase {
     bool flashed;                     // the controller took the image
 };
 
+// Cache-backup module images need not be whole blocks; the built-in
+// module runs 1.07.
+std::string moduleImage(const std::string& version) { return ImageBuilder(1, 100).module(version).str(); }
+const std::vector<std::string> kModule{"-FWTYPE", "1"};
+nlohmann::json noBattery() { return clitest::StateBuilder().controller(0).set("battery", {{"present", false}}).json(); }
+
 std::string withVersion(const std::string& version) { return ImageBuilder(2).app(version).str(); }
 std::string wrongFamily() {
     ImageBuilder b(2);
@@ -72,6 +78,13 @@ const FlashCase kCases[] = {
     {"flash-no-file-type1.txt", "", {"-FWTYPE", "1"}, nullptr, nullptr, 0, 1, false},
     {"flash-bad-type.txt", newerImage(), {"-FWTYPE", "2"}, nullptr, nullptr, 0, 1, false},
     {"flash-progress.txt", newerImage(32), {}, nullptr, nullptr, 0, 0, true},
+    {"flash-module.txt", moduleImage("1.10"), kModule, nullptr, nullptr, 0, 0, true},
+    // An equal module version is flashed again; only an older one is refused.
+    {"flash-module-same.txt", moduleImage("1.07"), kModule, nullptr, nullptr, 0, 0, true},
+    {"flash-module-older.txt", moduleImage("1.05"), kModule, nullptr, nullptr, 0, 1, false},
+    // Without a cache-backup module the controller refuses the image.
+    {"flash-module-no-battery.txt", moduleImage("1.10"), kModule, noBattery(), nullptr, 0, 17, false},
+    {"flash-module-design-fails.txt", moduleImage("1.10"), kModule, nullptr, "0x05030000", 34, 1, false},
 };
 
 class Flash : public ::testing::TestWithParam<FlashCase> {};
@@ -111,6 +124,18 @@ TEST(FlashImage, TheNextRunShowsTheNewVersion) {
     EXPECT_EQ(again.exitCode, 1);
 }
 
+TEST(FlashImage, TheNextRunShowsTheNewModuleVersion) {
+    clitest::CliRun run;
+    run.writeFile("fw.rom", moduleImage("1.10"));
+    ASSERT_EQ(run.run({"-AdpFwFlash", "-f", "fw.rom", "-FWTYPE", "1", "-a0"}).exitCode, 0);
+    EXPECT_EQ(run.state().at("controllers").at(0).at("battery").value("moduleVersion", ""), "1.10");
+    const clitest::Result design = run.run({"-AdpBbuCmd", "-GetBbuDesignInfo", "-a0"});
+    EXPECT_NE(design.out.find("Module Version = 1.10\n"), std::string::npos) << design.out;
+    // The controller's own firmware is as it was.
+    const clitest::Result info = run.run({"-AdpAllInfo", "-a0"});
+    EXPECT_NE(info.out.find("FW Version         : 3.140.05-2170\n"), std::string::npos) << info.out;
+}
+
 TEST(FlashImage, TheImageIsSentWholeInOrder) {
     clitest::CliRun run;
     run.writeFile("fw.rom", newerImage(3));
@@ -131,6 +156,41 @@ TEST(FlashImage, TheImageIsSentWholeInOrder) {
     EXPECT_EQ(flow.front(), "0x010F0400") << "a transfer an earlier run left open is closed first";
     EXPECT_EQ(flow[1], "0x010F0100");
     EXPECT_EQ(flow.back(), "0x010F0300");
+}
+
+// The image changes on disk while its chunks are being sent: the download
+// stops at the next chunk, the transfer is closed and nothing is flashed.
+TEST(FlashImage, AFileChangedDuringTheDownloadFailsIt) {
+    struct Change {
+        const char* what;
+        std::vector<std::string> program;  // run after the first chunk; the file's path is appended
+    };
+    const Change changes[] = {
+        {"shrinks", {"/usr/bin/truncate", "-s", "65536"}},
+        {"grows", {"/usr/bin/truncate", "-s", "262144"}},
+        {"is written in place", {"/bin/dd", "if=/dev/zero", "bs=1", "count=4", "seek=70000", "conv=notrunc",
+                                 "status=none"}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        clitest::CliRun run;
+        run.writeFile("fw.rom", newerImage(4));
+        std::vector<std::string> program = change.program;
+        if (program[0] == "/bin/dd") {
+            program.push_back("of=" + run.path("fw.rom"));
+        } else {
+            program.push_back(run.path("fw.rom"));
+        }
+        nlohmann::json s = run.state();
+        s["faults"] = nlohmann::json::array({{{"opcode", "0x010F0200"}, {"call", 1}, {"run", program}}});
+        run.writeState(s);
+        const clitest::Result r = run.run({"-AdpFwFlash", "-f", "fw.rom", "-a0"});
+        kGolden.expect(r.out, "flash-file-changed.txt");
+        EXPECT_EQ(r.exitCode, 1);
+        const nlohmann::json ctrl = run.state().at("controllers").at(0);
+        EXPECT_EQ(ctrl.value("firmwareVersion", ""), "3.140.05-2170");
+        EXPECT_FALSE(ctrl.contains("flash")) << "no transfer left open, nothing flashed: " << ctrl.dump();
+    }
 }
 
 TEST(FlashImage, ALinkIsNotFollowed) {

@@ -56,6 +56,14 @@ public:
         if (!package.empty()) h.environment = {"BUILD=1", "PACKAGE=" + package};
         return header(h);
     }
+    // One cache-backup module component covering the whole image.
+    ImageBuilder& module(const std::string& version) {
+        Header h;
+        h.name = "QVMC";
+        h.flashSize = static_cast<std::uint32_t>(bytes_.size());
+        h.version = version;
+        return header(h);
+    }
     const std::string& str() {
         text_.assign(bytes_.begin(), bytes_.end());
         return text_;

@@ -40,18 +40,19 @@ const char kSettingsText[] = "BACKGROUNDRATE = 40\nWRITEBACK = 1\nSASADDRESS = 1
 // The battery properties file of the lines that set battery properties.
 const char kBbuPropertiesText[] = "learnDelayInterval = 3\nautoLearnMode = 1\n";
 
-// A controller firmware image the simulated controller takes: one 64 KiB
-// block holding one controller-firmware component of a newer version.
-std::string firmwareImage() {
-    std::string image(65536, '\0');
+// A one-component image of the controller's family, version 9.0: the
+// controller's firmware ("APP ", one block) or the cache-backup module's
+// ("QVMC", which need not be whole blocks).
+std::string firmwareImage(const char* component, std::size_t bytes) {
+    std::string image(bytes, '\0');
     const auto put32 = [&image](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) image[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
     };
     put32(0, 0x30525643u);  // the controller's image family
-    image.replace(16, 4, "APP ");
-    put32(24, 65536);  // the component's size
-    put32(28, 128);    // its version text
-    image.replace(128, 4, "9.0");
+    image.replace(16, 4, component);
+    put32(24, static_cast<std::uint32_t>(bytes));  // the component's size
+    put32(28, 128);                                // its version text
+    image.replace(128, 3, "9.0");
     return image;
 }
 
@@ -115,7 +116,8 @@ protected:
         run.writeState(machine);
         run.writeFile("settings.txt", kSettingsText);
         run.writeFile("bbu.txt", kBbuPropertiesText);
-        run.writeFile("fw.rom", firmwareImage());
+        run.writeFile("fw.rom", firmwareImage("APP ", 65536));
+        run.writeFile("module.rom", firmwareImage("QVMC", 65636));
     }
     locktest::LockDir locks_;
     const std::map<std::string, std::set<std::string>> known_ = KnownGaps::rulesByCase(KnownGaps::load(sweepGapFiles()));

@@ -12,6 +12,7 @@
 #include "TdxDcmd.h"
 #include "TdxStat.h"
 #include "VxUtil.h"
+#include "apstring.h"
 #include "_CV_BBU_DESIGN_INFO.h"
 #include "_CV_CTRL_INFO.h"
 
@@ -20,13 +21,6 @@ static CpRegistration<AdpFwFlashCp> gAdpFwFlashCpReg;
 namespace {
 
 constexpr int kImageBad = TDX_STAT_FLASH_IMAGE_BAD;
-
-// A fixed-width firmware text, up to its NUL or its width.
-std::string fieldText(const char* field, std::size_t width) {
-    std::size_t n = 0;
-    while (n < width && field[n] != '\0') ++n;
-    return std::string(field, n);
-}
 
 void closeFlash(CpController* cpController) {
     AdpFwFlashCp::SendFlashCmd(FwCmd::kCtrlCloseFlash, 0, nullptr, cpController, 0);
