@@ -53,7 +53,7 @@ TEST(ForeignChanges, RunAtOnceOrBetweenEveryChangeIsKept) {
          {}},
         {&cleared,
          {{{"-CfgRestore", "-f", "saved.cfg"}, "/logicalDrives/1/targetId", 1},
-          {{"-AdpSetTime", "20261224", "10:11:12"}, "/fwTime", 851422272}},
+          {{"-PDHSP", "-Set", "-PhysDrv", "[252:6]"}, "/drives/6/state", "hotspare"}},
          {{"saved.cfg", saved().file}}},
     };
     for (const locktest::Group& g : groups) {
