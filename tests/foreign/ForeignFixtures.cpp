@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace foreigntest {
 
@@ -35,13 +34,7 @@ const clitest::GoldenFile& golden() {
     return files;
 }
 
-json builtIn() {
-    static const json machine = [] {
-        clitest::CliRun seed;
-        return seed.state();
-    }();
-    return machine;
-}
+json builtIn() { return clitest::builtInMachine(); }
 
 json twoForeign(bool enhanced) {
     static const json keyed = [] {
@@ -77,12 +70,7 @@ json missingMember() {
     return m;
 }
 
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> args;
-    std::istringstream in(line);
-    for (std::string a; in >> a;) args.push_back(a);
-    return args;
-}
+std::vector<std::string> split(const std::string& line) { return clitest::splitArgs(line); }
 
 void expectSteps(clitest::CliRun& run, const std::vector<Step>& steps) {
     for (const Step& s : steps) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ForeignFixtures.h"
-#include "TextFile.h"
+#include "SecretSearch.h"
 
 namespace {
 
@@ -41,46 +41,17 @@ const std::vector<Args> kLines = {
     {"-CfgForeign", "-Clear", "-SecurityKey", kRightKey, "-aALL"},
 };
 
-const Args kLogOptions = {"-AppLogFile", "print.txt", "-SetDbgLevel", "0", "-LogFile", "applog.txt"};
-
-void expectNoSecret(const std::string& text, const std::string& where) {
-    for (const std::string& piece : kPieces) {
-        const std::size_t at = text.find(piece);
-        EXPECT_EQ(at, std::string::npos) << where << ": \"" << piece << "\" in \""
-                                         << text.substr(at < 60 ? 0 : at - 60, 120) << "\"";
-    }
-}
-
 TEST(ForeignSecrets, NoKeyReachesTheScreenALogOrAFile) {
     clitest::CliRun run;
     run.writeState(twoForeign());
     run.enableJournal();
     bool imported = false;
-    for (const bool withLogOptions : {false, true}) {
-        for (const Args& line : kLines) {
-            Args args = line;
-            if (withLogOptions) args.insert(args.end(), kLogOptions.begin(), kLogOptions.end());
-            const clitest::Result r = run.run(args);
-            std::string shown;
-            for (const std::string& a : args) shown += a + " ";
-            expectNoSecret(r.out, "the screen of " + shown);
-            expectNoSecret(r.err, "standard error of " + shown);
-            imported = imported || r.out.find("is imported") != std::string::npos;
-        }
-    }
+    clitest::runSearchingEachOutput(run, kLines, kPieces, [&](const clitest::Result& r) {
+        imported = imported || r.out.find("is imported") != std::string::npos;
+    });
     // The right key did its work.
     EXPECT_TRUE(imported);
-    for (const char* file : {"Verbix.log", "VxDbg.log", "Tolvant.log", "print.txt", "applog.txt", "state.json",
-                             "state.json.journal"}) {
-        if (run.fileExists(file)) expectNoSecret(run.readFile(file), file);
-    }
-    EXPECT_TRUE(run.fileExists("print.txt"));
-    EXPECT_TRUE(run.fileExists("state.json.journal"));
-#ifdef BREVANT_SOLARIS
-    for (const char* file : {"/tmp/Tolvant.log", "/tmp/Verbix.log"}) expectNoSecret(clitest::readText(file), file);
-#else
-    EXPECT_TRUE(run.fileExists("Tolvant.log"));
-#endif
+    clitest::expectNoSecretInRunFiles(run, kPieces);
 }
 
 }  // namespace

@@ -38,16 +38,21 @@ int targetIdOf(VirtualDisk* vd) {
 
 // The steps of a view's walk that the display and the import check share;
 // each prints its message when it fails and answers 0, -1 or the model's
-// status.
-int arraysOf(DiskGroup* dg, ReArrayList** arrays) {
-    *arrays = nullptr;
-    const int status = dg != nullptr ? dg->getArrayList(arrays) : -1;
-    if (status != 0 || *arrays == nullptr) {
-        PRINT_MESSAGE(0x35017, "Array List");
+// status. The list `get` gives of `owner`:
+template <class Owner, class List>
+int listOf(Owner* owner, int (Owner::*get)(List**), const char* what, List** list) {
+    *list = nullptr;
+    const int status = owner != nullptr ? (owner->*get)(list) : -1;
+    if (status != 0 || *list == nullptr) {
+        PRINT_MESSAGE(0x35017, what);
         return failed(status);
     }
     return 0;
 }
+
+int arraysOf(DiskGroup* dg, ReArrayList** arrays) { return listOf(dg, &DiskGroup::getArrayList, "Array List", arrays); }
+int vdsOf(Array* array, VdList** vds) { return listOf(array, &Array::getVdList, "VD", vds); }
+int pdsOf(Array* array, PdList** pds) { return listOf(array, &Array::getPdList, "PD", pds); }
 
 int arrayAt(ReArrayList* arrays, unsigned int index, Array** array) {
     *array = arrays->get(static_cast<unsigned char>(index));
@@ -58,22 +63,20 @@ int arrayAt(ReArrayList* arrays, unsigned int index, Array** array) {
     return 0;
 }
 
-int vdsOf(Array* array, VdList** vds) {
-    *vds = nullptr;
-    const int status = array->getVdList(vds);
-    if (status != 0 || *vds == nullptr) {
-        PRINT_MESSAGE(0x35017, "VD");
-        return failed(status);
-    }
-    return 0;
+// Array `index` of a group and whether it is missing ("(Missing Span)").
+int openArray(ReArrayList* arrays, unsigned int index, Array** array, bool* missing) {
+    *missing = false;
+    int status = arrayAt(arrays, index, array);
+    if (status == 0) status = (*array)->isArrMissing(missing);
+    if (status == 0 && *missing) PRINT_MESSAGE(0x1, "(Missing Span)\n");
+    return status;
 }
 
-int pdsOf(Array* array, PdList** pds) {
-    *pds = nullptr;
-    const int status = array->getPdList(pds);
-    if (status != 0 || *pds == nullptr) {
-        PRINT_MESSAGE(0x35017, "PD");
-        return failed(status);
+int vdAt(VdList* vds, unsigned int index, VirtualDisk** vd) {
+    *vd = vds->get(static_cast<unsigned char>(index));
+    if (*vd == nullptr) {
+        PRINT_MESSAGE(0x35017, "VD");
+        return -1;
     }
     return 0;
 }
@@ -416,27 +419,16 @@ int ForeignCfgCp::displayCfg(RmCfg* rmCfgPtr, CpController* cpControllerPtr, boo
         for (unsigned int a = 0; a < arrays->getCount(); ++a) {
             PRINT_MESSAGE(0x35018, static_cast<int>(a));
             Array* array = nullptr;
-            status = arrayAt(arrays, a, &array);
-            if (status != 0) return status;
             bool missing = false;
-            status = array->isArrMissing(&missing);
-            if (status != 0) return status;
+            status = openArray(arrays, a, &array, &missing);
             PdList* pds = nullptr;
-            if (missing) {
-                PRINT_MESSAGE(0x1, "(Missing Span)\n");
-            } else {
-                status = pdsOf(array, &pds);
-                if (status != 0) return status;
-            }
+            if (status == 0 && !missing) status = pdsOf(array, &pds);
             VdList* vds = nullptr;
-            status = vdsOf(array, &vds);
+            if (status == 0) status = vdsOf(array, &vds);
             if (status != 0) return status;
             for (unsigned int v = 0; v < vds->getCount(); ++v) {
-                VirtualDisk* vd = vds->get(static_cast<unsigned char>(v));
-                if (vd == nullptr) {
-                    PRINT_MESSAGE(0x35017, "VD");
-                    return -1;
-                }
+                VirtualDisk* vd = nullptr;
+                if (vdAt(vds, v, &vd) != 0) return -1;
                 const char* prefix = vd->isVdSSCD() ? "Quicktier " : "";
                 if (v == 0) PRINT_MESSAGE(0x35019, prefix);
                 PRINT_MESSAGE(0x3501A, prefix, static_cast<int>(v), targetIdOf(vd));
@@ -460,21 +452,14 @@ int ForeignCfgCp::isPISupported(RmCfg* rmCfgPtr, CpController* cpControllerPtr, 
         if (status != 0) return status;
         for (unsigned int a = 0; a < arrays->getCount(); ++a) {
             Array* array = nullptr;
-            status = arrayAt(arrays, a, &array);
-            if (status != 0) return status;
             bool missing = false;
-            status = array->isArrMissing(&missing);
-            if (status != 0) return status;
-            if (missing) PRINT_MESSAGE(0x1, "(Missing Span)\n");
+            status = openArray(arrays, a, &array, &missing);
             VdList* vds = nullptr;
-            status = vdsOf(array, &vds);
+            if (status == 0) status = vdsOf(array, &vds);
             if (status != 0) return status;
             for (unsigned int v = 0; v < vds->getCount(); ++v) {
-                VirtualDisk* vd = vds->get(static_cast<unsigned char>(v));
-                if (vd == nullptr) {
-                    PRINT_MESSAGE(0x35017, "VD");
-                    return -1;
-                }
+                VirtualDisk* vd = nullptr;
+                if (vdAt(vds, v, &vd) != 0) return -1;
                 // A protection-information type other than 0: the drive
                 // needs a controller that supports it.
                 U8 piType = 0;
