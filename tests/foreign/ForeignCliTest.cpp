@@ -40,7 +40,8 @@ TEST(ForeignCli, ShownThenOneImportedByIndexAndTheRestCleared) {
                      });
     // The drives of both configurations are no longer foreign; the one of
     // neither still is.
-    for (const auto& d : run.state()["controllers"][0]["drives"])
+    const nlohmann::json after = run.state();
+    for (const auto& d : after["controllers"][0]["drives"])
         EXPECT_EQ(d.value("foreign", false), d["deviceId"] == 20) << d["deviceId"];
 }
 
