@@ -6,7 +6,9 @@
 // the order the firmware lists them (at most 8), each written as the
 // controller's own configuration is (`arrays`, `logicalDrives`, `spares`)
 // over the controller's drives, which it marks `foreign`, and read and
-// checked by the same code.
+// checked by the same code. A configuration whose drives are still locked
+// by drive security (`security` bit 3) is not imported: the escrow key
+// (SimSecurityCommands.cpp) unlocks them first.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -99,20 +101,17 @@ SimForeignConfig asImported(const SimController& c, const std::vector<std::size_
 }
 
 // A foreign configuration in the firmware's configuration layout; the
-// member drives carry the state the foreign configuration gives them.
+// member drives carry the state the foreign configuration gives them
+// (online), and the logical drives the state that follows from it.
 Bytes render(const SimController& c, const SimForeignConfig& f) {
     SimController view = c;
     view.arrays = f.arrays;
     view.logicalDrives = f.logicalDrives;
     view.spares = f.spares;
-    Bytes b = SimRenderer::config(view);
-    _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(b.data());
-    for (std::uint32_t k = 0; k < cfg->arrayCount; ++k) {
-        _CV_ARRAY* a = cfg->arrayAt(k);
-        for (std::uint8_t m = 0; m < a->numDrives && m < 32; ++m)
-            if (a->pd[m].ref.deviceId != 0xFFFF) a->pd[m].fwState = kPdOnline;
-    }
-    return b;
+    for (const auto& a : f.arrays)
+        for (std::uint16_t id : a.drives)
+            if (SimDrive* d = view.findDrive(id)) d->fwState = kPdOnline;
+    return SimRenderer::config(view);
 }
 
 std::uint32_t foreignCount(SimDcmdCall& c) {
@@ -145,15 +144,19 @@ std::uint32_t foreignRead(SimDcmdCall& c) {
     return c.answer(render(c.ctrl, f));
 }
 
+// The drives of a foreign configuration: its arrays' and its spares'.
+std::vector<std::uint16_t> membersOf(const SimForeignConfig& f) {
+    std::vector<std::uint16_t> members;
+    for (const auto& a : f.arrays) members.insert(members.end(), a.drives.begin(), a.drives.end());
+    for (const auto& s : f.spares) members.push_back(s.deviceId);
+    return members;
+}
+
 // Drops the selected foreign configurations; their drives are no longer
 // foreign.
 void dropForeign(SimController& c, const std::vector<std::size_t>& which) {
     for (auto it = which.rbegin(); it != which.rend(); ++it) {
-        const SimForeignConfig& f = foreignOf(c)[*it];
-        std::vector<std::uint16_t> members;
-        for (const auto& a : f.arrays) members.insert(members.end(), a.drives.begin(), a.drives.end());
-        for (const auto& s : f.spares) members.push_back(s.deviceId);
-        for (std::uint16_t id : members) {
+        for (std::uint16_t id : membersOf(foreignOf(c)[*it])) {
             if (SimDrive* d = c.findDrive(id)) {
                 d->foreign = false;
                 ++d->seqNum;
@@ -163,10 +166,24 @@ void dropForeign(SimController& c, const std::vector<std::size_t>& which) {
     }
 }
 
+// Whether a drive of the selected configurations is still locked by drive
+// security (the escrow key unlocks it).
+bool anyLocked(const SimController& c, const std::vector<std::size_t>& which) {
+    constexpr std::uint16_t kLocked = 1u << 3;
+    for (std::size_t w : which) {
+        for (std::uint16_t id : membersOf(foreignOf(c)[w])) {
+            const SimDrive* d = c.findDrive(id);
+            if (d != nullptr && (d->security & kLocked) != 0) return true;
+        }
+    }
+    return false;
+}
+
 std::uint32_t foreignImport(SimDcmdCall& c) {
     std::vector<std::size_t> which;
     if (!selected(c.ctrl, static_cast<std::uint8_t>(c.word(0) & 0xFF), which) || which.empty())
         return TDX_STAT_INVALID_PARAMETER;
+    if (anyLocked(c.ctrl, which)) return TDX_STAT_FOREIGN_CONFIG_INCOMPLETE;
     const SimForeignConfig in = asImported(c.ctrl, which);
     if (c.ctrl.logicalDrives.size() + in.logicalDrives.size() > 64) return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
     dropForeign(c.ctrl, which);

@@ -22,7 +22,8 @@
 //   boot agent needs a restart (`lockKeyRebootRequired`);
 // - verify 0x01150500 and the escrow key 0x01150800: a key must be
 //   assigned (50) and typed (69 for one the key manager holds); an empty
-//   or unterminated key answers 3, a wrong one 70;
+//   or unterminated key answers 3, a wrong one 70; the right escrow key
+//   unlocks the drives locked by a foreign key (security bits 3 and 4);
 // - destroy 0x01150900: a key must be assigned (50); 75 while a secured
 //   logical drive (encryption type other than 0) exists;
 // - key id 0x01150301 (mailbox half 0: 0xFFFF the controller, else a
@@ -51,6 +52,9 @@ constexpr std::uint8_t kModeKeyManager = 0x10;
 constexpr std::uint16_t kController = 0xFFFF;
 // The drive record's security bit "secured".
 constexpr std::uint16_t kDriveSecured = 1u << 2;
+// ... "locked" and "locked by a foreign key".
+constexpr std::uint16_t kDriveLocked = 1u << 3;
+constexpr std::uint16_t kDriveForeignKey = 1u << 4;
 // EKMStatus bits: a client on the host, a boot agent.
 constexpr std::uint8_t kEkmClient = 0x01;
 constexpr std::uint8_t kEkmBootAgent = 0x10;
@@ -253,11 +257,27 @@ std::uint32_t suggestedKey(SimDcmdCall& c) {
     return c.answerRecord(t);
 }
 
+// The escrow key: the right key unlocks the drives locked by a foreign key,
+// whose configurations can then be imported.
+std::uint32_t escrowKey(SimDcmdCall& c) {
+    const std::uint32_t status = checkKey(c);
+    if (status != TDX_STAT_OK) return status;
+    constexpr std::uint16_t kLockedByForeignKey = kDriveLocked | kDriveForeignKey;
+    bool unlocked = false;
+    for (SimDrive& d : c.ctrl.drives) {
+        if ((d.security & kLockedByForeignKey) != kLockedByForeignKey) continue;
+        d.security = static_cast<std::uint16_t>(d.security & ~kLockedByForeignKey);
+        ++d.seqNum;
+        unlocked = true;
+    }
+    return unlocked ? c.done() : TDX_STAT_OK;
+}
+
 const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlCreateLockKey, &createKey}, {FwCmd::kCtrlGetSuggestedLockKey, &suggestedKey},
     {FwCmd::kCtrlGetLockKeyId, &keyIdRead},  {FwCmd::kCtrlSetLockKeyId, &keyIdWrite},
     {FwCmd::kCtrlVerifyLockKey, &checkKey},  {FwCmd::kCtrlRekeyLockKey, &rekey},
-    {FwCmd::kCtrlEscrowLockKey, &checkKey},  {FwCmd::kCtrlDestroyLockKey, &destroyKey},
+    {FwCmd::kCtrlEscrowLockKey, &escrowKey},  {FwCmd::kCtrlDestroyLockKey, &destroyKey},
 };
 
 std::uint32_t bit(unsigned n) { return 1u << n; }

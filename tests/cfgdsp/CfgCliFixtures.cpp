@@ -30,13 +30,7 @@ const clitest::GoldenFile& golden() {
     return files;
 }
 
-json builtIn() {
-    static const json machine = [] {
-        clitest::CliRun seed;
-        return seed.state();
-    }();
-    return machine;
-}
+json builtIn() { return clitest::builtInMachine(); }
 
 json mixed() {
     clitest::StateBuilder b;
@@ -101,12 +95,7 @@ json with(json m, const std::function<void(json&)>& patch) {
     return m;
 }
 
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> args;
-    std::istringstream in(line);
-    for (std::string a; in >> a;) args.push_back(a);
-    return args;
-}
+std::vector<std::string> split(const std::string& line) { return clitest::splitArgs(line); }
 
 std::string file(const std::string& name) { return name + ".txt"; }
 

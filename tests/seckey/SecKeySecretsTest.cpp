@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CliHarness.h"
-#include "TextFile.h"
+#include "SecretSearch.h"
 
 namespace {
 
@@ -61,18 +61,6 @@ const std::vector<Args> kLines = {
     {"-DeleteSecurityKey", "-Force", "-a0"},
 };
 
-// The global options that send the screen copy to a print file of its own
-// and the application log to another, with debug logging on.
-const Args kLogOptions = {"-AppLogFile", "print.txt", "-SetDbgLevel", "0", "-LogFile", "applog.txt"};
-
-void expectNoSecret(const std::string& text, const std::string& where) {
-    for (const std::string& piece : kPieces) {
-        const std::size_t at = text.find(piece);
-        EXPECT_EQ(at, std::string::npos) << where << ": \"" << piece << "\" in \""
-                                         << text.substr(at < 60 ? 0 : at - 60, 120) << "\"";
-    }
-}
-
 TEST(SecurityKeySecrets, NoKeyReachesTheScreenALogOrAFile) {
     clitest::CliRun run;
     nlohmann::json s = run.state();
@@ -83,32 +71,11 @@ TEST(SecurityKeySecrets, NoKeyReachesTheScreenALogOrAFile) {
     run.enableJournal();
     // The key id travels with the key commands, to be shown: it is there.
     bool keyIdShown = false;
-    for (const bool withLogOptions : {false, true}) {
-        for (const Args& line : kLines) {
-            Args args = line;
-            if (withLogOptions) args.insert(args.end(), kLogOptions.begin(), kLogOptions.end());
-            const clitest::Result r = run.run(args);
-            std::string shown;
-            for (const std::string& a : args) shown += a + " ";
-            expectNoSecret(r.out, "the screen of " + shown);
-            expectNoSecret(r.err, "standard error of " + shown);
-            keyIdShown = keyIdShown || r.out.find(kKeyId) != std::string::npos;
-        }
-    }
+    clitest::runSearchingEachOutput(run, kLines, kPieces, [&](const clitest::Result& r) {
+        keyIdShown = keyIdShown || r.out.find(kKeyId) != std::string::npos;
+    });
     EXPECT_TRUE(keyIdShown);
-    for (const char* file : {"Verbix.log", "VxDbg.log", "Tolvant.log", "print.txt", "applog.txt", "state.json",
-                             "state.json.journal"}) {
-        if (run.fileExists(file)) expectNoSecret(run.readFile(file), file);
-    }
-    EXPECT_TRUE(run.fileExists("print.txt"));
-    EXPECT_TRUE(run.fileExists("state.json.journal"));
-#ifdef BREVANT_SOLARIS
-    // The Solaris build keeps its default logs in /tmp, shared by every run
-    // on the machine: read, never changed.
-    for (const char* file : {"/tmp/Tolvant.log", "/tmp/Verbix.log"}) expectNoSecret(clitest::readText(file), file);
-#else
-    EXPECT_TRUE(run.fileExists("Tolvant.log"));
-#endif
+    clitest::expectNoSecretInRunFiles(run, kPieces);
 }
 
 }  // namespace

@@ -264,4 +264,19 @@ StateBuilder& StateBuilder::spare(std::uint16_t deviceId, const std::vector<std:
     return *this;
 }
 
+nlohmann::json builtInMachine() {
+    static const nlohmann::json machine = [] {
+        CliRun seed;
+        return seed.state();
+    }();
+    return machine;
+}
+
+std::vector<std::string> splitArgs(const std::string& line) {
+    std::vector<std::string> args;
+    std::istringstream in(line);
+    for (std::string a; in >> a;) args.push_back(a);
+    return args;
+}
+
 }  // namespace clitest

@@ -113,6 +113,12 @@ private:
     std::string dir_;
 };
 
+// The built-in machine's state file as the simulator writes it (made once
+// per process).
+nlohmann::json builtInMachine();
+// A command line split at its blanks into arguments.
+std::vector<std::string> splitArgs(const std::string& line);
+
 // Builds small readable state files. Every field left out keeps the
 // simulator's built-in value (a controller starts as the built-in
 // controller with no enclosure and no drives).

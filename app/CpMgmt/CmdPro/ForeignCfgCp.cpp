@@ -1,0 +1,473 @@
+#include "ForeignCfgCp.h"
+
+#include "Adapter.h"
+#include "Array.h"
+#include "CpOpening.h"
+#include "CpRegistration.h"
+#include "CpUtil.h"
+#include "DiskGroup.h"
+#include "ForeignCfgParsedObject.h"
+#include "ForeignCfgParser.h"
+#include "PhysicalDevice.h"
+#include "RaidManager.h"
+#include "RmCfg.h"
+#include "SecretText.h"
+#include "VdId.h"
+#include "VirtualDisk.h"
+#include "VxUtil.h"
+#include "_CV_CTRL_LOCK_KEY.h"
+
+static CpRegistration<ForeignCfgCp> gForeignCfgCpReg;
+
+namespace {
+
+const unsigned char kAll = ForeignCfgParser::kAllConfigs;
+// The OEM whose adapters take a pass phrase in place of a security key.
+const int kPassPhraseOem = 2;
+// The longest key or pass phrase the firmware's field holds.
+const int kMaxKeyLength = static_cast<int>(_CV_CTRL_LOCK_KEY_PASSPHRASE::kMaxText);
+// A logical drive that could not be given a target id of its own.
+const int kNoTargetId = 0xFF;
+
+int failed(int status) { return status != 0 ? status : -1; }
+
+int targetIdOf(VirtualDisk* vd) {
+    VdId* id = dynamic_cast<VdId*>(vd->getId());
+    return id != nullptr ? id->getTargetId() : 0;
+}
+
+// The steps of a view's walk that the display and the import check share;
+// each prints its message when it fails and answers 0, -1 or the model's
+// status. The list `get` gives of `owner`:
+template <class Owner, class List>
+int listOf(Owner* owner, int (Owner::*get)(List**), const char* what, List** list) {
+    *list = nullptr;
+    const int status = owner != nullptr ? (owner->*get)(list) : -1;
+    if (status != 0 || *list == nullptr) {
+        PRINT_MESSAGE(0x35017, what);
+        return failed(status);
+    }
+    return 0;
+}
+
+int arraysOf(DiskGroup* dg, ReArrayList** arrays) { return listOf(dg, &DiskGroup::getArrayList, "Array List", arrays); }
+int vdsOf(Array* array, VdList** vds) { return listOf(array, &Array::getVdList, "VD", vds); }
+int pdsOf(Array* array, PdList** pds) { return listOf(array, &Array::getPdList, "PD", pds); }
+
+int arrayAt(ReArrayList* arrays, unsigned int index, Array** array) {
+    *array = arrays->get(static_cast<unsigned char>(index));
+    if (*array == nullptr) {
+        PRINT_MESSAGE(0x35017, "Array");
+        return -1;
+    }
+    return 0;
+}
+
+// Array `index` of a group and whether it is missing ("(Missing Span)").
+int openArray(ReArrayList* arrays, unsigned int index, Array** array, bool* missing) {
+    *missing = false;
+    int status = arrayAt(arrays, index, array);
+    if (status == 0) status = (*array)->isArrMissing(missing);
+    if (status == 0 && *missing) PRINT_MESSAGE(0x1, "(Missing Span)\n");
+    return status;
+}
+
+int vdAt(VdList* vds, unsigned int index, VirtualDisk** vd) {
+    *vd = vds->get(static_cast<unsigned char>(index));
+    if (*vd == nullptr) {
+        PRINT_MESSAGE(0x35017, "VD");
+        return -1;
+    }
+    return 0;
+}
+
+// The adapter a view is checked against: 0, or -1 after its message.
+int adapterOf(CpController* cpController, Adapter** adapter) {
+    CpOpening opening(cpController, static_cast<ParsedObject*>(nullptr));
+    if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
+    *adapter = opening.getAdapter();
+    return 0;
+}
+
+// The opening of a view's walk: its drive groups and the adapter, and with
+// `verdicts` whether the view holds more logical drives than the adapter
+// may have (message 0x35060). 0, or -1 after the message of the step.
+int openView(RmCfg* view, CpController* cpController, bool verdicts, DgList** dgs, bool* exceeded) {
+    *exceeded = false;
+    if (view == nullptr) return -1;
+    *dgs = view->getDgList();
+    if (*dgs == nullptr) {
+        PRINT_MESSAGE(0x30024);
+        return -1;
+    }
+    Adapter* adapter = nullptr;
+    if (adapterOf(cpController, &adapter) != 0) return -1;
+    if (!verdicts) return 0;
+    VdList* vds = view->getVdList();
+    if (vds == nullptr) {
+        PRINT_MESSAGE(0x30025);
+        return -1;
+    }
+    U8 maxVds = 0;
+    if (adapter->getMaxAllowedVd(&maxVds) == 0 && maxVds < vds->getCount()) {
+        PRINT_MESSAGE(0x35060);
+        *exceeded = true;
+    }
+    return 0;
+}
+
+// The group's heading: "SPANNED " for two arrays or more, else by array 0's
+// first logical drive ("QUICKTIER " for an SSD-cache drive).
+struct GroupNumbers {
+    int regular = 0;
+    int spanned = 0;
+    int cache = 0;
+};
+
+int printGroupHeader(ReArrayList* arrays, GroupNumbers* numbers) {
+    if (arrays->getCount() >= 2) {
+        PRINT_MESSAGE(0x35012, "SPANNED ", numbers->spanned++);
+        return 0;
+    }
+    Array* array = nullptr;
+    int status = arrayAt(arrays, 0, &array);
+    VdList* vds = nullptr;
+    if (status == 0) status = vdsOf(array, &vds);
+    if (status != 0) return status;
+    VirtualDisk* first = vds->getCount() > 0 ? vds->get(0) : nullptr;
+    if (first != nullptr && first->isVdSSCD())
+        PRINT_MESSAGE(0x35012, "QUICKTIER ", numbers->cache++);
+    else
+        PRINT_MESSAGE(0x35012, "", numbers->regular++);
+    return 0;
+}
+
+// The import verdicts of one logical drive of an array; -1 when a value
+// cannot be read.
+int printVerdicts(VirtualDisk* vd, PdList* pds, bool arrayMissing, bool exceeded) {
+    if (!exceeded && targetIdOf(vd) == kNoTargetId) {
+        U8 state = 0;
+        if (vd->getState(&state) != 0) return -1;
+        if (state != 0) PRINT_MESSAGE(0x35061);
+    }
+    U8 level = 0;
+    if (vd->getPrl(&level) != 0) return -1;
+    if (arrayMissing || pds == nullptr) return 0;
+    for (unsigned int d = 0; d < pds->getCount(); ++d) {
+        PhysicalDevice* pd = pds->get(static_cast<unsigned char>(d));
+        bool missing = false;
+        if (pd == nullptr || pd->isPdMissing(&missing) != 0) return -1;
+        if (missing) {
+            PRINT_MESSAGE(level == 1 ? 0x35063 : 0x35066);
+            break;
+        }
+    }
+    return 0;
+}
+
+int printDrives(PdList* pds, bool enhanced) {
+    PRINT_MESSAGE(0x3501C);
+    for (unsigned int d = 0; d < pds->getCount(); ++d) {
+        PRINT_MESSAGE(0x3501D, static_cast<int>(d));
+        PhysicalDevice* pd = pds->get(static_cast<unsigned char>(d));
+        bool missing = false;
+        if (pd == nullptr || pd->isPdMissing(&missing) != 0) return -1;
+        if (missing) {
+            PRINT_MESSAGE(0x3501E);
+            continue;
+        }
+        PRINT_MESSAGE(0x1, pd->toString().c_str());
+        PRINT_MESSAGE(0x1, pd->toString1().c_str());
+        PRINT_MESSAGE(0x1, pd->toString2().c_str());
+        if (enhanced && pd->isStale()) PRINT_MESSAGE(0x35062);
+    }
+    return 0;
+}
+
+// The foreign drives that belong to no array of the combined view, each
+// with the explanation of the conflict.
+void printOrphans(RaidManager* rm) {
+    PdList* orphans = new PdList();
+    if (rm->getOrphanPdList(orphans) == 0) {
+        for (unsigned int i = 0; i < orphans->getCount(); ++i) {
+            PhysicalDevice* pd = orphans->get(static_cast<unsigned char>(i));
+            U16 enclosure = 0;
+            U8 slot = 0;
+            if (pd == nullptr || pd->getEnclDeviceId(&enclosure) != 0 || pd->getSlotNumber(&slot) != 0) continue;
+            PRINT_MESSAGE(0x33007, getEnclIdStr(enclosure), static_cast<int>(slot));
+            PRINT_MESSAGE(0x35064);
+        }
+    }
+    delete orphans;
+}
+
+// What an import that failed may owe to drive security.
+void printSecurityHint(bool securityEnabled, bool keyAssigned, bool keyFailed, int displayId) {
+    if (!securityEnabled) return;
+    if (keyFailed)
+        PRINT_MESSAGE(0x36084, displayId);
+    else if (!keyAssigned)
+        PRINT_MESSAGE(0x36103);
+}
+
+}  // namespace
+
+bool ForeignCfgCp::changesController(const ParsedObject& po) {
+    const ForeignCfgParsedObject* foreign = dynamic_cast<const ForeignCfgParsedObject*>(&po);
+    if (foreign == nullptr) return true;
+    const unsigned short action = foreign->getActionId();
+    return action == TOKEN_IMPORT || action == TOKEN_CLEAR || foreign->getSecurityKey().length() > 0;
+}
+
+int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    CpOpening opening(cpController, parsedObject);
+    ForeignCfgParsedObject* po = opening.parsedObject<ForeignCfgParsedObject>("ForeignCfgParsedObject *");
+    if (po == nullptr) return -1;
+    const int id = po->getDisplayControllerId();
+
+    RaidManager* rm = opening.controller() != nullptr ? RaidManager::getInstance(opening.controller()) : nullptr;
+    if (rm == nullptr) {
+        PRINT_MESSAGE(0x1, "\nFailed to get RM instance\n");
+        return -1;
+    }
+    rm->initialize();
+    Adapter* adapter = nullptr;
+    int status = rm->getAdapter(&adapter);
+    if (status != 0) {
+        PRINT_MESSAGE(0x30023, id);
+        return status;
+    }
+    if (adapter == nullptr) {
+        PRINT_MESSAGE(0x36017, id, "Foreign Config");
+        return -1;
+    }
+
+    int oem = 0;
+    adapter->getOem(&oem);
+    if ((po->optPassphrase_ == ForeignCfgParser::kPassPhrase && oem != kPassPhraseOem) ||
+        (po->optPassphrase_ == ForeignCfgParser::kSecurityKey && oem == kPassPhraseOem)) {
+        PRINT_MESSAGE(0x1, "Invalid input\n");
+        return -1;
+    }
+
+    bool securityEnabled = false, keyAssigned = false, keyFailed = false;
+    adapter->isSecurityEnabled(&securityEnabled);
+    if (securityEnabled) {
+        adapter->isLockKeyAssigned(&keyAssigned);
+        adapter->isLockKeyFailed(&keyFailed);
+    }
+    bool enhanced = false;
+    status = adapter->isNewFrnCfgAPISupported(&enhanced);
+    if (status != 0) {
+        PRINT_MESSAGE(0x36017, id, "Foreign Config");
+        return status;
+    }
+
+    if (po->getSecurityKey().length() > 0) {
+        if (!securityEnabled) {
+            PRINT_MESSAGE(0x36101, id);
+            return -1;
+        }
+        // A longer key is refused, never cut: a cut key is another key.
+        if (po->getSecurityKey().length() > kMaxKeyLength) {
+            PRINT_MESSAGE(0x36120, po->optPassphrase_ == ForeignCfgParser::kPassPhrase ? "Passphrase" : "Security Key");
+            return -1;
+        }
+        SecretText key(po->getSecurityKey());
+        status = adapter->lockKeyFromEscrow(key);
+        if (status != 0) {
+            PRINT_MESSAGE(0x35067, id);
+            return status;
+        }
+        // The drives the key unlocked are seen from now on; the refresh
+        // replaces the adapter object too.
+        rm->initialize();
+        adapter = nullptr;
+        status = rm->getAdapter(&adapter);
+        if (status != 0 || adapter == nullptr) {
+            PRINT_MESSAGE(0x30023, id);
+            return failed(status);
+        }
+    }
+
+    // A count the firmware could not give (the scan failed) or that does not
+    // fit an index is a failure, not a number of passes.
+    const int counted = rm->getFrnCfgCount();
+    if (counted < 0 || counted > kAll) {
+        PRINT_MESSAGE(0x3503D, id);
+        return -1;
+    }
+    const int count = counted;
+    if (count == 0) {
+        PRINT_MESSAGE(0x35031, id);
+        return 0;
+    }
+    const unsigned short action = po->getActionId();
+    if (action == TOKEN_SCAN) {
+        PRINT_MESSAGE(0x35032, count, id);
+        return 0;
+    }
+    const unsigned char index = po->getIndex();
+    if (index != kAll && index >= count) {
+        PRINT_MESSAGE(0x35033, static_cast<int>(index), id);
+        return 0;
+    }
+
+    int result = 0;
+    int cleared = 0;
+    int imported = 0;
+    bool done = false;
+    bool piAllowed = true;
+    for (int i = 0; i < count && !done; ++i) {
+        if (index != kAll && i != index) continue;
+        RmCfg* view = nullptr;
+        if (action == TOKEN_DSPLY) {
+            result = rm->getFrnRmCfg(&view, static_cast<unsigned char>(i), 0);
+            if (result != 0) {
+                PRINT_MESSAGE(0x35034, i, id);
+                return result;
+            }
+            PRINT_MESSAGE(0x35035, i, id);
+            if (view != nullptr) displayCfg(view, cpController, false);
+        } else if (action == TOKEN_PREVIEW && enhanced && index == kAll) {
+            result = rm->getFrnRmCfg(&view, kAll, 1);
+            if (result != 0) {
+                PRINT_MESSAGE(0x3503D, id);
+                continue;
+            }
+            PRINT_MESSAGE(0x3503E, id);
+            if (view != nullptr) displayCfg(view, cpController, true);
+            printOrphans(rm);
+            done = true;
+        } else if (action == TOKEN_PREVIEW) {
+            result = rm->getFrnRmCfg(&view, static_cast<unsigned char>(i), 1);
+            if (result != 0) {
+                PRINT_MESSAGE(0x35034, i, id);
+                continue;
+            }
+            PRINT_MESSAGE(0x35036, i, id);
+            if (view != nullptr) displayCfg(view, cpController, false);
+        } else if (action == TOKEN_IMPORT) {
+            // All at once through the enhanced interface; otherwise one
+            // configuration a pass, each import moving the later ones down
+            // by one, as the clear does.
+            const bool allAtOnce = enhanced && index == kAll;
+            const unsigned char which =
+                allAtOnce ? kAll : static_cast<unsigned char>(index != kAll ? index : i - imported);
+            result = rm->getFrnRmCfg(&view, which, 1);
+            if (result != 0) {
+                PRINT_MESSAGE(0x3503D, id);
+                continue;
+            }
+            // A configuration without logical drives and spares has no view
+            // to check; the firmware decides on its import.
+            if (view != nullptr) {
+                const int checked = isPISupported(view, cpController, &piAllowed);
+                delete view;
+                view = nullptr;
+                if (checked != 0) return checked;
+            }
+            U8 controllerPi = 0;
+            adapter->isPISupported(&controllerPi);
+            if (!piAllowed && controllerPi == 0)
+                PRINT_MESSAGE(0x1, "Controller is unable to import PI enable foreign configuration \n");
+            result = rm->importFrnCfg(which);
+            if (result == 0 || result == -2) {
+                if (allAtOnce)
+                    PRINT_MESSAGE(0x3503C, id);
+                else
+                    PRINT_MESSAGE(0x35038, i, id);
+                if (result == -2) PRINT_MESSAGE(0x36067);
+                ++imported;
+            } else {
+                printSecurityHint(securityEnabled, keyAssigned, keyFailed, id);
+                if (allAtOnce)
+                    PRINT_MESSAGE(0x3503B, id);
+                else
+                    PRINT_MESSAGE(0x35037, i, id);
+            }
+            done = allAtOnce;
+        } else if (action == TOKEN_CLEAR) {
+            result = rm->clearFrnCfg(static_cast<unsigned char>(i - cleared));
+            if (result != 0) {
+                PRINT_MESSAGE(0x35039, i, id);
+            } else {
+                PRINT_MESSAGE(0x3503A, i, id);
+                ++cleared;
+            }
+        } else {
+            return -1;
+        }
+        delete view;
+    }
+    return result;
+}
+
+int ForeignCfgCp::displayCfg(RmCfg* rmCfgPtr, CpController* cpControllerPtr, bool enhanced) {
+    DgList* dgs = nullptr;
+    bool exceeded = false;
+    if (openView(rmCfgPtr, cpControllerPtr, enhanced, &dgs, &exceeded) != 0) return -1;
+    PRINT_MESSAGE(0x35011, static_cast<int>(dgs->getCount()));
+    GroupNumbers numbers;
+    for (unsigned int g = 0; g < dgs->getCount(); ++g) {
+        DiskGroup* dg = dgs->get(static_cast<unsigned char>(g));
+        ReArrayList* arrays = nullptr;
+        int status = arraysOf(dg, &arrays);
+        if (status == 0) status = printGroupHeader(arrays, &numbers);
+        if (status != 0) return status;
+        PRINT_MESSAGE(0x1, dg->toString().c_str());
+        for (unsigned int a = 0; a < arrays->getCount(); ++a) {
+            PRINT_MESSAGE(0x35018, static_cast<int>(a));
+            Array* array = nullptr;
+            bool missing = false;
+            status = openArray(arrays, a, &array, &missing);
+            PdList* pds = nullptr;
+            if (status == 0 && !missing) status = pdsOf(array, &pds);
+            VdList* vds = nullptr;
+            if (status == 0) status = vdsOf(array, &vds);
+            if (status != 0) return status;
+            for (unsigned int v = 0; v < vds->getCount(); ++v) {
+                VirtualDisk* vd = nullptr;
+                if (vdAt(vds, v, &vd) != 0) return -1;
+                const char* prefix = vd->isVdSSCD() ? "Quicktier " : "";
+                if (v == 0) PRINT_MESSAGE(0x35019, prefix);
+                PRINT_MESSAGE(0x3501A, prefix, static_cast<int>(v), targetIdOf(vd));
+                PRINT_MESSAGE(0x1, vd->toString().c_str());
+                if (enhanced && printVerdicts(vd, pds, missing, exceeded) != 0) return -1;
+            }
+            if (!missing && printDrives(pds, enhanced) != 0) return -1;
+        }
+    }
+    return 0;
+}
+
+int ForeignCfgCp::isPISupported(RmCfg* rmCfgPtr, CpController* cpControllerPtr, bool* enhanced) {
+    if (enhanced == nullptr) return -1;
+    DgList* dgs = nullptr;
+    bool exceeded = false;
+    if (openView(rmCfgPtr, cpControllerPtr, *enhanced, &dgs, &exceeded) != 0) return -1;
+    for (unsigned int g = 0; g < dgs->getCount(); ++g) {
+        ReArrayList* arrays = nullptr;
+        int status = arraysOf(dgs->get(static_cast<unsigned char>(g)), &arrays);
+        if (status != 0) return status;
+        for (unsigned int a = 0; a < arrays->getCount(); ++a) {
+            Array* array = nullptr;
+            bool missing = false;
+            status = openArray(arrays, a, &array, &missing);
+            VdList* vds = nullptr;
+            if (status == 0) status = vdsOf(array, &vds);
+            if (status != 0) return status;
+            for (unsigned int v = 0; v < vds->getCount(); ++v) {
+                VirtualDisk* vd = nullptr;
+                if (vdAt(vds, v, &vd) != 0) return -1;
+                // A protection-information type other than 0: the drive
+                // needs a controller that supports it.
+                U8 piType = 0;
+                status = vd->getDsblPIInfo(&piType);
+                if (status != 0) return status;
+                if (piType != 0) *enhanced = false;
+            }
+        }
+    }
+    return 0;
+}

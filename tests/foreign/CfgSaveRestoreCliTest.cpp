@@ -1,0 +1,140 @@
+// -CfgSave and -CfgRestore end to end: the configuration and the controller
+// properties saved, the configuration cleared, and the file written back
+// gives the same configuration display, logical drives and their drives as
+// before the clear (the drives' sequence numbers aside, which every change
+// moves on), and the properties as saved. A file that is missing,
+// damaged, cut short, of another kind, not a regular file or reached
+// through a link is refused with nothing written; a save that cannot write
+// its file leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ForeignFixtures.h"
+
+namespace {
+
+using namespace foreigntest;
+
+const std::vector<std::string> kViews = {"-CfgDsply -a0", "-LDInfo -LALL -a0", "-LdPdInfo -a0",
+                                         "-AdpGetProp RebuildRate -a0"};
+
+// A drive's sequence number moves on with every change of its state (the
+// clear and the restore are two), so the views are compared without it.
+std::string withoutSeqNums(const std::string& out) {
+    std::istringstream in(out);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Sequence Number:", 0) != 0) kept += line + "\n";
+    return kept;
+}
+
+std::vector<std::string> views(clitest::CliRun& run) {
+    std::vector<std::string> out;
+    for (const std::string& v : kViews) {
+        const clitest::Result r = run.run(split(v));
+        EXPECT_EQ(r.exitCode, 0) << v;
+        out.push_back(r.out);
+    }
+    return out;
+}
+
+TEST(CfgSaveRestoreCli, RestoreGivesBackWhatWasSaved) {
+    clitest::CliRun run;
+    run.writeState(builtIn());
+    const std::vector<std::string> before = views(run);
+    expectSteps(run, {
+                         {"-CfgSave -f saved.cfg -a0", "save", 0},
+                         {"-AdpSetProp RebuildRate 55 -a0", "setprop_rebuild", 0},
+                         {"-CfgClr -a0", "clr", 0},
+                         {"-CfgDsply -a0", "cleared_dsply", 0},
+                         {"-AdpCfgRestore -f saved.cfg -a0", "restore", 0},
+                     });
+    const std::vector<std::string> after = views(run);
+    for (std::size_t i = 0; i < kViews.size(); ++i) {
+        EXPECT_EQ(withoutSeqNums(after[i]), withoutSeqNums(before[i])) << kViews[i];
+        golden().expect(after[i], "restored_" + std::to_string(i) + ".txt");
+    }
+    // The same file a second time: the drives are in use now.
+    expectSteps(run, {{"-CfgRestore -f saved.cfg -a0", "restore_again", 1}});
+}
+
+TEST(CfgSaveRestoreCli, BadFilesAreRefusedWithNothingWritten) {
+    clitest::CliRun seed;
+    seed.writeState(builtIn());
+    ASSERT_EQ(seed.run(split("-AdpCfgSave -f saved.cfg -a0")).exitCode, 0);
+    const std::string good = seed.readFile("saved.cfg");
+    ASSERT_GT(good.size(), 200u);
+    std::string damaged = good;
+    damaged[100] = static_cast<char>(damaged[100] ^ 0x5A);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"damaged", damaged},
+        {"truncated", good.substr(0, good.size() - 7)},
+        {"empty", ""},
+        {"foreign", "RebuildRate = 30\nPatrolReadRate = 30\n"},
+        {"missing", ""},
+        {"directory", ""},
+        {"link", ""},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        clitest::CliRun run;
+        run.writeState(builtIn());
+        ASSERT_EQ(run.run(split("-CfgClr -a0")).exitCode, 0);
+        const std::string name(f.name);
+        if (name == "directory") {
+            ASSERT_EQ(::mkdir(run.path(name).c_str(), 0700), 0);
+        } else if (name == "link") {
+            run.writeFile("real.cfg", good);
+            ASSERT_EQ(::symlink(run.path("real.cfg").c_str(), run.path(name).c_str()), 0);
+        } else if (name != "missing") {
+            run.writeFile(name, f.bytes);
+        }
+        run.enableJournal();
+        const nlohmann::json before = run.state()["controllers"];
+        const clitest::Result r = run.run({"-CfgRestore", "-f", name, "-a0"});
+        golden().expect(r.out, "restore_refused.txt");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(run.state()["controllers"], before) << "the state changed";
+        for (const std::string& op : run.journalOpcodes())
+            EXPECT_TRUE(op != "0x04020000" && op != "0x01020200") << "sent " << op;
+    }
+}
+
+TEST(CfgSaveRestoreCli, SaveThatCannotWriteLeavesNoFile) {
+    clitest::CliRun run;
+    run.writeState(builtIn());
+    ASSERT_EQ(::mkdir(run.path("dir").c_str(), 0700), 0);
+    run.writeFile("target.cfg", "keep");
+    ASSERT_EQ(::symlink(run.path("target.cfg").c_str(), run.path("link.cfg").c_str()), 0);
+    expectSteps(run, {
+                         {"-CfgSave -f no/such/dir/saved.cfg -a0", "save_no_dir", 1},
+                         {"-CfgSave -f dir -a0", "save_no_dir", 1},
+                         {"-CfgSave -f link.cfg -a0", "save_no_dir", 1},
+                     });
+    EXPECT_EQ(run.readFile("target.cfg"), "keep");
+    EXPECT_FALSE(run.fileExists("no"));
+}
+
+TEST(CfgSaveRestoreCli, RefusedLines) {
+    clitest::CliRun run;
+    run.writeState(builtIn());
+    expectSteps(run, {
+                         {"-CfgSave -f saved.cfg -aALL", "refused_save_all", 1},
+                         {"-CfgSave -f saved.cfg -a0,1", "refused_save_list", 1},
+                         {"-CfgRestore -a0 -f saved.cfg", "refused_restore_order", 1},
+                         {"-CfgRestore -f -a0", "refused_restore_no_name", 1},
+                     });
+    EXPECT_FALSE(run.fileExists("saved.cfg"));
+}
+
+}  // namespace

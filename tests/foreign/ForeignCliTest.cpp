@@ -1,0 +1,122 @@
+// -CfgForeign end to end on a controller with two foreign configurations,
+// one on drives another controller's key locks: counted, shown as the
+// drives hold them and as they would be imported, one imported by its index
+// (which the next runs see) and the rest cleared; the secured one refused
+// without its key and with a wrong one, and imported with the right one;
+// all imported pass by pass on a controller without the enhanced
+// interface. And the lines the command refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ForeignFixtures.h"
+
+namespace {
+
+using namespace foreigntest;
+
+std::string withKey(const char* line, const char* key) {
+    std::string s(line);
+    const std::string::size_type at = s.find(" -a");
+    return s.substr(0, at) + " -SecurityKey " + key + s.substr(at);
+}
+
+TEST(ForeignCli, ShownThenOneImportedByIndexAndTheRestCleared) {
+    clitest::CliRun run;
+    run.writeState(twoForeign());
+    expectSteps(run, {
+                         {"-CfgForeign -Scan -a0", "scan_two", 0},
+                         {"-CfgForeign -Dsply -a0", "dsply_all", 0},
+                         {"-CfgForeign -Dsply 1 -a0", "dsply_1", 0},
+                         {"-CfgForeign -Dsply 5 -a0", "dsply_5", 0},
+                         {"-CfgForeign -Preview -a0", "preview_combined", 0},
+                         {"-CfgForeign -Preview 1 -a0", "preview_1", 0},
+                         {"-CfgForeign -Import 1 -a0", "import_1", 0},
+                         {"-LDInfo -LALL -a0", "import_1_ldinfo", 0},
+                         {"-CfgForeign -Scan -a0", "scan_one", 0},
+                         {"-CfgForeign -Clear -a0", "clear_rest", 0},
+                         {"-CfgForeign -Scan -a0", "scan_none", 0},
+                         {"-CfgForeign -Import -a0", "import_none", 0},
+                     });
+    // The drives of both configurations are no longer foreign; the one of
+    // neither still is.
+    const nlohmann::json after = run.state();
+    for (const auto& d : after["controllers"][0]["drives"])
+        EXPECT_EQ(d.value("foreign", false), d["deviceId"] == 20) << d["deviceId"];
+}
+
+TEST(ForeignCli, SecuredConfigurationNeedsTheRightKey) {
+    clitest::CliRun run;
+    run.writeState(twoForeign());
+    const std::string wrong = withKey("-CfgForeign -Import 0 -a0", kWrongKey);
+    const std::string right = withKey("-CfgForeign -Import 0 -a0", kRightKey);
+    expectSteps(run, {
+                         {"-CfgForeign -Import 0 -a0", "secured_locked", 0x3b},
+                         {wrong.c_str(), "secured_wrong_key", 0x46},
+                         {right.c_str(), "secured_right_key", 0},
+                         {"-LDInfo -LALL -a0", "secured_ldinfo", 0},
+                         {"-CfgForeign -Scan -a0", "scan_one", 0},
+                     });
+}
+
+TEST(ForeignCli, AllImportedPassByPassWithoutTheEnhancedInterface) {
+    clitest::CliRun run;
+    run.writeState(twoForeign(false));
+    const std::string importAll = withKey("-CfgForeign -Import -a0", kRightKey);
+    expectSteps(run, {
+                         {"-CfgForeign -Preview -a0", "basic_preview", 0},
+                         {importAll.c_str(), "basic_import_all", 0},
+                         {"-LDInfo -LALL -a0", "basic_import_all_ldinfo", 0},
+                         {"-CfgForeign -Scan -a0", "scan_none", 0},
+                     });
+}
+
+TEST(ForeignCli, ClearGoesOnAfterAFailedPass) {
+    clitest::CliRun run;
+    run.writeState(twoForeign());
+    run.injectStatus("0x04060500", 0x3, 1);
+    expectSteps(run, {
+                         {"-CfgForeign -Clear -a0", "clear_first_fails", 0},
+                         {"-CfgForeign -Dsply -a0", "clear_first_fails_dsply", 0},
+                     });
+}
+
+TEST(ForeignCli, PreviewOfAConfigurationWithAMissingDrive) {
+    clitest::CliRun run;
+    run.writeState(missingMember());
+    expectSteps(run, {
+                         {"-CfgForeign -Preview -a0", "missing_preview_combined", 0},
+                         {"-CfgForeign -Dsply 1 -a0", "missing_dsply_1", 0},
+                     });
+}
+
+TEST(ForeignCli, RefusedLinesAndStates) {
+    const struct {
+        const char* args;
+        const char* golden;
+        int exitCode;
+        bool foreign;
+    } cases[] = {
+        {"-CfgForeign -Scan -a0", "scan_builtin", 0, false},
+        {"-CfgForeign -Scan 1 -a0", "refused_scan_index", 1, true},
+        {"-CfgForeign -a0 -Scan", "refused_after_adapter", 1, true},
+        {"-CfgForeign -Import 255 -a0", "refused_index_255", 1, true},
+        {"-CfgForeign -Clear 256 -a0", "refused_index_256", 1, true},
+        {"-CfgForeign -Scan -Passphrase Pp7!Phrase -a0", "passphrase_not_oem2", 1, true},
+        {"-CfgForeign -Scan -SecurityKey Aa1!ThirtyThreeCharactersLongKeyX -a0", "key_too_long", 1, true},
+        {"-CfgForeign -Scan -SecurityKey Fk9#RightKeyText -a0", "key_no_security", 1, false},
+        {"-CfgForeign -Scan -a1", "scan_no_adapter", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.golden) + ": " + c.args);
+        clitest::CliRun run;
+        run.writeState(c.foreign ? twoForeign() : builtIn());
+        const nlohmann::json before = run.state()["controllers"];
+        const clitest::Result r = run.run(split(c.args));
+        golden().expect(r.out, std::string(c.golden) + ".txt");
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(run.state()["controllers"], before) << "the state changed";
+    }
+}
+
+}  // namespace
