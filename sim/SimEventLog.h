@@ -46,6 +46,7 @@ namespace tarnsim {
 struct SimController;
 struct SimDrive;
 struct SimLogicalDrive;
+struct SimMachine;
 
 // Event classes.
 enum SimEventClass : std::int8_t {
@@ -199,8 +200,16 @@ std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass ev
 // event). A command that makes two changes in a row, each worth its own
 // event (a drive taken offline, then replaced by a hot spare), calls
 // simLogChanges between them.
+//
+// The marks stay with the controller between commands: a command that
+// changes nothing leaves them true, so simWatchChanges marks only a
+// controller without marks, and only a command that changed the machine
+// needs simLogChanges. Whatever changes a controller another way (a
+// pass-through command, a command of another controller) drops its marks
+// with simForgetMarks (every controller of `m` but `keep`).
 void simWatchChanges(SimController& c);
 bool simLogChanges(SimController& c);
+void simForgetMarks(SimMachine& m, const SimController* keep = nullptr);
 
 }  // namespace tarnsim
 

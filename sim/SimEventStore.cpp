@@ -2,6 +2,7 @@
 // families, the events of what commands change, and the log's part of the
 // state file (SimEventLog.h).
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -154,28 +155,42 @@ SimEventMarks marksOf(const SimController& c) {
 
 }  // namespace
 
-void simWatchChanges(SimController& c) { c.family<SimEventLog>().marks = marksOf(c); }
+void simWatchChanges(SimController& c) {
+    SimEventMarks& marks = c.family<SimEventLog>().marks;
+    if (!marks.taken) marks = marksOf(c);
+}
+
+void simForgetMarks(SimMachine& m, const SimController* keep) {
+    for (SimController& c : m.controllers)
+        if (&c != keep) c.family<SimEventLog>().marks = SimEventMarks();
+}
 
 bool simLogChanges(SimController& c) {
-    const SimEventMarks before = c.family<SimEventLog>().marks;
+    const SimEventMarks before = std::move(c.family<SimEventLog>().marks);
     SimEventMarks after = marksOf(c);
     if (!before.taken) {
-        c.family<SimEventLog>().marks = after;
+        c.family<SimEventLog>().marks = std::move(after);
         return false;
     }
     const SimEventLog& log = c.family<SimEventLog>();
     const std::size_t logged = log.events.size();
     const std::uint32_t newest = log.newestSeqNum();
 
-    auto ldBefore = [&](std::uint8_t id) -> const SimEventMarks::Ld* {
-        for (const auto& l : before.lds)
-            if (l.targetId == id) return &l;
-        return nullptr;
-    };
+    // The marks by id, so that a machine of many drives is compared in one
+    // pass over it.
+    std::vector<const SimEventMarks::Drive*> drivesById;
+    drivesById.reserve(before.drives.size());
+    for (const auto& d : before.drives) drivesById.push_back(&d);
+    std::stable_sort(drivesById.begin(), drivesById.end(),
+              [](const SimEventMarks::Drive* a, const SimEventMarks::Drive* b) { return a->deviceId < b->deviceId; });
+    std::array<const SimEventMarks::Ld*, 256> ldsById{};
+    for (auto it = before.lds.rbegin(); it != before.lds.rend(); ++it) ldsById[it->targetId] = &*it;
+
+    auto ldBefore = [&](std::uint8_t id) -> const SimEventMarks::Ld* { return ldsById[id]; };
     auto driveBefore = [&](std::uint16_t id) -> const SimEventMarks::Drive* {
-        for (const auto& d : before.drives)
-            if (d.deviceId == id) return &d;
-        return nullptr;
+        auto it = std::lower_bound(drivesById.begin(), drivesById.end(), id,
+                                   [](const SimEventMarks::Drive* d, std::uint16_t v) { return d->deviceId < v; });
+        return it != drivesById.end() && (*it)->deviceId == id ? *it : nullptr;
     };
 
     for (const auto& l : before.lds) {

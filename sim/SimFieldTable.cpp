@@ -1,11 +1,24 @@
 #include "SimFieldTable.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace tarnsim {
 
+SimFieldTable::SimFieldTable(const char* record, std::size_t size, std::vector<SimField> fields)
+    : record_(record), size_(size), fields_(std::move(fields)) {
+    for (std::size_t k = 0; k < fields_.size(); ++k) byName_.push_back(k);
+    // Stable, so that of two fields of one name the first is found.
+    std::stable_sort(byName_.begin(), byName_.end(), [this](std::size_t a, std::size_t b) {
+        return std::strcmp(fields_[a].name, fields_[b].name) < 0;
+    });
+}
+
 const SimField* SimFieldTable::find(const std::string& name) const {
-    for (const auto& f : fields_)
-        if (name == f.name) return &f;
-    return nullptr;
+    const auto it = std::lower_bound(byName_.begin(), byName_.end(), name, [this](std::size_t k, const std::string& n) {
+        return n.compare(fields_[k].name) > 0;
+    });
+    return it != byName_.end() && name == fields_[*it].name ? &fields_[*it] : nullptr;
 }
 
 bool SimFieldTable::fits(const SimField& f, std::uint64_t value) {

@@ -25,8 +25,7 @@ typedef std::map<std::string, std::uint64_t> SimFieldValues;
 class SimFieldTable {
 public:
     // The fields of one record type of `size` bytes.
-    SimFieldTable(const char* record, std::size_t size, std::vector<SimField> fields)
-        : record_(record), size_(size), fields_(std::move(fields)) {}
+    SimFieldTable(const char* record, std::size_t size, std::vector<SimField> fields);
 
     // The tables of the core records the simulator keeps by field name; a
     // family keeps the tables of its own records in its file
@@ -54,6 +53,7 @@ private:
     const char* record_;
     std::size_t size_;
     std::vector<SimField> fields_;
+    std::vector<std::size_t> byName_;  // the fields' indexes sorted by name, for find
 };
 
 // One row of a table: the field's name, offset and width in `Record`.

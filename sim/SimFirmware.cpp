@@ -94,7 +94,10 @@ void applyCount(const SimDcmdTable::Count& at, Bytes& reply, std::uint32_t count
 std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
     simWatchChanges(ctrl_);
     const std::uint32_t status = carryOut(req, changed);
-    if (simLogChanges(ctrl_)) changed = true;
+    // A command that changed nothing logs nothing and leaves every mark true.
+    if (!changed) return status;
+    simLogChanges(ctrl_);
+    simForgetMarks(machine_, &ctrl_);
     return status;
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "SimEventLog.h"
 #include "SimFirmware.h"
 #include "TlCtrlListBlock.h"
 #include "TlDcmdDescriptor.h"
@@ -87,6 +88,7 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     std::uint8_t* block = (size && addr) ? addresses.resolve(addr, size) : nullptr;
     const std::uint32_t libOp = static_cast<std::uint32_t>(type) << 8 | command;
     SimController* ctrl = m.findController(ctrlId);
+    bool firmwareCommand = false;  // it logs what it changes itself
 
     if (type == TlLib::kTypeLibrary || type == TlLib::kTypeController) {
         SimFault* f = SimFirmware::matchFault(m, ctrlId, libOp, true, changed);
@@ -146,6 +148,7 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
                 journal += buf;
                 if (!secret(req.opcode)) journal += ",\"mbox\":\"" + hexBytes(req.mbox, 12) + "\"";
                 SimFirmware fw(m, *ctrl);
+                firmwareCommand = true;
                 status = fw.dcmd(req, changed);
             }
         } else {
@@ -163,6 +166,10 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     } else {
         status = kLibUnsupported;
     }
+
+    // What changed another way is not logged: the next firmware command
+    // marks the controllers afresh.
+    if (changed && !firmwareCommand) simForgetMarks(m);
 
     char tail[32];
     std::snprintf(tail, sizeof tail, ",\"status\":%u}", static_cast<unsigned>(status));

@@ -17,6 +17,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -46,7 +47,7 @@ public:
         throw std::runtime_error(where + " " + what);
     }
 
-    bool has(const char* key) const { return j_.contains(key); }
+    bool has(const char* key) const { return find(key) != nullptr; }
     std::string where(const char* key) const { return path_ + "." + key; }
     const nlohmann::json& json() const { return j_; }
     const std::string& path() const { return path_; }
@@ -54,8 +55,7 @@ public:
     // Unsigned number, given as a number or as a "0x..." string.
     template <typename T>
     void num(const char* key, T& out) const {
-        if (!j_.contains(key)) return;
-        out = toUnsigned<T>(j_.at(key), where(key));
+        if (const nlohmann::json* v = find(key)) out = toUnsigned<T>(*v, where(key));
     }
 
     template <typename T>
@@ -79,8 +79,9 @@ public:
     }
 
     void signedNum(const char* key, std::int16_t& out) const {
-        if (!j_.contains(key)) return;
-        const nlohmann::json& v = j_.at(key);
+        const nlohmann::json* found = find(key);
+        if (!found) return;
+        const nlohmann::json& v = *found;
         if (!v.is_number_integer()) fail(where(key), "must be a whole number");
         std::int64_t x = v.get<std::int64_t>();
         if (x < -32768 || x > 32767) fail(where(key), "is out of range");
@@ -88,27 +89,31 @@ public:
     }
 
     void str(const char* key, std::string& out) const {
-        if (!j_.contains(key)) return;
-        if (!j_.at(key).is_string()) fail(where(key), "must be a text");
-        out = j_.at(key).get<std::string>();
+        const nlohmann::json* v = find(key);
+        if (!v) return;
+        if (!v->is_string()) fail(where(key), "must be a text");
+        out = v->get<std::string>();
     }
 
     void boolean(const char* key, bool& out) const {
-        if (!j_.contains(key)) return;
-        if (!j_.at(key).is_boolean()) fail(where(key), "must be true or false");
-        out = j_.at(key).get<bool>();
+        const nlohmann::json* v = find(key);
+        if (!v) return;
+        if (!v->is_boolean()) fail(where(key), "must be true or false");
+        out = v->get<bool>();
     }
 
     const nlohmann::json& object(const char* key) const {
-        if (!j_.at(key).is_object()) fail(where(key), "must be an object");
-        return j_.at(key);
+        const nlohmann::json& v = j_.at(key);
+        if (!v.is_object()) fail(where(key), "must be an object");
+        return v;
     }
     // The list under `key`; an empty list when there is none.
     const nlohmann::json& array(const char* key) const {
         static const nlohmann::json empty = nlohmann::json::array();
-        if (!j_.contains(key)) return empty;
-        if (!j_.at(key).is_array()) fail(where(key), "must be a list");
-        return j_.at(key);
+        const nlohmann::json* v = find(key);
+        if (!v) return empty;
+        if (!v->is_array()) fail(where(key), "must be a list");
+        return *v;
     }
 
     template <typename T>
@@ -149,6 +154,13 @@ public:
     std::string item(const char* key, std::size_t i) const { return where(key) + "[" + std::to_string(i) + "]"; }
 
 private:
+    // The value under `key`, or null: one lookup, the key's length taken
+    // once rather than at every comparison.
+    const nlohmann::json* find(const char* key) const {
+        const auto it = j_.find(std::string_view(key));
+        return it != j_.end() ? &*it : nullptr;
+    }
+
     const nlohmann::json& j_;
     std::string path_;
 };

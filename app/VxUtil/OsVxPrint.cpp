@@ -25,15 +25,42 @@ void OsVxPrint::waitForPage() {
     curLine_ = 0;
 }
 
+// The file layer is made first, so that it is still there when the print
+// object closes its file at the end of the program.
+OsVxPrint::OsVxPrint() { (void)FileIO::getInstance(); }
+
+OsVxPrint::~OsVxPrint() { closeFile(); }
+
+void OsVxPrint::closeFile() {
+    if (file_ != nullptr) {
+        FileIO::getInstance()->fclose(file_);
+        file_ = nullptr;
+    }
+}
+
+void OsVxPrint::setFileName(string const& printFileName) {
+    closeFile();
+    VxPrint::setFileName(printFileName);
+}
+
 void OsVxPrint::copyToFile(string const& printString) {
     FileIO* io = FileIO::getInstance();
     string name = getFileName();
-    FileHandle* fh = io->fopenByRules(name.c_str(), "a", privateFile_);
-    if (fh == nullptr) {
-        return;  // the copy is skipped silently
+    if (file_ != nullptr && (fileName_ != name || filePrivate_ != privateFile_)) {
+        closeFile();
     }
-    io->fprintf(fh, "%s", printString.c_str());
-    io->fclose(fh);
+    if (file_ == nullptr) {
+        file_ = io->fopenByRules(name.c_str(), "a", privateFile_);
+        if (file_ == nullptr) {
+            return;  // the copy is skipped silently
+        }
+        fileName_ = name;
+        filePrivate_ = privateFile_;
+    }
+    io->fprintf(file_, "%s", printString.c_str());
+    // Nothing waits in a buffer: a run that ends early, or another run
+    // appending to the same file meanwhile, finds every copy in place.
+    io->fflush(file_);
 }
 
 void OsVxPrint::print(string const& printString) {

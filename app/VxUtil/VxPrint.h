@@ -33,6 +33,8 @@ public:
     // The build's default print file ("Tolvant.log"; "/tmp/Tolvant.log" in
     // the Solaris build).
     static char const* defaultFileName();
+    // Closes the print file if one is open; the next copy opens it again.
+    virtual void closeFile() {}
     virtual unsigned short getCurLine() const { return curLine_; }
     virtual void setCurLine(unsigned short curLine) { curLine_ = curLine; }
 

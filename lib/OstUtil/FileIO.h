@@ -53,6 +53,7 @@ public:
     virtual int vfprintf(FileHandle* fHandle, char const* format, std::va_list ap) = 0;
     virtual char* fgets(char* str, int num, FileHandle* fHandle) = 0;
     virtual int ferror(FileHandle* fHandle) = 0;
+    virtual int fflush(FileHandle* fHandle) = 0;
     virtual int fscanf(FileHandle* fHandle, char const* format, ...) = 0;
     virtual int feof(FileHandle* fHandle) = 0;
     virtual int remove(char const* path) = 0;

@@ -172,6 +172,11 @@ int FileIOLibStdC::ferror(FileHandle* fHandle) {
     return fp != nullptr ? std::ferror(fp) : 1;
 }
 
+int FileIOLibStdC::fflush(FileHandle* fHandle) {
+    std::FILE* fp = streamOf(fHandle);
+    return fp != nullptr ? std::fflush(fp) : EOF;
+}
+
 int FileIOLibStdC::fscanf(FileHandle* fHandle, char const* format, ...) {
     va_list ap;
     va_start(ap, format);

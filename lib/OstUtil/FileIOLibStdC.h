@@ -21,6 +21,7 @@ public:
     int vfprintf(FileHandle* fHandle, char const* format, std::va_list ap) override;
     char* fgets(char* str, int num, FileHandle* fHandle) override;
     int ferror(FileHandle* fHandle) override;
+    int fflush(FileHandle* fHandle) override;
     int fscanf(FileHandle* fHandle, char const* format, ...) override;
     int feof(FileHandle* fHandle) override;
     int remove(char const* path) override;

@@ -285,3 +285,28 @@ TEST(EventStore, ChangesOfDrivesAndLogicalDrivesAreLogged) {
     ASSERT_GE(ev.size(), 5u);
     EXPECT_EQ(json(std::vector<json>(ev.begin() + 5, ev.end())), expected);
 }
+
+// A command logs only what it changed itself: a drive another program took
+// offline in the state file after this process last read it is not logged
+// as a change of the next command (here a logical drive deleted).
+TEST(EventStore, AChangeWrittenByAnotherProgramIsNotLoggedAsACommandsOwn) {
+    SimDir dir;
+    Reply ldList = read(0, FwCmd::kLdGetList);
+    ASSERT_EQ(ldList.status, 0u);
+    ASSERT_EQ(read(0, FwCmd::kPdGetList).status, 0u);
+    json s = stateJson(dir);
+    for (auto& d : s["controllers"][0]["drives"])
+        if (d["deviceId"] == 9) d["state"] = "offline";
+    dir.write(dir.state(), s.dump(2));
+    const std::size_t before = eventsOf(dir).size();
+
+    std::uint32_t ldRef = 0;
+    for (std::uint32_t k = 0; k < u32(ldList.data, 0); ++k)
+        if (ldList.data[8 + 16 * k] == 1) ldRef = 1u | (std::uint32_t(u16(ldList.data, 8 + 16 * k + 2)) << 16);
+    ASSERT_EQ(dcmd(0, FwCmd::kLdDelete, 0, 0, mbox(ldRef)).status, 0u);
+    const json ev = eventsOf(dir);
+    ASSERT_GT(ev.size(), before);
+    for (std::size_t k = before; k < ev.size(); ++k)
+        EXPECT_EQ(ev[k]["text"].get<std::string>().find("drive 9 "), std::string::npos) << ev[k].dump();
+    EXPECT_EQ(ev[before]["text"], "Logical drive 1 deleted");
+}

@@ -70,6 +70,28 @@ TEST_F(PrintTest, MessageGoesToScreenAndPrintFile) {
     EXPECT_EQ(printFile(), "first 42\n7 ");
 }
 
+// The print file stays open for the run: every copy is in the file as soon
+// as it is printed, a new name takes the copies from then on, and a closed
+// file is opened again (created anew when it went away) by the next copy.
+TEST_F(PrintTest, PrintFileHoldsEachCopyAtOnceAndFollowsItsName) {
+    PRINT_MESSAGE(0x1, "one\n");
+    EXPECT_EQ(printFile(), "one\n");
+    PRINT_MESSAGE(0x1, "two\n");
+    EXPECT_EQ(printFile(), "one\ntwo\n");
+
+    std::string other = dir_.file("other.log");
+    VxPrint::getInstance()->setFileName(string(other.c_str()));
+    PRINT_MESSAGE(0x1, "three\n");
+    EXPECT_EQ(printFile(), "one\ntwo\n");
+    EXPECT_EQ(TempDir::read(other), "three\n");
+
+    VxPrint::getInstance()->closeFile();
+    ASSERT_EQ(::unlink(other.c_str()), 0);
+    PRINT_MESSAGE(0x1, "four\n");
+    EXPECT_EQ(TempDir::read(other), "four\n");
+    EXPECT_EQ(screen(), "one\ntwo\nthree\nfour\n");
+}
+
 TEST_F(PrintTest, UnknownIdPrintsNothingAndCountsNoLine) {
     VxPrint::getInstance()->setPageBreakLineCount(1);
     PRINT_MESSAGE(0x7FFFF, 1);
