@@ -59,7 +59,6 @@ protected:
     // the drives the RAID manager's.
     PdListList* userPdListListPtr_;
 
-private:
     void freeUserPdList();
     // The refusal of the drive-group lookup (code 1 to 12): its message and
     // the command's result.
@@ -68,6 +67,8 @@ private:
     // the largest) on drives of `blockSize` bytes: 0, or 13 when it is
     // larger than the request can hold.
     static int applySize(UnConfiguredVd* request, U64 asked, U16 blockSize);
+
+private:
     // A free segment of the first array for logical drive after `afterLd`:
     // 0 and *chosen, or 3.
     static int chooseSegment(ArraySpaceInfoList* segments, U8 afterLd, ArraySpaceInfo** chosen);
