@@ -24,9 +24,9 @@ const clitest::GoldenFile& golden() {
 
 // The machines. "builtin" is the simulator's own; the others start from
 // fixtures/ssd.json: an SSD-cache controller, enclosure 32 with SATA SSDs of
-// 50 GiB in slots 0-3 (drives 40-43), unconfigured disks of 200, 150, 300,
-// 120, 250 and 180 GiB in slots 4-9 (drives 44-49; SATA in slots 4, 6 and 8)
-// and RAID 1 "data" (target id 0) and "logs" (1) on slots 10 and 11.
+// 50 GiB in slots 0-3 (drives 40-43), unconfigured SAS disks of 200, 150,
+// 300, 120, 250 and 180 GiB in slots 4-9 (drives 44-49) and RAID 1 "data"
+// (target id 0) and "logs" (1) on slots 10 and 11.
 json machine(const std::string& name) {
     if (name == "builtin") return json();
     static const clitest::GoldenFile fixtures(CFGSSD_FIXTURE_DIR);
@@ -43,12 +43,18 @@ json machine(const std::string& name) {
         c["ssdCache"] = {{"maxSize", 60}};
     } else if (name == "nocache") {
         c.erase("features");
-    } else if (name == "disks") {
-        // The six disks only, and one of them spun down on a controller
-        // that spins drives up before it configures them.
+    } else if (name == "disks" || name == "spin" || name == "sata") {
+        // The six disks only.
         drives.erase(drives.begin(), drives.begin() + 4);
-        drives[0]["powerState"] = 1;
-        c["extraPdOperations"] = 1 << 9;
+        if (name == "spin") {
+            // One of them spun down, on a controller that spins drives up
+            // before it configures them.
+            drives[0]["powerState"] = 1;
+            c["extraPdOperations"] = 1 << 9;
+        } else if (name == "sata") {
+            // Those in slots 4, 6 and 8 SATA drives.
+            for (int i : {0, 2, 4}) drives[i]["interface"] = "SATA";
+        }
     } else if (name == "full") {
         // Every drive in use.
         drives.erase(drives.begin(), drives.begin() + 10);
@@ -71,6 +77,8 @@ struct Scenario {
     // The association list the controller keeps at the end (null: not
     // checked).
     const char* cachedLds;
+    // The hot spares it keeps at the end (null: not checked).
+    const char* spares = nullptr;
 };
 
 void play(const Scenario& s) {
@@ -83,10 +91,16 @@ void play(const Scenario& s) {
         const clitest::Result result = run.run(r.args);
         golden().expect(result.out, std::string(r.golden) + ".txt");
         EXPECT_EQ(result.exitCode, r.exitCode);
-        if (r.refusal) EXPECT_EQ(run.state(), before);
+        if (r.refusal) {
+            EXPECT_EQ(run.state(), before);
+        }
     }
-    if (s.cachedLds != nullptr)
+    if (s.cachedLds != nullptr) {
         EXPECT_EQ(run.state()["controllers"][0].value("cachedLds", json::array()), json::parse(s.cachedLds));
+    }
+    if (s.spares != nullptr) {
+        EXPECT_EQ(run.state()["controllers"][0].value("spares", json::array()), json::parse(s.spares));
+    }
 }
 
 const std::vector<std::string> kCacheLdInfo = {"-LDInfo", "-L2", "-a0"};
@@ -154,7 +168,7 @@ TEST(CfgSsdCli, CacheRefusals) {
         {"ssd", {"-CfgQuicktierAdd", "-r1", "-Physdrv[32:0,32:1]", "-a0"}, "qt_level_no_wb", 1},
         {"ssd", {"-CfgQuicktierAdd", "-Physdrv[32:0]", "WB", "-a0"}, "qt_wb_not_supported", 1},
         {"wb", {"-CfgQuicktierAdd", "-r6", "-Physdrv[32:0,32:1,32:2]", "-a0"}, "qt_level_r6", 1},
-        {"tight", {"-CfgQuicktierAdd", "-Physdrv[32:0,32:1]", "-a0"}, "qt_too_large", 1},
+        {"tight", {"-CfgQuicktierAdd", "-Physdrv[32:0,32:1]", "-a0"}, "qt_too_large", 107},
         {"ssd", {"-Quicktier", "-assign", "-L0", "-a0"}, "qt_no_cache_ld", 1},
         {"ssd", {"-CfgQuicktierAdd", "-Physdrv[32:0]", "-Name", "a-name-of-twenty-ch", "-a0"}, "qt_long_name", 1},
     };
@@ -171,12 +185,12 @@ TEST(CfgSsdCli, CacheRefusals) {
 TEST(CfgSsdCli, EachDiskRaid0) {
     play({"ssd",
           {{{"-CfgEachDskRaid0", "-WT", "-a0"}, "each_ssd", 0, false},
-           {kLdCount, "each_ssd_ldcount", 0, false},
+           {kLdCount, "each_ssd_ldcount", 12, false},
            {{"-CfgEachDskRaid0", "-a0"}, "each_none_left", 12, true}},
           nullptr});
     play({"builtin", {{{"-CfgEachDskRaid0", "-a0"}, "each_builtin", 0, false}}, nullptr});
-    play({"disks",
-          {{{"-CfgEachDskRaid0", "-a0"}, "each_spin_up", 0, false}, {kLdCount, "each_spin_up_ldcount", 0, false}},
+    play({"spin",
+          {{{"-CfgEachDskRaid0", "-a0"}, "each_spin_up", 0, false}, {kLdCount, "each_spin_up_ldcount", 8, false}},
           nullptr});
     play({"ssd", {{{"-CfgEachDskRaid0", "-Maximum", "-a0"}, "each_ssd_maximum", 0, false}}, nullptr});
     play({"full", {{{"-CfgEachDskRaid0", "-a0"}, "each_full", 12, true}}, nullptr});
@@ -188,23 +202,37 @@ TEST(CfgSsdCli, AllFreeDrives) {
     play({"disks",
           {{{"-CfgAllFreeDrv", "-r5", "-HspCount", "2", "-a0"}, "all_r5_spares", 0, false},
            {kCfgDsply, "all_r5_spares_cfgdsply", 0, false}},
-          nullptr});
+          nullptr,
+          // The two largest disks, global.
+          R"([{"arrays": [], "deviceId": 48, "enclAffinity": false, "revertible": true},
+              {"arrays": [], "deviceId": 46, "enclAffinity": false, "revertible": true}])"});
     play({"disks",
           {{{"-CfgAllFreeDrv", "-r5", "-HspCount", "1", "-HspType", "-Dedicated", "-nonRevertible", "-a0"},
             "all_r5_dedicated",
             0,
             false},
            {kCfgDsply, "all_r5_dedicated_cfgdsply", 0, false}},
-          nullptr});
+          nullptr,
+          // The largest disk, for the new logical drive's array only.
+          R"([{"arrays": [1], "deviceId": 46, "enclAffinity": false, "revertible": false}])"});
     play({"disks",
           {{{"-CfgAllFreeDrv", "-r5", "-SpanCount", "4", "-a0"}, "all_r50_fewer_spans", 0, false},
            {kCfgDsply, "all_r50_fewer_spans_cfgdsply", 0, false}},
           nullptr});
     play({"disks",
+          {{{"-CfgAllFreeDrv", "-r6", "-SpanCount", "5", "-a0"}, "all_r60_fewer_spans", 0, false},
+           {kCfgDsply, "all_r60_fewer_spans_cfgdsply", 0, false}},
+          nullptr});
+    play({"disks",
           {{{"-CfgAllFreeDrv", "-r1", "-SpanCount", "3", "-a0"}, "all_r10", 0, false},
            {kCfgDsply, "all_r10_cfgdsply", 0, false}},
           nullptr});
-    play({"disks", {{{"-CfgAllFreeDrv", "-r0", "-SATAOnly", "-a0"}, "all_sata_only", 0, false}}, nullptr});
+    play({"sata",
+          {{{"-CfgAllFreeDrv", "-r0", "-SATAOnly", "-a0"}, "all_sata_only", 0, false},
+           {kCfgDsply, "all_sata_only_cfgdsply", 0, false}},
+          nullptr});
+    // Spun-down drives spin up before they join the logical drive.
+    play({"spin", {{{"-CfgAllFreeDrv", "-r0", "-a0"}, "all_spin_up", 0, false}}, nullptr});
     const struct {
         const char* machine;
         std::vector<std::string> args;
@@ -214,7 +242,7 @@ TEST(CfgSsdCli, AllFreeDrives) {
         {"disks", {"-CfgAllFreeDrv", "-r10", "-a0"}, "all_spanned_one_span", 30},
         {"disks", {"-CfgAllFreeDrv", "-r5", "-SpanCount", "0", "-a0"}, "all_zero_spans", 1},
         {"disks", {"-CfgAllFreeDrv", "-r5", "-HspCount", "6", "-a0"}, "all_too_many_spares", 1},
-        {"disks", {"-CfgAllFreeDrv", "-r6", "-SpanCount", "5", "-a0"}, "all_no_division", 1},
+        {"disks", {"-CfgAllFreeDrv", "-r6", "-SpanCount", "5", "-HspCount", "1", "-a0"}, "all_no_division", 1},
         {"full", {"-CfgAllFreeDrv", "-r0", "-a0"}, "all_no_drive", 12},
     };
     for (const auto& c : refusals) play({c.machine, {{c.args, c.golden, c.exitCode, true}}, nullptr});

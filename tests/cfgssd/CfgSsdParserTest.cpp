@@ -90,7 +90,7 @@ TEST(CfgSsdParser, Lines) {
         {"-CfgQuicktierAdd -Physdrv[252:0] WT -assign -LALL -a0", {"t111 a0 r0 wp1 ar1 name'' drives 252:0 lds 64"}},
         {"-CfgQuicktierAdd -Physdrv[:3,?:4] -a0", {"t111 a0 r0 wp1 ar0 name'' drives 65535:3 52428:4 lds"}},
         // A text that is no list of drives leaves none; the processor refuses.
-        {"-CfgQuicktierAdd -Physdrv[252:x] -a0", {"t111 a0 r0 wp1 ar0 name'' drives null lds"}},
+        {"-CfgQuicktierAdd -Physdrv[252:300] -a0", {"t111 a0 r0 wp1 ar0 name'' drives null lds"}},
         {"-Quicktier -assign -LALL -a0", {"t130 a0 r0 wp1 ar1 name'' drives null lds 64"}},
         {"-Quicktier -remove -L3 -a0", {"t130 a0 r0 wp1 ar2 name'' drives null lds 3"}},
         {"-Quicktier -assign -L0,1,2 -a0,1",

@@ -130,13 +130,14 @@ int LdAutoCp::process(CpController* ctrl, ParsedObject* parsedObject) {
             }
             status = cfgOnNewArray(ctrl, po, &ldId);
             if (status == 0) break;
+            delete ldId;
+            ldId = nullptr;
             // A logical drive that was made (the operating system not told,
             // or not in the SSD cache) took drives of the list: the command
             // ends rather than try again with drives that are no longer free.
-            if (ldId != nullptr) {
+            if (status == -2 || status == -3) {
                 if (status == -2) PRINT_MESSAGE(0x36067);
                 PRINT_MESSAGE(0x35073, displayId);
-                delete ldId;
                 return status;
             }
         }
