@@ -12,6 +12,7 @@
 #include "CpUtil.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
+#include "TdxStat.h"
 #include "UnCfgdVdOnFreshPd.h"
 #include "VdId.h"
 #include "VxFormat.h"
@@ -91,7 +92,9 @@ int CfgEachDiskCp::process(CpController* ctrl, ParsedObject* parsedObject) {
 
     // Each success reads the drives again and starts over: a drive that
     // failed is tried again after every later success, and the scan ends
-    // when a whole pass configures nothing.
+    // when a whole pass configures nothing. The result is the failure of a
+    // drive left unconfigured in that last pass (0 when none failed), or the
+    // failure that ended the scan.
     unsigned configured = 0;
     unsigned index = 0;
     int result = 0;
@@ -99,7 +102,6 @@ int CfgEachDiskCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         PhysicalDevice* pd = drives->get(static_cast<unsigned char>(index));
         bool configurable = true;
         if (pd == nullptr || pd->isConfigurable(&configurable) != 0 || !configurable) {
-            result = 0;
             ++index;
             continue;
         }
@@ -118,30 +120,47 @@ int CfgEachDiskCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         pd->getPhyDeviceType(&type);
         if (type == kSolidState && (powerSaving == kPsMaximum || powerSaving == kPsMaximumWithoutCaching)) {
             PRINT_MESSAGE(0x1, vxFormat("Invalid power savings level input for physical device at "
-                                              "Encl-%d:Slot-%d.\n",
-                                              static_cast<int>(encl), static_cast<int>(slot))
+                                        "Encl-%d:Slot-%d.\n",
+                                        static_cast<int>(encl), static_cast<int>(slot))
                                    .c_str());
             ++index;
             continue;
         }
-        result = configSinglePd(ctrl, po, rm, pd);
-        if (result != 0 && result != -2) {
+        status = configSinglePd(ctrl, po, rm, pd);
+        if (status != 0 && status != -2) {
             printDriveLine("Failed to configure physical device at Encl-%d:Slot-%d.\n", encl, slot);
+            if (result == 0) result = status;
             ++index;
             continue;
         }
         printDriveLine("Configured physical device at Encl-%d:Slot-%d.\n", encl, slot);
-        if (result == -2) PRINT_MESSAGE(0x36067);
+        if (status == -2) PRINT_MESSAGE(0x36067);
         ++configured;
-        if (rm->initialize() != 0) break;
+        // The drives that failed so far are tried again.
+        result = status;
+        status = rm->initialize();
         drives = nullptr;
-        if (rm->getUncfgPdList(&drives) != 0 || drives == nullptr) break;
+        if (status == 0) status = rm->getUncfgPdList(&drives);
+        if (status != 0 || drives == nullptr) {
+            // No list left is the end of the drives; a failing read ends the
+            // scan with its status.
+            if (result == 0) result = status;
+            break;
+        }
         if (drives->getCount() != 0) {
             allowed = false;
-            if (rm->configAllowed(&allowed, &nonPiDrive) != 0) break;
+            // The model answers "resources in use" when no drive left can
+            // be configured: the end of the scan, as a refusal is. Any other
+            // failure ends it with its status.
+            status = rm->configAllowed(&allowed, &nonPiDrive);
+            if (status == static_cast<int>(TDX_STAT_CONFIG_RESOURCE_CONFLICT)) break;
+            if (status != 0) {
+                PRINT_MESSAGE(0x36017, displayId, "configuration");
+                if (result == 0) result = status;
+                break;
+            }
             if (!allowed) {
-                printText(
-                    vxFormat("\nNo More Configuration is allowed on adapter %d.\n", displayId).c_str());
+                printText(vxFormat("\nNo More Configuration is allowed on adapter %d.\n", displayId).c_str());
                 break;
             }
         }
