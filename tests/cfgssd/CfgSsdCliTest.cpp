@@ -55,6 +55,23 @@ json machine(const std::string& name) {
             // Those in slots 4, 6 and 8 SATA drives.
             for (int i : {0, 2, 4}) drives[i]["interface"] = "SATA";
         }
+    } else if (name == "grouped") {
+        // The SSD of slot 3 holds RAID 0 "fast" (target id 2).
+        drives[3]["state"] = "online";
+        c["arrays"].push_back({{"ref", 1}, {"drives", {43}}});
+        c["logicalDrives"].push_back(
+            {{"targetId", 2}, {"name", "fast"}, {"raidLevel", 0},
+             {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 20971520}}}}});
+    } else if (name == "long-list") {
+        // A cache (target id 2) whose association list holds more entries
+        // than the controller has logical drives.
+        drives[3]["state"] = "online";
+        c["arrays"].push_back({{"ref", 1}, {"drives", {43}}});
+        c["logicalDrives"].push_back(
+            {{"targetId", 2}, {"name", "cache"}, {"raidLevel", 0}, {"sscd", true},
+             {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 20971520}}}}});
+        c["ctrlInfo"] = {{"maxLDs", 3}};
+        c["cachedLds"] = {0, 1, 0, 1};
     } else if (name == "full") {
         // Every drive in use.
         drives.erase(drives.begin(), drives.begin() + 10);
@@ -171,6 +188,8 @@ TEST(CfgSsdCli, CacheRefusals) {
         {"tight", {"-CfgQuicktierAdd", "-Physdrv[32:0,32:1]", "-a0"}, "qt_too_large", 107},
         {"ssd", {"-Quicktier", "-assign", "-L0", "-a0"}, "qt_no_cache_ld", 1},
         {"ssd", {"-CfgQuicktierAdd", "-Physdrv[32:0]", "-Name", "a-name-of-twenty-ch", "-a0"}, "qt_long_name", 1},
+        {"grouped", {"-CfgQuicktierAdd", "-Physdrv[32:3]", "-a0"}, "qt_configured_drive", 1},
+        {"long-list", {"-Quicktier", "-assign", "-L1", "-a0"}, "qt_list_too_long", 1},
     };
     for (const auto& c : cases) play({c.machine, {{c.args, c.golden, c.exitCode, true}}, nullptr});
     // The cache full: a second cache logical drive and -Quicktier are refused.
@@ -233,6 +252,12 @@ TEST(CfgSsdCli, AllFreeDrives) {
           nullptr});
     // Spun-down drives spin up before they join the logical drive.
     play({"spin", {{{"-CfgAllFreeDrv", "-r0", "-a0"}, "all_spin_up", 0, false}}, nullptr});
+    // A logical drive made that could not join the SSD cache ends the
+    // command: fewer spans are not tried on drives it has taken.
+    play({"disks",
+          {{{"-CfgAllFreeDrv", "-r1", "-SpanCount", "3", "-Cache", "-a0"}, "all_made_not_cached", 1, false},
+           {kLdCount, "all_made_not_cached_ldcount", 3, false}},
+          nullptr});
     const struct {
         const char* machine;
         std::vector<std::string> args;
@@ -242,7 +267,7 @@ TEST(CfgSsdCli, AllFreeDrives) {
         {"disks", {"-CfgAllFreeDrv", "-r10", "-a0"}, "all_spanned_one_span", 30},
         {"disks", {"-CfgAllFreeDrv", "-r5", "-SpanCount", "0", "-a0"}, "all_zero_spans", 1},
         {"disks", {"-CfgAllFreeDrv", "-r5", "-HspCount", "6", "-a0"}, "all_too_many_spares", 1},
-        {"disks", {"-CfgAllFreeDrv", "-r6", "-SpanCount", "5", "-HspCount", "1", "-a0"}, "all_no_division", 1},
+        {"disks", {"-CfgAllFreeDrv", "-r5", "-SpanCount", "4", "-HspCount", "1", "-a0"}, "all_no_division", 1},
         {"full", {"-CfgAllFreeDrv", "-r0", "-a0"}, "all_no_drive", 12},
     };
     for (const auto& c : refusals) play({c.machine, {{c.args, c.golden, c.exitCode, true}}, nullptr});

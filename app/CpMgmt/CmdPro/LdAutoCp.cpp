@@ -138,7 +138,9 @@ int LdAutoCp::process(CpController* ctrl, ParsedObject* parsedObject) {
             if (status == -2 || status == -3) {
                 if (status == -2) PRINT_MESSAGE(0x36067);
                 PRINT_MESSAGE(0x35073, displayId);
-                return status;
+                // -3 is no status of its own: the association's message has
+                // said what failed.
+                return status == -3 ? -1 : status;
             }
         }
         if (spans <= 2) {
