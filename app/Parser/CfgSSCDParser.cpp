@@ -7,7 +7,6 @@
 #include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
 #include "Token.h"
-#include "TokenValueStr.h"
 
 static ParserFactoryRegistration<CfgSSCDParser> gCfgSSCDParserRegDummy;
 
@@ -67,14 +66,7 @@ int CfgSSCDParser::handleTokenQuicktier(ArrayList<Token*>* tokens, unsigned char
 
 // The list after -Physdrv; a later list replaces an earlier one.
 int CfgSSCDParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = ParserUtil::tokenAt(tokens, index);
-    if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) return -1;
-    TokenValueStr* value = dynamic_cast<TokenValueStr*>(token->getTokenValue());
-    if (value == nullptr) return -1;
-    ParserUtil::freeEnclIdSlotIdList(esIdListPtr_);
-    esIdListPtr_ = ParserUtil::getEnclIdSlotIdList(value->getValue().c_str());
-    token->setProcessedFlag(true);
-    return 0;
+    return ParserUtil::takeDriveList(tokens, index, &esIdListPtr_) ? 0 : -1;
 }
 
 int CfgSSCDParser::handleTokenphysDrv(ArrayList<Token*>* tokens, unsigned char index) {

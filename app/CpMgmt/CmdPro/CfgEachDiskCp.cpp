@@ -47,13 +47,7 @@ int CfgEachDiskCp::process(CpController* ctrl, ParsedObject* parsedObject) {
     const int displayId = opening.displayId();
     Adapter* adapter = opening.getAdapter();
 
-    int oem = 0;
-    adapter->getOem(&oem);
-    const U8 encryption = po->encryptTypeLDCfg_;
-    if ((encryption == 3 && oem != 2) || ((encryption == 1 || encryption == 2) && oem == 2)) {
-        PRINT_MESSAGE(0x1, "Invalid input\n");
-        return -1;
-    }
+    if (checkEncryptionForOem(adapter, po->encryptTypeLDCfg_) != 0) return -1;
     const U8 powerSaving = po->getpowerSavingLevel();
 
     PdList* drives = nullptr;
@@ -71,17 +65,8 @@ int CfgEachDiskCp::process(CpController* ctrl, ParsedObject* parsedObject) {
                      .c_str());
         return 12;
     }
-    bool allowed = false;
-    bool nonPiDrive = false;
-    status = rm->configAllowed(&allowed, &nonPiDrive);
-    if (status != 0) {
-        PRINT_MESSAGE(0x36017, displayId, "configuration");
-        return status;
-    }
-    if (!allowed) {
-        printText(vxFormat("\nConfiguration is currently not possible on adapter %d.\n", displayId).c_str());
-        return 11;
-    }
+    status = checkConfigAllowed(rm, displayId);
+    if (status != 0) return status;
     U8 piSupported = 0;
     status = adapter->isPISupported(&piSupported);
     if (status != 0) return status;
@@ -148,7 +133,8 @@ int CfgEachDiskCp::process(CpController* ctrl, ParsedObject* parsedObject) {
             break;
         }
         if (drives->getCount() != 0) {
-            allowed = false;
+            bool allowed = false;
+            bool nonPiDrive = false;
             // The model answers "resources in use" when no drive left can
             // be configured: the end of the scan, as a refusal is. Any other
             // failure ends it with its status.

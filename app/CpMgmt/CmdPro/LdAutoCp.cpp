@@ -117,17 +117,8 @@ int LdAutoCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         if (used % spans == 0 || spans == 1) {
             status = buildSpans(sorted.get(), used, spans);
             if (status != 0) return status;
-            bool allowed = false;
-            bool nonPiDrive = false;
-            status = rmPtr_->configAllowed(&allowed, &nonPiDrive);
-            if (status != 0) {
-                PRINT_MESSAGE(0x36017, displayId, "configuration");
-                return status;
-            }
-            if (!allowed) {
-                PRINT_MESSAGE(0x35078, displayId);
-                return 11;
-            }
+            status = checkConfigAllowed(rmPtr_, displayId);
+            if (status != 0) return status;
             status = cfgOnNewArray(ctrl, po, &ldId);
             if (status == 0) break;
             delete ldId;

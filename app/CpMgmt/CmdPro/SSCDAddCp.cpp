@@ -119,17 +119,8 @@ int SSCDAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         PRINT_MESSAGE(0x1, "\n error in configuration \n");
         return -1;
     }
-    bool allowed = false;
-    bool nonPiDrive = false;
-    status = rm->configAllowed(&allowed, &nonPiDrive);
-    if (status != 0) {
-        PRINT_MESSAGE(0x36017, displayId, "configuration");
-        return status;
-    }
-    if (!allowed) {
-        PRINT_MESSAGE(0x35078, displayId);
-        return 11;
-    }
+    status = checkConfigAllowed(rm, displayId);
+    if (status != 0) return status;
     status = configSSSCD(ctrl, po, rm);
     if (status == -2) {
         PRINT_MESSAGE(0x36067);
