@@ -67,13 +67,8 @@ int CfgEachDiskCp::process(CpController* ctrl, ParsedObject* parsedObject) {
     }
     status = checkConfigAllowed(rm, displayId);
     if (status != 0) return status;
-    U8 piSupported = 0;
-    status = adapter->isPISupported(&piSupported);
+    status = checkPiSupport(adapter, po->getEnblPI());
     if (status != 0) return status;
-    if (po->getEnblPI() && piSupported == 0) {
-        PRINT_MESSAGE(0x1, "Adapter Doesn't support PI\n");
-        return -1;
-    }
 
     // Each success reads the drives again and starts over: a drive that
     // failed is tried again after every later success, and the scan ends

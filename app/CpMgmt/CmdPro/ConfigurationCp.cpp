@@ -125,6 +125,17 @@ int ConfigurationCp::checkEncryptionForOem(Adapter* adapter, U8 encryption) {
     return 0;
 }
 
+int ConfigurationCp::checkPiSupport(Adapter* adapter, bool wanted) {
+    U8 piSupported = 0;
+    const int status = adapter->isPISupported(&piSupported);
+    if (status != 0) return status;
+    if (wanted && piSupported == 0) {
+        PRINT_MESSAGE(0x1, "Adapter Doesn't support PI\n");
+        return -1;
+    }
+    return 0;
+}
+
 U8 ConfigurationCp::raidLevelCode(U8 typed) {
     switch (typed) {
         case 0:

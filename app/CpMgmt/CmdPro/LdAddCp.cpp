@@ -163,13 +163,8 @@ int LdAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
     Adapter* adapter = opening.getAdapter();
 
     if (checkEncryptionForOem(adapter, po->encryptTypeLDCfg_) != 0) return -1;
-    U8 piSupported = 0;
-    int status = adapter->isPISupported(&piSupported);
+    int status = checkPiSupport(adapter, po->getEnblPI());
     if (status != 0) return status;
-    if (po->getEnblPI() && piSupported == 0) {
-        PRINT_MESSAGE(0x1, "Adapter Doesn't support PI\n");
-        return -1;
-    }
     CfgPdListList* spans = po->getPdListList();
     const unsigned spanCount = spans != nullptr ? spans->getCount() : 0;
     if (po->raidLevel_ > 9 && spanCount < 2) {

@@ -49,6 +49,9 @@ public:
     // The -Hsp drives as dedicated hot spares of the logical drive's arrays.
     int setHSP(CpController* ctrl, ArrayList<PdIdListObject*>* hspList, VdId* ldId);
     int associateVDsToCachePool(CpController* ctrl, U8 ldNumber, ParsedObject* po, RaidManager* rm);
+    // The arrays under the logical drive's spans, in span order: 0, 3 when
+    // the logical drive, a span or an array is not found, or a model status.
+    static int arraysOfLd(RaidManager* rm, VdId* ldId, ReArrayList* arrays);
 
     // The pause between spin-up requests; tests that run the processor
     // in-process put their own.

@@ -23,28 +23,6 @@ namespace {
 
 const U8 kFirstSpannedLevel = 10;
 
-// The arrays under the logical drive's spans, in span order: 0, 3 when the
-// logical drive, a span or an array is not there, or the model's status.
-int arraysOf(RaidManager* rm, VdId* ldId, ReArrayList* arrays) {
-    VirtualDisk* vd = nullptr;
-    int status = rm->getVd(ldId, &vd);
-    if (status != 0) return status;
-    if (vd == nullptr) return 3;
-    SpanList* spans = nullptr;
-    status = vd->getSpanList(&spans);
-    if (status != 0) return status;
-    if (spans == nullptr) return 3;
-    for (unsigned i = 0; i < spans->getCount(); ++i) {
-        Span* span = spans->get(static_cast<unsigned char>(i));
-        Array* array = nullptr;
-        status = span != nullptr ? span->getArray(&array) : 3;
-        if (status != 0) return status;
-        if (array == nullptr) return 3;
-        arrays->add(array);
-    }
-    return 0;
-}
-
 }  // namespace
 
 LdAutoCp::LdAutoCp() : cfgPdListPtr_(nullptr) {}
@@ -170,7 +148,7 @@ int LdAutoCp::setHSP(CpController*, PdList* drives, VdId* ldId, ParsedObject* pa
     ReArrayList arrays(4);
     const bool dedicated = ldId != nullptr && po->isDedicated();
     if (dedicated) {
-        const int status = arraysOf(rmPtr_, ldId, &arrays);
+        const int status = arraysOfLd(rmPtr_, ldId, &arrays);
         if (status != 0) return status;
     }
     int status = 0;

@@ -87,13 +87,8 @@ int SSCDAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         PRINT_MESSAGE(0x2);
         return -1;
     }
-    U8 piSupported = 0;
-    int status = adapter->isPISupported(&piSupported);
+    int status = checkPiSupport(adapter, po->getEnblPI());
     if (status != 0) return status;
-    if (po->getEnblPI() && piSupported == 0) {
-        PRINT_MESSAGE(0x1, "Adapter Doesn't support PI\n");
-        return -1;
-    }
     if (po->getTokenId() == TOKEN_QUICKTIER) return associateVDsToCachePool(ctrl, po, rm);
 
     if (po->getEnclSlotIdList() == nullptr) return -1;
