@@ -24,10 +24,10 @@
 //   policies the controller takes (3);
 // - a spare: as the hot-spare command takes it (SimConfigCommands.cpp).
 //
-// A controller with the SSD-cache feature (`features.sscSupported`) reports
-// in its information the cache it can hold, the cache its SSD-cache logical
-// drives make, and that the host chooses the logical drives the cache
-// serves (the association list, SimLogicalDriveCommands.cpp).
+// An SSD-cache logical drive also needs a controller with the SSD-cache
+// feature, solid-state members, a level the cache is offered on and room in
+// the cache (SimSsdCache.h; the association list is in
+// SimLogicalDriveCommands.cpp).
 //
 // Members of new arrays come online and spares become hot spares, each
 // with a new sequence number. A new logical drive runs with the policies it
@@ -43,6 +43,7 @@
 #include "SimLdPolicy.h"
 #include "SimLockKey.h"
 #include "SimSpareRecord.h"
+#include "SimSsdCache.h"
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_CTRL_INFO.h"
 #include "_CV_PD_INFO.h"
@@ -277,6 +278,8 @@ std::uint32_t addLogicalDrive(SimController& next, const _CV_LD_CONFIG& r, const
     l.consistent = 0;
     for (unsigned sp = 0; sp < spans; ++sp)
         l.spans.push_back(SimSpan{r.span[sp].arrayRef, r.span[sp].startBlock, r.span[sp].numBlocks});
+    if (l.sscd)
+        if (std::uint32_t st = simCheckCacheLd(next, l)) return st;
     next.logicalDrives.push_back(l);
     return TDX_STAT_OK;
 }
@@ -330,24 +333,6 @@ std::uint32_t configAdd(SimDcmdCall& c) {
 const SimDcmdTable::Rows kRows{
     {FwCmd::kCfgAdd, &configAdd},
 };
-
-// A controller with the SSD-cache feature reports the cache it can hold and
-// the cache its SSD-cache logical drives make (in GiB, rounded up), and
-// lets the host choose the logical drives the cache serves.
-void ssdCacheInfo(const SimController& c, _CV_CTRL_INFO& i) {
-    if (c.sscSupported == 0) return;
-    constexpr std::uint16_t kMaxCacheGib = 512;
-    constexpr std::uint64_t kBlocksPerGib = std::uint64_t{1} << 21;
-    std::uint64_t blocks = 0;
-    for (const SimLogicalDrive& l : c.logicalDrives)
-        if (l.sscd) blocks += c.ldSize(l);
-    const std::uint64_t gib = (blocks + kBlocksPerGib - 1) / kBlocksPerGib;
-    i.maxConfigurableSSCSize = kMaxCacheGib;
-    i.currentSSCsize = static_cast<std::uint16_t>(std::min<std::uint64_t>(gib, 0xFFFF));
-    i.ldOperations |= 1u << _CV_CTRL_INFO::supportSSCAssociation;
-}
-
-const SimRenderer::CtrlInfoPart kInfo{"ssdCache", &ssdCacheInfo};
 
 }  // namespace
 

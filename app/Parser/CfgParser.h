@@ -82,7 +82,6 @@ protected:
     // marked processed, and *flag set: 0, or -1.
     static int takeSwitch(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, bool* flag);
 
-private:
     // The number after the option at `index`, at most `largest`, both
     // tokens marked processed: 0, or -1.
     static int numberAfter(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, int largest, int* value);

@@ -41,14 +41,7 @@ LdReconstructParser::LdReconstructParser(unsigned short tokenId)
 LdReconstructParser::~LdReconstructParser() { ParserUtil::freeEnclIdSlotIdList(esIdListPtr_); }
 
 int LdReconstructParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index) {
-    Token* token = tokens->get(index);
-    if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) return -1;
-    TokenValueStr* value = dynamic_cast<TokenValueStr*>(token->getTokenValue());
-    if (value == nullptr) return -1;
-    ParserUtil::freeEnclIdSlotIdList(esIdListPtr_);
-    esIdListPtr_ = ParserUtil::getEnclIdSlotIdList(value->getValue().c_str());
-    token->setProcessedFlag(true);
-    return 0;
+    return ParserUtil::takeDriveList(tokens, index, &esIdListPtr_) ? 0 : -1;
 }
 
 int LdReconstructParser::handleRaidToken(ArrayList<Token*>* tokens, unsigned char index) {

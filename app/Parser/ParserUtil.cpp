@@ -97,6 +97,17 @@ void ParserUtil::freeEnclIdSlotIdList(EnclSlotIdList* list) {
     delete list;
 }
 
+bool ParserUtil::takeDriveList(ArrayList<Token*>* tokens, unsigned at, EnclSlotIdList** list) {
+    Token* token = tokenAt(tokens, at);
+    if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) return false;
+    TokenValueStr* value = dynamic_cast<TokenValueStr*>(token->getTokenValue());
+    if (value == nullptr) return false;
+    freeEnclIdSlotIdList(*list);
+    *list = getEnclIdSlotIdList(value->getValue().c_str());
+    token->setProcessedFlag(true);
+    return true;
+}
+
 Token* ParserUtil::tokenAt(ArrayList<Token*>* tokens, unsigned at) {
     if (tokens == nullptr || at >= tokens->getCount()) return nullptr;
     return tokens->get(static_cast<unsigned char>(at));

@@ -37,6 +37,11 @@ public:
     static int extractEnclIdSlotId(const char* piece, unsigned short* enclosure, unsigned char* slot);
     // Deletes every entry of a list and the list.
     static void freeEnclIdSlotIdList(EnclSlotIdList* list);
+    // The bracketed drive list at `at` (TOKEN_CHANNEL_TARGET_LIST) into *list,
+    // which it replaces (the old list freed): the token marked processed and
+    // true; *list is null for a text that is no list of drives. False, *list
+    // unchanged, for any other token.
+    static bool takeDriveList(ArrayList<Token*>* tokens, unsigned at, EnclSlotIdList** list);
 
     // The integer value of a number token (TOKEN_NUMBER): 0 and the value, or -1
     // when the token carries no integer.

@@ -71,6 +71,7 @@ struct NewLd {
     std::uint8_t diskCache = 0;
     std::uint8_t powerSaving = 0;
     bool twice = false;  // the second span names the first span's array
+    bool sscd = false;   // an SSD-cache logical drive
 };
 
 std::vector<std::uint8_t> buffer(const NewLd& ld) {
@@ -112,6 +113,7 @@ std::vector<std::uint8_t> buffer(const NewLd& ld) {
     l->params.stripeSize = ld.stripe;
     l->params.piType = ld.piType;
     l->params.encryptionType = ld.encryption;
+    l->params.isSSCD = ld.sscd ? 1 : 0;
     for (std::uint32_t i = 0; i < arrays; ++i) {
         l->span[i].arrayRef = cfg->arrayAt(i)->arrayRef;
         l->span[i].startBlock = ld.start;
@@ -189,6 +191,31 @@ TEST(SimConfigCreate, SecondLogicalDriveInTheFreeSpaceOfAnArray) {
     EXPECT_EQ(add(buffer(ld)), 11u) << "target id 1 is taken now";
 }
 
+// An SSD-cache logical drive counts in the cache's size, which shrinks
+// again when it goes.
+TEST(SimConfigCreate, SsdCacheLogicalDriveMakesTheCache) {
+    SimDir dir;
+    nlohmann::json m = machine();
+    m["controllers"][0]["features"]["sscSupported"] = 1;
+    m["controllers"][0]["ssdCache"] = {{"maxSize", 100}, {"writeBack", true}, {"raid5", true}};
+    dir.write(dir.state(), m.dump());
+    const auto cacheInfo = [] {
+        Reply info = read(0, FwCmd::kCtrlGetInfo);
+        return std::make_pair(u16(info.data, 1936), u16(info.data, 1938));
+    };
+    EXPECT_EQ(cacheInfo(), std::make_pair(std::uint16_t{100}, std::uint16_t{0}));
+    NewLd ld;
+    ld.spans = {{35}};
+    ld.sscd = true;
+    ld.blocks = 3000000;
+    ASSERT_EQ(add(buffer(ld)), 0u);
+    EXPECT_EQ(cacheInfo(), std::make_pair(std::uint16_t{100}, std::uint16_t{2})) << "1.4 GiB, rounded up";
+    tarnsim::SimStateStore::forgetCache();
+    EXPECT_EQ(stateNow(dir)["controllers"][0]["logicalDrives"][1].value("sscd", false), true);
+    EXPECT_EQ(read(0, FwCmd::kLdDelete, 0, refWord(0x00010001)).status, 0u) << "target id 1, sequence number 1";
+    EXPECT_EQ(cacheInfo(), std::make_pair(std::uint16_t{100}, std::uint16_t{0}));
+}
+
 TEST(SimConfigCreate, BuffersThatBreakARuleChangeNothing) {
     struct Case {
         const char* what;
@@ -255,6 +282,41 @@ TEST(SimConfigCreate, BuffersThatBreakARuleChangeNothing) {
          3},
         {"raid 0 in the free space of the raid 1 array", [](NewLd& l) { l.spans = {}, l.start = 1000000; }, nullptr,
          30},
+        {"an SSD cache on a controller without one", [](NewLd& l) { l.spans = {{35}}, l.sscd = true; }, nullptr, 3},
+        {"an SSD cache on a disk",
+         [](NewLd& l) { l.spans = {{20}}, l.sscd = true; },
+         [](nlohmann::json& m) { m["controllers"][0]["features"]["sscSupported"] = 1; },
+         38},
+        {"an SSD cache over two spans",
+         [](NewLd& l) { l.prl = 1, l.spans = {{35, 21}, {22, 23}}, l.sscd = true; },
+         [](nlohmann::json& m) {
+             m["controllers"][0]["features"]["sscSupported"] = 1;
+             m["controllers"][0]["ssdCache"]["writeBack"] = true;
+             for (int i : {1, 2, 3}) m["controllers"][0]["drives"][i]["media"] = "SSD";
+         },
+         3},
+        {"an SSD cache on raid 1 without write back",
+         [](NewLd& l) { l.prl = 1, l.spans = {{35, 21}}, l.sscd = true; },
+         [](nlohmann::json& m) {
+             m["controllers"][0]["features"]["sscSupported"] = 1;
+             m["controllers"][0]["drives"][1]["media"] = "SSD";
+         },
+         30},
+        {"an SSD cache on raid 5 with write back only",
+         [](NewLd& l) { l.prl = 5, l.spans = {{35, 21, 22}}, l.sscd = true; },
+         [](nlohmann::json& m) {
+             m["controllers"][0]["features"]["sscSupported"] = 1;
+             m["controllers"][0]["ssdCache"]["writeBack"] = true;
+             for (int i : {1, 2}) m["controllers"][0]["drives"][i]["media"] = "SSD";
+         },
+         30},
+        {"an SSD cache larger than the controller's",
+         [](NewLd& l) { l.spans = {{35}}, l.sscd = true, l.blocks = 3000000; },
+         [](nlohmann::json& m) {
+             m["controllers"][0]["features"]["sscSupported"] = 1;
+             m["controllers"][0]["ssdCache"]["maxSize"] = 1;
+         },
+         107},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -99,6 +99,43 @@ int ConfigurationCp::getStripeSize(ParsedObject* po, U8* code, U16* blockSize) {
     return 0;
 }
 
+int ConfigurationCp::checkConfigAllowed(RaidManager* rm, int displayId) {
+    bool allowed = false;
+    bool nonPiDrive = false;
+    const int status = rm->configAllowed(&allowed, &nonPiDrive);
+    if (status != 0) {
+        PRINT_MESSAGE(0x36017, displayId, "configuration");
+        return status;
+    }
+    if (!allowed) {
+        PRINT_MESSAGE(0x35078, displayId);
+        return 11;
+    }
+    return 0;
+}
+
+int ConfigurationCp::checkEncryptionForOem(Adapter* adapter, U8 encryption) {
+    const int kOemHarbel = 2;
+    int oem = 0;
+    adapter->getOem(&oem);
+    if ((encryption == 3 && oem != kOemHarbel) || ((encryption == 1 || encryption == 2) && oem == kOemHarbel)) {
+        PRINT_MESSAGE(0x1, "Invalid input\n");
+        return -1;
+    }
+    return 0;
+}
+
+int ConfigurationCp::checkPiSupport(Adapter* adapter, bool wanted) {
+    U8 piSupported = 0;
+    const int status = adapter->isPISupported(&piSupported);
+    if (status != 0) return status;
+    if (wanted && piSupported == 0) {
+        PRINT_MESSAGE(0x1, "Adapter Doesn't support PI\n");
+        return -1;
+    }
+    return 0;
+}
+
 U8 ConfigurationCp::raidLevelCode(U8 typed) {
     switch (typed) {
         case 0:

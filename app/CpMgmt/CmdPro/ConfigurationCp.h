@@ -52,6 +52,17 @@ public:
 protected:
     ConfigurationCp();
 
+    // Whether the adapter takes a new configuration now: 0; the model's
+    // status after message 0x36017; 11 after message 0x35078.
+    static int checkConfigAllowed(RaidManager* rm, int displayId);
+    // Whether the encryption asked for is the adapter's kind: the Harbel
+    // OEM's adapters secure logical drives ("Secure"), the others encrypt
+    // them with drive or controller keys. 0, or -1 after "Invalid input".
+    static int checkEncryptionForOem(Adapter* adapter, U8 encryption);
+    // Whether protection information, when `wanted`, is the adapter's: 0;
+    // the query's status; -1 after "Adapter Doesn't support PI".
+    static int checkPiSupport(Adapter* adapter, bool wanted);
+
     // Strip, policies and disk cache on a creation request, as the option
     // getters and the adapter give them. A strip code of 0xFF keeps the
     // adapter's default strip in bytes: its code is lowered by the halvings

@@ -162,22 +162,9 @@ int LdAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
     rmPtr_ = opening.getRaidManager();
     Adapter* adapter = opening.getAdapter();
 
-    // Encryption: the Harbel OEM's adapters secure logical drives, the
-    // others encrypt them with drive or controller keys.
-    int oem = 0;
-    adapter->getOem(&oem);
-    const U8 encryption = po->encryptTypeLDCfg_;
-    if ((encryption == 3 && oem != 2) || ((encryption == 1 || encryption == 2) && oem == 2)) {
-        PRINT_MESSAGE(0x1, "Invalid input\n");
-        return -1;
-    }
-    U8 piSupported = 0;
-    int status = adapter->isPISupported(&piSupported);
+    if (checkEncryptionForOem(adapter, po->encryptTypeLDCfg_) != 0) return -1;
+    int status = checkPiSupport(adapter, po->getEnblPI());
     if (status != 0) return status;
-    if (po->getEnblPI() && piSupported == 0) {
-        PRINT_MESSAGE(0x1, "Adapter Doesn't support PI\n");
-        return -1;
-    }
     CfgPdListList* spans = po->getPdListList();
     const unsigned spanCount = spans != nullptr ? spans->getCount() : 0;
     if (po->raidLevel_ > 9 && spanCount < 2) {
@@ -216,17 +203,8 @@ int LdAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
     const bool withSpares = spares != nullptr && spares->getCount() > 0;
 
     if (dg == nullptr) {
-        bool allowed = false;
-        bool nonPiDrive = false;
-        status = rmPtr_->configAllowed(&allowed, &nonPiDrive);
-        if (status != 0) {
-            PRINT_MESSAGE(0x36017, displayId, "configuration");
-            return status;
-        }
-        if (!allowed) {
-            PRINT_MESSAGE(0x35078, displayId);
-            return 11;
-        }
+        status = checkConfigAllowed(rmPtr_, displayId);
+        if (status != 0) return status;
         status = cfgOnNewArray(ctrl, po, &ldId);
         if (creationFailed(status, displayId, &result)) {
             releaseId(&ldId);

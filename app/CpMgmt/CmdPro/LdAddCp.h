@@ -49,6 +49,9 @@ public:
     // The -Hsp drives as dedicated hot spares of the logical drive's arrays.
     int setHSP(CpController* ctrl, ArrayList<PdIdListObject*>* hspList, VdId* ldId);
     int associateVDsToCachePool(CpController* ctrl, U8 ldNumber, ParsedObject* po, RaidManager* rm);
+    // The arrays under the logical drive's spans, in span order: 0, 3 when
+    // the logical drive, a span or an array is not found, or a model status.
+    static int arraysOfLd(RaidManager* rm, VdId* ldId, ReArrayList* arrays);
 
     // The pause between spin-up requests; tests that run the processor
     // in-process put their own.
@@ -59,7 +62,6 @@ protected:
     // the drives the RAID manager's.
     PdListList* userPdListListPtr_;
 
-private:
     void freeUserPdList();
     // The refusal of the drive-group lookup (code 1 to 12): its message and
     // the command's result.
@@ -68,6 +70,8 @@ private:
     // the largest) on drives of `blockSize` bytes: 0, or 13 when it is
     // larger than the request can hold.
     static int applySize(UnConfiguredVd* request, U64 asked, U16 blockSize);
+
+private:
     // A free segment of the first array for logical drive after `afterLd`:
     // 0 and *chosen, or 3.
     static int chooseSegment(ArraySpaceInfoList* segments, U8 afterLd, ArraySpaceInfo** chosen);

@@ -71,13 +71,8 @@ int LdAddCp::cfgOnNewArray(CpController* ctrl, ParsedObject* parsedObject, VdId*
     int status = adapter->getSupportedRaidLevels(&supportedRaw);
     std::unique_ptr<ArrayList<U8>> supported(supportedRaw);
     if (status != 0) return status;
-    U8 piSupported = 0;
-    status = adapter->isPISupported(&piSupported);
+    status = checkPiSupport(adapter, po->getEnblPI());
     if (status != 0) return status;
-    if (po->getEnblPI() && piSupported == 0) {
-        PRINT_MESSAGE(0x1, "Adapter Doesn't support PI\n");
-        return -1;
-    }
     if (supported == nullptr) return 30;
     const U8 code = raidLevelCode(po->raidLevel_);
     if (!listHolds(supported.get(), code)) return 30;

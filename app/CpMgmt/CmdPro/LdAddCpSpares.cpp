@@ -28,6 +28,18 @@ bool isShielded(U16 state) {
 // first drive: 0, 3 when the logical drive or an array is not found, or a
 // model status.
 int arraysOf(RaidManager* rm, VdId* ldId, ReArrayList* arrays, U16* blockSize) {
+    int status = LdAddCp::arraysOfLd(rm, ldId, arrays);
+    if (status != 0) return status;
+    PdList drives(32);
+    status = rm->getPdListInLd(&drives, static_cast<U8>(ldId->getTargetId() & 0xFFu));
+    if (status != 0) return status;
+    if (drives.getCount() == 0 || drives.get(0) == nullptr) return 3;
+    return drives.get(0)->getBlockSize(blockSize);
+}
+
+}  // namespace
+
+int LdAddCp::arraysOfLd(RaidManager* rm, VdId* ldId, ReArrayList* arrays) {
     VirtualDisk* vd = nullptr;
     int status = rm->getVd(ldId, &vd);
     if (status != 0) return status;
@@ -44,14 +56,8 @@ int arraysOf(RaidManager* rm, VdId* ldId, ReArrayList* arrays, U16* blockSize) {
         if (array == nullptr) return 3;
         arrays->add(array);
     }
-    PdList drives(32);
-    status = rm->getPdListInLd(&drives, static_cast<U8>(ldId->getTargetId() & 0xFFu));
-    if (status != 0) return status;
-    if (drives.getCount() == 0 || drives.get(0) == nullptr) return 3;
-    return drives.get(0)->getBlockSize(blockSize);
+    return 0;
 }
-
-}  // namespace
 
 int LdAddCp::setHSP(CpController* ctrl, ArrayList<PdIdListObject*>* hspList, VdId* ldId) {
     if (hspList == nullptr || hspList->getCount() == 0) return 0;
