@@ -16,7 +16,6 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "apstring.h"
-#include "DriverTdxDPParams.h"
 #include "FileHandle.h"
 #include "FileIO.h"
 #include "FwCommands.h"
@@ -139,13 +138,6 @@ std::uint64_t le64(const std::uint8_t* p) {
     std::uint64_t v = 0;
     for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
     return v;
-}
-
-int sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer, std::uint32_t length) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    DriverTdxDPParams params(opcode, 0, 0, 0, static_cast<unsigned char*>(buffer), length);
-    return controller->execute(&params);
 }
 
 Controller* controllerOf(CpController* cpController) {
