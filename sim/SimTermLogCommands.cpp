@@ -10,7 +10,8 @@
 // not used, the count of log bytes the chunk holds, then those bytes, as
 // many as the data length leaves room for. A chunk at or past the end
 // holds none. Clearing empties the log. The battery settings need a
-// battery to keep the log: with none, turning it on answers status 34.
+// battery to keep the log: with none, turning it on answers status 34 and
+// the setting reads as off.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -64,7 +65,11 @@ std::uint32_t clearLog(SimDcmdCall& c) {
     return c.done();
 }
 
-std::uint32_t getBattery(SimDcmdCall& c) { return c.answer(Bytes(1, c.ctrl.family<SimTermLog>().battery)); }
+// Without a battery nothing keeps the log, whatever was set before.
+std::uint32_t getBattery(SimDcmdCall& c) {
+    const std::uint8_t setting = c.ctrl.family<SimBattery>().present ? c.ctrl.family<SimTermLog>().battery : 0;
+    return c.answer(Bytes(1, setting));
+}
 
 template <std::uint8_t Setting>
 std::uint32_t setBattery(SimDcmdCall& c) {

@@ -10,7 +10,7 @@ class AdpTTYLogParser : public Parser {
 public:
     static constexpr unsigned short kTokenIds[] = {TOKEN_FWTERMLOG};
     // No sub-option given yet.
-    static const unsigned char kNoSuboption = 15;
+    static constexpr unsigned char kNoSuboption = 15;
 
     explicit AdpTTYLogParser(unsigned short tokenId);
 

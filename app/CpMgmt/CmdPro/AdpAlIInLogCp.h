@@ -70,7 +70,7 @@ public:
 
     // The PCI vendor id whose controllers open their report with the OEM
     // banner.
-    static const std::uint16_t kOemBannerVendorId = 0xEC5E;
+    static constexpr std::uint16_t kOemBannerVendorId = 0xEC5E;
 
 private:
     void printHostLines();

@@ -30,7 +30,7 @@ bool TermLogWalk::nextOffset(std::uint32_t offset, std::uint32_t count, std::uin
     // A count past the chunk's room is a full chunk; a chunk at the end of
     // the offsets, or past the largest log, is the last.
     const std::uint64_t after = std::uint64_t(offset) + kTextLength;
-    if (after > kMaxTotal) return false;
+    if (after + kTextLength > kMaxTotal) return false;
     *next = static_cast<std::uint32_t>(after);
     return true;
 }

@@ -20,12 +20,12 @@ class CpController;
 
 class TermLogWalk {
 public:
-    static const std::uint32_t kAskLength = 1024;
-    static const std::uint32_t kBufferLength = 1028;
-    static const std::uint32_t kTextOffset = 8;
-    static const std::uint32_t kTextLength = kAskLength - kTextOffset;
+    static constexpr std::uint32_t kAskLength = 1024;
+    static constexpr std::uint32_t kBufferLength = 1028;
+    static constexpr std::uint32_t kTextOffset = 8;
+    static constexpr std::uint32_t kTextLength = kAskLength - kTextOffset;
     // No terminal log is larger: a walk that gets this far stops.
-    static const std::uint32_t kMaxTotal = 16u * 1024u * 1024u;
+    static constexpr std::uint32_t kMaxTotal = 16u * 1024u * 1024u;
 
     // Reads one chunk of `length` bytes at `offset` into `buffer`; the
     // firmware status.
