@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AlILogCliSupport.h"
 #include "BbuCliSupport.h"
 #include "CliHarness.h"
 #include "GoldenFile.h"
@@ -105,7 +106,7 @@ TEST_P(AlILogReport, PrintsWhatTheGoldenFileHolds) {
     bbutest::ScopedEnv zone("TZ", "UTC0");
     bbutest::ScopedEnv host("BREVANT_HOST_ROOT", k.hostFiles ? ALILOG_DIR "/host" : ALILOG_DIR "/host-none");
     clitest::CliRun run;
-    if (*k.fixture != '\0') run.writeState(bbutest::fixture(k.fixture));
+    if (*k.fixture != '\0') run.writeState(alilogtest::fixture(k.fixture));
     if (k.setup) k.setup(run);
     const clitest::Result r = run.run(k.args);
     kGolden.expect(withoutHostClock(r.out), k.golden);
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, AlILogReport, ::testing::ValuesIn(kCases), cl
 // The report changes nothing: the state file is the same after it.
 TEST(AlILogReport, LeavesTheMachineAsItWas) {
     clitest::CliRun run;
-    run.writeState(bbutest::fixture("degraded"));
+    run.writeState(alilogtest::fixture("degraded"));
     const nlohmann::json before = run.state();
     EXPECT_EQ(run.run({"-AdpAlILog", "-aALL"}).exitCode, 0);
     EXPECT_EQ(run.state()["controllers"], before["controllers"]);
@@ -128,7 +129,7 @@ TEST(AlILogReport, LeavesTheMachineAsItWas) {
 // not fit the pass-through's target is not asked.
 TEST(AlILogReport, AsksEachDiskForItsDefectListHeaders) {
     clitest::CliRun run;
-    run.writeState(bbutest::fixture("degraded"));
+    run.writeState(alilogtest::fixture("degraded"));
     run.enableJournal();
     ASSERT_EQ(run.run({"-AdpAlILog", "-a0"}).exitCode, 0);
     std::vector<std::string> asked;

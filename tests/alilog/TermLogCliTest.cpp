@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AlILogCliSupport.h"
 #include "BbuCliSupport.h"
 #include "CliHarness.h"
 #include "GoldenFile.h"
@@ -45,7 +46,7 @@ class TermLogTranscript : public ::testing::TestWithParam<TranscriptCase> {};
 TEST_P(TermLogTranscript, PrintsWhatTheGoldenTranscriptHolds) {
     const TranscriptCase& k = GetParam();
     clitest::CliRun run;
-    if (*k.fixture != '\0') run.writeState(bbutest::fixture(k.fixture));
+    if (*k.fixture != '\0') run.writeState(alilogtest::fixture(k.fixture));
     if (k.failing != nullptr) run.injectStatus(k.failing, 3, k.lines.size() == 1 ? 2 : 1);
     clitest::GoldenFile(ALILOG_DIR "/golden").expect(bbutest::transcript(run, k.lines), k.golden);
 }
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, TermLogTranscript, ::testing::ValuesIn(kCases
 // chunk is not full.
 TEST(TermLog, ReadsChunkAfterChunkUntilOneIsNotFull) {
     clitest::CliRun run;
-    run.writeState(bbutest::fixture("degraded"));
+    run.writeState(alilogtest::fixture("degraded"));
     run.enableJournal();
     ASSERT_EQ(run.run({"-FwTermLog", "-Dsply", "-a0"}).exitCode, 0);
     std::vector<std::string> reads;

@@ -2,13 +2,13 @@
 // list with its identification, and for disks the error counters, state,
 // speed, interface, defect-list counts, sizes, placement and operations.
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "AdpAlIInLogCp.h"
 #include "CpController.h"
 #include "FwCommands.h"
+#include "PdListReader.h"
 #include "PdScsiTdx.h"
 #include "TdxDcmd.h"
 #include "VxFormat.h"
@@ -23,8 +23,6 @@ void N() { PRINT_MESSAGE(0x2); }
 void D(int n) { PRINT_MESSAGE(0x3, n); }
 void V(const std::string& text) { PRINT_MESSAGE(0x35, text.c_str()); }
 
-// Most entries a drive list is believed to hold: device ids are 16-bit.
-const std::uint32_t kMaxListedDrives = 0xFFFFu;
 // A drive has two path slots.
 const std::uint8_t kMaxPaths = 2;
 
@@ -38,17 +36,6 @@ const std::uint8_t kSenseLength = 32;
 const std::uint32_t kDescriptorLength = 8;
 // The pass-through addresses a drive by an 8-bit target.
 const std::uint16_t kMaxScsiTarget = 0xFF;
-
-// Bytes from..to of the INQUIRY data, printable ones as themselves and
-// every other byte as a blank.
-std::string inquiryText(const std::uint8_t* inquiry, std::size_t from, std::size_t to) {
-    std::string s;
-    for (std::size_t i = from; i <= to; ++i) {
-        const std::uint8_t b = inquiry[i];
-        s += (b >= 0x20 && b <= 0x7E) ? static_cast<char>(b) : ' ';
-    }
-    return s;
-}
 
 const char* deviceTypeName(std::uint8_t type) {
     switch (type) {
@@ -162,23 +149,11 @@ int AdpAlIInLogCp::SCSIReadDefect(CpController* cpController, std::uint16_t devi
 
 int AdpAlIInLogCp::PrintPDInfo(CpController* cpController, std::uint8_t displayId) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    _CV_PD_LIST header;
-    std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controller, FwCmd::kPdGetList, 0, 0, 0, &header, _CV_PD_LIST::kHeaderLength);
-    if (status != 0) return status;
-    // The list's length in 64 bits, for no more drives than ids exist.
-    const std::uint32_t allocated = header.count < kMaxListedDrives ? header.count : kMaxListedDrives;
     std::vector<std::uint8_t> listBuffer;
-    try {
-        listBuffer.assign(_CV_PD_LIST::fullLength(allocated), 0);
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    _CV_PD_LIST* list = reinterpret_cast<_CV_PD_LIST*>(listBuffer.data());
-    status = TdxDcmd::send(controller, FwCmd::kPdGetList, 0, 0, 0, list, static_cast<std::uint32_t>(listBuffer.size()));
+    std::uint32_t count = 0;
+    int status = PdListReader::read(controller, &listBuffer, &count);
     if (status != 0) return status;
-    // The smaller of the two counts: never past what the buffer holds.
-    const std::uint32_t count = list->count < allocated ? list->count : allocated;
+    const _CV_PD_LIST* list = PdListReader::list(listBuffer);
 
     S("\n                              Device Information");
     S("\n                              ==================");
@@ -190,13 +165,13 @@ int AdpAlIInLogCp::PrintPDInfo(CpController* cpController, std::uint8_t displayI
         if (status != 0) return status;
 
         S("\nDevice Name:       ");
-        V(inquiryText(info.inquiryData, 8, 15));
+        V(PdListReader::inquiryText(info.inquiryData, 8, 15));
         S("Product Id:          ");
-        S(inquiryText(info.inquiryData, 16, 31));
+        S(PdListReader::inquiryText(info.inquiryData, 16, 31));
         S("\nRev:               ");
-        V(inquiryText(info.inquiryData, 32, 35));
+        V(PdListReader::inquiryText(info.inquiryData, 32, 35));
         S("Vendor Specific:     ");
-        S(inquiryText(info.inquiryData, 36, 55));
+        S(PdListReader::inquiryText(info.inquiryData, 36, 55));
 
         if (info.scsiDevType != 0) {
             S(vxFormat("%-s%-25d", "\nDevice ID:         ", info.ref.deviceId));
