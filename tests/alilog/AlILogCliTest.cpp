@@ -5,8 +5,8 @@
 // drives, an enclosure, a tape, a drive whose id the pass-through cannot
 // address, defect lists, events of every kind, a terminal log of three
 // chunks; and a controller with nothing configured and no battery). The
-// host files come from host/ (or none). The Linux build prints the host's
-// clock, which the comparison leaves out.
+// host files come from host/ (or none); the host's clock stands at
+// 2026-12-27 12:30:00 UTC (the harness's BREVANT_HOST_CLOCK).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,25 +21,6 @@
 namespace {
 
 const clitest::GoldenFile kGolden(ALILOG_DIR "/golden");
-
-// The report with the host's date lines (Linux) as one fixed text.
-std::string withoutHostClock(const std::string& out) {
-#ifdef BREVANT_SOLARIS
-    return out;
-#else
-    const std::string label = "Date/Time:          ";
-    std::string result;
-    std::size_t at = 0;
-    while (at < out.size()) {
-        std::size_t end = out.find('\n', at);
-        end = end == std::string::npos ? out.size() : end + 1;
-        const std::string line = out.substr(at, end - at);
-        result += line.compare(0, label.size(), label) == 0 ? label + "(host clock)\n" : line;
-        at = end;
-    }
-    return result;
-#endif
-}
 
 // The report's own reads, after those the program makes before the command
 // runs (the Solaris build's discovery reads the controller information once
@@ -109,7 +90,7 @@ TEST_P(AlILogReport, PrintsWhatTheGoldenFileHolds) {
     if (*k.fixture != '\0') run.writeState(alilogtest::fixture(k.fixture));
     if (k.setup) k.setup(run);
     const clitest::Result r = run.run(k.args);
-    kGolden.expect(withoutHostClock(r.out), k.golden);
+    kGolden.expect(r.out, k.golden);
     EXPECT_EQ(r.exitCode, k.exitCode);
 }
 
