@@ -21,6 +21,16 @@ std::string HostFiles::textPath(const char* path) {
 
 std::string HostFiles::devicePath(const char* path) { return root_ + path; }
 
+std::time_t HostFiles::now() {
+    const char* env = std::getenv("BREVANT_HOST_CLOCK");
+    if (env != nullptr && env[0] >= '0' && env[0] <= '9') {
+        char* end = nullptr;
+        const unsigned long long seconds = std::strtoull(env, &end, 10);
+        if (end != nullptr && *end == '\0') return static_cast<std::time_t>(seconds);
+    }
+    return std::time(nullptr);
+}
+
 bool HostFiles::readFirstLine(const char* path, std::size_t maxChars, std::string* line) {
     line->clear();
     FileIO* io = FileIO::getInstance();

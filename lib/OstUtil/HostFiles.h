@@ -12,6 +12,7 @@
 #define HOSTFILES_H
 
 #include <cstddef>
+#include <ctime>
 #include <string>
 
 class HostFiles {
@@ -21,6 +22,12 @@ public:
     // A device node ("/dev/...") as this run opens it: only a test's own
     // stand-in moves it.
     static std::string devicePath(const char* path);
+
+    // The host's clock as this run shows it: for tests that run the program,
+    // BREVANT_HOST_CLOCK in its environment (seconds since 1970, decimal),
+    // so that a report naming the time repeats exactly; else the system
+    // clock. It only changes which time a report shows.
+    static std::time_t now();
 
     // Tests only: a directory that stands for "/"; empty restores the real
     // root (or the environment's stand-in).

@@ -123,7 +123,7 @@ std::string LinuxHostInfo::formatDateTime(const std::tm& localTime) {
 }
 
 void LinuxHostInfo::printDateTime() {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = HostFiles::now();
     std::tm local;
     if (localtime_r(&now, &local) == nullptr) return;
     printText(formatDateTime(local));

@@ -73,7 +73,7 @@ TEST(SimLibrary, DcmdFramesAreCheckedAgainstTheOpcodeTable) {
         {"private opcode", FwCmd::kCtrlGetOemInfo, 2, 24, 0, ""},
         {"both ways for a read", FwCmd::kCfgGet, 3, 616, 3, "direction 3"},
         {"unknown opcode", 0x01FF0000, 2, 16, 2, ""},
-        {"known, not carried out", FwCmd::kCtrlGetTtyBbu, 2, 1, 1, ""},
+        {"known, not carried out", FwCmd::kCtrlAlarmOp05, 0, 0, 1, ""},
         {"alarm read", FwCmd::kCtrlGetAlarm, 2, 1, 0, ""},
     };
     for (const auto& k : cases) {

@@ -188,6 +188,8 @@ pid_t CliRun::startProgram(const std::string& program, const std::vector<std::st
         // The controller lock of this run's own machine lives beside its state,
         // unless the test shares one lock directory between runs.
         if (!std::getenv("BREVANT_LOCK_DIR")) ::setenv("BREVANT_LOCK_DIR", dir_.c_str(), 1);
+        // The host's clock stands, so that reports naming it repeat exactly.
+        if (!std::getenv("BREVANT_HOST_CLOCK")) ::setenv("BREVANT_HOST_CLOCK", "1798374600", 1);
         ::execv(program.c_str(), argv.data());
         _exit(127);
     }

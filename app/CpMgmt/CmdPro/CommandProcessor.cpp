@@ -4,6 +4,7 @@
 #include "ControllerId.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "DriverTdxDPParams.h"
 #include "RaidManager.h"
 #include "TdxDcmd.h"
 #include "VxUtil.h"
@@ -39,4 +40,12 @@ int CommandProcessor::sendFwCmd(CpController* cpController, std::uint32_t opcode
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     if (controller == nullptr) return -1;
     return TdxDcmd::send(controller, opcode, 0, 0, 0, buffer, 0);
+}
+
+int CommandProcessor::sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer,
+                                    std::uint32_t length) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    if (controller == nullptr) return -1;
+    DriverTdxDPParams params(opcode, 0, 0, 0, static_cast<unsigned char*>(buffer), length);
+    return controller->execute(&params);
 }

@@ -52,6 +52,9 @@ public:
     // controller. The caller owns the buffer (none for a command without
     // data) and clears it before a read.
     static int sendFwCmd(CpController* cpController, std::uint32_t opcode, void* buffer);
+    // The same for a command of the driver itself (FwCmd::kDrv...): the
+    // driver's status, or -1 without a controller.
+    static int sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer, std::uint32_t length);
 
 protected:
     CommandProcessor();

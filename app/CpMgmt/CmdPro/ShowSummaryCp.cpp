@@ -16,12 +16,12 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "apstring.h"
-#include "DriverTdxDPParams.h"
 #include "FileHandle.h"
 #include "FileIO.h"
 #include "FwCommands.h"
 #include "HostFiles.h"
 #include "OstString.h"
+#include "PdListReader.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "ShowSummaryPo.h"
@@ -118,17 +118,6 @@ const char* row(const char* const (&table)[N], unsigned index) {
     return index < N ? table[index] : "Unknown";
 }
 
-// Bytes of the INQUIRY data, printable ones as themselves, others as
-// blanks.
-std::string inquiryText(const std::uint8_t* inquiry, std::size_t from, std::size_t to) {
-    std::string s;
-    for (std::size_t i = from; i <= to; ++i) {
-        const std::uint8_t b = inquiry[i];
-        s += (b >= 0x20 && b <= 0x7E) ? static_cast<char>(b) : ' ';
-    }
-    return s;
-}
-
 std::string sizeText(std::uint64_t blocks) {
     char text[32] = {0};
     ConvertSizetoUnits(blocks / 2, text);
@@ -141,20 +130,10 @@ std::uint64_t le64(const std::uint8_t* p) {
     return v;
 }
 
-int sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer, std::uint32_t length) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    DriverTdxDPParams params(opcode, 0, 0, 0, static_cast<unsigned char*>(buffer), length);
-    return controller->execute(&params);
-}
-
 Controller* controllerOf(CpController* cpController) {
     return cpController != nullptr ? cpController->getController() : nullptr;
 }
 
-// Most device ids a drive list can name (device ids are 16-bit): a count
-// past it is not believed, so the list's length cannot overflow.
-const std::uint32_t kMaxListedDrives = 0xFFFFu;
 const std::uint32_t kMaxEnclosures = 32;
 const std::uint32_t kMaxLds = 64;
 
@@ -299,23 +278,11 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
     }
 
     // Drives: the list's header, then the whole list, then each drive.
-    _CV_PD_LIST header;
-    std::memset(&header, 0, sizeof header);
-    status = TdxDcmd::send(controller, FwCmd::kPdGetList, 0, 0, 0, &header, _CV_PD_LIST::kHeaderLength);
-    if (status != 0) return status;
-    const std::uint32_t allocated = header.count < kMaxListedDrives ? header.count : kMaxListedDrives;
     std::vector<std::uint8_t> listBuffer;
-    try {
-        listBuffer.assign(_CV_PD_LIST::fullLength(allocated), 0);
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    _CV_PD_LIST* pdList = reinterpret_cast<_CV_PD_LIST*>(listBuffer.data());
-    status = TdxDcmd::send(controller, FwCmd::kPdGetList, 0, 0, 0, pdList,
-                           static_cast<std::uint32_t>(listBuffer.size()));
+    std::uint32_t pdCount = 0;
+    status = PdListReader::read(controller, &listBuffer, &pdCount);
     if (status != 0) return status;
-    // The count the full list gives, never past what the buffer holds.
-    const std::uint32_t pdCount = pdList->count < allocated ? pdList->count : allocated;
+    const _CV_PD_LIST* pdList = PdListReader::list(listBuffer);
     bool drivesOk = true;
     for (std::uint32_t i = 0; i < pdCount; ++i) {
         _CV_PD_INFO info;
@@ -444,7 +411,7 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
             return status;
         }
         const std::string productLine =
-            "                 Product Id        : " + inquiryText(enclPdInfo->inquiryData, 16, 31);
+            "                 Product Id        : " + PdListReader::inquiryText(enclPdInfo->inquiryData, 16, 31);
         const char* type = row(kEnclTypes, encl.type);
         const char* state = encl.isFault != 0 ? "Faulty" : "OK";
         out.text(productLine);
@@ -521,9 +488,9 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
         out.screen(" Slot ");
         out.screenNumber(info.slotNumber);
         out.screen("\n");
-        out.text("                Vendor Id          : " + inquiryText(info.inquiryData, 8, 15));
+        out.text("                Vendor Id          : " + PdListReader::inquiryText(info.inquiryData, 8, 15));
         out.text("\n");
-        out.text("                Product Id         : " + inquiryText(info.inquiryData, 16, 31));
+        out.text("                Product Id         : " + PdListReader::inquiryText(info.inquiryData, 16, 31));
         out.file("\n                State              : ");
         out.screen("\n");
         out.screen("                State              : ");

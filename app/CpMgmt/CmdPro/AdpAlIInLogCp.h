@@ -1,0 +1,96 @@
+// -AdpAlILog: one plain-text report per adapter for troubleshooting: the
+// host and its driver, the controller (information, properties, battery),
+// every physical drive with its defect-list counts, every logical drive
+// with its spans and space, the event log, the firmware's terminal log
+// ("Online History") and the date once more. Everything goes through the
+// print layer (screen, output log, paging).
+//
+// The sections: AdpAlIInLogCp.cpp (the frame and the host lines),
+// AdpAlIInLogController.cpp, AdpAlIInLogDrives.cpp, AdpAlIInLogLds.cpp and
+// AdpAlIInLogEvents.cpp.
+#ifndef ADPALIINLOGCP_H
+#define ADPALIINLOGCP_H
+
+#include <cstdint>
+#include <string>
+
+#include "CommandProcessor.h"
+#include "TokenIds.h"
+#include "_CV_BBU_DESIGN_INFO.h"
+#include "_CV_BBU_STATUS.h"
+#include "_CV_CTRL_INFO.h"
+#include "_CV_DRV_DRIVER_VERSION.h"
+#include "_CV_DRV_PCI_INFORMATION.h"
+#include "_CV_TIME_STAMP.h"
+
+class RaidManager;
+struct _CV_LD_INFO;
+
+class AdpAlIInLogCp : public CommandProcessor {
+public:
+    static constexpr unsigned short kTokenIds[] = {TOKEN_ADPALILOG};
+    static constexpr unsigned short kControllerTypes[] = {0};
+    static constexpr bool kChangesController = false;
+
+    AdpAlIInLogCp();
+
+    int process(CpController* cpController, ParsedObject* parsedObject) override;
+
+    // The report: 0, or the first non-zero section result (which ends it).
+    int print(CpController* cpController, std::uint8_t displayId);
+
+    // The controller section, from what process read; cannot fail.
+    void printControllerSection();
+    // The drive, logical-drive and event sections: 0 or the status that
+    // ends the report.
+    int PrintPDInfo(CpController* cpController, std::uint8_t displayId);
+    int PrintLDInfo(CpController* cpController, std::uint8_t displayId);
+    int PrintEventDetails(CpController* cpController, std::uint8_t displayId);
+
+    // The defect-list counts of a drive; the status of the last command sent.
+    int SCSIReadDefect(CpController* cpController, std::uint16_t deviceId, std::uint8_t displayId);
+    void PrintLDDataReduSpaceInfo(CpController* cpController, const _CV_LD_INFO* info);
+    int PrintPdInLdInfo(CpController* cpController, std::uint8_t targetId);
+
+    // Text forms, shared with the tests.
+    // An event time stamp: "yy-mm-dd,hh:mm:ss " or, for a stamp counted from
+    // the controller's start (top byte 0xFF), "days:hours:minutes ".
+    static int InterpretTimeFormat(std::uint32_t stamp, char* text, std::size_t size);
+    static int isLeap(int year);
+    // The RAID-level words of the controller's RAID-level bits.
+    static std::string raidLevelText(std::uint32_t raidLevels);
+    // The OEM model name of a PCI sub-vendor word, or null.
+    static const char* oemModelName(std::uint16_t subVendorId);
+    // MB of `blocks` blocks of `blockSize` bytes (0 means 512).
+    static std::uint64_t sizeInMb(std::uint64_t blocks, std::uint16_t blockSize);
+    // The redundant blocks of a logical drive of `prl` (0 when the
+    // geometry gives none).
+    static std::uint64_t redundantBlocks(std::uint8_t prl, std::uint64_t size, std::uint8_t numDrives,
+                                         std::uint8_t spanDepth);
+
+    // The PCI vendor id whose controllers open their report with the OEM
+    // banner.
+    static constexpr std::uint16_t kOemBannerVendorId = 0xEC5E;
+
+private:
+    void printHostLines();
+    void printClosingDate();
+    void GetOSVersion();
+    void printControllerDate();
+    // The block size of a logical drive's first drive; 0 when it has none.
+    std::uint16_t ldBlockSize(std::uint8_t targetId);
+
+    RaidManager* rmPtr = nullptr;
+    _CV_CTRL_INFO cvCtrlInfo_;
+    _CV_TIME_STAMP cvCtrlTime_;
+    _CV_DRV_PCI_INFORMATION pciInfo_;
+    _CV_DRV_DRIVER_VERSION drvInfo_;
+    _CV_BBU_STATUS cvBbuStatus_;
+    _CV_BBU_DESIGN_INFO cvBbuDesignInfo_;
+    // 0 when both driver commands of this run succeeded, 1 otherwise (and
+    // always 1 in the Linux build, which sends none): it selects the lines
+    // that need the driver's answers.
+    std::uint8_t drvCmdSupport = 1;
+};
+
+#endif

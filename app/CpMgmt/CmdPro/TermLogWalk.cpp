@@ -1,0 +1,58 @@
+#include "TermLogWalk.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "CpController.h"
+#include "FwCommands.h"
+#include "TdxDcmd.h"
+#include "VxUtil.h"
+
+namespace {
+
+int readFromController(void* context, std::uint32_t offset, std::uint8_t* buffer, std::uint32_t length) {
+    return TermLogWalk::sendTTYLogCmd(static_cast<std::uint16_t>(length), offset, buffer,
+                                      static_cast<CpController*>(context));
+}
+
+}  // namespace
+
+int TermLogWalk::sendTTYLogCmd(std::uint16_t length, std::uint32_t offset, std::uint8_t* buffer,
+                               CpController* cpController) {
+    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+    if (controller == nullptr) return -1;
+    return TdxDcmd::send(controller, FwCmd::kCtrlGetTtyLog, offset, 0, 0, buffer, length);
+}
+
+bool TermLogWalk::nextOffset(std::uint32_t offset, std::uint32_t count, std::uint32_t* next) {
+    if (count < kTextLength) return false;
+    // A count past the chunk's room is a full chunk; a chunk at the end of
+    // the offsets, or past the largest log, is the last.
+    const std::uint64_t after = std::uint64_t(offset) + kTextLength;
+    if (after + kTextLength > kMaxTotal) return false;
+    *next = static_cast<std::uint32_t>(after);
+    return true;
+}
+
+int TermLogWalk::walk(ReadChunk read, void* context) {
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[kBufferLength]);
+    if (!buffer) return -1;
+    std::uint32_t offset = 0;
+    for (;;) {
+        std::memset(buffer.get(), 0, kBufferLength);
+        const int status = read(context, offset, buffer.get(), kAskLength);
+        if (status != 0) {
+            PRINT_MESSAGE(0x36006);
+            return status;
+        }
+        // The text ends at the buffer's last bytes at the latest, which the
+        // read never reaches.
+        PRINT_MESSAGE(0x1, reinterpret_cast<const char*>(buffer.get() + kTextOffset));
+        std::uint32_t count = 0;
+        std::memcpy(&count, buffer.get() + 4, sizeof count);
+        if (!nextOffset(offset, count, &offset)) return 0;
+    }
+}
+
+int TermLogWalk::walk(CpController* cpController) { return walk(&readFromController, cpController); }

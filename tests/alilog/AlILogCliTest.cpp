@@ -1,0 +1,130 @@
+// -AdpAlILog end to end: the whole report and exit code of the real
+// program against the simulated controller, compared with golden/. The
+// machines: the built-in one, and fixtures/degraded.json (an OEM controller
+// with a RAID 5 degraded by a rebuilding drive, a mirror of 4K-sector
+// drives, an enclosure, a tape, a drive whose id the pass-through cannot
+// address, defect lists, events of every kind, a terminal log of three
+// chunks; and a controller with nothing configured and no battery). The
+// host files come from host/ (or none); the host's clock stands at
+// 2026-12-27 12:30:00 UTC (the harness's BREVANT_HOST_CLOCK).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AlILogCliSupport.h"
+#include "BbuCliSupport.h"
+#include "CliHarness.h"
+#include "GoldenFile.h"
+
+namespace {
+
+const clitest::GoldenFile kGolden(ALILOG_DIR "/golden");
+
+// The report's own reads, after those the program makes before the command
+// runs (the Solaris build's discovery reads the controller information once
+// more).
+#ifdef BREVANT_SOLARIS
+const std::uint32_t kReportCtrlInfoCall = 3;
+#else
+const std::uint32_t kReportCtrlInfoCall = 2;
+#endif
+const std::uint32_t kReportPdListCall = 3;
+
+struct Case {
+    const char* fixture;  // "" for the built-in machine
+    bool hostFiles;
+    std::vector<std::string> args;
+    const char* golden;
+    int exitCode;
+    std::function<void(clitest::CliRun&)> setup;
+};
+
+const Case kCases[] = {
+    {"", true, {"-AdpAlILog", "-a0"}, "builtin.txt", 0, nullptr},
+    {"degraded", true, {"-AdpAlILog", "-aALL"}, "degraded.txt", 0, nullptr},
+    // No host file to read: their lines are left out.
+    {"", false, {"-AdpAlILog", "-a0"}, "host-none.txt", 0, nullptr},
+    // A controller without information prints nothing of the report.
+    {"",
+     true,
+     {"-AdpAlILog", "-a0"},
+     "ctrlinfo-fails.txt",
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 3, kReportCtrlInfoCall); }},
+    // A drive list that cannot be read ends the report after the controller.
+    {"",
+     true,
+     {"-AdpAlILog", "-a0"},
+     "pdlist-fails.txt",
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x02010000", 3, kReportPdListCall); }},
+    // Defect lists that cannot be read show "---"; a terminal log that
+    // cannot be read says so; neither ends the report.
+    {"degraded",
+     true,
+     {"-AdpAlILog", "-a0"},
+     "defects-and-termlog-fail.txt",
+     0,
+     [](clitest::CliRun& run) {
+         run.injectStatus("scsi:0xB7", 2, 3);
+         run.injectStatus("scsi:0xB7", 2, 5);
+         run.injectStatus("0x01090200", 3, 2);
+     }},
+    // A controller time that reads as zeros is not set.
+    {"", true, {"-AdpAlILog", "-a0"}, "time-not-set.txt", 0,
+     [](clitest::CliRun& run) { run.injectShort("0x01080101", 8); }},
+    // An event log that cannot be read ends the report before the terminal log.
+    {"degraded", true, {"-AdpAlILog", "-a0"}, "events-fail.txt", 4,
+     [](clitest::CliRun& run) { run.injectStatus("0x01040300", 4); }},
+};
+
+class AlILogReport : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AlILogReport, PrintsWhatTheGoldenFileHolds) {
+    const Case& k = GetParam();
+    bbutest::ScopedEnv zone("TZ", "UTC0");
+    bbutest::ScopedEnv host("BREVANT_HOST_ROOT", k.hostFiles ? ALILOG_DIR "/host" : ALILOG_DIR "/host-none");
+    clitest::CliRun run;
+    if (*k.fixture != '\0') run.writeState(alilogtest::fixture(k.fixture));
+    if (k.setup) k.setup(run);
+    const clitest::Result r = run.run(k.args);
+    kGolden.expect(r.out, k.golden);
+    EXPECT_EQ(r.exitCode, k.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, AlILogReport, ::testing::ValuesIn(kCases), clitest::goldenCaseName<Case>);
+
+// The report changes nothing: the state file is the same after it.
+TEST(AlILogReport, LeavesTheMachineAsItWas) {
+    clitest::CliRun run;
+    run.writeState(alilogtest::fixture("degraded"));
+    const nlohmann::json before = run.state();
+    EXPECT_EQ(run.run({"-AdpAlILog", "-aALL"}).exitCode, 0);
+    EXPECT_EQ(run.state()["controllers"], before["controllers"]);
+}
+
+// Each disk is asked for its primary and then its grown defect list, by
+// READ DEFECT DATA (12) for the list header only; the drive whose id does
+// not fit the pass-through's target is not asked.
+TEST(AlILogReport, AsksEachDiskForItsDefectListHeaders) {
+    clitest::CliRun run;
+    run.writeState(alilogtest::fixture("degraded"));
+    run.enableJournal();
+    ASSERT_EQ(run.run({"-AdpAlILog", "-a0"}).exitCode, 0);
+    std::vector<std::string> asked;
+    for (const nlohmann::json& j : run.journal()) {
+        if (j.contains("cdb") && j["cdb"].get<std::string>().compare(0, 2, "B7") == 0)
+            asked.push_back(std::to_string(j["device"].get<int>()) + ":" + j["cdb"].get<std::string>());
+    }
+    const std::vector<std::string> expected = {
+        "0:B7 15 00 00 00 00 00 00 00 08 00 00", "0:B7 0D 00 00 00 00 00 00 00 08 00 00", "1:B7 15 00 00 00 00 00 00 00 08 00 00",
+        "1:B7 0D 00 00 00 00 00 00 00 08 00 00", "2:B7 15 00 00 00 00 00 00 00 08 00 00", "2:B7 0D 00 00 00 00 00 00 00 08 00 00",
+        "3:B7 15 00 00 00 00 00 00 00 08 00 00", "3:B7 0D 00 00 00 00 00 00 00 08 00 00", "4:B7 15 00 00 00 00 00 00 00 08 00 00",
+        "4:B7 0D 00 00 00 00 00 00 00 08 00 00",
+    };
+    EXPECT_EQ(asked, expected);
+}
+
+}  // namespace
