@@ -30,6 +30,23 @@ _Message const kRows[] = {
     {0x31b15, "Adapter %d: Patrol Read start time is set.\n"},
     {0x31b16, "Adapter %d: Failed to set  max concurrent PD value for Patrol Read.\n"},
     {0x31b17, "Adapter %d: max concurrent PD value for Patrol Read is set.\n"},
+    {0x31B20, "Adapter %d: Failed to get scheduled CC information.\n"},
+    {0x31B21, "Operation Mode: %s\n"},
+    {0x31B22, "Execution Delay: %s\n"},
+    {0x31B23, "Next start time: %0.2d/%0.2d/%0.4d, %0.2d:00:00\n"},
+    {0x31B24, "Current State: %s\n"},
+    {0x31B25, "Number of iterations: %lu\n"},
+    {0x31B26, "Number of VD completed: %d\n"},
+    {0x31B27, "Excluded VDs          : "},
+    {0x31B28, "Input mode is invalid.\n"},
+    {0x31B29, "Adapter %d: Failed to set scheduled CC mode.\n"},
+    {0x31B2A, "Adapter %d: Scheduled CC mode is set to %s.\n"},
+    {0x31B2B, "Adapter %d: Failed to set scheduled CC start time.\n"},
+    {0x31B2C, "Adapter %d: Scheduled CC start time is set.\n"},
+    {0x31B2D, "Adapter %d: Failed to set scheduled CC execution delay.\n"},
+    {0x31B2E, "Adapter %d: Scheduled CC execution delay is set to %s.\n"},
+    {0x31B2F, "Adapter %d: Scheduled Chceck Consistency is not supported.\n"},
+    {0x31B30, "Adapter %d: At most %u virtual drives can be excluded from scheduled CC.\n"},
 };
 VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);
 
