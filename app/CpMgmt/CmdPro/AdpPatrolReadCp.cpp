@@ -184,7 +184,9 @@ bool AdpPatrolReadCp::isSuspended(RaidManager* rm) {
 int AdpPatrolReadCp::info(Adapter* adapter, RaidManager* rm, int displayId) {
     int result = 0;
     PRINT_MESSAGE(0x31b06, displayId);
-    const unsigned char mode = adapter->getPrMode();
+    // A mode that could not be read is unknown, not "Auto".
+    U8 mode = 0xFF;
+    if (adapter->readPrMode(&mode) != 0) mode = 0xFF;
     static const char* const kModes[] = {"Auto", "Manual", "Disabled"};
     if (mode > 2) result = -1;
     PRINT_MESSAGE(0x31b07, mode <= 2 ? kModes[mode] : "Unknown");
