@@ -4,27 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliHarness.h"
 #include "GoldenFile.h"
+#include "SchedCliSupport.h"
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-
-std::string transcript(clitest::CliRun& run, const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += "$ brevant " + line + "\n" + run.run(words(line)).out;
-    return out;
-}
+using schedtest::transcript;
+using schedtest::words;
 
 // Controller times are shown in local time: the tests run in UTC.
 class CcSchedule : public ::testing::Test {

@@ -4,27 +4,17 @@
 // file as it was.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliHarness.h"
 #include "GoldenFile.h"
+#include "SchedCliSupport.h"
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-
-std::string transcript(clitest::CliRun& run, const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += "$ brevant " + line + "\n" + run.run(words(line)).out;
-    return out;
-}
+using schedtest::transcript;
+using schedtest::words;
 
 long sent(const clitest::CliRun& run, const char* opcode) {
     long n = 0;
@@ -36,8 +26,8 @@ const char* const kStopPr = "0x01070500";
 const char* const kSuspendResumePr = "0x01070600";
 
 // A controller whose only drive is not online, whose patrol read is
-// disabled, that cannot suspend background operations and whose
-// properties allow patrol reads of SSDs.
+// disabled and that cannot suspend background operations; with the
+// switch, its properties allow patrol reads of SSDs.
 std::string plainController(bool withSsdSwitch) {
     clitest::StateBuilder b;
     b.controller(0)
