@@ -177,3 +177,5 @@ bool operator<(apstring const& lhs, apstring const& rhs) { return std::strcmp(lh
 bool operator<=(apstring const& lhs, apstring const& rhs) { return lhs < rhs || lhs == rhs; }
 bool operator>(apstring const& lhs, apstring const& rhs) { return rhs < lhs; }
 bool operator>=(apstring const& lhs, apstring const& rhs) { return rhs <= lhs; }
+
+std::string fieldText(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }

@@ -6,6 +6,7 @@
 // needed length + 1, never shrink) so that callers see the same numbers.
 // A string never holds an embedded NUL byte.
 
+#include <cstddef>
 #include <string>
 
 class apstring {
@@ -58,6 +59,10 @@ apstring operator+(apstring const& str, char ch);
 // Overwrites every byte of a standard string's buffer with zeros and
 // leaves it empty (as apstring::wipe).
 void wipeText(std::string& s);
+
+// A fixed-width text field of a firmware record: its bytes up to the first
+// NUL, never past the field's width.
+std::string fieldText(const char* field, std::size_t width);
 
 bool operator==(apstring const& lhs, apstring const& rhs);
 bool operator!=(apstring const& lhs, apstring const& rhs);

@@ -110,9 +110,14 @@ void expectRunBetweenWaitsItsTurn(const Group& group) {
     clitest::CliRun run;
     prepare(run, group);
     const std::string betweenOut = runWithOneBetween(run, group, first, between);
-    EXPECT_EQ(betweenOut, clitest::acceptedLine() + "\nAdapter #0 is busy (another run has held " + run.dir() +
-                              "/brevant-ctrl0.lock for too long); nothing was changed\n" + clitest::exitLine(1))
-        << lineOf(between) << " placed right before the first write of " << lineOf(first);
+    // The lock is named after the controller's library id where the
+    // transport gives one, else after the adapter number.
+    const auto busy = [&](const char* lockName) {
+        return clitest::acceptedLine() + "\nAdapter #0 is busy (another run has held " + run.dir() + "/" + lockName +
+               " for too long); nothing was changed\n" + clitest::exitLine(1);
+    };
+    EXPECT_TRUE(betweenOut == busy("brevant-ctrl0.lock") || betweenOut == busy("brevant-adp0.lock"))
+        << betweenOut << lineOf(between) << " placed right before the first write of " << lineOf(first);
     json after = run.state();
     EXPECT_TRUE(isDone(after, first)) << lineOf(first) << " was lost";
     EXPECT_FALSE(isDone(after, between)) << lineOf(between) << " changed the controller while it was busy";

@@ -9,6 +9,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "apstring.h"
 #include "FwCommands.h"
 #include "PdListCp.h"
 #include "PhysicalDevice.h"
@@ -24,10 +25,6 @@
 static CpRegistration<CliVersionCp> gCliVersionCpReg;
 
 namespace {
-
-// A text field of a firmware record, up to its first NUL and never past
-// the field.
-std::string fieldText(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
 
 void printLine(const char* label, const std::string& value) {
     std::string line = std::string(label) + value + "\n";

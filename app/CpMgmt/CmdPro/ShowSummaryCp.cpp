@@ -15,6 +15,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "apstring.h"
 #include "DriverTdxDPParams.h"
 #include "FileHandle.h"
 #include "FileIO.h"
@@ -116,10 +117,6 @@ template <std::size_t N>
 const char* row(const char* const (&table)[N], unsigned index) {
     return index < N ? table[index] : "Unknown";
 }
-
-// A fixed-width firmware text up to its first zero byte, never past its
-// width.
-std::string fieldText(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
 
 // Bytes of the INQUIRY data, printable ones as themselves, others as
 // blanks.

@@ -14,18 +14,9 @@
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "_CV_MFC_FEATURES.h"
+#include "apstring.h"
 
 namespace {
-
-// A NUL-padded text field of the firmware, never read past its end.
-string fieldText(const char* field, std::size_t width) {
-    std::size_t n = 0;
-    while (n < width && field[n] != '\0') {
-        ++n;
-    }
-    std::string text(field, n);
-    return string(text.c_str());
-}
 
 bool bitOf(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0; }
 
@@ -280,7 +271,7 @@ bool AdapterDataTdx::isBatteryHWPresent() {
 int AdapterDataTdx::getProductName(string& name) {
     int status = getCtlrInfo();
     if (status == 0) {
-        name = fieldText(cvCtrlInfoPtr_->productName, sizeof cvCtrlInfoPtr_->productName);
+        name = fieldText(cvCtrlInfoPtr_->productName, sizeof cvCtrlInfoPtr_->productName).c_str();
     }
     return status;
 }
@@ -288,7 +279,7 @@ int AdapterDataTdx::getProductName(string& name) {
 int AdapterDataTdx::getPackageVersion(string& version) {
     int status = getCtlrInfo();
     if (status == 0) {
-        version = fieldText(cvCtrlInfoPtr_->packageVersion, sizeof cvCtrlInfoPtr_->packageVersion);
+        version = fieldText(cvCtrlInfoPtr_->packageVersion, sizeof cvCtrlInfoPtr_->packageVersion).c_str();
     }
     return status;
 }
@@ -306,7 +297,7 @@ int imageVersion(const _CV_CTRL_INFO& info, const char* code, string& version) {
     for (std::uint32_t i = 0; i < count; ++i) {
         const _CV_FLASH_COMP_INFO& image = info.imageComponent[i];
         if (std::strncmp(image.name, code, codeLength) == 0) {
-            version = fieldText(image.version, sizeof image.version);
+            version = fieldText(image.version, sizeof image.version).c_str();
             return 0;
         }
     }
