@@ -86,9 +86,9 @@ TEST(AdapterServices, DirectCommandsSendTheirCommandAndMailbox) {
         {"statistics started",
          [](AdapterDataTdx& a) { return a.setDPMState(1, 9); },
          {"0x0A030000 01 00 00 00 00 00 00 00 00 00 00 00"}},
-        {"statistics value",
-         [](AdapterDataTdx& a) { return a.setDPMState(2, 9); },
-         {"0x0A030000 02 00 00 00 09 00 00 00 00 00 00 00"}},
+        {"statistics cleared",
+         [](AdapterDataTdx& a) { return a.setDPMState(2, 8); },
+         {"0x0A030000 02 00 00 00 08 00 00 00 00 00 00 00"}},
         {"no such statistics state", [](AdapterDataTdx& a) { return a.setDPMState(7, 0); }, {}},
     };
     for (const auto& c : cases) {
