@@ -69,6 +69,15 @@ void outMs(const char* format, const char* naFormat, double ticks, U32 tUnits) {
     }
 }
 
+// The summary of running averages and totals; the extended record read
+// with it must come too, or the drive's data counts as unreadable.
+bool readAverages(PhysicalDevice* pd, _PD_PERFMON_SUMMARY_* summary) {
+    _PD_PERFMON_DATA_EX_ record;
+    std::memset(summary, 0, sizeof *summary);
+    std::memset(&record, 0, sizeof record);
+    return pd->getDpmDataSum(kTypeAverages, summary) == 0 && pd->getDpmDataEx(kTypeAverages, &record) == 0;
+}
+
 bool isLeap(unsigned year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 }  // namespace
@@ -253,10 +262,7 @@ int DpmStatCp::displayDpmRAData(PhysicalDevice* pd, U32 tUnits) {
     if (pd->getDeviceId(&deviceId) != 0) return 0;
     outf("%-11d", static_cast<int>(deviceId));
     _PD_PERFMON_SUMMARY_ summary;
-    _PD_PERFMON_DATA_EX_ record;
-    std::memset(&summary, 0, sizeof summary);
-    std::memset(&record, 0, sizeof record);
-    if (pd->getDpmDataSum(kTypeAverages, &summary) != 0 || pd->getDpmDataEx(kTypeAverages, &record) != 0) return -1;
+    if (!readAverages(pd, &summary)) return -1;
     const _PD_PERFMON_RUNAVG_& avg = summary.runavg;
     outf("%-9d", static_cast<int>(avg.iops));
     outf("%-10d", static_cast<int>(avg.posted));
@@ -333,10 +339,7 @@ int DpmStatCp::displayDpmHISTData(PhysicalDevice* pd) {
 
 int DpmStatCp::displayDpmEXTData(PhysicalDevice* pd) {
     _PD_PERFMON_SUMMARY_ summary;
-    _PD_PERFMON_DATA_EX_ record;
-    std::memset(&summary, 0, sizeof summary);
-    std::memset(&record, 0, sizeof record);
-    if (pd->getDpmDataSum(kTypeAverages, &summary) != 0 || pd->getDpmDataEx(kTypeAverages, &record) != 0) return -1;
+    if (!readAverages(pd, &summary)) return -1;
     const std::string dashes(79, '-');
     out("  Sectors                                      Commands\n");
     out((dashes + "\n").c_str());
