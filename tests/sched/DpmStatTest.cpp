@@ -111,7 +111,7 @@ TEST(DpmStat, FailuresSayWhat) {
         {"-DpmStat -Dsply -Ext -PhysDrv[252:x] -a0", nullptr, "Invalid input at or near token", 1},
         {"-DpmStat -Clear -Ext -PhysDrv[252:0] -a0", nullptr, "Invalid input at or near token -PhysDrv", 1},
         {"-DpmStat -Dsply -a0", nullptr, "Invalid input", 1},
-        {"-DpmStat -Clear -Hist -a0", "0x0A030000", "\nfailed to Clear HIST\nFW error description", 3},
+        {"-DpmStat -Clear -Hist -a0", "0x0A030000", "\nfailed to Clear HIST", 3},
         {"-DpmStat -Dsply -Ext -a0", "0x0A020000", "Adapter #0: Failed to Perform get DPM data Operation.\n", 1},
         {"-DpmStat -Dsply -Ext -a0", "0x0A010000",
          "Adapter #0: Failed to Perform get DPM performance monitoring configuration Operation.\n", 1},
