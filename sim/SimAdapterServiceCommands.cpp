@@ -1,6 +1,6 @@
 // The controller's service commands: the alarm, factory defaults, cache
-// flush, self-tests, shutdown and restart, the memory-less downgrade and
-// drive power management statistics.
+// flush, self-tests, shutdown and restart and the memory-less downgrade
+// (drive performance statistics: SimDpmStatCommands.cpp).
 //
 // State file, in each controller's object while it differs from the
 // built-in values: `cycle`, what the controller was told to do with itself:
@@ -16,7 +16,6 @@
 #include "SimStateSection.h"
 #include "_CV_CTRL_INFO.h"
 #include "_CV_CTRL_PROP.h"
-#include "_CV_DPM_CFG.h"
 
 namespace tarnsim {
 
@@ -116,29 +115,12 @@ std::uint32_t batteryTest(SimDcmdCall& c) {
     return c.ctrl.family<SimBattery>().present ? TDX_STAT_OK : TDX_STAT_NO_HW_PRESENT;
 }
 
-std::uint32_t dpmConfig(SimDcmdCall& c) {
-    _CV_DPM_CFG cfg{};
-    cfg.started = c.ctrl.family<SimAdapterServices>().dpmStarted ? 1 : 0;
-    cfg.tUnits = 1000;
-    cfg.bootTime = c.ctrl.fwTime;
-    return c.answerRecord(cfg);
-}
-
-// Mailbox word 0: 0 stops, 1 starts the statistics, 2 sets a value.
-std::uint32_t dpmState(SimDcmdCall& c) {
-    const std::uint32_t state = c.word(0);
-    if (state > 2) return TDX_STAT_INVALID_PARAMETER;
-    if (state < 2) c.ctrl.family<SimAdapterServices>().dpmStarted = state == 1;
-    return c.done();
-}
-
 const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetAlarm, &alarmRead},          {FwCmd::kCtrlEnableAlarm, &alarmSwitch<1>},
     {FwCmd::kCtrlDisableAlarm, &alarmSwitch<0>}, {FwCmd::kCtrlSilenceAlarm, &alarmSilence},
     {FwCmd::kCtrlShutdown, &shutdown},           {FwCmd::kCtrlFactoryDefaults, &factoryDefaults},
     {FwCmd::kCtrlFlushCache, &flushCache},       {FwCmd::kCtrlStartDiag, &startDiag},
     {FwCmd::kCtrlTestBattery, &batteryTest},     {FwCmd::kCtrlDowngrade, &downgrade},
-    {FwCmd::kPdpmGetConfig, &dpmConfig},         {FwCmd::kPdpmSetState, &dpmState},
 };
 
 void alarmInfo(const SimController& c, _CV_CTRL_INFO& i) {

@@ -1,10 +1,10 @@
-// The controller's service hardware and statistics
-// (SimAdapterServiceCommands.cpp).
+// The controller's service hardware (SimAdapterServiceCommands.cpp) and
+// whether the drive performance monitor runs (SimDpmStatCommands.cpp).
 //
 // State file, in each controller's object, always written: `alarmPresent`
 // (false: the alarm commands answer status 34, the controller information
 // shows no alarm and the properties report it off) and `dpmStarted` (drive
-// power management statistics running).
+// performance statistics being collected).
 #ifndef SIMADAPTERSERVICES_H
 #define SIMADAPTERSERVICES_H
 

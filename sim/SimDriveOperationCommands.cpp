@@ -4,11 +4,14 @@
 // (SimOperationClock); each runs on one drive, a copyback on its
 // destination, which names its source in `copyBackSource`.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "SimOperationClock.h"
+#include "SimPatrolRead.h"
+#include "_CV_PD_PROGRESS.h"
 
 namespace tarnsim {
 
@@ -80,7 +83,18 @@ std::uint32_t pdProgress(SimDcmdCall& c) {
             if (isPaused(*runner, "copyback")) shown.paused.push_back("copyback");
         }
     }
-    return c.answer(SimRenderer::pdProgress(shown));
+    Bytes b = SimRenderer::pdProgress(shown);
+    // A patrol read runs over the online drives.
+    const SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
+    if (d->fwState == kPdOnline && (pr.state == kPrRunning || pr.state == kPrSuspended) &&
+        b.size() >= sizeof(_CV_PD_PROGRESS)) {
+        _CV_PD_PROGRESS p;
+        std::memcpy(&p, b.data(), sizeof p);
+        p.active |= _CV_PD_PROGRESS::kPatrol;
+        if (pr.state == kPrSuspended) p.pause |= _CV_PD_PROGRESS::kPatrol;
+        std::memcpy(b.data(), &p, sizeof p);
+    }
+    return c.answer(b);
 }
 
 // A rebuild runs on an offline or failed member of an array.

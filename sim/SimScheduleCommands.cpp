@@ -2,8 +2,10 @@
 // and the patrol-read start, stop, suspend and resume.
 //
 // State file, in each controller's object, always written: the patrol read
-// (`prOpMode`, `prMaxPd`, `prOptions`, `prNextExec`, `prExecFreq`, `prState`
-// 0 stopped / 1 paused / 2 running, `prIterations`) and the
+// (`prOpMode` 0 auto / 1 manual / 2 disabled, `prMaxPd`, `prOptions` 1 when
+// SSD-only logical drives are read (only while the controller property
+// SSDPatrolReadEnabled is set), `prNextExec`, `prExecFreq`, `prState`
+// 0 stopped / 2 running / 3 suspended, `prIterations`) and the
 // consistency-check schedule (`ccScheduleSupported`, false: its commands
 // answer status 2; `ccOpMode`, `ccExcluded` (at most 64 target ids),
 // `ccNextExec`, `ccExecFreq`).
@@ -12,34 +14,17 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimPatrolRead.h"
+#include "SimRenderer.h"
 #include "SimStateSection.h"
+#include "_CV_CTRL_INFO.h"
+#include "_CV_CTRL_PROP.h"
 #include "_CV_CC_SCHEDULE_PROPERTIES.h"
 #include "_CV_PR_PROPERTIES.h"
 
 namespace tarnsim {
 
 namespace {
-
-struct SimPatrolRead {
-    std::uint8_t opMode = 1;
-    std::uint8_t maxPd = 2;
-    std::uint8_t options = 0;
-    std::uint32_t nextExec = 0;
-    std::uint32_t execFreq = 604800;
-    std::uint8_t state = 0;
-    std::uint32_t iterations = 0;
-
-    template <class S, class F>
-    static void fields(S& p, F&& f) {
-        f("prOpMode", p.opMode);
-        f("prMaxPd", p.maxPd);
-        f("prOptions", p.options);
-        f("prNextExec", p.nextExec);
-        f("prExecFreq", p.execFreq);
-        f("prState", p.state);
-        f("prIterations", p.iterations);
-    }
-};
 
 struct SimCcSchedule {
     bool supported = true;
@@ -58,10 +43,28 @@ struct SimCcSchedule {
     }
 };
 
-// Patrol-read states: 0 stopped, 1 paused, 2 running.
-constexpr std::uint8_t kPrStopped = 0;
-constexpr std::uint8_t kPrPaused = 1;
-constexpr std::uint8_t kPrRunning = 2;
+template <class Record>
+Record renderedAs(const Bytes& b) {
+    Record r;
+    std::memset(&r, 0, sizeof r);
+    std::memcpy(&r, b.data(), std::min(b.size(), sizeof r));
+    return r;
+}
+
+bool ssdPatrolReadAllowed(const SimController& ctrl) {
+    const _CV_CTRL_PROP p = renderedAs<_CV_CTRL_PROP>(SimRenderer::ctrlProp(ctrl));
+    return ((p.OnOffProperties >> _CV_CTRL_PROP::SSDPatrolReadEnabled) & 1u) != 0;
+}
+
+bool suspendResumeSupported(const SimController& ctrl) {
+    const _CV_CTRL_INFO i = renderedAs<_CV_CTRL_INFO>(SimRenderer::ctrlInfo(ctrl));
+    return ((i.adapterOperations2 >> _CV_CTRL_INFO::supportSuspendResumeBGops) & 1u) != 0;
+}
+
+bool anyDriveOnline(const SimController& ctrl) {
+    return std::any_of(ctrl.drives.begin(), ctrl.drives.end(),
+                       [](const SimDrive& d) { return d.fwState == kPdOnline; });
+}
 
 std::uint32_t prRead(SimDcmdCall& c) {
     const SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
@@ -77,8 +80,11 @@ std::uint32_t prRead(SimDcmdCall& c) {
 std::uint32_t prWrite(SimDcmdCall& c) {
     _CV_PR_PROPERTIES p;
     std::memcpy(&p, c.req.data, sizeof p);
-    if (p.opMode > 2 || p.excludeLdCount > _CV_PR_PROPERTIES::kMaxExcluded) return TDX_STAT_INVALID_PARAMETER;
+    if (p.opMode > 2 || p.excludeLdCount > _CV_PR_PROPERTIES::kMaxExcluded || p.options > 1)
+        return TDX_STAT_INVALID_PARAMETER;
     SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
+    // Reading SSD-only logical drives is a controller property's choice.
+    if (p.options != pr.options && !ssdPatrolReadAllowed(c.ctrl)) return TDX_STAT_INVALID_PARAMETER;
     pr.opMode = p.opMode;
     pr.maxPd = p.maxPD;
     pr.options = p.options;
@@ -104,16 +110,30 @@ std::uint32_t prMove(SimDcmdCall& c) {
     return c.done();
 }
 
+// A disabled patrol read does not start; one without an online drive has
+// nothing to read.
+std::uint32_t prStart(SimDcmdCall& c) {
+    const SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
+    if (pr.opMode == kPrModeDisabled) return TDX_STAT_PR_DISABLED;
+    if (!anyDriveOnline(c.ctrl)) return TDX_STAT_PR_NO_AVAILABLE_PD_FOUND;
+    return prMove<kPrStopped, kPrRunning>(c);
+}
+
+// A disabled patrol read answers 39 and keeps its state.
 std::uint32_t prStop(SimDcmdCall& c) {
     SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
+    if (pr.opMode == kPrModeDisabled) return TDX_STAT_PR_DISABLED;
     if (pr.state == kPrStopped) return TDX_STAT_WRONG_STATE;
     pr.state = kPrStopped;
     return c.done();
 }
 
-// Mailbox byte 0: 0 suspends, 1 resumes.
+// Mailbox byte 0: 0 suspends, 1 resumes; only on a controller that can
+// suspend background operations.
 std::uint32_t prSuspendResume(SimDcmdCall& c) {
-    return c.req.mbox[0] == 0 ? prMove<kPrRunning, kPrPaused>(c) : prMove<kPrPaused, kPrRunning>(c);
+    if (!suspendResumeSupported(c.ctrl)) return TDX_STAT_INVALID_DCMD;
+    if (c.req.mbox[0] > 1) return TDX_STAT_INVALID_PARAMETER;
+    return c.req.mbox[0] == 0 ? prMove<kPrRunning, kPrSuspended>(c) : prMove<kPrSuspended, kPrRunning>(c);
 }
 
 std::uint32_t ccRead(SimDcmdCall& c) {
@@ -151,7 +171,7 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetPrStatus, &prStatus},
     {FwCmd::kCtrlGetPrProp, &prRead},
     {FwCmd::kCtrlSetPrProp, &prWrite},
-    {FwCmd::kCtrlStartPr, &prMove<kPrStopped, kPrRunning>},
+    {FwCmd::kCtrlStartPr, &prStart},
     {FwCmd::kCtrlStopPr, &prStop},
     {FwCmd::kCtrlSuspendResumePr, &prSuspendResume},
     {FwCmd::kCtrlGetCcSchedStatus, &ccStatus},

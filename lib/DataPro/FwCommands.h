@@ -99,7 +99,7 @@
     X(kCtrlEscrowLockKey, 0x01150800, kDcmd, kWrite, kFixed, 104, void)                        \
     X(kCtrlDestroyLockKey, 0x01150900, kDcmd, kNone, kFixed, 0, void)                          \
     X(kCtrlStartIoMetrics, 0x01170100, kDcmd, kNone, kFixed, 0, void)                          \
-    X(kCtrlGetIoMetrics, 0x01170200, kDcmd, kRead, kCaller, 0, void)                           \
+    X(kCtrlGetIoMetrics, 0x01170200, kDcmd, kRead, kCaller, 48, void)                          \
     X(kCtrlControlEventCapture, 0x01180100, kDcmd, kNone, kFixed, 65535, void)                 \
     X(kCtrlGetEventCaptureData, 0x01180200, kDcmd, kRead, kCaller, 4, void)                    \
     X(kCtrlGetEventCaptureSettings, 0x01180300, kDcmd, kRead, kCaller, 40, void)               \

@@ -86,9 +86,9 @@ TEST(AdapterServices, DirectCommandsSendTheirCommandAndMailbox) {
         {"statistics started",
          [](AdapterDataTdx& a) { return a.setDPMState(1, 9); },
          {"0x0A030000 01 00 00 00 00 00 00 00 00 00 00 00"}},
-        {"statistics value",
-         [](AdapterDataTdx& a) { return a.setDPMState(2, 9); },
-         {"0x0A030000 02 00 00 00 09 00 00 00 00 00 00 00"}},
+        {"statistics cleared",
+         [](AdapterDataTdx& a) { return a.setDPMState(2, 8); },
+         {"0x0A030000 02 00 00 00 08 00 00 00 00 00 00 00"}},
         {"no such statistics state", [](AdapterDataTdx& a) { return a.setDPMState(7, 0); }, {}},
     };
     for (const auto& c : cases) {
@@ -378,18 +378,23 @@ TEST(AdapterServices, PatrolReadWritesThrough) {
     EXPECT_EQ(c["prExecFreq"], 3600);
     EXPECT_EQ(at.adapter->getPrMode(), 2);
     EXPECT_EQ(at.adapter->getPrExecDelay(), 3600u);
-    // Started, then suspended: a patrol read that is not running reports no
-    // drives done.
-    EXPECT_EQ(at.adapter->getPrState(), 0);
-    EXPECT_EQ(at.adapter->startPr(), 0);
-    EXPECT_EQ(at.adapter->getPrState(), 2);
-    EXPECT_EQ(at.adapter->getPrNumIteration(), 1u);
-    EXPECT_EQ(at.adapter->suspendPr(), 0);
-    EXPECT_EQ(at.adapter->getPrState(), 1);
-    EXPECT_EQ(at.adapter->getPrNumPdComplete(), 0);
-    EXPECT_EQ(at.adapter->resumePr(), 0);
-    EXPECT_EQ(at.adapter->stopPr(), 0);
-    EXPECT_EQ(at.adapter->stopPr(), 50) << "not running";
+    // A disabled patrol read does not start. On the built-in machine (online
+    // drives): started, then suspended (the status shows no state it knows;
+    // the drives tell): a patrol read that is not running reports no drives
+    // done.
+    EXPECT_EQ(at.adapter->startPr(), 39);
+    Attached builtIn(nlohmann::json(nullptr));
+    AdapterDataTdx* pr = builtIn.adapter.get();
+    EXPECT_EQ(pr->getPrState(), 0);
+    EXPECT_EQ(pr->startPr(), 0);
+    EXPECT_EQ(pr->getPrState(), 2);
+    EXPECT_EQ(pr->getPrNumIteration(), 1u);
+    EXPECT_EQ(pr->suspendPr(), 0);
+    EXPECT_EQ(pr->getPrState(), 3);
+    EXPECT_EQ(pr->getPrNumPdComplete(), 0);
+    EXPECT_EQ(pr->resumePr(), 0);
+    EXPECT_EQ(pr->stopPr(), 0);
+    EXPECT_EQ(pr->stopPr(), 50) << "not running";
     // SSD patrol read off in the properties: nothing is sent.
     EXPECT_EQ(at.adapter->setSSDPrStatus(1), -1);
     EXPECT_EQ(TdxJournal::count(at.run, FwCmd::kCtrlSetPrProp), 3);

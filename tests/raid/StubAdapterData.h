@@ -132,6 +132,7 @@ public:
     int setPrMode(U8) override { return -1; }
     int setSSDPrStatus(U8) override { return -1; }
     U8 getPrMode() override { return 0; }
+    int readPrMode(U8*) override { return -1; }
     int setPrExecDelay(U32) override { return -1; }
     U32 getPrExecDelay() override { return 0; }
     U8 getPrState() override { return 0; }

@@ -313,6 +313,7 @@ int Adapter::setPrMode(U8 a0) { return adpDataPtr_->setPrMode(a0); }
 int Adapter::setSSDPrStatus(U8 a0) { return adpDataPtr_->setSSDPrStatus(a0); }
 
 U8 Adapter::getPrMode() { return adpDataPtr_->getPrMode(); }
+int Adapter::readPrMode(U8* a0) { return adpDataPtr_->readPrMode(a0); }
 
 int Adapter::setPrExecDelay(U32 a0) { return adpDataPtr_->setPrExecDelay(a0); }
 

@@ -148,6 +148,7 @@ public:
     int setPrMode(U8 a0);
     int setSSDPrStatus(U8 a0);
     U8 getPrMode();
+    int readPrMode(U8* a0);
     int setPrExecDelay(U32 a0);
     U32 getPrExecDelay();
     U8 getPrState();

@@ -149,6 +149,9 @@ public:
     virtual int setPrMode(U8) = 0;
     virtual int setSSDPrStatus(U8) = 0;
     virtual U8 getPrMode() = 0;
+    // The mode with the status of its read (getPrMode answers 0, "auto", for
+    // a failed one).
+    virtual int readPrMode(U8*) = 0;
     virtual int setPrExecDelay(U32) = 0;
     virtual U32 getPrExecDelay() = 0;
     virtual U8 getPrState() = 0;

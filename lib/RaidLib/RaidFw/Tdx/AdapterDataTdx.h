@@ -154,6 +154,7 @@ public:
     int setPrMode(U8) override;
     int setSSDPrStatus(U8) override;
     U8 getPrMode() override;
+    int readPrMode(U8*) override;
     int setPrExecDelay(U32) override;
     U32 getPrExecDelay() override;
     U8 getPrState() override;

@@ -137,10 +137,20 @@ int AdapterDataTdx::resumePr() {
 namespace {
 
 // The write-through of a schedule block: -1 when it could not be loaded,
-// else the change is kept in the cached bytes and the block is sent.
+// else the change is kept in the cached bytes and the block is sent. The
+// block goes back whole and a reply does not say how much of it came: it
+// is read a second time, and a block the two reads do not agree on is not
+// written back over the controller's.
 template <class Record, class Change, class Send>
-int writeThrough(int loadStatus, std::uint8_t* block, Change change, Send send) {
+int writeThrough(int loadStatus, std::uint8_t* block, Controller* controller, std::uint32_t get, Change change,
+                 Send send) {
     if (loadStatus != 0) {
+        return -1;
+    }
+    Record again;
+    std::memset(&again, 0, sizeof again);
+    if (TdxDcmd::send(controller, get, 0, 0, 0, &again, sizeof again) != 0 ||
+        std::memcmp(&again, block, sizeof again) != 0) {
         return -1;
     }
     Record r;
@@ -155,7 +165,7 @@ int writeThrough(int loadStatus, std::uint8_t* block, Change change, Send send) 
 template <class Change>
 int AdapterDataTdx::writePr(Change change) {
     const int loaded = getPrProperties();
-    return writeThrough<_CV_PR_PROPERTIES>(loaded, cvPrProp_.get(), change, [this] {
+    return writeThrough<_CV_PR_PROPERTIES>(loaded, cvPrProp_.get(), controllerPtr_, FwCmd::kCtrlGetPrProp, change, [this] {
         return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetPrProp, 0, 0, 0, cvPrProp_.get(), kPrPropertiesLength);
     });
 }
@@ -181,6 +191,17 @@ int AdapterDataTdx::setPrStartTime(const tm* start) {
 
 U8 AdapterDataTdx::getPrMode() {
     return getPrProperties() == 0 ? recordOf<_CV_PR_PROPERTIES>(cvPrProp_.get()).opMode : 0;
+}
+
+int AdapterDataTdx::readPrMode(U8* mode) {
+    if (mode == nullptr) {
+        return -1;
+    }
+    const int status = getPrProperties();
+    if (status == 0) {
+        *mode = recordOf<_CV_PR_PROPERTIES>(cvPrProp_.get()).opMode;
+    }
+    return status;
 }
 
 U32 AdapterDataTdx::getPrExecDelay() {
@@ -266,7 +287,8 @@ int AdapterDataTdx::getCcScStatus(_CV_CC_SCHEDULE_STATUS* status) {
 template <class Change>
 int AdapterDataTdx::writeCcSchedule(Change change) {
     const int loaded = getCcScProperties();
-    return writeThrough<_CV_CC_SCHEDULE_PROPERTIES>(loaded, cvCcScProp_.get(), change,
+    return writeThrough<_CV_CC_SCHEDULE_PROPERTIES>(loaded, cvCcScProp_.get(), controllerPtr_,
+                                                    FwCmd::kCtrlGetCcSchedProp, change,
                                                     [this] { return setCcScProperties(); });
 }
 

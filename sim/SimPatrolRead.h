@@ -1,0 +1,42 @@
+// The simulated patrol read, which the drives' progress reads too: an
+// online drive shows a running patrol read as active, a suspended one as
+// active and paused. State file: see SimScheduleCommands.cpp.
+#ifndef SIMPATROLREAD_H
+#define SIMPATROLREAD_H
+
+#include <cstdint>
+
+namespace tarnsim {
+
+// Patrol-read states of the status record: 0 stopped, 2 running. A
+// suspended patrol read has no state of its own there (3); the drives tell.
+constexpr std::uint8_t kPrStopped = 0;
+constexpr std::uint8_t kPrRunning = 2;
+constexpr std::uint8_t kPrSuspended = 3;
+
+constexpr std::uint8_t kPrModeDisabled = 2;
+
+struct SimPatrolRead {
+    std::uint8_t opMode = 1;
+    std::uint8_t maxPd = 2;
+    std::uint8_t options = 0;
+    std::uint32_t nextExec = 0;
+    std::uint32_t execFreq = 604800;
+    std::uint8_t state = 0;
+    std::uint32_t iterations = 0;
+
+    template <class S, class F>
+    static void fields(S& p, F&& f) {
+        f("prOpMode", p.opMode);
+        f("prMaxPd", p.maxPd);
+        f("prOptions", p.options);
+        f("prNextExec", p.nextExec);
+        f("prExecFreq", p.execFreq);
+        f("prState", p.state);
+        f("prIterations", p.iterations);
+    }
+};
+
+}  // namespace tarnsim
+
+#endif

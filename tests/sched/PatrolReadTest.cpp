@@ -1,0 +1,145 @@
+// -AdpPR end to end: each case runs its command lines one after another on
+// one machine and compares all they print with a golden transcript, so
+// that every change shows in the next -Info; refused lines leave the state
+// file as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+#include "GoldenFile.h"
+#include "SchedCliSupport.h"
+
+namespace {
+
+using schedtest::transcript;
+using schedtest::words;
+
+long sent(const clitest::CliRun& run, const char* opcode) {
+    long n = 0;
+    for (const std::string& op : run.journalOpcodes()) n += op == opcode ? 1 : 0;
+    return n;
+}
+
+const char* const kStopPr = "0x01070500";
+const char* const kSuspendResumePr = "0x01070600";
+
+// A controller whose only drive is not online, whose patrol read is
+// disabled and that cannot suspend background operations; with the
+// switch, its properties allow patrol reads of SSDs.
+std::string plainController(bool withSsdSwitch) {
+    clitest::StateBuilder b;
+    b.controller(0)
+        .set("prOpMode", 2)
+        .set("ctrlInfo", {{"adapterOperations2", 0}})
+        .drive(8, 252, 0, "SAS", "HDD", 1172123568, "unconfigured-good");
+    if (withSsdSwitch) b.set("properties", {{"OnOffProperties", 1u << 6}});
+    return b.text();
+}
+
+struct TranscriptCase {
+    const char* golden;
+    bool builtIn;  // else plainController
+    std::vector<std::string> lines;
+};
+
+const TranscriptCase kCases[] = {
+    {"pr-builtin.txt",
+     true,
+     {"-AdpPR -Info -a0", "-AdpPR -Stop -a0", "-AdpPR -Start -a0", "-AdpPR -Info -a0", "-AdpPR -Start -a0",
+      "-AdpPR -Suspend -a0", "-AdpPR -Info -a0", "-AdpPR -Suspend -a0", "-AdpPR -Resume -a0", "-AdpPR -Stop -a0",
+      "-AdpPR -EnblAuto -a0", "-AdpPR -SetDelay 0 -a0", "-AdpPR -Info -a0", "-AdpPR -SetDelay 24 -a0",
+      "-AdpPR -MaxConcurrentPD 300 -a0", "-AdpPR -SetStartTime 20280229 23 -a0", "-AdpPR -SSDPatrolReadEnbl -a0",
+      "-AdpPR -Dsbl -a0", "-AdpPR -Info -a0", "-AdpPR -EnblMan -aALL"}},
+    {"pr-plain.txt",
+     false,
+     {"-AdpPR -Info -a0", "-AdpPR -Start -a0", "-AdpPR -Suspend -a0", "-AdpPR -Resume -a0",
+      "-AdpPR -SSDPatrolReadEnbl -a0", "-AdpPR -Info -a0", "-AdpPR -SSDPatrolReadDsbl -a0", "-AdpPR -EnblMan -a0",
+      "-AdpPR -Start -a0", "-AdpPR -Info -a0"}},
+};
+
+class PatrolReadTranscript : public ::testing::TestWithParam<TranscriptCase> {};
+
+TEST_P(PatrolReadTranscript, PrintsWhatTheGoldenTranscriptHolds) {
+    const TranscriptCase& k = GetParam();
+    clitest::CliRun run;
+    if (!k.builtIn) run.writeState(plainController(true));
+    clitest::GoldenFile(SCHED_GOLDEN_DIR).expect(transcript(run, k.lines), k.golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PatrolReadTranscript, ::testing::ValuesIn(kCases));
+
+// The values the firmware keeps for each setting.
+TEST(PatrolRead, SettingsReachTheControllerAsTheFirmwareKeepsThem) {
+    clitest::CliRun run;
+    EXPECT_EQ(run.run(words("-AdpPR -SetDelay 24 -a0")).exitCode, 0);
+    EXPECT_EQ(run.run(words("-AdpPR -MaxConcurrentPD 300 -a0")).exitCode, 0);
+    nlohmann::json c = run.state()["controllers"][0];
+    EXPECT_EQ(c["prExecFreq"], 86400);
+    EXPECT_EQ(c["prMaxPd"], 44);
+    EXPECT_EQ(run.run(words("-AdpPR -SetDelay 0 -a0")).exitCode, 0);
+    EXPECT_EQ(run.state()["controllers"][0]["prExecFreq"], 0xFFFFFFFFu);
+}
+
+// A stop of a disabled patrol read: the firmware answers 39, the program
+// says "stopped" and ends with that status; a stop with none running sends
+// nothing.
+TEST(PatrolRead, StopOfADisabledPatrolReadEndsWithItsStatus) {
+    clitest::CliRun run;
+    ASSERT_EQ(run.run(words("-AdpPR -Start -a0")).exitCode, 0);
+    ASSERT_EQ(run.run(words("-AdpPR -Dsbl -a0")).exitCode, 0);
+    const clitest::Result r = run.run(words("-AdpPR -Stop -a0"));
+    EXPECT_EQ(r.out.find("Adapter 0: Patrol Read is stopped.\n"), clitest::acceptedLine().size());
+    EXPECT_EQ(r.exitCode, 39);
+    EXPECT_EQ(run.state()["controllers"][0]["prState"], 2);
+
+    clitest::CliRun idle;
+    EXPECT_EQ(idle.run(words("-AdpPR -Stop -a0")).exitCode, 0);
+    EXPECT_EQ(sent(idle, kStopPr), 0);
+}
+
+TEST(PatrolRead, SuspendWithoutSupportSendsNothing) {
+    clitest::CliRun run;
+    run.writeState(plainController(false));
+    const clitest::Result r = run.run(words("-AdpPR -Suspend -a0"));
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "FW Not Allowed Suspend-Resume on BG Operations.\n" +
+                         clitest::exitLine(1));
+    EXPECT_EQ(sent(run, kSuspendResumePr), 0);
+}
+
+// Refused lines: a parse error, and nothing reaches the controller.
+TEST(PatrolRead, RefusedLinesChangeNothing) {
+    const char* const kLines[] = {
+        "-AdpPR -a0",
+        "-AdpPR -SetDelay 65536 -a0",
+        "-AdpPR -MaxConcurrentPD 4294967296 -a0",
+        "-AdpPR -SetStartTime 20270229 1 -a0",
+        "-AdpPR -SetStartTime 20240230 1 -a0",
+        "-AdpPR -SetStartTime 19991231 1 -a0",
+        "-AdpPR -SetStartTime 20241301 1 -a0",
+        "-AdpPR -SetStartTime 20240101 24 -a0",
+        "-AdpPR -SetStartTime 21360101 0 -a0",
+        "-AdpPR -SetStartTime 20240100 0 -a0",
+    };
+    for (const char* line : kLines) {
+        clitest::CliRun run;
+        const std::string before = run.state().dump();
+        const clitest::Result r = run.run(words(line));
+        EXPECT_NE(r.exitCode, 0) << line;
+        EXPECT_EQ(run.state().dump(), before) << line;
+    }
+    clitest::CliRun run;
+    EXPECT_NE(run.run(words("-AdpPR -SetDelay 65536 -a0")).out.find("Invalid value provided! Valid values are 0 ~ 65535.\n"),
+              std::string::npos);
+}
+
+// Leap days of every year divisible by 4 are taken, 2100 among them.
+TEST(PatrolRead, LeapDaysOfYearsDivisibleByFourAreTaken) {
+    for (const char* line : {"-AdpPR -SetStartTime 20240229 23 -a0", "-AdpPR -SetStartTime 21000229 0 -a0"}) {
+        clitest::CliRun run;
+        EXPECT_EQ(run.run(words(line)).exitCode, 0) << line;
+    }
+}
+
+}  // namespace
