@@ -151,6 +151,12 @@ const Case kCases[] = {
     {"erase-ld-no-force.txt", kKeyed, {"-SecureErase", "-Start", "-Simple", "-Lall", "-a0"}, {}},
     {"erase-ld-start-fails.txt", kKeyed, {"-SecureErase", "-Start", "-Normal", "-Lall", "-Force", "-a0"}, {kLdStart},
      kLdStart, 3},
+    // An allowed-operation word that cannot be read is a failure, not a refusal.
+    {"erase-ld-allowed-fails.txt", kKeyed, {"-SecureErase", "-Start", "-Simple", "-L0", "-Force", "-a0"}, {},
+     "0x030B0000", 3},
+    {"erase-ld-stop-allowed-fails.txt", kErasing, {"-SecureErase", "-Stop", "-L1", "-a0"}, {}, "0x030B0000", 3},
+    // Without the configuration there is no list of logical drives.
+    {"erase-ld-config-fails.txt", kKeyed, {"-SecureErase", "-ShowProg", "-Lall", "-a0"}, {}, "0x04010000", 3},
     {"erase-ld-no-lds.txt", kNoLds, {"-SecureErase", "-ShowProg", "-Lall", "-a0"}, {}},
     {"erase-ld-showprog.txt", kErasing, {"-SecureErase", "-ShowProg", "-Lall", "-a0"}, {}},
     {"erase-ld-showprog-fails.txt", kErasing, {"-SecureErase", "-ShowProg", "-L1", "-a0"}, {}, kLdProgress, 3},

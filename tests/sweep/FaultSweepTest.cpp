@@ -98,6 +98,9 @@ protected:
         machine["controllers"][0]["oem"] = 8;  // takes settings files
         machine["controllers"][0]["securityEnabled"] = true;  // takes security keys
         machine["controllers"][0]["ldFeatures"] = {{"secureErase", true}};  // erases logical drives
+        // As the simulator writes it, so that a run that only counts a fault
+        // leaves the same machine.
+        machine = tarnsim::machineToJson(tarnsim::machineFromJson(machine));
         run.writeState(machine);
         run.writeFile("settings.txt", kSettingsText);
         run.writeFile("bbu.txt", kBbuPropertiesText);

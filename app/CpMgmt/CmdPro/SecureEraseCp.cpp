@@ -17,6 +17,7 @@
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "VxUtil.h"
+#include "_CV_LD_ALLOWED_OPS.h"
 #include "_CV_PD_PROGRESS.h"
 
 #ifdef BREVANT_SOLARIS
@@ -80,6 +81,14 @@ bool numbersOf(RaidManager* rm, const SecureErasePo& po, unsigned ldCount, std::
         if (id != nullptr) numbers->push_back(id->getDisplayId());
     }
     return true;
+}
+
+// The logical drive's allowed-operation word: 0, or the status of its
+// read, which is a failure and never taken for "not allowed". A controller
+// that does not report allowed operations allows every one.
+int allowedOps(VirtualDisk* vd, _CV_LD_ALLOWED_OPS* ops) {
+    ops->word = 0xFFFFFFFFu;
+    return vd->getVdAllowedOperations(ops);
 }
 
 // One drive line of the live display.
@@ -210,7 +219,10 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
         return -1;
     }
     std::vector<unsigned char> numbers;
-    if (!numbersOf(rm, po, ldCount, &numbers)) return -1;
+    if (!numbersOf(rm, po, ldCount, &numbers)) {
+        PRINT_MESSAGE(0x36017, displayId, "LD");
+        return -1;
+    }
     const unsigned short action = po.getActionId();
     for (unsigned char number : numbers) {
         const int ld = number;
@@ -235,7 +247,13 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
                 PRINT_MESSAGE(0x3700A, displayId, ld);
                 continue;
             }
-            if (!vd->isStartSecureEraseAllowed()) {
+            _CV_LD_ALLOWED_OPS ops;
+            const int allowedRead = allowedOps(vd, &ops);
+            if (allowedRead != 0) {
+                PRINT_MESSAGE(0x3700C, displayId, ld);
+                return allowedRead;
+            }
+            if (!ops.has(_CV_LD_ALLOWED_OPS::startSecureEraseNonSED)) {
                 PRINT_MESSAGE(0x3700B, displayId, ld);
                 continue;
             }
@@ -262,7 +280,13 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
             PRINT_MESSAGE(0x37012, ld, ld, percentOf(cvLdProgress_.cc), minutesOf(cvLdProgress_.cc));
             continue;
         }
-        if (!vd->isStopSecureEraseAllowed()) {
+        _CV_LD_ALLOWED_OPS ops;
+        const int allowedRead = allowedOps(vd, &ops);
+        if (allowedRead != 0) {
+            PRINT_MESSAGE(0x3700F, displayId, ld);
+            return allowedRead;
+        }
+        if (!ops.has(_CV_LD_ALLOWED_OPS::stopSecureEraseNonSED)) {
             PRINT_MESSAGE(0x3700E, displayId, ld);
             continue;
         }
@@ -381,7 +405,10 @@ int SecureEraseCp::followLogicalDrives(RaidManager* rm, const SecureErasePo& po,
         return -1;
     }
     std::vector<unsigned char> numbers;
-    if (!numbersOf(rm, po, ldCount, &numbers)) return -1;
+    if (!numbersOf(rm, po, ldCount, &numbers)) {
+        PRINT_MESSAGE(0x36017, displayId, "LD");
+        return -1;
+    }
     // One flag and one line per position of the selection, however many
     // numbers were typed.
     const std::size_t positions = numbers.size();
