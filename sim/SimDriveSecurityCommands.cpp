@@ -64,8 +64,7 @@ std::uint32_t secureRefusal(const SimController& c, const SimLogicalDrive& l) {
 std::uint32_t reprovisionRefusal(const SimController& c, const SimDrive& d) {
     if ((d.security & _CV_PD_INFO::kFdeCapable) == 0) return TDX_STAT_INVALID_PARAMETER;
     if ((d.security & _CV_PD_INFO::kLocked) != 0) return TDX_STAT_WRONG_STATE;
-    if ((d.fwState != kPdUnconfiguredGood && d.fwState != kPdUnconfiguredBad) || !unused(c, d) ||
-        !d.operations.empty())
+    if ((d.fwState != kPdUnconfiguredGood && d.fwState != kPdUnconfiguredBad) || !unused(c, d) || !d.operations.empty())
         return TDX_STAT_WRONG_STATE;
     return TDX_STAT_OK;
 }
@@ -94,8 +93,7 @@ std::uint32_t makeSecure(SimDcmdCall& c) {
     for (const SimSpan& span : l->spans) {
         const SimArray* a = c.ctrl.findArray(span.arrayRef);
         for (std::uint16_t id : a->drives)
-            if (SimDrive* d = c.ctrl.findDrive(id))
-                d->security |= _CV_PD_INFO::kFdeEnabled | _CV_PD_INFO::kSecured;
+            if (SimDrive* d = c.ctrl.findDrive(id)) d->security |= _CV_PD_INFO::kFdeEnabled | _CV_PD_INFO::kSecured;
     }
     return c.done();
 }

@@ -132,7 +132,7 @@ void driveOps(const SimController& c, const SimDrive& d, std::uint32_t& w) {
 }
 
 void ldOps(const SimController& c, const SimLogicalDrive& l, std::uint32_t& w) {
-    if (ldRefusal(c, l) == TDX_STAT_OK) w |= bit(21);  // startSecureEraseNonSED
+    if (ldRefusal(c, l) == TDX_STAT_OK) w |= bit(21);                                       // startSecureEraseNonSED
     if (c.family<SimLdFeatures>().secureErase && l.operations.count(kErase)) w |= bit(22);  // stopSecureEraseNonSED
 }
 

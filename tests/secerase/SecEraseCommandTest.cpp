@@ -31,12 +31,12 @@ const char kLdProgress[] = "0x03080000";
 
 // The machine a case starts from.
 enum Start {
-    kBuiltIn,      // the built-in machine
-    kKeyed,        // secureMachine with the controller's key
-    kNoKey,        // secureMachine without a key
-    kNoSecurity,   // secureMachine on a controller without drive security
-    kErasing,      // an erase runs on slot 6 (49 %, 125 s) and on LD 1 (50 %, an hour)
-    kNoLds,        // no logical drive configured
+    kBuiltIn,     // the built-in machine
+    kKeyed,       // secureMachine with the controller's key
+    kNoKey,       // secureMachine without a key
+    kNoSecurity,  // secureMachine on a controller without drive security
+    kErasing,     // an erase runs on slot 6 (49 %, 125 s) and on LD 1 (50 %, an hour)
+    kNoLds,       // no logical drive configured
 };
 
 struct Case {
@@ -104,43 +104,70 @@ const Case kCases[] = {
     // Drives that allow neither are reported and the next one is looked at.
     {"ise-not-allowed.txt", kBuiltIn, {"-PDInstantSecureErase", "-PhysDrv", "[252:0,252:7]", "-Force", "-a0"}, {}},
     // A foreign lock is undone only with drive security on the adapter.
-    {"ise-foreign-no-security.txt", kNoSecurity,
-     {"-PDInstantSecureErase", "-PhysDrv", "[252:7]", "-Force", "-a0"}, {}},
+    {"ise-foreign-no-security.txt", kNoSecurity, {"-PDInstantSecureErase", "-PhysDrv", "[252:7]", "-Force", "-a0"}, {}},
     // A missing slot stops the list; the drive before it was erased.
-    {"ise-missing-slot.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:6,252:11]", "-Force", "-a0"},
+    {"ise-missing-slot.txt",
+     kKeyed,
+     {"-PDInstantSecureErase", "-PhysDrv", "[252:6,252:11]", "-Force", "-a0"},
      {kReprovision}},
     {"ise-no-enclosure.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[:6]", "-Force", "-a0"}, {}},
-    {"ise-fails.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:6]", "-Force", "-a0"}, {kReprovision},
-     kReprovision, 3},
+    {"ise-fails.txt",
+     kKeyed,
+     {"-PDInstantSecureErase", "-PhysDrv", "[252:6]", "-Force", "-a0"},
+     {kReprovision},
+     kReprovision,
+     3},
     {"ise-deprecated.txt", kKeyed, {"-PDREPROVISION", "-PhysDrv", "[252:6]", "-Force", "-a0"}, {}},
 
     // Secure erase of drives.
-    {"erase-pd-start.txt", kBuiltIn, {"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:6]", "-Force", "-a0"},
+    {"erase-pd-start.txt",
+     kBuiltIn,
+     {"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:6]", "-Force", "-a0"},
      {kPdStart}},
     // Without -Force nothing is sent.
     {"erase-pd-no-force.txt", kBuiltIn, {"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:6]", "-a0"}, {}},
     // An online drive is reported and skipped; the next one starts.
-    {"erase-pd-wrong-state.txt", kBuiltIn,
+    {"erase-pd-wrong-state.txt",
+     kBuiltIn,
      {"-SecureErase", "-Start", "-Normal", "-ErasePattern", "01001101", "-PhysDrv", "[252:0,252:7]", "-Force", "-a0"},
      {kPdStart}},
-    {"erase-pd-start-fails.txt", kBuiltIn,
-     {"-SecureErase", "-Start", "-Thorough", "-PhysDrv", "[252:6,252:7]", "-Force", "-a0"}, {kPdStart}, kPdStart, 3},
-    {"erase-pd-missing.txt", kBuiltIn, {"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:11]", "-Force", "-a0"},
+    {"erase-pd-start-fails.txt",
+     kBuiltIn,
+     {"-SecureErase", "-Start", "-Thorough", "-PhysDrv", "[252:6,252:7]", "-Force", "-a0"},
+     {kPdStart},
+     kPdStart,
+     3},
+    {"erase-pd-missing.txt",
+     kBuiltIn,
+     {"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:11]", "-Force", "-a0"},
      {}},
     {"erase-pd-showprog.txt", kErasing, {"-SecureErase", "-ShowProg", "-PhysDrv", "[252:6,252:7]", "-a0"}, {}},
-    {"erase-pd-showprog-fails.txt", kErasing, {"-SecureErase", "-ShowProg", "-PhysDrv", "[252:6]", "-a0"}, {},
-     kPdProgress, 3},
+    {"erase-pd-showprog-fails.txt",
+     kErasing,
+     {"-SecureErase", "-ShowProg", "-PhysDrv", "[252:6]", "-a0"},
+     {},
+     kPdProgress,
+     3},
     {"erase-pd-stop.txt", kErasing, {"-SecureErase", "-Stop", "-PhysDrv", "[252:7,252:6]", "-a0"}, {kPdStop}},
     // A progress that cannot be read is a failure: nothing is stopped.
-    {"erase-pd-stop-progress-fails.txt", kErasing, {"-SecureErase", "-Stop", "-PhysDrv", "[252:6]", "-a0"}, {},
-     kPdProgress, 3},
-    {"erase-pd-stop-fails.txt", kErasing, {"-SecureErase", "-Stop", "-PhysDrv", "[252:6]", "-a0"}, {kPdStop}, kPdStop,
+    {"erase-pd-stop-progress-fails.txt",
+     kErasing,
+     {"-SecureErase", "-Stop", "-PhysDrv", "[252:6]", "-a0"},
+     {},
+     kPdProgress,
+     3},
+    {"erase-pd-stop-fails.txt",
+     kErasing,
+     {"-SecureErase", "-Stop", "-PhysDrv", "[252:6]", "-a0"},
+     {kPdStop},
+     kPdStop,
      3},
     // The Linux build has no live display.
     {"erase-pd-progdsply-linux.txt", kErasing, {"-SecureErase", "-ProgDsply", "-PhysDrv", "[252:6]", "-a0"}, {}},
 
     // Secure erase of logical drives.
-    {"erase-ld-start.txt", kKeyed,
+    {"erase-ld-start.txt",
+     kKeyed,
      {"-SecureErase", "-Start", "-Thorough", "-ErasePattern", "01001101", "-ErasePattern", "11110000", "-DeleteVd",
       "-L1", "-Force", "-a0"},
      {kLdStart}},
@@ -149,11 +176,19 @@ const Case kCases[] = {
     // The built-in controller does not offer the erase of logical drives.
     {"erase-ld-not-allowed.txt", kBuiltIn, {"-SecureErase", "-Start", "-Simple", "-L0", "-Force", "-a0"}, {}},
     {"erase-ld-no-force.txt", kKeyed, {"-SecureErase", "-Start", "-Simple", "-Lall", "-a0"}, {}},
-    {"erase-ld-start-fails.txt", kKeyed, {"-SecureErase", "-Start", "-Normal", "-Lall", "-Force", "-a0"}, {kLdStart},
-     kLdStart, 3},
+    {"erase-ld-start-fails.txt",
+     kKeyed,
+     {"-SecureErase", "-Start", "-Normal", "-Lall", "-Force", "-a0"},
+     {kLdStart},
+     kLdStart,
+     3},
     // An allowed-operation word that cannot be read is a failure, not a refusal.
-    {"erase-ld-allowed-fails.txt", kKeyed, {"-SecureErase", "-Start", "-Simple", "-L0", "-Force", "-a0"}, {},
-     "0x030B0000", 3},
+    {"erase-ld-allowed-fails.txt",
+     kKeyed,
+     {"-SecureErase", "-Start", "-Simple", "-L0", "-Force", "-a0"},
+     {},
+     "0x030B0000",
+     3},
     {"erase-ld-stop-allowed-fails.txt", kErasing, {"-SecureErase", "-Stop", "-L1", "-a0"}, {}, "0x030B0000", 3},
     // Without the configuration there is no list of logical drives.
     {"erase-ld-config-fails.txt", kKeyed, {"-SecureErase", "-ShowProg", "-Lall", "-a0"}, {}, "0x04010000", 3},
@@ -165,10 +200,14 @@ const Case kCases[] = {
     {"erase-ld-stop-fails.txt", kErasing, {"-SecureErase", "-Stop", "-L1", "-a0"}, {kLdStop}, kLdStop, 3},
 
     // Patterns the parser refuses: nothing reaches the adapter.
-    {"erase-pattern-short.txt", kBuiltIn,
-     {"-SecureErase", "-Start", "-Normal", "-ErasePattern", "0100", "-PhysDrv", "[252:6]", "-Force", "-a0"}, {}},
-    {"erase-pattern-bad.txt", kBuiltIn,
-     {"-SecureErase", "-Start", "-Normal", "-ErasePattern", "0100x101", "-PhysDrv", "[252:6]", "-Force", "-a0"}, {}},
+    {"erase-pattern-short.txt",
+     kBuiltIn,
+     {"-SecureErase", "-Start", "-Normal", "-ErasePattern", "0100", "-PhysDrv", "[252:6]", "-Force", "-a0"},
+     {}},
+    {"erase-pattern-bad.txt",
+     kBuiltIn,
+     {"-SecureErase", "-Start", "-Normal", "-ErasePattern", "0100x101", "-PhysDrv", "[252:6]", "-Force", "-a0"},
+     {}},
     // A malformed drive list leaves no target.
     {"erase-bad-list.txt", kBuiltIn, {"-SecureErase", "-ShowProg", "-PhysDrv", "[252]", "-a0"}, {}},
     // The grammar refuses a start without a type.
@@ -210,10 +249,12 @@ TEST(SecEraseCommand, TheStartCommandsCarryTypePatternsAndDeleteFlag) {
         {{"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:6]", "-Force", "-a0"}, kPdStart, "00 AA 55 00"},
         {{"-SecureErase", "-Start", "-Thorough", "-ErasePattern", "00000000", "-ErasePattern", "01001101", "-PhysDrv",
           "[252:6]", "-Force", "-a0"},
-         kPdStart, "02 4D 55 00"},
+         kPdStart,
+         "02 4D 55 00"},
         {{"-SecureErase", "-Start", "-Normal", "-ErasePattern", "00000001", "-DeleteVd", "-PhysDrv", "[252:6]",
           "-Force", "-a0"},
-         kPdStart, "01 01 55 00"},
+         kPdStart,
+         "01 01 55 00"},
         {{"-SecureErase", "-Start", "-Normal", "-L0", "-Force", "-a0"}, kLdStart, "01 AA 55 00"},
         {{"-SecureErase", "-Start", "-Simple", "-DeleteVd", "-L0", "-Force", "-a0"}, kLdStart, "00 AA 55 01"},
     };

@@ -43,9 +43,9 @@ std::string slotLines(const std::string& pdList) {
         if (end == std::string::npos) end = pdList.size();
         const std::string line = pdList.substr(at, end - at);
         if (line.rfind("Slot Number: ", 0) == 0) wanted = line == "Slot Number: 6" || line == "Slot Number: 7";
-        if (wanted && (line.rfind("Slot Number", 0) == 0 || line.rfind("Firmware state", 0) == 0 ||
-                       line.rfind("FDE ", 0) == 0 || line.rfind("Secured", 0) == 0 || line.rfind("Locked", 0) == 0 ||
-                       line.rfind("Foreign", 0) == 0))
+        if (wanted &&
+            (line.rfind("Slot Number", 0) == 0 || line.rfind("Firmware state", 0) == 0 || line.rfind("FDE ", 0) == 0 ||
+             line.rfind("Secured", 0) == 0 || line.rfind("Locked", 0) == 0 || line.rfind("Foreign", 0) == 0))
             out += line + "\n";
         at = end + 1;
     }

@@ -52,19 +52,40 @@ struct EraseCase {
     unsigned patternB;
     bool deleteVd;
     bool force;
-    std::vector<unsigned> lds;          // LD numbers (64: all)
+    std::vector<unsigned> lds;                          // LD numbers (64: all)
     std::vector<std::pair<unsigned, unsigned>> drives;  // enclosure, slot
 };
 
 const EraseCase kErase[] = {
     {"-SecureErase -Start -Thorough -ErasePattern 01001101 -ErasePattern 11110000 -PhysDrv [252:6] -Force -a0",
-     TOKEN_START, TOKEN_THOROUGH, 0x4D, 0xF0, false, true, {}, {{252, 6}}},
+     TOKEN_START,
+     TOKEN_THOROUGH,
+     0x4D,
+     0xF0,
+     false,
+     true,
+     {},
+     {{252, 6}}},
     // A pattern of eight '0' counts as none: the next one is pattern A.
-    {"-SecureErase -Start -Normal -ErasePattern 00000000 -ErasePattern 00000011 -L0 -a0", TOKEN_START, TOKEN_NORMAL,
-     3, 0, false, false, {0}, {}},
+    {"-SecureErase -Start -Normal -ErasePattern 00000000 -ErasePattern 00000011 -L0 -a0",
+     TOKEN_START,
+     TOKEN_NORMAL,
+     3,
+     0,
+     false,
+     false,
+     {0},
+     {}},
     {"-SecureErase -Start -Simple -DeleteVd -LAll -Force -a0", TOKEN_START, TOKEN_SIMPLE, 0, 0, true, true, {64}, {}},
-    {"SecureErase Start Simple ErasePattern 10000000 DeleteVd L 1,2 Force a0", TOKEN_START, TOKEN_SIMPLE, 0x80, 0,
-     true, true, {1, 2}, {}},
+    {"SecureErase Start Simple ErasePattern 10000000 DeleteVd L 1,2 Force a0",
+     TOKEN_START,
+     TOKEN_SIMPLE,
+     0x80,
+     0,
+     true,
+     true,
+     {1, 2},
+     {}},
     {"-SecureErase -Stop -PhysDrv [252:6,:3] -a0", TOKEN_STOP, 0, 0, 0, false, false, {}, {{252, 6}, {0xFFFF, 3}}},
     {"-SecureErase -ShowProg -L0 -a0", TOKEN_SHOWPROG, 0, 0, 0, false, false, {0}, {}},
     {"-SecureErase -ProgDsply -PhysDrv [?:6] -a0", TOKEN_PROGDSPLY, 0, 0, 0, false, false, {}, {{0xCCCC, 6}}},
@@ -98,18 +119,18 @@ TEST(SecureEraseParser, CarriesTheLineIntoItsParsedObject) {
 // Refused by the grammar or by the parser: no parsed object.
 TEST(SecureEraseParser, RefusesWhatItCannotUse) {
     const char* lines[] = {
-        "-SecureErase -Start -PhysDrv [252:6] -a0",                                        // no erase type
+        "-SecureErase -Start -PhysDrv [252:6] -a0",                                           // no erase type
         "-SecureErase -Start -Simple -ErasePattern 00000001 -ErasePattern 00000010 -L0 -a0",  // two after Simple
         "-SecureErase -Start -Normal -ErasePattern 00000001 -ErasePattern 00000010 -ErasePattern 00000100 -L0 -a0",
         "-SecureErase -Stop -DeleteVd -L0 -a0",
         "-SecureErase -Stop -L0 -Force -a0",
-        "-SecureErase -Start -Simple -Force -L0 -a0",                    // -Force after the target
-        "-SecureErase -ShowProg -a0",                                           // no target
-        "-SecureErase -Start -Normal -ErasePattern 0100 -L0 -a0",               // four characters
-        "-SecureErase -Start -Normal -ErasePattern 010011012 -L0 -a0",          // nine
-        "-SecureErase -Start -Normal -ErasePattern 0100x101 -L0 -a0",           // not a bit
-        "-SecureErase -ShowProg -PhysDrv [252] -a0",                            // a malformed list
-        "-PDInstantSecureErase -Force -a0",                                     // no drives
+        "-SecureErase -Start -Simple -Force -L0 -a0",                   // -Force after the target
+        "-SecureErase -ShowProg -a0",                                   // no target
+        "-SecureErase -Start -Normal -ErasePattern 0100 -L0 -a0",       // four characters
+        "-SecureErase -Start -Normal -ErasePattern 010011012 -L0 -a0",  // nine
+        "-SecureErase -Start -Normal -ErasePattern 0100x101 -L0 -a0",   // not a bit
+        "-SecureErase -ShowProg -PhysDrv [252] -a0",                    // a malformed list
+        "-PDInstantSecureErase -Force -a0",                             // no drives
         "-PDInstantSecureErase -PhysDrv [252] -Force -a0",
         "-LDMakeSecure -a0",
     };

@@ -55,8 +55,7 @@ inline void secureMachine(clitest::CliRun& run, bool key, bool security = true) 
         driveOf(c, 15)["security"] = kFde | kEnabled | kSecured | kLocked | kForeign;
         driveOf(c, 15)["state"] = "unconfigured-bad";
     });
-    if (key)
-        run.run({"-CreateSecurityKey", "-SecurityKey", "Tessel!Key1", "-Passphrase", "Pass+Phrase9", "-a0"});
+    if (key) run.run({"-CreateSecurityKey", "-SecurityKey", "Tessel!Key1", "-Passphrase", "Pass+Phrase9", "-a0"});
 }
 
 // The commands that secure, erase or unlock, in the order the run sent them.

@@ -110,27 +110,42 @@ const std::vector<Refusal> kRefusals = {
     {"drive erase: a self-encrypting drive", [](Json& c) { driveOf(c, 14)["security"] = kFde; },
      [](const Sim& s) { return send(FwCmd::kPdStartSecureErase, refWord(s.driveRef(14))); }, 3},
     {"drive erase: an erase type above thorough", nullptr,
-     [](const Sim& s) { return send(FwCmd::kPdStartSecureErase, withBytes(s.driveRef(14), {{4, 3}})); }, 3},
+     [](const Sim& s) {
+         return send(FwCmd::kPdStartSecureErase, withBytes(s.driveRef(14), {{4, 3}}));
+     },
+     3},
     {"drive erase: a stale sequence number", nullptr,
      [](const Sim& s) { return send(FwCmd::kPdStartSecureErase, refWord(s.driveRef(14) + 0x10000)); }, 4},
-    {"drive erase: while a clear runs", [](Json& c) { driveOf(c, 14)["operations"] = {{"clear", 100}}; },
+    {"drive erase: while a clear runs",
+     [](Json& c) {
+         driveOf(c, 14)["operations"] = {{"clear", 100}};
+     },
      [](const Sim& s) { return send(FwCmd::kPdStartSecureErase, refWord(s.driveRef(14))); }, 50},
     {"drive erase: a stop with none running", nullptr,
      [](const Sim& s) { return send(FwCmd::kPdStopSecureErase, refWord(s.driveRef(14))); }, 5},
     // Secure erase of a logical drive.
-    {"LD erase: a controller without it", [](Json& c) { c["ldFeatures"] = {{"secureErase", false}}; },
+    {"LD erase: a controller without it",
+     [](Json& c) {
+         c["ldFeatures"] = {{"secureErase", false}};
+     },
      [](const Sim& s) { return send(FwCmd::kLdStartSecureErase, refWord(s.ldRef(0))); }, 1},
     {"LD erase: a secured logical drive", [](Json& c) { ldOf(c, 0)["encryptionType"] = 1; },
      [](const Sim& s) { return send(FwCmd::kLdStartSecureErase, refWord(s.ldRef(0))); }, 3},
     {"LD erase: a delete flag above 1", nullptr,
-     [](const Sim& s) { return send(FwCmd::kLdStartSecureErase, withBytes(s.ldRef(0), {{7, 2}})); }, 3},
+     [](const Sim& s) {
+         return send(FwCmd::kLdStartSecureErase, withBytes(s.ldRef(0), {{7, 2}}));
+     },
+     3},
     {"LD erase: an offline logical drive",
      [](Json& c) {
          driveOf(c, 11)["state"] = "offline";
          driveOf(c, 12)["state"] = "offline";
      },
      [](const Sim& s) { return send(FwCmd::kLdStartSecureErase, refWord(s.ldRef(1))); }, 50},
-    {"LD erase: while a check runs", [](Json& c) { ldOf(c, 0)["operations"] = {{"cc", 100}}; },
+    {"LD erase: while a check runs",
+     [](Json& c) {
+         ldOf(c, 0)["operations"] = {{"cc", 100}};
+     },
      [](const Sim& s) { return send(FwCmd::kLdStartSecureErase, refWord(s.ldRef(0))); }, 50},
     {"LD erase: a stop with none running", nullptr,
      [](const Sim& s) { return send(FwCmd::kLdStopSecureErase, refWord(s.ldRef(0))); }, 5},
@@ -143,8 +158,8 @@ const std::vector<Refusal> kRefusals = {
      [](const Sim& s) { return send(FwCmd::kLdMakeSecure, refWord(s.ldRef(1))); }, 3},
     {"make secure: already secured", [](Json& c) { ldOf(c, 0)["encryptionType"] = 1; },
      [](const Sim& s) { return send(FwCmd::kLdMakeSecure, refWord(s.ldRef(0))); }, 3},
-    {"make secure: an unknown target id", nullptr,
-     [](const Sim&) { return send(FwCmd::kLdMakeSecure, refWord(7)); }, 12},
+    {"make secure: an unknown target id", nullptr, [](const Sim&) { return send(FwCmd::kLdMakeSecure, refWord(7)); },
+     12},
     // Instant secure erase and recovery.
     {"reprovision: a drive that cannot encrypt", nullptr,
      [](const Sim& s) { return send(FwCmd::kPdReprovision, refWord(s.driveRef(14))); }, 3},

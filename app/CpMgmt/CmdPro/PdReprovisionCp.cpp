@@ -4,6 +4,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
+#include "ListedDrive.h"
 #include "PdReprovisionParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -28,16 +29,11 @@ int PdReprovisionCp::process(CpController* cpController, ParsedObject* parsedObj
     const int displayId = opening.displayId();
 
     for (const EnclSlotId& entry : po->getEnclSlotIdList()) {
-        unsigned short enclId = entry.getEnclId();
+        unsigned short enclId = 0;
         const unsigned char slot = entry.getSlotNumber();
-        const int resolved = validateEnclId(cpController, &enclId);
-        if (resolved != 0) return resolved;
-        EnclSlotId address(enclId, slot);
-        PhysicalDevice* pd = rm->getPd(&address);
-        if (pd == nullptr) {
-            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
-            return -1;
-        }
+        PhysicalDevice* pd = nullptr;
+        const int found = ListedDrive::find(*this, cpController, rm, displayId, entry, &enclId, &pd);
+        if (found != 0) return found;
         bool reprovision = false;
         pd->isReprovisionAllowed(&reprovision);
         int rc = 0;

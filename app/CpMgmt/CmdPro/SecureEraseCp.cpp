@@ -1,6 +1,7 @@
 #include "SecureEraseCp.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
+#include "ListedDrive.h"
 #include "PdProgressBar.h"
 #include "PhysicalDevice.h"
 #include "ProgressBarRow.h"
@@ -69,7 +71,8 @@ int lookUp(RaidManager* rm, unsigned char number, VirtualDisk** vd) {
 // every logical drive of the sorted list. False when the list cannot be read.
 bool numbersOf(RaidManager* rm, const SecureErasePo& po, unsigned ldCount, std::vector<unsigned char>* numbers) {
     if (!po.isAllLds()) {
-        for (unsigned i = 0; i < po.getLdCount(); ++i) numbers->push_back(po.getLdNumber(static_cast<unsigned char>(i)));
+        for (unsigned i = 0; i < po.getLdCount(); ++i)
+            numbers->push_back(po.getLdNumber(static_cast<unsigned char>(i)));
         return true;
     }
     VdList* list = nullptr;
@@ -83,12 +86,31 @@ bool numbersOf(RaidManager* rm, const SecureErasePo& po, unsigned ldCount, std::
     return true;
 }
 
-// The logical drive's allowed-operation word: 0, or the status of its
-// read, which is a failure and never taken for "not allowed". A controller
-// that does not report allowed operations allows every one.
-int allowedOps(VirtualDisk* vd, _CV_LD_ALLOWED_OPS* ops) {
-    ops->word = 0xFFFFFFFFu;
-    return vd->getVdAllowedOperations(ops);
+// A start or stop of a logical drive's erase: the allowed-operation bit it
+// needs and its messages (not allowed, failed, done).
+struct LdStep {
+    _CV_LD_ALLOWED_OPS::Bit bit;
+    unsigned notAllowed;
+    unsigned failed;
+    unsigned done;
+};
+
+// Sends the step where the logical drive's allowed-operation word has its
+// bit: 0 (done, or not allowed, each reported) or the status that ends the
+// command. A word that cannot be read is a failure, never taken for "not
+// allowed"; a controller that does not report allowed operations allows
+// every one.
+int allowedThen(VirtualDisk* vd, int displayId, int ld, const LdStep& step, const std::function<int()>& send) {
+    _CV_LD_ALLOWED_OPS ops;
+    ops.word = 0xFFFFFFFFu;
+    int status = vd->getVdAllowedOperations(&ops);
+    if (status == 0 && !ops.has(step.bit)) {
+        PRINT_MESSAGE(step.notAllowed, displayId, ld);
+        return 0;
+    }
+    if (status == 0) status = send();
+    PRINT_MESSAGE(status != 0 ? step.failed : step.done, displayId, ld);
+    return status;
 }
 
 // One drive line of the live display.
@@ -141,17 +163,11 @@ int SecureEraseCp::drives(CpController* cpController, RaidManager* rm, const Sec
     if (list == nullptr) return 0;
     const unsigned short action = po.getActionId();
     for (const EnclSlotId& entry : *list) {
-        unsigned short enclId = entry.getEnclId();
+        unsigned short enclId = 0;
         const unsigned char slot = entry.getSlotNumber();
-        const int resolved = validateEnclId(cpController, &enclId);
-        if (resolved != 0) return resolved;
-        EnclSlotId address(enclId, slot);
-        PhysicalDevice* pd = rm->getPd(&address);
-        const char* encl = getEnclIdStr(enclId);
-        if (pd == nullptr) {
-            PRINT_MESSAGE(0x33005, displayId, encl, slot);
-            return -1;
-        }
+        PhysicalDevice* pd = nullptr;
+        const int found = ListedDrive::find(*this, cpController, rm, displayId, entry, &enclId, &pd);
+        if (found != 0) return found;
         if (action == TOKEN_START) {
             U16 state = 0xFF;
             const int read = pd->getFwState(&state);
@@ -161,7 +177,7 @@ int SecureEraseCp::drives(CpController* cpController, RaidManager* rm, const Sec
                 return read;
             }
             if (state != kUnconfiguredGood) {
-                PRINT_MESSAGE(0x3360B, displayId, encl, slot);
+                PRINT_MESSAGE(0x3360B, displayId, getEnclIdStr(enclId), slot);
                 continue;
             }
             const int status =
@@ -247,23 +263,12 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
                 PRINT_MESSAGE(0x3700A, displayId, ld);
                 continue;
             }
-            _CV_LD_ALLOWED_OPS ops;
-            const int allowedRead = allowedOps(vd, &ops);
-            if (allowedRead != 0) {
-                PRINT_MESSAGE(0x3700C, displayId, ld);
-                return allowedRead;
-            }
-            if (!ops.has(_CV_LD_ALLOWED_OPS::startSecureEraseNonSED)) {
-                PRINT_MESSAGE(0x3700B, displayId, ld);
-                continue;
-            }
-            const int status = vd->startSecureErase(eraseCode(po.geteraseType()), po.LdDel_ ? 1 : 0,
-                                                    po.geterasePatternA(), po.geterasePatternB());
-            if (status != 0) {
-                PRINT_MESSAGE(0x3700C, displayId, ld);
-                return status;
-            }
-            PRINT_MESSAGE(0x3700D, displayId, ld);
+            const LdStep start = {_CV_LD_ALLOWED_OPS::startSecureEraseNonSED, 0x3700B, 0x3700C, 0x3700D};
+            const int status = allowedThen(vd, displayId, ld, start, [&] {
+                return vd->startSecureErase(eraseCode(po.geteraseType()), po.LdDel_ ? 1 : 0, po.geterasePatternA(),
+                                            po.geterasePatternB());
+            });
+            if (status != 0) return status;
             continue;
         }
         // A progress that cannot be read is a failure, not an idle drive.
@@ -280,22 +285,9 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
             PRINT_MESSAGE(0x37012, ld, ld, percentOf(cvLdProgress_.cc), minutesOf(cvLdProgress_.cc));
             continue;
         }
-        _CV_LD_ALLOWED_OPS ops;
-        const int allowedRead = allowedOps(vd, &ops);
-        if (allowedRead != 0) {
-            PRINT_MESSAGE(0x3700F, displayId, ld);
-            return allowedRead;
-        }
-        if (!ops.has(_CV_LD_ALLOWED_OPS::stopSecureEraseNonSED)) {
-            PRINT_MESSAGE(0x3700E, displayId, ld);
-            continue;
-        }
-        const int status = vd->stopSecureErase();
-        if (status != 0) {
-            PRINT_MESSAGE(0x3700F, displayId, ld);
-            return status;
-        }
-        PRINT_MESSAGE(0x37010, displayId, ld);
+        const LdStep stop = {_CV_LD_ALLOWED_OPS::stopSecureEraseNonSED, 0x3700E, 0x3700F, 0x37010};
+        const int status = allowedThen(vd, displayId, ld, stop, [vd] { return vd->stopSecureErase(); });
+        if (status != 0) return status;
     }
     return 0;
 }
@@ -328,16 +320,11 @@ int SecureEraseCp::followDrives(CpController* cpController, RaidManager* rm, con
     bool notice = false;
     const std::vector<EnclSlotId>* list = po.getEnclSlotIdList();
     for (unsigned i = 0; list != nullptr && i < list->size(); ++i) {
-        unsigned short enclId = (*list)[i].getEnclId();
+        unsigned short enclId = 0;
         const unsigned char slot = (*list)[i].getSlotNumber();
-        const int resolved = validateEnclId(cpController, &enclId);
-        if (resolved != 0) return resolved;
-        EnclSlotId address(enclId, slot);
-        PhysicalDevice* pd = rm->getPd(&address);
-        if (pd == nullptr) {
-            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
-            return -1;
-        }
+        PhysicalDevice* pd = nullptr;
+        const int found = ListedDrive::find(*this, cpController, rm, displayId, (*list)[i], &enclId, &pd);
+        if (found != 0) return found;
         _PD_PROGRESS record;
         std::memset(&record, 0, sizeof record);
         if (pd->getProgress(&record) != 0) {

@@ -2,6 +2,4 @@
 
 #include <new>
 
-ParsedObject* PdReprovisionParsedObject::clone() const {
-    return new (std::nothrow) PdReprovisionParsedObject(*this);
-}
+ParsedObject* PdReprovisionParsedObject::clone() const { return new (std::nothrow) PdReprovisionParsedObject(*this); }
