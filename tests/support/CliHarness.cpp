@@ -158,6 +158,22 @@ Result CliRun::run(const std::vector<std::string>& args) { return runProgram(bin
 Result CliRun::runProgram(const std::string& program, const std::vector<std::string>& args) {
     Result r;
     const std::string outPath = path(".stdout"), errPath = path(".stderr");
+    r.exitCode = waitExit(startProgram(program, args, outPath, errPath));
+    r.out = readText(outPath);
+    r.err = readText(errPath);
+    ::unlink(outPath.c_str());
+    ::unlink(errPath.c_str());
+    tarnsim::SimStateStore::forgetCache();
+    return r;
+}
+
+pid_t CliRun::startProgram(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& outPath, const std::string& errPath) const {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const std::string state = statePath();
     pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
@@ -168,27 +184,21 @@ Result CliRun::runProgram(const std::string& program, const std::vector<std::str
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
-        ::setenv(tarnsim::kStateEnv, statePath().c_str(), 1);
+        ::setenv(tarnsim::kStateEnv, state.c_str(), 1);
         // The controller lock of this run's own machine lives beside its state,
         // unless the test shares one lock directory between runs.
         if (!std::getenv("BREVANT_LOCK_DIR")) ::setenv("BREVANT_LOCK_DIR", dir_.c_str(), 1);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
         ::execv(program.c_str(), argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+int CliRun::waitExit(pid_t pid) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = readText(outPath);
-    r.err = readText(errPath);
-    ::unlink(outPath.c_str());
-    ::unlink(errPath.c_str());
-    tarnsim::SimStateStore::forgetCache();
-    return r;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 nlohmann::json& StateBuilder::last() {

@@ -43,6 +43,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 #include <nlohmann/json.hpp>
 
 namespace clitest {
@@ -71,6 +73,12 @@ public:
     Result run(std::initializer_list<std::string> args) { return run(std::vector<std::string>(args)); }
     // The same with another copy of the program (an installed one).
     Result runProgram(const std::string& program, const std::vector<std::string>& args);
+    // Starts a copy of the program without waiting: in this run's directory, on
+    // its state, standard output and error into these files. The process id.
+    pid_t startProgram(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& outPath, const std::string& errPath) const;
+    // Waits for a started run: its exit status, -1 when it did not exit normally.
+    static int waitExit(pid_t pid);
 
     // The state file: replaced by this text (JSON, see sim/README.md).
     void writeState(const std::string& json);

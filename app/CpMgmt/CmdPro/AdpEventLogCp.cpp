@@ -170,13 +170,19 @@ int AdpEventLogCp::process(CpController* cpController, ParsedObject* parsedObjec
     return po->getEventFilter() != 0 ? m_eventFilterRtnCode : 0;
 }
 
+// The log's sequence markers; a reply without a record is a failure.
+static int readLogInfo(Adapter* adapter, _EVT_LOG_INFO** info) {
+    const int status = adapter->getEventLogInfo(info);
+    if (status != 0) return status;
+    return *info == nullptr ? -1 : 0;
+}
+
 int AdpEventLogCp::handleClearSuboption(Adapter* adapter) { return adapter->clearEventLog(); }
 
 int AdpEventLogCp::handleGetEventLogSuboption(Adapter* adapter, int displayId) {
     _EVT_LOG_INFO* info = nullptr;
-    const int status = adapter->getEventLogInfo(&info);
+    const int status = readLogInfo(adapter, &info);
     if (status != 0) return status;
-    if (info == nullptr) return -1;
     PRINT_MESSAGE(0x12, displayId);
     PRINT_MESSAGE(0x34001, static_cast<unsigned long>(info->newestSeqNum),
                   static_cast<unsigned long>(info->oldestSeqNum), static_cast<unsigned long>(info->clearSeqNum),
@@ -190,9 +196,8 @@ int AdpEventLogCp::handleGetEventLogSuboption(Adapter* adapter, int displayId) {
 int AdpEventLogCp::handleSuboption(unsigned char suboption, Adapter* adapter, const AdpEventLogPo& po,
                                    int displayId) {
     _EVT_LOG_INFO* info = nullptr;
-    int status = adapter->getEventLogInfo(&info);
+    int status = readLogInfo(adapter, &info);
     if (status != 0) return status;
-    if (info == nullptr) return -1;
     const std::uint32_t newest = info->newestSeqNum;
     const std::uint32_t oldest = info->oldestSeqNum;
     std::uint32_t start = 0;
@@ -272,9 +277,8 @@ int AdpEventLogCp::handleSuboption(unsigned char suboption, Adapter* adapter, co
 // The backward walk: the latest n events, newest first.
 int AdpEventLogCp::handleGetLatestSuboption(Adapter* adapter, const AdpEventLogPo& po) {
     _EVT_LOG_INFO* info = nullptr;
-    int status = adapter->getEventLogInfo(&info);
+    int status = readLogInfo(adapter, &info);
     if (status != 0) return status;
-    if (info == nullptr) return -1;
     const std::uint32_t newest = info->newestSeqNum;
     const std::uint32_t oldest = info->oldestSeqNum;
     const unsigned int n = po.getNumEvents();
@@ -326,9 +330,8 @@ int AdpEventLogCp::handleGetCCInconSuboption(CpOpening& opening, const AdpEventL
     RaidManager* rm = opening.getRaidManager();
     const int displayId = opening.displayId();
     _EVT_LOG_INFO* info = nullptr;
-    int status = adapter->getEventLogInfo(&info);
+    int status = readLogInfo(adapter, &info);
     if (status != 0) return status;
-    if (info == nullptr) return -1;
     const std::uint32_t newest = info->newestSeqNum;
     std::uint32_t start = info->bootSeqNum;
 
