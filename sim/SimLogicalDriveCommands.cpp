@@ -1,14 +1,16 @@
-// The logical drives' commands: lists, information, delete, secure erase,
-// and the target-id lists (preserved cache, SSD-cache associations). The
+// The logical drives' commands: lists, information, delete, and the
+// target-id lists (preserved cache, SSD-cache associations). The
 // property commands are in SimLdPropertyCommands.cpp, the consistency check,
 // initialisations and their progress in SimLdOperationCommands.cpp, the
 // reconstruction in SimReconCommands.cpp, the bad-block log in
-// SimLdBadBlockCommands.cpp.
+// SimLdBadBlockCommands.cpp, securing in SimDriveSecurityCommands.cpp and
+// the secure erase in SimEraseCommands.cpp.
 #include <algorithm>
 #include <cstring>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimLdDelete.h"
 #include "SimPreservedCache.h"
 #include "_CV_LD_TARGETID_LIST.h"
 
@@ -56,12 +58,20 @@ std::uint32_t ldDelete(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
     if (c.req.mbox[4] > 1) return TDX_STAT_INVALID_PARAMETER;
-    const std::uint8_t target = l->targetId;
-    simKeepPreservedCache(c.ctrl, *l);
-    c.ctrl.logicalDrives.erase(c.ctrl.logicalDrives.begin() + (l - c.ctrl.logicalDrives.data()));
-    c.ctrl.dropUnusedArrays();
+    simDeleteLd(c.ctrl, l->targetId);
+    return c.done();
+}
+
+}  // namespace
+
+void simDeleteLd(SimController& ctrl, std::uint8_t target) {
+    SimLogicalDrive* l = ctrl.findLd(target);
+    if (l == nullptr) return;
+    simKeepPreservedCache(ctrl, *l);
+    ctrl.logicalDrives.erase(ctrl.logicalDrives.begin() + (l - ctrl.logicalDrives.data()));
+    ctrl.dropUnusedArrays();
     // Nothing may name the logical drive any more.
-    for (auto& other : c.ctrl.logicalDrives) {
+    for (auto& other : ctrl.logicalDrives) {
         if (other.snapshotRepository == target) {
             other.snapshotRepository = -1;
             other.snapshotEnabled = false;
@@ -70,40 +80,14 @@ std::uint32_t ldDelete(SimDcmdCall& c) {
         }
     }
     // Nor may the association list; without an SSD cache it is empty.
-    auto& cached = c.ctrl.cachedLds;
+    auto& cached = ctrl.cachedLds;
     cached.erase(std::remove(cached.begin(), cached.end(), target), cached.end());
-    if (std::none_of(c.ctrl.logicalDrives.begin(), c.ctrl.logicalDrives.end(),
+    if (std::none_of(ctrl.logicalDrives.begin(), ctrl.logicalDrives.end(),
                      [](const SimLogicalDrive& other) { return other.sscd; }))
         cached.clear();
-    return c.done();
 }
 
-std::uint32_t makeSecure(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (l->encryptionType != 0) return TDX_STAT_INVALID_PARAMETER;
-    l->encryptionType = 1;
-    return c.done();
-}
-
-std::uint32_t eraseStart(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (!l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
-    l->erase.type = c.req.mbox[4];
-    l->erase.patternA = c.req.mbox[5];
-    l->erase.patternB = c.req.mbox[6];
-    l->erase.deleteAfter = c.req.mbox[7];
-    l->erase.requested = true;
-    l->operations["erase"] = 0;
-    return c.done();
-}
-
-std::uint32_t eraseStop(SimDcmdCall& c) {
-    SimLogicalDrive* l = nullptr;
-    if (std::uint32_t st = c.ldByRef(l)) return st;
-    return c.endOperation(l->operations, "erase");
-}
+namespace {
 
 const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetList, &SimDcmdCall::record<&SimRenderer::ldList>, {0, 4}},
@@ -113,9 +97,6 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetAllowedOps, &ldAllowedOps},
     {FwCmd::kLdGetSscdList, &sscdList, {4, 4}},
     {FwCmd::kLdSetSscdList, &sscdListWrite},
-    {FwCmd::kLdMakeSecure, &makeSecure},
-    {FwCmd::kLdStartSecureErase, &eraseStart},
-    {FwCmd::kLdStopSecureErase, &eraseStop},
 };
 
 }  // namespace

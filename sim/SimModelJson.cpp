@@ -285,9 +285,9 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     if (d.media != "HDD" && d.media != "SSD") Reader::fail(r.where("media"), "must be \"HDD\" or \"SSD\"");
     if (r.has("state")) d.fwState = stateFromJson(j.at("state"), r.where("state"));
     if (r.has("operations"))
-        operationsFrom(j.at("operations"), r.where("operations"), {"rbld", "clear", "copyback"}, d.operations);
+        operationsFrom(j.at("operations"), r.where("operations"), {"rbld", "clear", "copyback", "erase"}, d.operations);
     if (r.has("operationSecs"))
-        operationsFrom(j.at("operationSecs"), r.where("operationSecs"), {"rbld", "clear", "copyback"}, d.operationSecs);
+        operationsFrom(j.at("operationSecs"), r.where("operationSecs"), {"rbld", "clear", "copyback", "erase"}, d.operationSecs);
     r.textList("paused", d.paused);
     for (const std::string& p : d.paused) {
         if (!d.operations.count(p)) Reader::fail(r.where("paused"), "names an operation that is not running");

@@ -93,11 +93,17 @@ bool SimOperationClock::advance(SimController& c) {
             if (done) done->drive(c, c.drives[i]);
         }
     }
-    for (std::size_t i = 0; i < c.logicalDrives.size(); ++i) {
-        SimLogicalDrive& l = c.logicalDrives[i];
-        for (const std::string& op : moveOn(l.operations, l.operationSecs, l.paused, secs, c.operationDuration)) {
+    // A completion may delete its logical drive: they are visited by target
+    // id, each found again after every completion.
+    std::vector<std::uint8_t> targets;
+    for (const SimLogicalDrive& l : c.logicalDrives) targets.push_back(l.targetId);
+    for (std::uint8_t target : targets) {
+        SimLogicalDrive* l = c.findLd(target);
+        if (l == nullptr) continue;
+        for (const std::string& op : moveOn(l->operations, l->operationSecs, l->paused, secs, c.operationDuration)) {
             const Completion* done = completionOf(op, false);
-            if (done && i < c.logicalDrives.size()) done->ld(c, c.logicalDrives[i]);
+            SimLogicalDrive* still = c.findLd(target);
+            if (done && still) done->ld(c, *still);
         }
     }
     return true;

@@ -73,6 +73,19 @@ std::map<std::string, SimRenderer::CtrlPropPart::Fill>& ctrlPropParts() {
 
 SimRenderer::CtrlInfoPart::CtrlInfoPart(const char* name, Fill fill) { ctrlInfoParts().emplace(name, fill); }
 
+namespace {
+std::map<std::string, std::pair<SimRenderer::AllowedOpsPart::PdFill, SimRenderer::AllowedOpsPart::LdFill>>&
+allowedOpsParts() {
+    static std::map<std::string, std::pair<SimRenderer::AllowedOpsPart::PdFill, SimRenderer::AllowedOpsPart::LdFill>>
+        parts;
+    return parts;
+}
+}  // namespace
+
+SimRenderer::AllowedOpsPart::AllowedOpsPart(const char* name, PdFill pd, LdFill ld) {
+    allowedOpsParts().emplace(name, std::make_pair(pd, ld));
+}
+
 SimRenderer::CtrlPropPart::CtrlPropPart(const char* name, Fill fill) { ctrlPropParts().emplace(name, fill); }
 
 Bytes SimRenderer::ctrlProp(const SimController& c) {
@@ -538,6 +551,8 @@ Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) 
             w |= bit(15);
             w |= std::find(o.paused.begin(), o.paused.end(), "copyback") != o.paused.end() ? bit(23) : bit(22);
         }
+        for (const auto& part : allowedOpsParts())
+            if (part.second.first) part.second.first(c, *d, w);
     } else {
         w = 0;
     }
@@ -595,6 +610,10 @@ Bytes SimRenderer::pdProgress(const SimDrive& d) {
             word = &p.rbld;
         } else if (kv.first == "clear") {
             bit = _CV_PD_PROGRESS::kClear;
+            word = &p.clear;
+        } else if (kv.first == "erase") {
+            // A secure erase shares the clear's word.
+            bit = _CV_PD_PROGRESS::kErase;
             word = &p.clear;
         } else if (kv.first == "copyback") {
             // The record has no word of its own for a copyback: it shares
@@ -737,11 +756,9 @@ Bytes SimRenderer::ldAllowedOps(const SimController& c, std::uint8_t targetId) {
         if (paused("cc") || paused("bgi")) w |= bit(18);  // resumeCCBGI
         if (running("recon") && !paused("recon")) w |= bit(19);
         if (paused("recon")) w |= bit(20);  // resumeRecon
-        if (lf.secureErase) {
-            if (ld->operations.empty()) w |= bit(21);  // startSecureEraseNonSED
-            if (running("erase")) w |= bit(22);        // stopSecureEraseNonSED
-        }
         if (ld->piType != 0) w |= bit(26);  // disablePI
+        for (const auto& part : allowedOpsParts())
+            if (part.second.second) part.second.second(c, *ld, w);
     }
     Bytes b(4);
     std::memcpy(b.data(), &w, 4);

@@ -40,6 +40,18 @@ public:
         CtrlPropPart(const char* name, Fill fill);
     };
 
+    // A family's part of the allowed-operation words of drives and logical
+    // drives (the operations its commands carry out), registered from the
+    // family's file as a CtrlInfoPart is; each part changes the word the
+    // core model made, in the order of the parts' names. Either function
+    // may be null.
+    class AllowedOpsPart {
+    public:
+        typedef void (*PdFill)(const SimController& c, const SimDrive& d, std::uint32_t& word);
+        typedef void (*LdFill)(const SimController& c, const SimLogicalDrive& ld, std::uint32_t& word);
+        AllowedOpsPart(const char* name, PdFill pd, LdFill ld);
+    };
+
     // The bytes of a firmware record.
     template <class Record>
     static Bytes bytesOf(const Record& r) {

@@ -18,6 +18,7 @@
 #include "ProgressBarRow.h"
 #include "ProgressTerminal.h"
 #include "RaidManager.h"
+#include "RecordingTerminal.h"
 #include "ScreenCapture.h"
 #include "TdxSimAttach.h"
 #include "TokenIds.h"
@@ -26,56 +27,7 @@ namespace {
 
 using nlohmann::json;
 
-// Records every call, with what the print layer printed before it.
-class TestTerminal : public ProgressTerminal {
-public:
-    // Keys waiting at a pass (counted by the one-second pauses).
-    std::map<unsigned, int> keys;
-    // Runs after the n-th one-second pause.
-    std::function<void(unsigned)> afterPause;
-
-    std::string transcript() {
-        flush();
-        return text_;
-    }
-    std::vector<std::string> rows;  // every row drawn, in order
-    unsigned passes = 0;            // one-second pauses
-    unsigned keysRead = 0;
-
-    void start() override { event("[start]"); }
-    void clearScreen() override { event("[clear]"); }
-    void draw(const char* text) override {
-        flush();
-        text_ += text;
-        rows.push_back(text);
-    }
-    bool keyWaiting() override { return keys.count(passes) != 0; }
-    int readKey() override {
-        ++keysRead;
-        const int key = keys[passes];
-        keys.erase(passes);
-        event("[key " + std::to_string(key) + "]");
-        return key;
-    }
-    void refresh() override { event("[refresh]"); }
-    void pause(unsigned seconds) override {
-        event("[pause " + std::to_string(seconds) + "]");
-        if (seconds == 1) {
-            ++passes;
-            if (afterPause) afterPause(passes);
-        }
-    }
-    void stop() override { event("[stop]"); }
-
-private:
-    void flush() { text_ += capture_.take(); }
-    void event(const std::string& what) {
-        flush();
-        text_ += what + "\n";
-    }
-    ScreenCapture capture_;
-    std::string text_;
-};
+using TestTerminal = RecordingTerminal;
 
 json& ldOf(json& machine, unsigned targetId) {
     for (json& ld : machine["controllers"][0]["logicalDrives"]) {

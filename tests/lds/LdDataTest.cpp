@@ -94,7 +94,9 @@ struct Context {
     Ld ld;
 };
 
-enum Machine { kBuiltIn, kSpanned };
+// kSecurable: the built-in machine with drive security and a key, the
+// drives of LD 0 able to encrypt.
+enum Machine { kBuiltIn, kSpanned, kSecurable };
 
 // One operation: the machine and logical drive it runs on, the operation
 // (its result), the frames it must send and what the machine must show
@@ -172,6 +174,16 @@ const Expect kExpect[] = {
 
 void writeMachine(clitest::CliRun& run, Machine machine) {
     if (machine == kSpanned) run.writeState(ldtest::spannedDegradedMachine());
+    if (machine == kSecurable) {
+        json state = run.state();
+        json& c = state["controllers"][0];
+        c["securityEnabled"] = true;
+        c["lockKeyAssigned"] = true;
+        c["lockKeyDigest"] = 1;
+        for (json& d : c["drives"])
+            if (d["deviceId"] == 8 || d["deviceId"] == 9 || d["deviceId"] == 10) d["security"] = 1;
+        run.writeState(state);
+    }
 }
 
 // The same machine on a controller that also offers snapshots, mirror
@@ -408,7 +420,7 @@ const OpCase kOps[] = {
          return status;
      },
      0, allowedFrames, noChange},
-    {"made secure", kBuiltIn, 1, [](Context& c) { return c.vd->LdMakeSecure(); }, 0,
+    {"made secure", kSecurable, 0, [](Context& c) { return c.vd->LdMakeSecure(); }, 0,
      [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdMakeSecure, ld.ref({0}), 0}}; },
      [](const json&, const json& after, unsigned t) { EXPECT_EQ(field(ldOf(after, t), "encryptionType"), 1u); }},
     {"snapshots turned on with a repository", kBuiltIn, 0,

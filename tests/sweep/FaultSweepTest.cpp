@@ -1,7 +1,8 @@
 // The fault sweep: every command line of the areas' tables
 // (tests/<area>/sweep.txt) runs once against the built-in simulated machine
-// (of the OEM that takes settings files, with drive security) with the
-// journal on; then once for every firmware command that run sent,
+// (of the OEM that takes settings files, with drive security and the secure
+// erase of logical drives) with the journal on; then once for every
+// firmware command that run sent,
 // with that command failed: answered with a status, a reply short by half,
 // or (for lists) a count larger than the list. Each failed run must end
 // without a crash or sanitizer report, and either be the same as the run
@@ -113,6 +114,10 @@ protected:
         nlohmann::json machine = tarnsim::machineToJson(tarnsim::defaultMachine());
         machine["controllers"][0]["oem"] = 8;  // takes settings files
         machine["controllers"][0]["securityEnabled"] = true;  // takes security keys
+        machine["controllers"][0]["ldFeatures"] = {{"secureErase", true}};  // erases logical drives
+        // As the simulator writes it, so that a run that only counts a fault
+        // leaves the same machine.
+        machine = tarnsim::machineToJson(tarnsim::machineFromJson(machine));
         run.writeState(machine);
         run.writeFile("settings.txt", kSettingsText);
         run.writeFile("bbu.txt", kBbuPropertiesText);

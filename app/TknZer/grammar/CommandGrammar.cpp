@@ -297,10 +297,11 @@ void addLogicalDriveForms(std::vector<R>& f) {
     R pattern = text(TOKEN_ERASEPATTERN);
     R eraseType = choice(seq(TOKEN_SIMPLE, opt(pattern)),
                          seq(choice(TOKEN_NORMAL, TOKEN_THOROUGH), opt(seq(pattern, opt(pattern)))));
-    f.push_back(
-        seq(TOKEN_SECUREERASE,
-            choice(seq(TOKEN_START, eraseType, opt(TOKEN_DELETEVD)), TOKEN_STOP, TOKEN_SHOWPROG, TOKEN_PROGDSPLY),
-            choice(lds, pds), adp));
+    // A start overwrites data: it is confirmed with -Force after its target.
+    f.push_back(seq(TOKEN_SECUREERASE,
+                    choice(seq(TOKEN_START, eraseType, opt(TOKEN_DELETEVD), choice(lds, pds), opt(TOKEN_FORCE)),
+                           seq(choice(TOKEN_STOP, TOKEN_SHOWPROG, TOKEN_PROGDSPLY), choice(lds, pds))),
+                    adp));
     f.push_back(seq(TOKEN_SNAPSHOT, snapshotForms()));
 }
 

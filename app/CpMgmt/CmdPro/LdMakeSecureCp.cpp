@@ -1,0 +1,98 @@
+#include "LdMakeSecureCp.h"
+
+#include "CpOpening.h"
+#include "CpRegistration.h"
+#include "LdMakeSecureParsedObject.h"
+#include "RaidManager.h"
+#include "VdId.h"
+#include "VirtualDisk.h"
+#include "VxUtil.h"
+
+static CpRegistration<LdMakeSecureCp> gLdMakeSecureCpReg;
+
+namespace {
+
+// The first logical drive of the sorted list shown under `number`.
+VirtualDisk* shownAs(ArrayList<VirtualDisk*>* list, unsigned char number) {
+    for (unsigned i = 0; i < list->getCount(); ++i) {
+        VirtualDisk* vd = list->get(static_cast<unsigned char>(i));
+        VdId* id = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
+        if (id != nullptr && id->getDisplayId() == number) return vd;
+    }
+    return nullptr;
+}
+
+unsigned targetIdOf(VirtualDisk* vd) {
+    VdId* id = dynamic_cast<VdId*>(vd->getId());
+    return id != nullptr ? id->getTargetId() : 0;
+}
+
+}  // namespace
+
+int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    CpOpening opening(cpController, parsedObject);
+    LdMakeSecureParsedObject* po = opening.parsedObject<LdMakeSecureParsedObject>("LdMakeSecureParsedObject *");
+    if (po == nullptr) return -1;
+    unsigned count = po->getLdCount();
+    // The dispatcher's snapshot is the one used: no initialisation here.
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
+    const int displayId = opening.displayId();
+
+    U8 ldCount = 0;
+    if (rm->getVdCount(&ldCount) != 0) {
+        PRINT_MESSAGE(0x32001, displayId);
+        return -1;
+    }
+    const bool all = po->isAllLds();
+    if (all) count = ldCount;
+    if (ldCount == 0) {
+        PRINT_MESSAGE(0x32004, displayId);
+        return 0;
+    }
+    ArrayList<VirtualDisk*>* list = nullptr;
+    if (rm->getVdList(&list) != 0 || list == nullptr) return -1;
+    rm->sortVdList(list);
+
+    // 0 once a logical drive was secured; -1 while none was. A drive that
+    // is missing or may not be secured is reported and does not change it.
+    int rc = -1;
+    for (unsigned i = 0; i < count; ++i) {
+        VirtualDisk* vd = nullptr;
+        unsigned char number = 0;
+        if (all) {
+            if (i >= list->getCount()) break;
+            vd = list->get(static_cast<unsigned char>(i));
+            VdId* id = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
+            if (id == nullptr) continue;
+            number = id->getDisplayId();
+        } else {
+            number = po->getLdNumber(static_cast<unsigned char>(i));
+            if (!rm->isTargetIdValid(number, false)) {
+                PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+                continue;
+            }
+            vd = shownAs(list, number);
+            // The list and the check come from one snapshot; should they
+            // disagree, no logical drive is used for the number.
+            if (vd == nullptr) {
+                PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+                continue;
+            }
+        }
+        PRINT_MESSAGE(0x3501A, "", static_cast<int>(number), static_cast<int>(targetIdOf(vd)));
+        bool allowed = false;
+        if (vd->isVdValidToMakeSecure(&allowed) != 0) allowed = false;
+        if (!allowed) {
+            PRINT_MESSAGE(0x3610B);
+            continue;
+        }
+        rc = vd->LdMakeSecure();
+        if (rc != 0) {
+            PRINT_MESSAGE(0x36109);
+            return rc;
+        }
+        PRINT_MESSAGE(0x3610A);
+    }
+    return rc;
+}

@@ -1,0 +1,21 @@
+// A drive of a command's -PhysDrv list as the processors find it in the RAID
+// model: the enclosure given as "?" resolved, then the drive looked up.
+#ifndef LISTEDDRIVE_H
+#define LISTEDDRIVE_H
+
+class CommandProcessor;
+class CpController;
+class EnclSlotId;
+class PhysicalDevice;
+class RaidManager;
+
+class ListedDrive {
+public:
+    // 0 with *pd the drive and *enclId its enclosure id as resolved; the
+    // enclosure check's non-zero result; or -1 after message 0x33005 when
+    // no drive is at the address.
+    static int find(CommandProcessor& processor, CpController* cpController, RaidManager* rm, int displayId,
+                    const EnclSlotId& entry, unsigned short* enclId, PhysicalDevice** pd);
+};
+
+#endif

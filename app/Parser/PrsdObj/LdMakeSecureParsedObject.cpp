@@ -1,0 +1,5 @@
+#include "LdMakeSecureParsedObject.h"
+
+#include <new>
+
+ParsedObject* LdMakeSecureParsedObject::clone() const { return new (std::nothrow) LdMakeSecureParsedObject(*this); }

@@ -1,0 +1,5 @@
+#include "PdReprovisionParsedObject.h"
+
+#include <new>
+
+ParsedObject* PdReprovisionParsedObject::clone() const { return new (std::nothrow) PdReprovisionParsedObject(*this); }
