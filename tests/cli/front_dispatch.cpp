@@ -33,6 +33,12 @@ bool isDetection(const nlohmann::json& entry, bool) {
 }
 #endif
 
+// A command that fails on its own, after the dispatch: the drive it names is
+// on none of these empty controllers.
+std::string notFound(int adapter) {
+    return "Adapter " + std::to_string(adapter) + ": Device at Enclosure - 252, Slot - 0 is not found.\n";
+}
+
 nlohmann::json controllers(unsigned count) {
     clitest::StateBuilder state;
     for (unsigned i = 0; i < count; ++i) state.controller(i);
@@ -66,7 +72,7 @@ TEST(FrontDispatch, SingleAdapterDetectsOnlyUpToIt) {
     clitest::CliRun run;
     run.writeState(controllers(3));
     run.enableJournal();
-    clitest::Result r = run.run({"-CfgEachDskRaid0", "-a1"});
+    clitest::Result r = run.run({"-PDOffline", "-PhysDrv[252:0]", "-a1"});
     EXPECT_EQ(r.exitCode, 1);
     std::vector<int> detected;
     std::vector<int> commanded;
@@ -119,25 +125,13 @@ TEST(FrontDispatch, AllAdaptersWhenNoControllerAnswers) {
     EXPECT_NE(count.out.find("\nController Count: 0.\n"), std::string::npos);
 }
 
-TEST(FrontDispatch, CommandWithoutProcessor) {
-    clitest::CliRun run;
-    run.writeState(controllers(3));
-    clitest::Result r = run.run({"-CfgEachDskRaid0", "-a1"});
-    EXPECT_EQ(r.out, kAccepted + "Un-supported command\n" + exitLine(1));
-    EXPECT_EQ(r.exitCode, 1);
-    // With all adapters the first failure ends the command.
-    clitest::Result all = run.run({"-CfgEachDskRaid0", "-aALL"});
-    EXPECT_EQ(all.out, kAccepted + "Un-supported command\n" + exitLine(1));
-}
-
 TEST(FrontDispatch, ExplicitListRunsOnAfterAFailure) {
     clitest::CliRun run;
     run.writeState(controllers(1));
     // Adapter 0 runs (and fails), then 7 is not present: every identity is
     // numbered already, so only the selection failure is reported.
-    clitest::Result r = run.run({"-CfgEachDskRaid0", "-a0,7"});
-    EXPECT_EQ(r.out, kAcceptedOneComma +
-                         "Un-supported command\n"
+    clitest::Result r = run.run({"-PDOffline", "-PhysDrv[252:0]", "-a0,7"});
+    EXPECT_EQ(r.out, kAcceptedOneComma + notFound(0) +
                          "Failed to get CpController object.\n" +
                          exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
@@ -218,8 +212,8 @@ TEST(FrontDispatch, RefreshFailuresDoNotStopTheCommand) {
         clitest::CliRun run;
         run.writeState(controllers(1));
         run.injectStatus(opcode, 12);
-        clitest::Result r = run.run({"-CfgEachDskRaid0", "-a0"});
-        EXPECT_EQ(r.out, kAccepted + "Un-supported command\n" + exitLine(1)) << opcode;
+        clitest::Result r = run.run({"-PDOffline", "-PhysDrv[252:0]", "-a0"});
+        EXPECT_EQ(r.out, kAccepted + notFound(0) + exitLine(1)) << opcode;
         EXPECT_EQ(r.exitCode, 1) << opcode;
     }
 }
