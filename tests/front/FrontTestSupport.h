@@ -5,15 +5,20 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ArrayList.h"
+#include "ParsedObject.h"
+#include "Parser.h"
+#include "ParserFactory.h"
 #include "OstString.h"
 #include "ScreenCapture.h"
 #include "Token.h"
 #include "TokenValueInt.h"
 #include "TokenValueStr.h"
+#include "Tokenizer.h"
 #include "VxPrint.h"
 #include "VxUtil.h"
 
@@ -53,6 +58,33 @@ private:
 
     ArrayList<Token*> list_;
 };
+
+// The parsed objects of one command line through the real tokenizer and
+// parser factory (none when it is refused), with what the run printed.
+struct ParsedLine {
+    std::vector<std::unique_ptr<ParsedObject>> objects;
+    bool accepted = false;
+    std::string printed;
+};
+
+inline ParsedLine parseLine(const std::string& line) {
+    ParsedLine p;
+    ScreenCapture screen;
+    Tokenizer tokenizer;
+    TokenList* tokens = tokenizer.tokenize(string(line.c_str()));
+    if (tokens != nullptr) {
+        std::unique_ptr<Parser> parser(ParserFactory::getInstance()->create(tokens->get(0)->getTokenId()));
+        ParsedObjectList* list = parser != nullptr ? parser->parse(tokens) : nullptr;
+        if (list != nullptr) {
+            p.accepted = true;
+            for (unsigned i = 0; i < list->getCount(); ++i)
+                p.objects.emplace_back(list->get(static_cast<unsigned char>(i)));
+            delete list;
+        }
+    }
+    p.printed = screen.text();
+    return p;
+}
 
 // Screen capture shared with the other unit tests.
 using ::ScreenCapture;

@@ -21,32 +21,9 @@ namespace {
 
 using namespace fronttest;
 
-// The parsed objects of one command line (none when it is refused), with
-// what the run printed.
-struct Parsed {
-    std::vector<std::unique_ptr<ParsedObject>> objects;
-    bool accepted = false;
-    std::string printed;
-};
+using Parsed = ParsedLine;
 
-Parsed parse(const std::string& line) {
-    Parsed p;
-    ScreenCapture screen;
-    Tokenizer tokenizer;
-    TokenList* tokens = tokenizer.tokenize(string(line.c_str()));
-    if (tokens != nullptr) {
-        std::unique_ptr<Parser> parser(ParserFactory::getInstance()->create(tokens->get(0)->getTokenId()));
-        ParsedObjectList* list = parser != nullptr ? parser->parse(tokens) : nullptr;
-        if (list != nullptr) {
-            p.accepted = true;
-            for (unsigned i = 0; i < list->getCount(); ++i)
-                p.objects.emplace_back(list->get(static_cast<unsigned char>(i)));
-            delete list;
-        }
-    }
-    p.printed = screen.text();
-    return p;
-}
+Parsed parse(const std::string& line) { return parseLine(line); }
 
 struct KeyCase {
     const char* line;
