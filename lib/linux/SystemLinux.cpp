@@ -211,7 +211,10 @@ std::string SystemLinux::findOnLoaderPath(const std::string& file, const std::st
 }
 
 void* SystemLinux::loadLibrary(string name) {
-    std::string lastError;
+    // What the loader said for each place that was tried and did not load,
+    // in the order tried: the administrator sees every place looked at, not
+    // only the last one.
+    std::vector<std::string> errors;
     for (const char* pattern : kCandidates) {
         char buf[kNameBufferSize];
         int n = std::snprintf(buf, sizeof buf, pattern, name.c_str());
@@ -222,7 +225,7 @@ void* SystemLinux::loadLibrary(string name) {
             // is the file loaded; what it cannot find is not loaded.
             std::string onPath = findOnLoaderPath(path);
             if (onPath.empty()) {
-                lastError = path + ": cannot open shared object file: " + std::strerror(ENOENT);
+                errors.push_back(path + ": cannot open shared object file: " + std::strerror(ENOENT));
                 continue;
             }
             path = onPath;
@@ -231,7 +234,7 @@ void* SystemLinux::loadLibrary(string name) {
         // file is loaded: nothing can be swapped in between.
         Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         if (fd.fd < 0) {
-            lastError = path + ": cannot open shared object file: " + std::strerror(errno);
+            errors.push_back(path + ": cannot open shared object file: " + std::strerror(errno));
             continue;
         }
         // The directory as named too: a link in it could be replaced.
@@ -247,14 +250,13 @@ void* SystemLinux::loadLibrary(string name) {
         void* h = ::dlopen(self.c_str(), RTLD_LAZY);
         if (h) return h;
         const char* e = ::dlerror();
-        lastError = e ? e : "";
+        std::string error = e ? e : "";
         // The loader names the file as it was given; name it as searched.
-        if (lastError.compare(0, self.size(), self) == 0) lastError = path + lastError.substr(self.size());
+        if (error.compare(0, self.size(), self) == 0) error = path + error.substr(self.size());
+        if (!error.empty()) errors.push_back(error);
     }
-    if (!lastError.empty()) {
-        std::printf("%s\n", lastError.c_str());
-        std::fflush(stdout);
-    }
+    for (const std::string& error : errors) std::printf("%s\n", error.c_str());
+    std::fflush(stdout);
     return nullptr;
 }
 

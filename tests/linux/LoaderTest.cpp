@@ -23,7 +23,12 @@
 
 namespace {
 
-const char* const kMissing = "libbrvtst.so: cannot open shared object file: No such file or directory\n";
+// What the loader says for the places that were tried besides the working
+// directory: the install directory and the loader's search path, one line
+// each, in the order tried.
+const char* const kMissing =
+    "/opt/Corvane/Brevant/libbrvtst.so: cannot open shared object file: No such file or directory\n"
+    "libbrvtst.so: cannot open shared object file: No such file or directory\n";
 
 struct Location {
     const char* name;
@@ -219,7 +224,8 @@ TEST(Loader, TheOpenFileIsWhatIsChecked) {
         return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
     });
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out.rfind("./libbrvtst.so: ", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind(kMissing, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\n./libbrvtst.so: "), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("/proc/"), std::string::npos) << r.out;
 }
 
@@ -237,14 +243,17 @@ TEST(Loader, LinkIntoAWritableDirectoryIsRefused) {
     EXPECT_EQ(r.out, std::string("Not loading ./libbrvtst.so: its directory is writable by other users\n") + kMissing);
 }
 
-TEST(Loader, NothingAnywhereGivesOneLoaderLine) {
+// Every place tried is named, in the order tried, each in the loader's
+// words: the install directory, the loader's search path, the working
+// directory.
+TEST(Loader, NothingAnywhereNamesEveryPlaceTried) {
     lt::TempDir empty;
     lt::ChildResult r = lt::inChild([&] {
         if (::chdir(empty.path().c_str()) != 0) return 9;
         return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
     });
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "./libbrvtst.so: cannot open shared object file: No such file or directory\n");
+    EXPECT_EQ(r.out, std::string(kMissing) + "./libbrvtst.so: cannot open shared object file: No such file or directory\n");
 }
 
 TEST(Loader, OverlongNameIsNotTried) {
@@ -267,7 +276,10 @@ TEST(Loader, AbsentLibraryLeavesEveryCommandAnsweringOne) {
         return 0;
     });
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "./libtarnlib.so: cannot open shared object file: No such file or directory\n");
+    EXPECT_EQ(r.out,
+              "/opt/Corvane/Brevant/libtarnlib.so: cannot open shared object file: No such file or directory\n"
+              "libtarnlib.so: cannot open shared object file: No such file or directory\n"
+              "./libtarnlib.so: cannot open shared object file: No such file or directory\n");
 }
 
 TEST(Loader, RefusedLibraryLocationIsReported) {
@@ -282,6 +294,7 @@ TEST(Loader, RefusedLibraryLocationIsReported) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
               "Not loading ./libtarnlib.so: its directory is writable by other users\n"
+              "/opt/Corvane/Brevant/libtarnlib.so: cannot open shared object file: No such file or directory\n"
               "libtarnlib.so: cannot open shared object file: No such file or directory\n");
 }
 
@@ -312,6 +325,7 @@ TEST(LoaderProgram, LibraryBesideTheProgramInAWritableDirectoryIsRefused) {
     ::chmod(dir.path().c_str(), 0700);
     const std::string expected = "Not loading " + dir.file("libtarnlib.so") +
                                  ": its directory is writable by other users\n"
+                                 "/opt/Corvane/Brevant/libtarnlib.so: cannot open shared object file: No such file or directory\n"
                                  "./libtarnlib.so: cannot open shared object file: No such file or directory\n";
     EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
 }
