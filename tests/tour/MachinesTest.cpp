@@ -1,0 +1,95 @@
+// The example machines of sim/machines/: every state file there loads, the
+// program shows its controllers, drives and logical drives, and each file
+// is described in the folder's README. A copy is run, so the shipped file
+// stays as it is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+#include "TextFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> machineFiles() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(BREVANT_MACHINES_DIR))
+        if (e.path().extension() == ".json") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(ExampleMachines, EveryMachineLoadsAndShowsItself) {
+    const std::vector<std::string> names = machineFiles();
+    ASSERT_GE(names.size(), 6u);
+    const std::string readme = clitest::readText(std::string(BREVANT_MACHINES_DIR) + "/README.md");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string shipped = clitest::readText(std::string(BREVANT_MACHINES_DIR) + "/" + name);
+        EXPECT_NE(readme.find("| `" + name + "` |"), std::string::npos) << "described in sim/machines/README.md";
+        const nlohmann::json machine = nlohmann::json::parse(shipped);
+        clitest::CliRun run;
+        run.writeState(shipped);
+        std::size_t drives = 0, lds = 0;
+        for (const nlohmann::json& c : machine.at("controllers")) {
+            drives += c.value("drives", nlohmann::json::array()).size();
+            lds += c.value("logicalDrives", nlohmann::json::array()).size();
+        }
+        const clitest::Result info = run.run({"-AdpAllInfo", "-aALL"});
+        EXPECT_EQ(info.exitCode, 0) << info.out;
+        EXPECT_EQ(info.err, "");
+        EXPECT_EQ(count(info.out, "Product Name    :"), machine.at("controllers").size()) << info.out;
+        const clitest::Result pds = run.run({"-PDList", "-aALL"});
+        EXPECT_EQ(pds.exitCode, 0) << pds.out;
+        EXPECT_EQ(pds.err, "");
+        EXPECT_EQ(count(pds.out, "\nFirmware state: "), drives) << pds.out;
+        const clitest::Result ldInfo = run.run({"-LDInfo", "-Lall", "-aALL"});
+        EXPECT_EQ(ldInfo.exitCode, 0) << ldInfo.out;
+        EXPECT_EQ(ldInfo.err, "");
+        EXPECT_EQ(count(ldInfo.out, "\nName                :"), lds) << ldInfo.out;
+        EXPECT_EQ(clitest::readText(std::string(BREVANT_MACHINES_DIR) + "/" + name), shipped);
+    }
+}
+
+// tarnsim-fwimage makes each kind of image; the simulated controller and
+// drive take them, and the next run shows the new versions.
+int makeImage(clitest::CliRun& run, const std::vector<std::string>& args) {
+    const pid_t pid = run.startProgram(clitest::CliRun::binaryDir() + "/tarnsim-fwimage", args, run.path("maker.out"),
+                                       run.path("maker.err"));
+    return clitest::CliRun::waitExit(pid);
+}
+
+TEST(FirmwareImages, TheSimulatedControllerAndDriveTakeThem) {
+    clitest::CliRun run;
+    run.writeState(clitest::readText(std::string(BREVANT_MACHINES_DIR) + "/degraded.json"));
+    ASSERT_EQ(makeImage(run, {"-p", "12.5.0-0007", "-v", "3.150.00-2300", "-o", "fw.rom"}), 0);
+    ASSERT_EQ(makeImage(run, {"-t", "1", "-v", "1.10", "-o", "module.rom"}), 0);
+    ASSERT_EQ(makeImage(run, {"-t", "drive", "-v", "TA05", "-o", "drive-TA05.bin"}), 0);
+    EXPECT_EQ(run.run({"-AdpFwFlash", "-f", "fw.rom", "-a0"}).exitCode, 0);
+    EXPECT_EQ(run.run({"-AdpFwFlash", "-f", "module.rom", "-FWTYPE", "1", "-a0"}).exitCode, 0);
+    EXPECT_EQ(run.run({"-PdFwDownload", "-PhysDrv[252:6]", "-f", "drive-TA05.bin", "-a0"}).exitCode, 0);
+    const std::string info = run.run({"-AdpAllInfo", "-a0"}).out;
+    EXPECT_NE(info.find("FW Package Build: 12.5.0-0007\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("FW Version         : 3.150.00-2300\n"), std::string::npos) << info;
+    EXPECT_NE(run.run({"-AdpBbuCmd", "-GetBbuDesignInfo", "-a0"}).out.find("Module Version = 1.10\n"),
+              std::string::npos);
+    EXPECT_NE(run.run({"-pdInfo", "-PhysDrv[252:6]", "-a0"}).out.find("Device Firmware Level: TA05\n"),
+              std::string::npos);
+    // Wrong use: a usage text on standard error and exit code 2.
+    EXPECT_EQ(makeImage(run, {"-t", "2", "-v", "1.10", "-o", "bad.rom"}), 2);
+    EXPECT_EQ(makeImage(run, {"-v", "3.150.00-2300", "-o", "bad.rom"}), 2);
+    EXPECT_FALSE(run.fileExists("bad.rom"));
+}
+
+}  // namespace
