@@ -185,6 +185,23 @@ std::string reportedVersion() {
     return out.substr(at, out.find(' ', at) - at);
 }
 
+bool isElf(const std::string& file) { return clitest::readText(file).compare(0, 4, "\x7f" "ELF") == 0; }
+
+// The section names of an ELF file.
+std::string sections(const std::string& file) { return tool(BREVANT_READELF, {"-S", "-W", file}); }
+
+// lintian's errors about a package ("E: ..." lines), "" when there are none.
+std::string lintianErrors(const std::string& package) {
+    lt::ChildResult r = lt::runProgram("/usr/bin/lintian", {"--allow-root", package}, "/");
+    std::istringstream in(r.out);
+    std::string line, errors;
+    while (std::getline(in, line))
+        if (line.compare(0, 3, "E: ") == 0) errors += line + "\n";
+    // lintian exits non-zero only for errors (and its own failures).
+    if (errors.empty() && r.status != 0) errors = "lintian failed:\n" + r.out;
+    return errors;
+}
+
 std::string field(const std::string& package, const char* name) {
     std::string value = tool("/usr/bin/dpkg-deb", {"--field", package, name});
     if (!value.empty() && value.back() == '\n') value.pop_back();
@@ -236,14 +253,28 @@ TEST(Install, DebianPackages) {
         const std::string files = packageFiles(file);
         kGolden.expect(files, p.golden);
         // Every file is named in the README and, like the installed
-        // program, has no run path.
+        // program, every program or library has no run path.
         lt::TempDir unpacked(lt::privateRoot());
         tool("/usr/bin/dpkg-deb", {"--extract", file, unpacked.path()});
         std::istringstream names(files);
         for (std::string name; std::getline(names, name);) {
             EXPECT_NE(readme.find(name), std::string::npos) << name << " is not in the README";
-            EXPECT_EQ(runPaths(unpacked.path() + name), "") << name;
+            if (isElf(unpacked.path() + name)) {
+                EXPECT_EQ(runPaths(unpacked.path() + name), "") << name;
+            }
         }
+        // No directory is empty; every program and library is stripped.
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(unpacked.path())) {
+            if (e.is_directory()) {
+                EXPECT_FALSE(fs::is_empty(e.path())) << e.path();
+            }
+            if (e.is_regular_file() && isElf(e.path().string())) {
+                EXPECT_EQ(sections(e.path().string()).find(".symtab"), std::string::npos) << e.path();
+            }
+        }
+        // lintian, as a Debian administrator runs it, reports no error.
+        const std::string report = lintianErrors(file);
+        EXPECT_EQ(report, "") << report;
     }
     std::vector<std::string> debs;
     for (const fs::directory_entry& e : fs::directory_iterator(out.path()))
@@ -251,6 +282,69 @@ TEST(Install, DebianPackages) {
     std::sort(expected.begin(), expected.end());
     std::sort(debs.begin(), debs.end());
     EXPECT_EQ(debs, expected);
+}
+
+// Runs of blanks, tabs and line ends as one blank, and the Windows-1252
+// dash and quote of the help texts as the ASCII characters a manual page
+// shows for them in the C locale.
+std::string collapsed(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c == 0x96 ? '-' : c == 0x92 ? '\'' : ch;
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The help words the program knows, as its help table lists them (the
+// word of the general help left out).
+std::vector<std::string> helpWords() {
+    const std::string table =
+        clitest::readText(std::string(BREVANT_SOURCE_DIR) + "/app/CpMgmt/CmdPro/helpDispatch.cpp");
+    const std::size_t start = table.find("kHelpWords[] = {"), stop = table.find("kHelpWordCount");
+    std::vector<std::string> words;
+    for (std::size_t at = table.find("{\"", start); at < stop; at = table.find("{\"", at + 1)) {
+        const std::string word = table.substr(at + 2, table.find('"', at + 2) - at - 2);
+        if (word != "DEFAULT") words.push_back(word);
+    }
+    return words;
+}
+
+// The manual page the build made from the help texts, as `man -l` shows
+// it, holds the help of every command word, as -h prints it.
+TEST(Install, ManualPageShowsTheHelpOfEveryCommandWord) {
+    const std::string page = std::string(BREVANT_BUILD_DIR) + "/doc/brevant.8";
+    ASSERT_TRUE(fs::exists(page));
+    const std::string shown = collapsed(
+        tool("/usr/bin/env", {"LC_ALL=C", "MANWIDTH=250", "MAN_KEEP_FORMATTING=", "/usr/bin/man", "-l", page}));
+    ASSERT_NE(shown.find("NAME brevant - manage Corvane SAS/SATA RAID controllers"), std::string::npos) << shown;
+    const std::vector<std::string> words = helpWords();
+    ASSERT_GT(words.size(), 100u);
+    const std::string banner = "Brevant SAS RAID Management Tool";
+    for (const std::string& word : words) {
+        SCOPED_TRACE(word);
+        clitest::CliRun cli;
+        std::string help = cli.run({"-h", word}).out;
+        // What follows the banner and the blank lines after it, up to the
+        // exit line.
+        std::size_t from = help.find(banner);
+        ASSERT_NE(from, std::string::npos) << help;
+        from = help.find('\n', from);
+        const std::size_t to = help.rfind("\nExit Code:");
+        const std::string text = collapsed(help.substr(from, to - from));
+        if (text.empty()) continue;
+        EXPECT_NE(shown.find(text), std::string::npos) << text;
+    }
+    // The general help too.
+    clitest::CliRun cli;
+    const std::string general = cli.run({"-h"}).out;
+    const std::size_t from = general.find('\n', general.find(banner));
+    EXPECT_NE(shown.find(collapsed(general.substr(from, general.rfind("\nExit Code:") - from))), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// brevant_manpage: writes the manual page brevant(8) from the help texts
+// the program prints (helpGeneral.cpp, helpEntries.cpp), so that the page
+// and -h cannot drift apart. Run at build time:
+//
+//   brevant_manpage VERSION DATE > brevant.8
+//
+// The page holds the general help and every command's help entry as the
+// default edition prints them, each unfilled, with what roff would take
+// for a request or an escape written out.
+#include <cstdio>
+#include <string>
+
+#include "helpData.h"
+
+namespace {
+
+// The program name the default edition's help texts print.
+const char kName[] = "Brevant";
+
+// One byte of a help text as roff input. The texts are Windows-1252: the
+// dash and the quote they use get their roff names, other bytes above
+// 0x7F their Unicode code points.
+std::string roffByte(unsigned char c) {
+    switch (c) {
+        case '\\':
+            return "\\e";
+        case '-':
+            return "\\-";
+        case 0x91:
+            return "\\(oq";
+        case 0x92:
+            return "\\(cq";
+        case 0x93:
+            return "\\(lq";
+        case 0x94:
+            return "\\(rq";
+        case 0x96:
+            return "\\(en";
+        case 0x97:
+            return "\\(em";
+        default:
+            break;
+    }
+    if (c >= 0x80) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "\\[u%04X]", static_cast<unsigned>(c));
+        return buf;
+    }
+    return std::string(1, static_cast<char>(c));
+}
+
+// The lines of a help text shown in the default edition of this build,
+// with the program name filled in.
+std::string text(const HelpData::Line* lines, std::size_t count) {
+    std::string out;
+    char buffer[4096];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!HelpData::isShown(lines[i].when, false, HelpData::kSolarisBuild)) continue;
+        std::snprintf(buffer, sizeof buffer, lines[i].format, kName);
+        out += buffer;
+    }
+    return out;
+}
+
+// A help text as unfilled roff lines: a line that would start with a
+// control character is protected, blank lines are kept.
+void printUnfilled(const std::string& help) {
+    std::printf(".nf\n");
+    std::string line;
+    for (std::size_t i = 0; i <= help.size(); ++i) {
+        if (i < help.size() && help[i] != '\n') {
+            line += help[i];
+            continue;
+        }
+        std::size_t end = line.find_last_not_of(" \t\r");
+        line.erase(end == std::string::npos ? 0 : end + 1);
+        std::string roff;
+        if (!line.empty() && (line[0] == '.' || line[0] == '\'')) roff = "\\&";
+        for (char c : line) roff += roffByte(static_cast<unsigned char>(c));
+        if (i < help.size() || !roff.empty()) std::printf("%s\n", roff.empty() ? "" : roff.c_str());
+        line.clear();
+    }
+    std::printf(".fi\n");
+}
+
+// A text of this page (not of the help) as roff: hyphens as minus signs.
+std::string roff(const char* s) {
+    std::string out;
+    for (; *s; ++s) out += *s == '-' ? std::string("\\-") : std::string(1, *s);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: brevant_manpage VERSION DATE\n");
+        return 2;
+    }
+    std::printf(".\\\" Made by brevant_manpage from the help texts of the program.\n");
+    std::printf(".TH BREVANT 8 \"%s\" \"Brevant %s\" \"System Administration\"\n", argv[2], argv[1]);
+    std::printf(".SH NAME\nbrevant \\- manage Corvane SAS/SATA RAID controllers\n");
+    std::printf(".SH SYNOPSIS\n.B brevant\n.I command\n.RI [ options ]\n.br\n.B brevant \\-h\n.RI [ command ]\n");
+    std::printf(".SH DESCRIPTION\n%s",
+                roff("brevant manages Corvane SAS/SATA RAID controllers, their drives and logical drives: one\n"
+                     "command per run, text output that scripts can parse, and an exit code they can test.\n"
+                     "It loads the controller-access library libtarnlib.so at run time, first from\n"
+                     "/opt/Corvane/Brevant, then from the dynamic loader's search path, then from the\n"
+                     "working directory.\n"
+                     ".PP\n"
+                     "Adapters are chosen with -aN (-a0, -a0,1 or -aALL) on nearly every command; drives\n"
+                     "as -PhysDrv[E:S], the enclosure id E and the slot S that -PDList shows; logical\n"
+                     "drives with -Lx, -L0,1 or -LALL. The usage lines below name the program Brevant;\n"
+                     "it is run as brevant.\n")
+                    .c_str());
+    std::printf(".SH EXIT STATUS\n%s",
+                roff("Most commands exit with 0, or with the status of what failed. Counting commands\n"
+                     "(-AdpCount, -LDGetNum, -PDGetNum, ...) exit with the count. Every run ends its\n"
+                     "standard output with the line \"Exit Code: 0xNN\" holding the same value; error\n"
+                     "messages are printed on standard output too.\n")
+                    .c_str());
+    std::printf(".SH FILES\n%s",
+                roff(".TP\n/opt/Corvane/Brevant/libtarnlib.so\nthe controller-access library\n"
+                     ".TP\nVerbix.log, VxDbg.log, Tolvant.log\nthe application and debug logs and a copy of the screen "
+                     "output, in the working directory\n")
+                    .c_str());
+    std::printf(".SH COMMANDS\n");
+    printUnfilled(text(HelpData::kGeneral, HelpData::kGeneralCount));
+    std::printf(".SH \"COMMAND HELP\"\n%s", roff("What brevant -h command prints for each command.\n").c_str());
+    for (std::size_t i = 0; i < HelpData::kAllEntryCount; ++i) {
+        const HelpData::Entry& e = *HelpData::kAllEntries[i];
+        const std::string help = text(e.lines, e.count);
+        if (help.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        std::printf(".SS %s\n", roff(e.name).c_str());
+        printUnfilled(help);
+    }
+    return std::ferror(stdout) ? 1 : 0;
+}

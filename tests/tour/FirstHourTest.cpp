@@ -1,0 +1,164 @@
+// The first-hour section of the README, run as a new user would run it:
+// every line there that starts with "$ " is carried out in one scratch
+// directory against copies of the example machines (sim/machines/), and
+// what the README shows after it is compared with what the run printed.
+//
+// The lines shown are the output shortened: blanks at either end of a line
+// and blank lines do not count, "..." stands for any number of lines left
+// out, and lines shown one after another follow one another in the output.
+// A command shown without "..." before its first line starts its output
+// with it; the last line shown, "Exit Code: 0xNN", is the last line
+// printed, and NN is the program's exit status. When the program's output
+// changes on purpose, a failure here prints the whole new output and exit
+// code: copy the lines the README should show from it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliHarness.h"
+#include "TextFile.h"
+
+namespace {
+
+struct Step {
+    int line = 0;             // in README.md
+    std::string command;      // after "$ "
+    std::vector<std::string> shown;
+};
+
+std::string trimmed(const std::string& s) {
+    const std::size_t from = s.find_first_not_of(" \t\r");
+    if (from == std::string::npos) return "";
+    return s.substr(from, s.find_last_not_of(" \t\r") - from + 1);
+}
+
+// The steps of the README's first-hour section, in order.
+std::vector<Step> tourSteps() {
+    std::istringstream in(clitest::readText(std::string(BREVANT_SOURCE_DIR) + "/README.md"));
+    std::vector<Step> steps;
+    bool inSection = false, inStep = false;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.compare(0, 3, "## ") == 0) {
+            inSection = line == "## The first hour";
+            inStep = false;
+            continue;
+        }
+        if (!inSection) continue;
+        if (line.compare(0, 6, "    $ ") == 0) {
+            steps.push_back(Step{number, line.substr(6), {}});
+            inStep = true;
+        } else if (inStep && line.compare(0, 4, "    ") == 0) {
+            if (!trimmed(line).empty()) steps.back().shown.push_back(trimmed(line));
+        } else if (!trimmed(line).empty()) {
+            inStep = false;
+        }
+    }
+    return steps;
+}
+
+// Whether the shown lines are the output shortened (see the top).
+bool shows(const std::vector<std::string>& shown, const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (!trimmed(line).empty()) lines.push_back(trimmed(line));
+    std::size_t at = 0;  // next output line that may match
+    bool gap = false;    // a "..." before the run being matched
+    std::size_t i = 0;
+    while (i < shown.size()) {
+        if (shown[i] == "...") {
+            gap = true;
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < shown.size() && shown[end] != "...") ++end;
+        // The run shown[i, end) as consecutive output lines from `at` on
+        // (only at `at` itself without a gap before it).
+        bool found = false;
+        for (std::size_t start = at; start + (end - i) <= lines.size(); ++start) {
+            bool same = true;
+            for (std::size_t k = i; k < end && same; ++k) same = lines[start + k - i] == shown[k];
+            if (same) {
+                at = start + (end - i);
+                found = true;
+                break;
+            }
+            if (!gap) break;
+        }
+        if (!found) return false;
+        gap = false;
+        i = end;
+    }
+    return gap || at == lines.size();
+}
+
+int exitCodeShown(const std::vector<std::string>& shown) {
+    if (shown.empty() || shown.back().compare(0, 12, "Exit Code: 0") != 0) return -1;
+    return static_cast<int>(std::stoul(shown.back().substr(11), nullptr, 16));
+}
+
+TEST(FirstHour, EveryReadmeLineRunsAsShown) {
+    const std::vector<Step> steps = tourSteps();
+    ASSERT_GE(steps.size(), 50u) << "the README's first-hour section";
+    clitest::CliRun run;
+    bool machine = false;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("README.md:" + std::to_string(s.line) + ": $ " + s.command);
+        const std::vector<std::string> words = clitest::splitArgs(s.command);
+        ASSERT_FALSE(words.empty());
+        if (words[0] == "cp") {
+            // A copy of an example machine becomes the state file.
+            ASSERT_EQ(words.size(), 3u);
+            ASSERT_EQ(words[2], "machine.json");
+            const std::string& from = words[1];
+            const std::size_t name = from.rfind("/machines/");
+            ASSERT_NE(name, std::string::npos) << "a copy of an example machine";
+            run.writeState(clitest::readText(std::string(BREVANT_SOURCE_DIR) + "/sim" + from.substr(name)));
+            machine = true;
+            EXPECT_TRUE(s.shown.empty());
+            continue;
+        }
+        if (words[0] == "export") {
+            EXPECT_EQ(s.command, "export TARNSIM_STATE=$PWD/machine.json");
+            continue;
+        }
+        ASSERT_TRUE(machine) << "a machine is copied first";
+        if (words[0] == "tarnsim-fwimage") {
+            const pid_t pid =
+                run.startProgram(clitest::CliRun::binaryDir() + "/tarnsim-fwimage",
+                                 std::vector<std::string>(words.begin() + 1, words.end()), run.path("maker.out"),
+                                 run.path("maker.err"));
+            EXPECT_EQ(clitest::CliRun::waitExit(pid), 0) << run.readFile("maker.err");
+            EXPECT_TRUE(s.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(words[0], "brevant") << "the tour runs brevant, tarnsim-fwimage, cp and export only";
+        const clitest::Result r = run.run(std::vector<std::string>(words.begin() + 1, words.end()));
+        EXPECT_EQ(r.exitCode, exitCodeShown(s.shown)) << "the exit code the README shows";
+        EXPECT_TRUE(shows(s.shown, r.out)) << "the README shows lines this run did not print; it printed (exit code "
+                                           << r.exitCode << "):\n"
+                                           << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// The comparison itself, on a small output.
+TEST(FirstHour, ShortenedOutputsMatchAsDescribed) {
+    const std::string out = "\r      \nA\n\nB\nC\n\nExit Code: 0x00\n";
+    EXPECT_TRUE(shows({"A", "B", "C", "Exit Code: 0x00"}, out));
+    EXPECT_TRUE(shows({"A", "...", "Exit Code: 0x00"}, out));
+    EXPECT_TRUE(shows({"...", "C", "Exit Code: 0x00"}, out));
+    EXPECT_TRUE(shows({"...", "B", "..."}, out));
+    EXPECT_FALSE(shows({"B", "...", "Exit Code: 0x00"}, out)) << "output starts with A";
+    EXPECT_FALSE(shows({"A", "C", "...", "Exit Code: 0x00"}, out)) << "B comes between";
+    EXPECT_TRUE(shows({"A", "..."}, "A\nX\n"));
+    EXPECT_FALSE(shows({"...", "B"}, out)) << "the output goes on after B";
+    EXPECT_FALSE(shows({"...", "D", "..."}, out));
+}
+
+}  // namespace
