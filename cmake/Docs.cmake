@@ -47,7 +47,16 @@ add_custom_command(OUTPUT ${_doc}/brevant.8 ${_doc}/brevant.8.gz
 add_custom_command(OUTPUT ${_doc}/changelog.gz
   COMMAND ${BREVANT_GZIP} -9nc ${_doc}/changelog > ${_doc}/changelog.gz
   DEPENDS ${_doc}/changelog VERBATIM)
-add_custom_target(brevant_docs DEPENDS ${_doc}/brevant.8.gz ${_doc}/changelog.gz)
+set(_docs ${_doc}/brevant.8.gz ${_doc}/changelog.gz)
+if(NOT BREVANT_SOLARIS)
+  # The firmware image maker's page, installed with the simulator.
+  add_custom_command(OUTPUT ${_doc}/tarnsim-fwimage.1.gz
+    COMMAND ${BREVANT_GZIP} -9nc ${PROJECT_SOURCE_DIR}/sim/tools/tarnsim-fwimage.1 > ${_doc}/tarnsim-fwimage.1.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/sim/tools/tarnsim-fwimage.1 VERBATIM)
+  list(APPEND _docs ${_doc}/tarnsim-fwimage.1.gz)
+  install(FILES ${_doc}/tarnsim-fwimage.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT simulator EXCLUDE_FROM_ALL)
+endif()
+add_custom_target(brevant_docs DEPENDS ${_docs})
 # Building the program builds its manual page, so that installing after
 # `--target brevant` finds it.
 add_dependencies(brevant brevant_docs)
