@@ -53,6 +53,14 @@ const Case kCases[] = {
      "ctrlinfo-fails.txt",
      3,
      [](clitest::CliRun& run) { run.injectStatus("0x01010000", 3, kReportCtrlInfoCall); }},
+    // With -aALL a controller without information does not keep the next
+    // one from its report; the command ends with the first failure.
+    {"degraded",
+     true,
+     {"-AdpAlILog", "-aALL"},
+     "ctrlinfo-fails-first.txt",
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 3, kReportCtrlInfoCall); }},
     // A drive list that cannot be read ends the report after the controller.
     {"",
      true,
