@@ -4,7 +4,8 @@
 // with a RAID 5 degraded by a rebuilding drive, a mirror of 4K-sector
 // drives, an enclosure, a tape, a drive whose id the pass-through cannot
 // address, defect lists, events of every kind, a terminal log of three
-// chunks; and a controller with nothing configured and no battery). The
+// chunks; and a controller with nothing configured and no battery), and
+// fixtures/spanned.json (a RAID 10 and a RAID 50 of two spans each). The
 // host files come from host/ (or none); the host's clock stands at
 // 2026-12-27 12:30:00 UTC (the harness's BREVANT_HOST_CLOCK).
 #include <gtest/gtest.h>
@@ -44,6 +45,9 @@ struct Case {
 const Case kCases[] = {
     {"", true, {"-AdpAlILog", "-a0"}, "builtin.txt", 0, nullptr},
     {"degraded", true, {"-AdpAlILog", "-aALL"}, "degraded.txt", 0, nullptr},
+    // A RAID 10 and a RAID 50 of two spans each: the redundant space is the
+    // mirrored half and the parity of both spans, counted once.
+    {"spanned", true, {"-AdpAlILog", "-a0"}, "spanned.txt", 0, nullptr},
     // No host file to read: their lines are left out.
     {"", false, {"-AdpAlILog", "-a0"}, "host-none.txt", 0, nullptr},
     // A controller without information prints nothing of the report.
