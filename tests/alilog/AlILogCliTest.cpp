@@ -32,6 +32,13 @@ const std::uint32_t kReportCtrlInfoCall = 3;
 const std::uint32_t kReportCtrlInfoCall = 2;
 #endif
 const std::uint32_t kReportPdListCall = 3;
+// The first adapter's report read on a machine of two controllers (the
+// Solaris build's discovery reads each controller's information).
+#ifdef BREVANT_SOLARIS
+const std::uint32_t kFirstOfTwoCtrlInfoCall = 4;
+#else
+const std::uint32_t kFirstOfTwoCtrlInfoCall = 2;
+#endif
 
 struct Case {
     const char* fixture;  // "" for the built-in machine
@@ -64,7 +71,7 @@ const Case kCases[] = {
      {"-AdpAlILog", "-aALL"},
      "ctrlinfo-fails-first.txt",
      3,
-     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 3, kReportCtrlInfoCall); }},
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 3, kFirstOfTwoCtrlInfoCall); }},
     // A drive list that cannot be read ends the report after the controller.
     {"",
      true,
