@@ -237,7 +237,8 @@ void AdpAlIInLogCp::printControllerSection() {
         // charge, the cache-offload module's (and an unknown type's) none.
         using B = _CV_BBU_STATUS;
         const unsigned type = b.batteryType;
-        const bool kelvra = type == B::kKelvra || type == B::kPlinthLegacy || type == B::kKelvraR3 || type == B::kKelvra08;
+        const bool kelvra =
+            type == B::kKelvra || type == B::kPlinthLegacy || type == B::kKelvraR3 || type == B::kKelvra08;
         if (kelvra || type == B::kBbu) {
             batteryLabel("KELVRA Relative State Of Charge:");
             S(vxFormat("%d ", kelvra ? b.kelvraDetail.relativeStateOfCharge : b.bbuDetail.relativeStateOfCharge));
