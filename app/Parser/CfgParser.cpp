@@ -53,6 +53,7 @@ CfgParser::CfgParser(unsigned short tokenId)
                    {TOKEN_NOCACHEDBADBBU, "NoCachedBadBBU"},
                    {TOKEN_RA, "RA"},
                    {TOKEN_NORA, "NORA"},
+                   {TOKEN_ADRA, "ADRA"},
                    {TOKEN_CACHED, "Cached"},
                    {TOKEN_DIRECT, "Direct"},
                    {TOKEN_STRPSZ, "strpsz"},
@@ -73,6 +74,7 @@ CfgParser::CfgParser(unsigned short tokenId)
     registerHandler(TOKEN_WB, &CfgParser::handleTokenWrPolicy);
     registerHandler(TOKEN_RA, &CfgParser::handleTokenRdPolicy);
     registerHandler(TOKEN_NORA, &CfgParser::handleTokenRdPolicy);
+    registerHandler(TOKEN_ADRA, &CfgParser::handleTokenRdPolicy);
     registerHandler(TOKEN_CACHED, &CfgParser::handleTokenIOPolicy);
     registerHandler(TOKEN_DIRECT, &CfgParser::handleTokenIOPolicy);
     registerHandler(TOKEN_CACHEDBADBBU, &CfgParser::handleTokenBadBBU);
@@ -133,7 +135,7 @@ int CfgParser::handleTokenWrPolicy(ArrayList<Token*>* tokens, unsigned char inde
 }
 
 int CfgParser::handleTokenRdPolicy(ArrayList<Token*>* tokens, unsigned char index) {
-    return takeChoice(tokens, index, {{TOKEN_RA, 0}, {TOKEN_NORA, 2}}, &readPolicy_);
+    return takeChoice(tokens, index, {{TOKEN_RA, 0}, {TOKEN_ADRA, 1}, {TOKEN_NORA, 2}}, &readPolicy_);
 }
 
 int CfgParser::handleTokenIOPolicy(ArrayList<Token*>* tokens, unsigned char index) {

@@ -4,7 +4,8 @@
 // with a RAID 5 degraded by a rebuilding drive, a mirror of 4K-sector
 // drives, an enclosure, a tape, a drive whose id the pass-through cannot
 // address, defect lists, events of every kind, a terminal log of three
-// chunks; and a controller with nothing configured and no battery). The
+// chunks; and a controller with nothing configured and no battery), and
+// fixtures/spanned.json (a RAID 10 and a RAID 50 of two spans each). The
 // host files come from host/ (or none); the host's clock stands at
 // 2026-12-27 12:30:00 UTC (the harness's BREVANT_HOST_CLOCK).
 #include <gtest/gtest.h>
@@ -31,6 +32,13 @@ const std::uint32_t kReportCtrlInfoCall = 3;
 const std::uint32_t kReportCtrlInfoCall = 2;
 #endif
 const std::uint32_t kReportPdListCall = 3;
+// The first adapter's report read on a machine of two controllers (the
+// Solaris build's discovery reads each controller's information).
+#ifdef BREVANT_SOLARIS
+const std::uint32_t kFirstOfTwoCtrlInfoCall = 4;
+#else
+const std::uint32_t kFirstOfTwoCtrlInfoCall = 2;
+#endif
 
 struct Case {
     const char* fixture;  // "" for the built-in machine
@@ -44,6 +52,9 @@ struct Case {
 const Case kCases[] = {
     {"", true, {"-AdpAlILog", "-a0"}, "builtin.txt", 0, nullptr},
     {"degraded", true, {"-AdpAlILog", "-aALL"}, "degraded.txt", 0, nullptr},
+    // A RAID 10 and a RAID 50 of two spans each: the redundant space is the
+    // mirrored half and the parity of both spans, counted once.
+    {"spanned", true, {"-AdpAlILog", "-a0"}, "spanned.txt", 0, nullptr},
     // No host file to read: their lines are left out.
     {"", false, {"-AdpAlILog", "-a0"}, "host-none.txt", 0, nullptr},
     // A controller without information prints nothing of the report.
@@ -53,6 +64,14 @@ const Case kCases[] = {
      "ctrlinfo-fails.txt",
      3,
      [](clitest::CliRun& run) { run.injectStatus("0x01010000", 3, kReportCtrlInfoCall); }},
+    // With -aALL a controller without information does not keep the next
+    // one from its report; the command ends with the first failure.
+    {"degraded",
+     true,
+     {"-AdpAlILog", "-aALL"},
+     "ctrlinfo-fails-first.txt",
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x01010000", 3, kFirstOfTwoCtrlInfoCall); }},
     // A drive list that cannot be read ends the report after the controller.
     {"",
      true,

@@ -62,18 +62,19 @@ TEST(AlILogText, RedundantSpaceNeverDividesByZero) {
     };
     const Row rows[] = {
         {0, 1000, 2, 1, 0},
-        {1, 1000, 2, 2, 2000},        // RAID 10: the whole size per span
+        {1, 1000, 2, 2, 1000},        // RAID 10: the mirrored half of the spans together
         {0x11, 1000, 2, 1, 1000},
         {5, 2097152, 3, 1, 1048576},  // 512 MB of 512-byte blocks
         {5, 1000, 1, 1, 0},
         {5, 1000, 0, 1, 0},
-        {6, 3000, 5, 2, 4000},
+        {6, 3000, 5, 2, 2000},        // RAID 60: two drives' share of each span
+        {5, 4000, 3, 2, 2000},        // RAID 50: one drive's share of each span
         {6, 3000, 2, 1, 0},
         {6, 3000, 1, 1, 0},
         {7, 1000, 3, 1, 0},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(AdpAlIInLogCp::redundantBlocks(r.prl, r.size, r.drives, r.spans), r.blocks) << int(r.prl);
+        EXPECT_EQ(AdpAlIInLogCp::redundantBlocks(r.prl, r.size, r.drives), r.blocks) << int(r.prl);
     }
     EXPECT_EQ(AdpAlIInLogCp::sizeInMb(1048576, 512), 512u);
     EXPECT_EQ(AdpAlIInLogCp::sizeInMb(2000000, 0), 976u);

@@ -35,8 +35,8 @@ const TranscriptCase kCases[] = {
      {"-FwTermLog -Dsply -aALL", "-FwTermLog -BBUGet -aALL", "-FwTermLog -BBUon -aALL", "-FwTermLog -BBUGet -aALL",
       "-FwTermLog -Clear -a1", "-FwTermLog -Dsply -aALL"},
      nullptr},
-    // The second chunk cannot be read: the first stays printed and the
-    // status is the result (the adapters after a failed one are not run).
+    // The second chunk cannot be read: the first stays printed, the next
+    // adapter still shows its log and the status is the result.
     {"termlog-read-fails.txt", "degraded", {"-FwTermLog -Dsply -aALL"}, "0x01090200"},
     {"termlog-clear-fails.txt", "", {"-FwTermLog -Clear -a0", "-FwTermLog -Clear -a0"}, "0x01090100"},
 };

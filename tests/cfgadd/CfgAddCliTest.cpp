@@ -60,6 +60,9 @@ json machine(const std::string& name) {
         c["arrays"].push_back({{"ref", 1}, {"drives", {57, 58}}});
         c["logicalDrives"].push_back({{"targetId", 2}, {"name", "cache"}, {"raidLevel", 1}, {"sscd", true},
                                       {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 0}}}}});
+    } else if (name == "sata-hdd") {
+        // Slot 1 holds a SATA disk among the SAS disks.
+        drives[1]["interface"] = "SATA";
     } else if (name == "limit") {
         c["ctrlInfo"] = {{"maxLDs", 2}};
     } else if (name != "many") {
@@ -288,4 +291,60 @@ TEST(CfgAddCli, LaterStepsDoNotHideAFailure) {
     // associated, and the last one made does not turn the result back.
     runCase({"many", {"-CfgLdAdd", "-r0[32:0]", "-sz10GB", "-sz10GB", "-Cache", "-a0"}, "cache_missing", 1, {}},
             [](const json& s) { EXPECT_EQ(s["controllers"][0]["logicalDrives"].size(), 4u); });
+}
+
+// Drives of different kinds within one span (SAS and SATA disks, a disk
+// and an SSD), which the controller's mixing rules do not allow: the span
+// is refused before the configuration is sent, whether it is the first
+// span or a later one.
+TEST(CfgAddCli, DrivesOfDifferentKindsInOneSpanAreRefused) {
+    const Case cases[] = {
+        {"sata-hdd", {"-CfgLdAdd", "-r1[32:0,32:1]", "-a0"}, "refused_kinds_sas_sata", 1, {}},
+        {"many", {"-CfgLdAdd", "-r1[32:0,32:17]", "-a0"}, "refused_kinds_hdd_ssd", 1, {}},
+        {"many", {"-CfgSpanAdd", "-r10", "-Array0[32:2,32:3]", "-Array1[32:0,32:17]", "-a0"},
+         "refused_kinds_second_span", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        clitest::CliRun run;
+        run.writeState(machine(c.machine));
+        const json before = run.state();
+        run.enableJournal();
+        const clitest::Result r = run.run(c.args);
+        golden().expect(r.out, std::string(c.golden) + ".txt");
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(run.state()["controllers"], before["controllers"]);
+        for (const json& sent : run.journal()) EXPECT_NE(sent.value("opcode", ""), "0x04020000") << "no configuration written";
+    }
+}
+
+// ADRA at creation sets adaptive read-ahead (both read-ahead bits of the
+// cache policy), as -LDSetProp ADRA does, with each creation command.
+TEST(CfgAddCli, AdaptiveReadAheadAtCreation) {
+    const Case cases[] = {
+        {"many", {"-CfgLdAdd", "-r1[32:0,32:1]", "-ADRA", "-a0"}, "adra_ldadd", 0,
+         {{kLdInfoNew, "adra_ldadd_ldinfo"}}},
+        {"many", {"-CfgSpanAdd", "-r10", "-Array0[32:0,32:1]", "-Array1[32:2,32:3]", "-ADRA", "-a0"}, "adra_spanadd", 0,
+         {}},
+        {"builtin", {"-CfgEachDskRaid0", "-ADRA", "-a0"}, "adra_eachdsk", 0, {}},
+        {"builtin", {"-CfgAllFreeDrv", "-r0", "-ADRA", "-a0"}, "adra_allfree", 0, {}},
+    };
+    for (const Case& c : cases) {
+        clitest::CliRun probe;
+        if (std::string(c.machine) != "builtin") probe.writeState(machine(c.machine));
+        const std::size_t before = probe.state()["controllers"][0]["logicalDrives"].size();
+        runCase(c, [before](const json& s) {
+            const json& lds = s["controllers"][0]["logicalDrives"];
+            ASSERT_GT(lds.size(), before) << "a logical drive was made";
+            // A policy byte as the state file writes it: a number or its
+            // hexadecimal text.
+            const auto byte = [](const json& v) -> unsigned long {
+                return v.is_string() ? std::stoul(v.get<std::string>(), nullptr, 0) : v.get<unsigned long>();
+            };
+            for (std::size_t i = before; i < lds.size(); ++i) {
+                EXPECT_EQ(byte(lds[i].at("defaultCachePolicy")) & 0x0Cu, 0x0Cu) << lds[i];
+                EXPECT_EQ(byte(lds[i].at("currentCachePolicy")) & 0x0Cu, 0x0Cu) << lds[i];
+            }
+        });
+    }
 }

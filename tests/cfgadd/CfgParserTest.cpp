@@ -205,11 +205,14 @@ TEST(CfgAddParser, EncryptionAndPowerSavingWords) {
     }
 }
 
-TEST(CfgAddParser, AdaptiveReadAheadIsReportedAndLeftOut) {
+// ADRA is adaptive read-ahead, read policy 1.
+TEST(CfgAddParser, AdaptiveReadAheadIsReadPolicyOne) {
     const Outcome out = parseLine("-CfgLdAdd -r0[32:0] -ADRA -a0");
     ASSERT_TRUE(out.parsed);
-    EXPECT_EQ(out.objects, std::vector<Fields>{ldAdd(0, {"32:0"})});
-    EXPECT_EQ(out.printed, "Unexpected parameter ADRA given in the command line.\n");
+    Fields f = ldAdd(0, {"32:0"});
+    f.read = 1;
+    EXPECT_EQ(out.objects, std::vector<Fields>{f});
+    EXPECT_EQ(out.printed, "");
 }
 
 TEST(CfgAddParser, EachDiskAndSpanAddLines) {

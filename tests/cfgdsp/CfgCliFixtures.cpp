@@ -82,6 +82,18 @@ json preserved() {
     });
 }
 
+json fourK() {
+    const json sectors = {{"blockSize", 4096}};
+    return clitest::StateBuilder()
+        .controller(0)
+        .enclosure(252, 12)
+        .drive(20, 252, 0, "SAS", "HDD", kHdd / 8, "online", sectors)
+        .drive(21, 252, 1, "SAS", "HDD", kHdd / 8, "online", sectors)
+        .array(0, {20, 21})
+        .logicalDrive(0, 1, 0, "fourk", {{"cachePinned", true}, {"spans", {{{"array", 0}, {"numBlocks", "0x1000000"}}}}})
+        .json();
+}
+
 json& ctrl(json& m) { return m["controllers"][0]; }
 
 json& ld(json& m, unsigned targetId) {

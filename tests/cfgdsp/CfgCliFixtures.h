@@ -31,6 +31,10 @@ nlohmann::json unconfigured();
 // blocked while its SSD cache is offline, and of target id 5, no longer
 // configured.
 nlohmann::json preserved();
+// A controller whose drives have 4096-byte sectors: RAID 1 "fourk" (target
+// id 0) on the first 64 GiB of two 600 GB SAS disks, holding preserved
+// cache, with the rest of the array free.
+nlohmann::json fourK();
 
 nlohmann::json& ctrl(nlohmann::json& m);
 nlohmann::json& ld(nlohmann::json& m, unsigned targetId);

@@ -25,4 +25,14 @@ TEST(CfgDsplyCli, TreesAndFreeSpaceOfEachKindOfGroup) {
     for (const CliCase& c : cases) expectRun(c);
 }
 
+// On drives of 4096-byte sectors the counts are in those blocks: the sizes
+// shown are four kilobytes a block (the block counts stay as counted).
+TEST(CfgDsplyCli, SizesOfDrivesWithLargeSectors) {
+    const CliCase cases[] = {
+        {"free_4k", fourK(), "-CfgFreeSpaceinfo -a0", 0, false},
+        {"list_preserved_4k", fourK(), "-GetPreservedCacheList -a0", 0, false},
+    };
+    for (const CliCase& c : cases) expectRun(c);
+}
+
 }  // namespace

@@ -185,3 +185,19 @@ TEST(HelpVersionCli, FailedOemQueryKeepsTheDefaultEdition) {
     EXPECT_EQ(kLineDone + kBanner + entry("brevant", "ADPCOUNT") + kExit0, r.out);
     EXPECT_EQ(0, r.exitCode);
 }
+
+// The secure-erase entry names the -Force that a start needs and the
+// DeleteVd that may follow the erase type, in its syntax and its
+// description.
+TEST(HelpVersionCli, SecureEraseEntryShowsForceAndDeleteVd) {
+    clitest::CliRun run;
+    run.writeState(noControllers());
+    clitest::Result r = run.run({"-h", "SecureErase"});
+    const std::string text = entry("brevant", "SECUREERASE");
+    EXPECT_EQ(kLineDone + kBanner + text + kExit0, r.out);
+    EXPECT_EQ(0, r.exitCode);
+    EXPECT_NE(text.find("ErasePatternB]]] [DeleteVd]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("-LALL] [-Force] -aN|-a0,1,2|-aALL\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("        DeleteVd: "), std::string::npos) << text;
+    EXPECT_NE(text.find("        -Force: "), std::string::npos) << text;
+}

@@ -41,6 +41,12 @@ struct FlashCase {
 std::string moduleImage(const std::string& version) { return ImageBuilder(1, 100).module(version).str(); }
 const std::vector<std::string> kModule{"-FWTYPE", "1"};
 nlohmann::json noBattery() { return clitest::StateBuilder().controller(0).set("battery", {{"present", false}}).json(); }
+// The built-in machine with another module version.
+nlohmann::json moduleRuns(const std::string& version) {
+    nlohmann::json machine = clitest::builtInMachine();
+    machine["controllers"][0]["battery"]["moduleVersion"] = version;
+    return machine;
+}
 
 std::string withVersion(const std::string& version) { return ImageBuilder(2).app(version).str(); }
 std::string wrongFamily() {
@@ -82,6 +88,10 @@ const FlashCase kCases[] = {
     // An equal module version is flashed again; only an older one is refused.
     {"flash-module-same.txt", moduleImage("1.07"), kModule, nullptr, nullptr, 0, 0, true},
     {"flash-module-older.txt", moduleImage("1.05"), kModule, nullptr, nullptr, 0, 1, false},
+    // Dotted numbers compare as numbers: 1.10 is newer than 1.9, 1.9 older
+    // than 1.10.
+    {"flash-module-newer-number.txt", moduleImage("1.10"), kModule, moduleRuns("1.9"), nullptr, 0, 0, true},
+    {"flash-module-older-number.txt", moduleImage("1.9"), kModule, moduleRuns("1.10"), nullptr, 0, 1, false},
     // Without a cache-backup module the controller refuses the image.
     {"flash-module-no-battery.txt", moduleImage("1.10"), kModule, noBattery(), nullptr, 0, 17, false},
     {"flash-module-design-fails.txt", moduleImage("1.10"), kModule, nullptr, "0x05030000", 34, 1, false},

@@ -27,7 +27,7 @@ namespace {
 
 const clitest::GoldenFile kGolden(BREVANT_SUMMARY_DIR);
 
-enum Machine { kBuiltIn, kTwoControllers, kNoBattery, kBatteryAbsent };
+enum Machine { kBuiltIn, kTwoControllers, kNoBattery, kBatteryAbsent, kFourK };
 enum Host { kHostFiles, kHostShort, kHostNone };
 
 // The host files of a run: "/" stands for the chosen fixture directory.
@@ -46,6 +46,19 @@ public:
 void prepare(clitest::CliRun& run, Machine machine) {
     if (machine == kTwoControllers) {
         run.writeState(kGolden.read("fixtures/two-controllers.json"));
+        return;
+    }
+    if (machine == kFourK) {
+        // Two 600 GB disks of 4096-byte sectors holding a 64 GiB mirror.
+        const nlohmann::json sectors = {{"blockSize", 4096}};
+        run.writeState(clitest::StateBuilder()
+                           .controller(0)
+                           .enclosure(252, 12)
+                           .drive(20, 252, 0, "SAS", "HDD", 146515446, "online", sectors)
+                           .drive(21, 252, 1, "SAS", "HDD", 146515446, "online", sectors)
+                           .array(0, {20, 21})
+                           .logicalDrive(0, 1, 0, "fourk", {{"spans", {{{"array", 0}, {"numBlocks", "0x1000000"}}}}})
+                           .json());
         return;
     }
     nlohmann::json state = run.state();
@@ -91,6 +104,8 @@ const Case kCases[] = {
     {kNoBattery, kHostFiles, {"-ShowSummary", "-f", kFileName, "-a0"}, "nobattery-file.txt", 0, nullptr},
     // A status record of battery type 0 names it.
     {kBatteryAbsent, kHostFiles, {"-ShowSummary", "-a0"}, "absent-screen.txt", 0, nullptr},
+    // Drives of 4096-byte sectors: capacity and size count those blocks.
+    {kFourK, kHostFiles, {"-ShowSummary", "-a0"}, "fourk-screen.txt", 0, nullptr},
     // Host files: a release line too short for a value, and none at all.
     {kBuiltIn, kHostShort, {"-ShowSummary", "-a0"}, "host-short.txt", 0, nullptr},
     {kBuiltIn, kHostNone, {"-ShowSummary", "-f", kFileName, "-a0"}, "host-none.txt", 0, nullptr},

@@ -232,12 +232,23 @@ void AdpAlIInLogCp::printControllerSection() {
         S(vxFormat("%d mA", b.current));
         batteryLabel("BBU Temperature:");
         S(vxFormat("%d C", b.temperature));
-        batteryLabel("KELVRA Relative State Of Charge:");
-        S(vxFormat("%d ", b.kelvraDetail.relativeStateOfCharge));
-        batteryLabel("KELVRA Charging Current:");
-        S(vxFormat("%d mA", b.kelvraDetail.chargingCurrent));
-        batteryLabel("KELVRA Absolute State Of Charge:");
-        S(vxFormat("%d", b.kelvraDetail.absoluteStateOfCharge));
+        // The detail is laid out by the battery's type: the Kelvra layout
+        // has all three figures, the built-in battery's only the relative
+        // charge, the cache-offload module's (and an unknown type's) none.
+        using B = _CV_BBU_STATUS;
+        const unsigned type = b.batteryType;
+        const bool kelvra =
+            type == B::kKelvra || type == B::kPlinthLegacy || type == B::kKelvraR3 || type == B::kKelvra08;
+        if (kelvra || type == B::kBbu) {
+            batteryLabel("KELVRA Relative State Of Charge:");
+            S(vxFormat("%d ", kelvra ? b.kelvraDetail.relativeStateOfCharge : b.bbuDetail.relativeStateOfCharge));
+        }
+        if (kelvra) {
+            batteryLabel("KELVRA Charging Current:");
+            S(vxFormat("%d mA", b.kelvraDetail.chargingCurrent));
+            batteryLabel("KELVRA Absolute State Of Charge:");
+            S(vxFormat("%d", b.kelvraDetail.absoluteStateOfCharge));
+        }
         N();
         N();
         S("BBU Firmware Status\n");

@@ -35,6 +35,9 @@ public:
     AdpAlIInLogCp();
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
+    // With -aALL the healthy adapters still get their reports after one
+    // failed.
+    bool runsOtherAdaptersAfterFailure() const override { return true; }
 
     // The report: 0, or the first non-zero section result (which ends it).
     int print(CpController* cpController, std::uint8_t displayId);
@@ -63,10 +66,10 @@ public:
     static const char* oemModelName(std::uint16_t subVendorId);
     // MB of `blocks` blocks of `blockSize` bytes (0 means 512).
     static std::uint64_t sizeInMb(std::uint64_t blocks, std::uint16_t blockSize);
-    // The redundant blocks of a logical drive of `prl` (0 when the
-    // geometry gives none).
-    static std::uint64_t redundantBlocks(std::uint8_t prl, std::uint64_t size, std::uint8_t numDrives,
-                                         std::uint8_t spanDepth);
+    // The redundant blocks of a logical drive of `prl` whose spans of
+    // `numDrives` drives hold `size` blocks together (0 when the geometry
+    // gives none).
+    static std::uint64_t redundantBlocks(std::uint8_t prl, std::uint64_t size, std::uint8_t numDrives);
 
     // The PCI vendor id whose controllers open their report with the OEM
     // banner.

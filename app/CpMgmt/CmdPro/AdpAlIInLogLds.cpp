@@ -48,17 +48,19 @@ int percent(const _CV_PROGRESS& p) { return static_cast<int>(p.progress * 100u /
 
 }  // namespace
 
-std::uint64_t AdpAlIInLogCp::redundantBlocks(std::uint8_t prl, std::uint64_t size, std::uint8_t numDrives,
-                                             std::uint8_t spanDepth) {
+std::uint64_t AdpAlIInLogCp::redundantBlocks(std::uint8_t prl, std::uint64_t size, std::uint8_t numDrives) {
+    // The size is the whole logical drive's, every span together: a mirror
+    // (RAID 1, 10) holds as much again, the parity of RAID 5 (50) one
+    // drive's share per span and that of RAID 6 (60) two.
     switch (prl) {
         case 1:
         case 0x11:
-            return size * spanDepth;
+            return size;
         case 5:
             // A span of fewer than two drives has no parity to count.
-            return numDrives > 1 ? (size / (numDrives - 1u)) * spanDepth : 0;
+            return numDrives > 1 ? size / (numDrives - 1u) : 0;
         case 6:
-            return numDrives > 2 ? (size / (numDrives - 2u)) * spanDepth * 2u : 0;
+            return numDrives > 2 ? (size / (numDrives - 2u)) * 2u : 0;
         default:
             return 0;
     }
@@ -77,8 +79,7 @@ std::uint16_t AdpAlIInLogCp::ldBlockSize(std::uint8_t targetId) {
 void AdpAlIInLogCp::PrintLDDataReduSpaceInfo(CpController* cpController, const _CV_LD_INFO* info) {
     (void)cpController;
     const _CV_LD_PARAMETERS& p = info->ldConfig.params;
-    const std::uint8_t spans = p.spanDepth < kMaxSpans ? p.spanDepth : kMaxSpans;
-    const std::uint64_t blocks = redundantBlocks(p.PRL, info->size, p.numDrives, spans);
+    const std::uint64_t blocks = redundantBlocks(p.PRL, info->size, p.numDrives);
     const std::uint64_t value = sizeInMb(blocks, ldBlockSize(info->ldConfig.properties.ldRef.targetId));
     S(vxFormat("\n%s %u\n", "Total Redundant space(MB)       :", static_cast<unsigned>(value & 0xFFFFFFFFu)));
 }

@@ -91,7 +91,9 @@ int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po,
             const std::string imageVersion = found->version();
             PRINT_MESSAGE(0x31804, module.c_str());
             PRINT_MESSAGE(0x31805, imageVersion.c_str());
-            older = std::strncmp(imageVersion.c_str(), module.c_str(), 6) < 0;
+            // Dotted numbers compare as numbers ("1.10" is newer than "1.9");
+            // an equal version may be flashed again.
+            older = flashimage::CompareVersion(imageVersion.c_str(), module.c_str()) < 0;
         }
     }
     if (invalid) return kImageBad;

@@ -17,6 +17,9 @@ public:
     static bool changesController(const ParsedObject& po);
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
+    // With -aALL the sub-option runs on every adapter, also after one
+    // failed.
+    bool runsOtherAdaptersAfterFailure() const override { return true; }
 
     // Every sub-option but the display: 0, -1 or the firmware status.
     static int handelSubop(CpController* cpController, int displayId, std::uint16_t suboption);

@@ -33,6 +33,11 @@ public:
     // True when no further pass is needed (the dispatcher runs the
     // processor again while it answers false).
     virtual bool isDone();
+    // Whether, with the command given for several adapters (-aALL), the
+    // adapters after one whose run failed still run (a report that matters
+    // most when one controller fails). The command's result stays the
+    // first failure. False: the remaining adapters are not run.
+    virtual bool runsOtherAdaptersAfterFailure() const { return false; }
     virtual ~CommandProcessor();
 
     // Whether this run of the command changes the controller, as the

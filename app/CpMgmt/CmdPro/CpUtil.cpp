@@ -1,5 +1,6 @@
 #include "CpUtil.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,15 @@ int hexDigit(char c) {
     return -1;
 }
 }  // namespace
+
+std::uint64_t blocksToKb(std::uint64_t blocks, unsigned blockSize) {
+    if (blockSize == 0 || blockSize == 512) return blocks / 2;
+    const std::uint64_t perBlock = blockSize / 1024u;
+    // A count past what the kilobytes can hold shows the largest value
+    // rather than a wrapped one.
+    if (perBlock != 0 && blocks > UINT64_MAX / perBlock) return UINT64_MAX;
+    return blocks * perBlock;
+}
 
 std::uint64_t atoh(const char* text) {
     std::uint64_t value = 0;

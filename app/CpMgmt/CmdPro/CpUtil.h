@@ -9,6 +9,11 @@
 // modulo 2^64 and a text without digits gives 0.
 std::uint64_t atoh(const char* text);
 
+// Kilobytes of a count of blocks of `blockSize` bytes: blocks / 2 for
+// 512-byte blocks (and for a block size not known, 0), blocks times
+// blockSize / 1024 for larger ones (4096-byte sectors: 4 KB a block).
+std::uint64_t blocksToKb(std::uint64_t blocks, unsigned blockSize);
+
 // Cuts a line at its first '#'; a line without '#' is unchanged.
 void stripComment(char* line);
 

@@ -5,8 +5,10 @@
 #include "ArraySpaceInfo.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "CpUtil.h"
 #include "DiskGroup.h"
 #include "FreeSpaceInfoParsedObject.h"
+#include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "StrFunc.h"
 #include "VxUtil.h"
@@ -15,11 +17,28 @@ static CpRegistration<FreeSpaceInfoCp> gFreeSpaceInfoCpReg;
 
 namespace {
 
-// A size in blocks as the text with units, from its size in kilobytes.
+// A size in blocks of `blockSize` bytes as the text with units, from its
+// size in kilobytes.
 struct SizeText {
-    explicit SizeText(unsigned long long blocks) { ConvertSizetoUnits(blocks / 2, text); }
+    SizeText(unsigned long long blocks, unsigned blockSize) { ConvertSizetoUnits(blocksToKb(blocks, blockSize), text); }
     char text[32] = {0};
 };
+
+// The block size of an array's drives: that of its first drive that is
+// present; 0 (taken as 512 bytes) when none is.
+unsigned blockSizeOf(Array* array) {
+    PdList* drives = nullptr;
+    if (array->getPdList(&drives) != 0 || drives == nullptr) return 0;
+    for (unsigned int i = 0; i < drives->getCount(); ++i) {
+        PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
+        bool missing = true;
+        if (pd == nullptr || pd->isPdMissing(&missing) != 0 || missing) continue;
+        U16 blockSize = 0;
+        if (pd->getBlockSize(&blockSize) != 0) return 0;
+        return blockSize;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -79,6 +98,8 @@ void FreeSpaceInfoCp::printSpan(unsigned int spanIndex, Array* array) {
     }
     PRINT_MESSAGE(0x35014, static_cast<int>(spanIndex), static_cast<int>(segments->getCount()));
     ArrayHmg* homogeneous = dynamic_cast<ArrayHmg*>(array);
+    // The counts are in blocks of the drives' own size.
+    const unsigned blockSize = blockSizeOf(array);
     unsigned long long total = 0;
     for (unsigned int s = 0; s < segments->getCount(); ++s) {
         U64 blocks = 0;
@@ -87,10 +108,10 @@ void FreeSpaceInfoCp::printSpan(unsigned int spanIndex, Array* array) {
             continue;
         PRINT_MESSAGE(0x35015, static_cast<int>(s));
         PRINT_MESSAGE(0x35020, static_cast<unsigned long long>(blocks));
-        PRINT_MESSAGE(0x36063, SizeText(blocks).text);
+        PRINT_MESSAGE(0x36063, SizeText(blocks, blockSize).text);
         total += blocks;
     }
     PRINT_MESSAGE(0x35016, static_cast<int>(spanIndex), total);
-    PRINT_MESSAGE(0x36062, SizeText(total).text);
+    PRINT_MESSAGE(0x36062, SizeText(total, blockSize).text);
     deleteArrSpInfoList(segments);
 }

@@ -119,6 +119,11 @@ int LdAddCp::cfgOnNewArray(CpController* ctrl, ParsedObject* parsedObject, VdId*
                 if (pd->isPDPIEligibile(&eligible) != 0) return 1;
                 if (eligible == 0) continue;
             }
+            // The request compares a drive with the span built before this
+            // one; the drives of the span being built are compared here, by
+            // the controller's rules for mixing drive kinds (SAS and SATA,
+            // HDD and SSD). Such a span is refused before anything is sent.
+            if (!rmPtr_->isPDCompatibleWithPDlist(pd, span.get())) return -1;
             if (!request->isPdValid(pd) || !request->isPdValidToAddToTheList(pd)) break;
             if (secured == 1 && encryption != 1 && !po->forceLDCfg_) {
                 PRINT_MESSAGE(0x35089);

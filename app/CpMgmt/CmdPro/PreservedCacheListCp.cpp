@@ -5,6 +5,7 @@
 #include "Adapter.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "CpUtil.h"
 #include "RaidManager.h"
 #include "VdId.h"
 #include "VirtualDisk.h"
@@ -67,11 +68,14 @@ int PreservedCacheListCp::process(CpController* cpController, ParsedObject* pars
         vd->getName(&name);
         U64 blocks = 0;
         vd->getSize(&blocks);
+        // The size counts blocks of the drives' own size.
+        U16 blockSize = 0;
+        if (vd->getBlockSizeOfVd(&blockSize) != 0) blockSize = 0;
         // The name field holds at most 16 characters and need not end in NUL.
         char text[80];
         const bool named = name != nullptr && name[0] != '\0';
         std::snprintf(text, sizeof text, "%.16s%sSize:%lldMB, Offline ", named ? name : "", named ? ", " : "",
-                      static_cast<long long>(blocks / 2048));
+                      static_cast<long long>(blocksToKb(blocks, blockSize) / 1024));
         PRINT_MESSAGE(0x32006, static_cast<int>(position), static_cast<int>(targetId), text);
     }
     return 0;

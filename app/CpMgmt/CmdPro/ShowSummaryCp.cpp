@@ -15,6 +15,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "CpUtil.h"
 #include "apstring.h"
 #include "FileHandle.h"
 #include "FileIO.h"
@@ -118,10 +119,26 @@ const char* row(const char* const (&table)[N], unsigned index) {
     return index < N ? table[index] : "Unknown";
 }
 
-std::string sizeText(std::uint64_t blocks) {
+// A count of blocks of `blockSize` bytes as a text with units.
+std::string sizeText(std::uint64_t blocks, unsigned blockSize) {
     char text[32] = {0};
-    ConvertSizetoUnits(blocks / 2, text);
+    ConvertSizetoUnits(blocksToKb(blocks, blockSize), text);
     return text;
+}
+
+// The block size of a logical drive: that of its first member drive that
+// is present; 0 (taken as 512 bytes) when it has none.
+unsigned ldBlockSize(RaidManager* rm, unsigned targetId) {
+    PdList drives(32);
+    if (rm->getPdListInLd(&drives, static_cast<U8>(targetId)) != 0) return 0;
+    for (unsigned int i = 0; i < drives.getCount(); ++i) {
+        PhysicalDevice* pd = drives.get(static_cast<unsigned char>(i));
+        bool missing = true;
+        if (pd == nullptr || pd->isPdMissing(&missing) != 0 || missing) continue;
+        U16 blockSize = 0;
+        return pd->getBlockSize(&blockSize) == 0 ? blockSize : 0;
+    }
+    return 0;
 }
 
 std::uint64_t le64(const std::uint8_t* p) {
@@ -533,7 +550,7 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
         }
         out.text(state);
         out.text("\n");
-        const std::string capacity = sizeText(info.coercedSize);
+        const std::string capacity = sizeText(info.coercedSize, info.userDataBlockSize);
         _PD_PROGRESS progress;
         std::memset(&progress, 0, sizeof progress);
         if (pd->getProgress(&progress) != 0) std::memset(&progress, 0, sizeof progress);
@@ -598,7 +615,7 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
         status = TdxDcmd::send(controller, FwCmd::kLdGetInfo, targetId, 0, 0, &info, 0);
         if (status != 0) return status;
         const _CV_LD_PARAMETERS& params = info.ldConfig.params;
-        const std::string size = sizeText(info.size);
+        const std::string size = sizeText(info.size, ldBlockSize(rm, targetId));
         const std::string name = fieldText(info.ldConfig.properties.name, sizeof info.ldConfig.properties.name);
         out.file("                Virtual drive      : Target Id %d,VD name %s\n", static_cast<int>(targetId),
                  name.c_str());

@@ -29,6 +29,10 @@ Controller* CpController::getController() { return controllerPtr_; }
 
 bool CpController::isDone() { return cpPtr_ == nullptr ? true : cpPtr_->isDone(); }
 
+bool CpController::runsOtherAdaptersAfterFailure() const {
+    return cpPtr_ != nullptr && cpPtr_->runsOtherAdaptersAfterFailure();
+}
+
 int CpController::process() {
     if (parsedObjectPtr_ == nullptr) return -1;
     const int displayId = parsedObjectPtr_->getDisplayControllerId();

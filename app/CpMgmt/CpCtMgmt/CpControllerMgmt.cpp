@@ -268,8 +268,9 @@ int CpControllerMgmt::process(ParsedObjectList* objects) {
                 result = rc;
             }
             // After a failure the remaining adapters of this parsed object
-            // are not run (the list frees them).
-            if (rc != 0 && !counting) break;
+            // are not run (the list frees them), unless the command runs
+            // them all whatever one of them answers.
+            if (rc != 0 && !counting && !wrapper->runsOtherAdaptersAfterFailure()) break;
             if (!wrapper->isDone()) {
                 if (pending == nullptr) pending.reset(new ArrayList<CpController*>(4));
                 pending->add(wrapper.release());

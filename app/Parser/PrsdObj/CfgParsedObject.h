@@ -14,7 +14,7 @@ public:
     ~CfgParsedObject() override;
 
     unsigned char raidLevel_;    // as typed after -r
-    unsigned char readPolicy_;   // 0 RA, 2 NORA
+    unsigned char readPolicy_;   // 0 RA, 1 ADRA, 2 NORA
     unsigned char writePolicy_;  // 0 WB, 1 WT
     unsigned char cachePolicy_;  // I/O policy: 0 Cached, 1 Direct
     unsigned char badBbu_;       // 1 CachedBadBBU, 0 NoCachedBadBBU
