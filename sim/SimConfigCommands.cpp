@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "FwCommands.h"
+#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
 #include "SimPreservedCache.h"
 #include "SimSpareRecord.h"
@@ -12,16 +13,35 @@
 
 namespace tarnsim {
 
+namespace {
+
+// Whether a dedicated spare could take a member's place in the array: it
+// holds what each member holds of the array (13) and may share a logical
+// drive with the members by the controller's mixing bits (interface and
+// media, 38).
+std::uint32_t spareServes(const SimController& c, const _CV_CTRL_INFO& info, const SimDrive& d, const SimArray& a) {
+    if (d.coerced() < c.arraySize(a)) return TDX_STAT_DRIVE_TOO_SMALL;
+    for (std::uint16_t id : a.drives) {
+        const SimDrive* m = c.findDrive(id);
+        if (m && !simMayMix(info, d, *m)) return TDX_STAT_PD_TYPE_WRONG;
+    }
+    return TDX_STAT_OK;
+}
+
+}  // namespace
+
 // The spare a spare record asks for on controller `c`: the drive must be
-// unconfigured good and not yet used (with `checkSeq`, its sequence number
-// current); a dedicated spare names 1 to 16 existing arrays. The status
-// says why not.
+// unconfigured good, idle and not yet used (with `checkSeq`, its sequence
+// number current); a dedicated spare names 1 to 16 existing arrays and
+// serves each of them. The status says why not.
 std::uint32_t spareFromRecord(const SimController& c, const _CV_SPARE& r, bool checkSeq, SimSpare& out) {
     const SimDrive* d = c.findDrive(r.ref.deviceId);
     if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
     if (checkSeq && d->seqNum != r.ref.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
     if (d->fwState != kPdUnconfiguredGood || c.driveInArray(d->deviceId) || c.findSpare(d->deviceId))
         return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+    if (simDriveBusy(*d)) return TDX_STAT_PD_CLEAR_IN_PROGRESS;
+    const _CV_CTRL_INFO info = simCtrlInfo(c);
     out = SimSpare();
     out.deviceId = d->deviceId;
     out.revertible = (r.spareType & _CV_SPARE::kIsRevertible) != 0;
@@ -29,10 +49,15 @@ std::uint32_t spareFromRecord(const SimController& c, const _CV_SPARE& r, bool c
     if (r.spareType & _CV_SPARE::kIsDedicated) {
         if (r.arrayCount == 0 || r.arrayCount > 16) return TDX_STAT_INVALID_PARAMETER;
         for (std::uint8_t m = 0; m < r.arrayCount; ++m) {
-            if (!c.findArray(r.arrayRef[m])) return TDX_STAT_INVALID_PARAMETER;
+            const SimArray* a = c.findArray(r.arrayRef[m]);
+            if (!a) return TDX_STAT_INVALID_PARAMETER;
+            if (std::uint32_t st = spareServes(c, info, *d, *a)) return st;
             out.arrays.push_back(r.arrayRef[m]);
         }
     }
+    // A global spare serves whichever array it fits when a member fails
+    // (the rebuild's choice, SimDriveCommands.cpp), and arrays come and go
+    // after it is made: it is not held to the arrays there now.
     return TDX_STAT_OK;
 }
 

@@ -24,6 +24,13 @@
 //   policies the controller takes (3);
 // - a spare: as the hot-spare command takes it (SimConfigCommands.cpp).
 //
+// Records of the arrays, logical drives and spares there already, as they
+// are, are taken as they stand (a saved configuration written back to the
+// controller it was saved from changes nothing). Drives of other
+// interfaces or media share a logical drive only where the controller's
+// mixing bits allow it (3), and a drive that is clearing or being erased
+// joins no array (37).
+//
 // An SSD-cache logical drive also needs a controller with the SSD-cache
 // feature, solid-state members, a level the cache is offered on and room in
 // the cache (SimSsdCache.h; the association list is in
@@ -38,6 +45,7 @@
 #include <set>
 
 #include "FwCommands.h"
+#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
 #include "SimLdFeatures.h"
 #include "SimLdPolicy.h"
@@ -52,22 +60,8 @@ namespace tarnsim {
 
 namespace {
 
-// Primary RAID levels of a logical drive record.
-constexpr std::uint8_t kPrl0 = 0;
-constexpr std::uint8_t kPrl1 = 1;
-constexpr std::uint8_t kPrl5 = 5;
-constexpr std::uint8_t kPrl6 = 6;
-constexpr std::uint8_t kPrl1Many = 0x11;  // a mirror over more than two drives
 constexpr unsigned kMaxDrivesPerArray = 32;
 constexpr std::uint32_t kPiEligible = 1u << 4;
-
-_CV_CTRL_INFO infoOf(const SimController& c) {
-    Bytes b = SimRenderer::ctrlInfo(c);
-    _CV_CTRL_INFO i;
-    std::memset(&i, 0, sizeof i);
-    std::memcpy(&i, b.data(), std::min(b.size(), sizeof i));
-    return i;
-}
 
 // Whether an array record names the existing array `have` as it is now:
 // the same drives in the same order with their current sequence numbers.
@@ -118,6 +112,7 @@ std::uint32_t addArray(const SimController& now, SimController& next, const _CV_
             next.findSpare(d->deviceId) ||
             std::find(newDrives.begin(), newDrives.end(), d->deviceId) != newDrives.end())
             return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+        if (simDriveBusy(*d)) return TDX_STAT_PD_CLEAR_IN_PROGRESS;
         if (spinUpFirst && d->powerState != 0) return TDX_STAT_POWER_STATE_WRONG;
         na.drives.push_back(d->deviceId);
         newDrives.push_back(d->deviceId);
@@ -128,52 +123,15 @@ std::uint32_t addArray(const SimController& now, SimController& next, const _CV_
     return TDX_STAT_OK;
 }
 
-// Whether the controller offers the record's RAID level over `spans` spans
-// of `drives` drives each.
-bool levelFits(const _CV_CTRL_INFO& info, std::uint8_t prl, unsigned spans, unsigned drives) {
-    using I = _CV_CTRL_INFO;
-    unsigned levelBit = 0, limits = 0, minimum = 0;
-    bool even = false;
-    switch (prl) {
-        case kPrl0:
-            if (spans > 1) return false;
-            levelBit = I::raidLevel_0, limits = I::pdsRaid0, minimum = 1;
-            break;
-        case kPrl1:
-            if (drives != 2) return false;
-            levelBit = spans > 1 ? I::raidLevel_10 : I::raidLevel_1, limits = spans > 1 ? I::pdsRaid10 : I::pdsRaid1;
-            minimum = 2;
-            break;
-        case kPrl1Many:
-            levelBit = spans > 1 ? I::raidLevel_10 : I::raidLevel_1, limits = spans > 1 ? I::pdsRaid10 : I::pdsRaid1;
-            minimum = 4, even = true;
-            break;
-        case kPrl5:
-            levelBit = spans > 1 ? I::raidLevel_50 : I::raidLevel_5, limits = spans > 1 ? I::pdsRaid50 : I::pdsRaid5;
-            minimum = std::max<unsigned>(3, info.minPdRaidLevel(I::pdsRaid5));
-            break;
-        case kPrl6:
-            levelBit = spans > 1 ? I::raidLevel_60 : I::raidLevel_6, limits = spans > 1 ? I::pdsRaid60 : I::pdsRaid6;
-            minimum = std::max<unsigned>(3, info.minPdRaidLevel(I::pdsRaid6));
-            break;
-        default:
-            return false;
-    }
-    if (!I::bit(info.raidLevels, levelBit)) return false;
-    if (spans > 1 && !I::bit(info.adapterOperations, I::spanningAllowed)) return false;
-    if (drives < minimum || (even && drives % 2 != 0)) return false;
-    // A plain level's limits count its drives, a spanned level's all drives.
-    const unsigned total = drives * spans;
-    return total >= info.minPdRaidLevel(limits) && total <= info.maxPdRaidLevel(limits);
-}
-
 // The members of the record's spans, which must share one block size.
 std::uint32_t checkMembers(const SimController& next, const _CV_LD_CONFIG& r, const _CV_CTRL_INFO& info,
                            bool* anySsd) {
     std::uint16_t blockSize = 0;
     *anySsd = false;
+    std::vector<std::uint16_t> members;
     for (std::uint8_t sp = 0; sp < r.params.spanDepth; ++sp) {
         const SimArray* a = next.findArray(r.span[sp].arrayRef);
+        members.insert(members.end(), a->drives.begin(), a->drives.end());
         for (std::uint16_t id : a->drives) {
             const SimDrive* d = next.findDrive(id);
             if (!d) continue;  // a missing member
@@ -185,6 +143,9 @@ std::uint32_t checkMembers(const SimController& next, const _CV_LD_CONFIG& r, co
                 return TDX_STAT_PD_SECURITY_TYPE_WRONG;
         }
     }
+    // Drives of other interfaces or media only where the controller allows
+    // them to share a logical drive.
+    if (!simMayMixAll(next, info, members)) return TDX_STAT_INVALID_PARAMETER;
     // The strip in bytes within what the controller offers (its options
     // count 512-byte blocks).
     if (blockSize == 0) blockSize = 512;
@@ -221,10 +182,44 @@ unsigned ldsOnArray(const SimController& c, std::uint16_t arrayRef) {
     return n;
 }
 
-// A new logical drive of the buffer, added to `next`.
-std::uint32_t addLogicalDrive(SimController& next, const _CV_LD_CONFIG& r, const _CV_CTRL_INFO& info) {
+// Whether a logical-drive record describes the logical drive `have` as it
+// is: its level and its spans on the same arrays and blocks.
+bool sameLd(const SimController& c, const SimLogicalDrive& have, const _CV_LD_CONFIG& r) {
+    if (have.raidLevel != r.params.PRL || have.spans.size() != r.params.spanDepth) return false;
+    for (std::uint8_t sp = 0; sp < r.params.spanDepth; ++sp) {
+        const SimSpan& s = have.spans[sp];
+        const SimArray* a = c.findArray(s.arrayRef);
+        if (s.arrayRef != r.span[sp].arrayRef || s.startBlock != r.span[sp].startBlock ||
+            c.spanBlocks(s) != r.span[sp].numBlocks || !a || a->drives.size() != r.params.numDrives)
+            return false;
+    }
+    return true;
+}
+
+// Whether a spare record names a drive that is that spare already.
+bool sameSpare(const SimController& c, const _CV_SPARE& r) {
+    const SimSpare* have = c.findSpare(r.ref.deviceId);
+    if (!have) return false;
+    const bool dedicated = (r.spareType & _CV_SPARE::kIsDedicated) != 0;
+    if (dedicated == have->arrays.empty()) return false;
+    if (!dedicated) return true;
+    if (r.arrayCount != have->arrays.size()) return false;
+    for (std::uint8_t m = 0; m < r.arrayCount && m < 16; ++m)
+        if (r.arrayRef[m] != have->arrays[m]) return false;
+    return true;
+}
+
+// A new logical drive of the buffer, added to `next`. A record that
+// describes a logical drive as it is (a saved configuration written back
+// to the controller it came from) is taken as it stands: `*present`.
+std::uint32_t addLogicalDrive(SimController& next, const _CV_LD_CONFIG& r, const _CV_CTRL_INFO& info, bool* present) {
     const std::uint8_t targetId = r.properties.ldRef.targetId;
-    if (next.findLd(targetId)) return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+    *present = false;
+    if (const SimLogicalDrive* have = next.findLd(targetId)) {
+        if (!sameLd(next, *have, r)) return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+        *present = true;
+        return TDX_STAT_OK;
+    }
     if (targetId > info.maxTargetId) return TDX_STAT_INVALID_PARAMETER;
     if (next.logicalDrives.size() >= std::min<unsigned>(info.maxLDs, 64)) return TDX_STAT_LD_MAX_CONFIGURED;
     const unsigned spans = r.params.spanDepth;
@@ -237,7 +232,7 @@ std::uint32_t addLogicalDrive(SimController& next, const _CV_LD_CONFIG& r, const
         // Spans of equal width, as the record says.
         if (a->drives.size() != r.params.numDrives) return TDX_STAT_INVALID_PARAMETER;
     }
-    if (!levelFits(info, r.params.PRL, spans, r.params.numDrives)) return TDX_STAT_LD_WRONG_RAID_LEVEL;
+    if (!simLevelFits(info, r.params.PRL, spans, r.params.numDrives)) return TDX_STAT_LD_WRONG_RAID_LEVEL;
     bool anySsd = false;
     if (std::uint32_t st = checkMembers(next, r, info, &anySsd)) return st;
     if (std::uint32_t st = checkDriveGroup(next, r)) return st;
@@ -295,7 +290,7 @@ std::uint32_t configAdd(SimDcmdCall& c) {
     const std::uint32_t need = _CV_CONFIG_DATA::packedLength(head.arrayCount, head.logDrvCount, head.sparesCount);
     if (head.size < need || c.req.length < need) return TDX_STAT_INVALID_PARAMETER;
     const std::uint8_t* base = c.req.data;
-    const _CV_CTRL_INFO info = infoOf(c.ctrl);
+    const _CV_CTRL_INFO info = simCtrlInfo(c.ctrl);
 
     // Work on a copy: nothing changes unless the whole buffer is accepted.
     SimController next = c.ctrl;
@@ -308,11 +303,13 @@ std::uint32_t configAdd(SimDcmdCall& c) {
     for (std::uint32_t k = 0; k < head.logDrvCount; ++k) {
         _CV_LD_CONFIG r;
         std::memcpy(&r, base + head.ldOffset(k), sizeof r);
-        if (std::uint32_t st = addLogicalDrive(next, r, info)) return st;
+        bool present = false;
+        if (std::uint32_t st = addLogicalDrive(next, r, info, &present)) return st;
     }
     for (std::uint32_t k = 0; k < head.sparesCount; ++k) {
         _CV_SPARE r;
         std::memcpy(&r, base + head.spareOffset(k), sizeof r);
+        if (sameSpare(next, r)) continue;
         SimSpare ns;
         if (std::uint32_t st = spareFromRecord(next, r, false, ns)) return st;
         next.spares.push_back(ns);

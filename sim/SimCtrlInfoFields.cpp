@@ -25,6 +25,7 @@ const SimFieldTable& SimFieldTable::ctrlInfo() {
                                          SIM_FIELD(_CV_CTRL_INFO, raidLevels),
                                          SIM_FIELD(_CV_CTRL_INFO, adapterOperations),
                                          SIM_FIELD(_CV_CTRL_INFO, pdOperations),
+                                         SIM_FIELD(_CV_CTRL_INFO, pdMixSupport),
                                          SIM_FIELD(_CV_CTRL_INFO, adapterOperations2),
                                          SIM_FIELD(_CV_CTRL_INFO, stripeSizeOptionsMin),
                                          SIM_FIELD(_CV_CTRL_INFO, stripeSizeOptionsMax),

@@ -6,7 +6,8 @@
 // image check word; it then reports the version texts of the image's
 // controller-firmware component ("APP ") and its package version, and the
 // battery design record reports the version of a cache-backup module
-// component ("QVMC").
+// component ("QVMC"), which only a cache-offload module (battery type 6)
+// takes: for any other battery, or none, the image is refused.
 //
 // State file, in each controller's object while it differs from the
 // built-in values: `flash`: `imageCheckWord` (the image family the
@@ -33,6 +34,7 @@ constexpr std::uint32_t kMaxImageBytes = 64u << 20;
 constexpr std::uint32_t kBlock = 65536;
 constexpr std::uint32_t kHeaderBytes = 1084;
 constexpr unsigned kProbes[] = {0, 32, 8224, 65408};
+constexpr std::uint8_t kCacheOffloadModule = 6;  // the battery type with firmware of its own
 
 struct SimFlash {
     std::uint32_t imageCheckWord = 0x30525643u;
@@ -127,9 +129,10 @@ std::uint32_t writeFlash(SimDcmdCall& c) {
         if (!app.found && std::memcmp(image.data() + h.at + 16, "APP ", 4) == 0) app = h;
         if (!module.found && std::memcmp(image.data() + h.at + 16, "QVMC", 4) == 0) module = h;
     }
-    // Without a cache-backup module nothing can take the module's firmware.
+    // Only a cache-offload module (battery type 6) has firmware to take the
+    // module's component; a battery pack, or none, cannot take it.
     SimBattery& battery = c.ctrl.family<SimBattery>();
-    if (module.found && !battery.present) return TDX_STAT_FLASH_IMAGE_BAD;
+    if (module.found && (!battery.present || battery.type != kCacheOffloadModule)) return TDX_STAT_FLASH_IMAGE_BAD;
     if (module.found) {
         // The battery design record reports the module's version (8 bytes).
         const std::string version = textAt(image, module.at + u32At(image, module.at + 28), module.at + kHeaderBytes);

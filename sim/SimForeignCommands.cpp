@@ -8,12 +8,15 @@
 // over the controller's drives, which it marks `foreign`, and read and
 // checked by the same code. A configuration whose drives are still locked
 // by drive security (`security` bit 3) is not imported: the escrow key
-// (SimSecurityCommands.cpp) unlocks them first.
+// (SimSecurityCommands.cpp) unlocks them first. An import that would leave
+// more logical drives than the controller's maximum imports nothing
+// (status 26).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "FwCommands.h"
+#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
 #include "SimStateSection.h"
 #include "_CV_ARRAY.h"
@@ -57,14 +60,16 @@ bool selected(const SimController& c, std::uint8_t index, std::vector<std::size_
 }
 
 // The selected foreign configurations as they would be after an import:
-// array references and target ids that the controller (or an earlier one of
-// them) already uses move to the lowest free ones.
+// the arrays take the lowest free array references in their order, so that
+// the references stay dense, and target ids that the controller (or an
+// earlier one of them) already uses move to the lowest free ones.
 SimForeignConfig asImported(const SimController& c, const std::vector<std::size_t>& which) {
     std::vector<std::uint16_t> refs;
     std::vector<std::uint8_t> targets;
     for (const auto& a : c.arrays) refs.push_back(a.ref);
     for (const auto& l : c.logicalDrives) targets.push_back(l.targetId);
-    auto freeRef = [&](std::uint16_t want) {
+    auto freeRef = [&]() {
+        std::uint16_t want = 0;
         while (std::find(refs.begin(), refs.end(), want) != refs.end()) ++want;
         refs.push_back(want);
         return want;
@@ -74,7 +79,7 @@ SimForeignConfig asImported(const SimController& c, const std::vector<std::size_
         const SimForeignConfig& f = foreignOf(c)[w];
         std::vector<std::pair<std::uint16_t, std::uint16_t>> moved;
         for (SimArray a : f.arrays) {
-            const std::uint16_t to = freeRef(a.ref);
+            const std::uint16_t to = freeRef();
             moved.emplace_back(a.ref, to);
             a.ref = to;
             out.arrays.push_back(a);
@@ -185,7 +190,11 @@ std::uint32_t foreignImport(SimDcmdCall& c) {
         return TDX_STAT_INVALID_PARAMETER;
     if (anyLocked(c.ctrl, which)) return TDX_STAT_FOREIGN_CONFIG_INCOMPLETE;
     const SimForeignConfig in = asImported(c.ctrl, which);
-    if (c.ctrl.logicalDrives.size() + in.logicalDrives.size() > 64) return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
+    // No more logical drives than the controller takes, as the
+    // configuration add counts them.
+    const _CV_CTRL_INFO info = simCtrlInfo(c.ctrl);
+    if (c.ctrl.logicalDrives.size() + in.logicalDrives.size() > std::min<unsigned>(info.maxLDs, 64))
+        return TDX_STAT_LD_MAX_CONFIGURED;
     dropForeign(c.ctrl, which);
     c.ctrl.arrays.insert(c.ctrl.arrays.end(), in.arrays.begin(), in.arrays.end());
     c.ctrl.logicalDrives.insert(c.ctrl.logicalDrives.end(), in.logicalDrives.begin(), in.logicalDrives.end());

@@ -95,6 +95,7 @@ void SimController::makeUnconfigured(std::uint16_t deviceId) {
 
 void SimController::dropUnusedArrays() {
     std::vector<SimArray> kept;
+    std::vector<std::uint16_t> gone;
     for (const auto& a : arrays) {
         bool used = false;
         for (const auto& l : logicalDrives)
@@ -104,6 +105,7 @@ void SimController::dropUnusedArrays() {
             kept.push_back(a);
             continue;
         }
+        gone.push_back(a.ref);
         for (auto id : a.drives) makeUnconfigured(id);
     }
     arrays = kept;
@@ -126,6 +128,21 @@ void SimController::dropUnusedArrays() {
         left.push_back(sp);
     }
     spares = left;
+    // Array references stay dense, as the host numbers a new array by the
+    // count of arrays: each array after one that went moves down one, and
+    // the spans and spares naming it follow.
+    auto moved = [&](std::uint16_t ref) {
+        std::uint16_t below = 0;
+        for (auto g : gone)
+            if (g < ref) ++below;
+        return static_cast<std::uint16_t>(ref - below);
+    };
+    if (gone.empty()) return;
+    for (auto& a : arrays) a.ref = moved(a.ref);
+    for (auto& l : logicalDrives)
+        for (auto& sp : l.spans) sp.arrayRef = moved(sp.arrayRef);
+    for (auto& sp : spares)
+        for (auto& ref : sp.arrays) ref = moved(ref);
 }
 
 SimController* SimMachine::findController(std::uint32_t libId) {

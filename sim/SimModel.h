@@ -385,7 +385,9 @@ struct SimController {
     // The drive becomes unconfigured good (a new sequence number).
     void makeUnconfigured(std::uint16_t deviceId);
     // Drops arrays no logical drive lies on; their drives become
-    // unconfigured good, and dedicated spares lose them.
+    // unconfigured good, and dedicated spares lose them. The arrays after
+    // each one that went move down one reference, with the spans and
+    // spares that name them.
     void dropUnusedArrays();
     // 0 offline, 1 partially degraded, 2 degraded, 3 optimal, from the members' states.
     std::uint8_t ldState(const SimLogicalDrive& ld) const;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "FwCommands.h"
+#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
 #include "SimOperationClock.h"
 #include "_CV_PD_STATE.h"
@@ -24,22 +25,6 @@ bool isMember(const SimArray& a, std::uint16_t deviceId) {
     return std::find(a.drives.begin(), a.drives.end(), deviceId) != a.drives.end();
 }
 
-// Whether `drives` drives can carry `level` (the plain levels only).
-bool levelFits(std::uint8_t level, std::size_t drives) {
-    switch (level) {
-        case 0:
-            return drives >= 1;
-        case 1:
-            return drives == 2;
-        case 5:
-            return drives >= 3;
-        case 6:
-            return drives >= 4;
-        default:
-            return false;
-    }
-}
-
 // Whether another logical drive lies on the array too.
 bool arrayShared(const SimController& c, const SimLogicalDrive& l, std::uint16_t ref) {
     for (const auto& other : c.logicalDrives) {
@@ -54,7 +39,8 @@ bool arrayShared(const SimController& c, const SimLogicalDrive& l, std::uint16_t
 // drive is optimal with nothing running, the drives exist with current
 // sequence numbers, drives added are unconfigured good and in no array,
 // drives removed (and the drives of a migration) are members, and the new
-// level fits the drive count it leaves.
+// level fits the drive count it leaves as the configuration add's rule
+// has it (SimConfigRules.h).
 std::uint32_t reconStart(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
@@ -82,7 +68,8 @@ std::uint32_t reconStart(SimDcmdCall& c) {
         if (std::find(recon.drives.begin(), recon.drives.end(), d->deviceId) != recon.drives.end())
             return TDX_STAT_INVALID_PARAMETER;
         if (r.operation == 1) {
-            if (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId) || d->foreign)
+            if (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId) || d->foreign ||
+                simDriveBusy(*d))
                 return TDX_STAT_INVALID_PARAMETER;
             // A drive added must hold what each member holds of the array.
             if (d->coerced() < c.ctrl.arraySize(*a)) return TDX_STAT_DRIVE_TOO_SMALL;
@@ -98,7 +85,10 @@ std::uint32_t reconStart(SimDcmdCall& c) {
     std::size_t drives = a->drives.size();
     if (r.operation == 1) drives += recon.drives.size();
     if (r.operation == 2) drives = recon.drives.size() < drives ? drives - recon.drives.size() : 0;
-    if (!levelFits(r.newRaidLevel, drives)) return TDX_STAT_LD_WRONG_RAID_LEVEL;
+    // The level as the configuration add takes it on one span of that many
+    // drives.
+    if (!simLevelFits(simCtrlInfo(c.ctrl), r.newRaidLevel, 1, static_cast<unsigned>(drives)))
+        return TDX_STAT_LD_WRONG_RAID_LEVEL;
     // A migration to the level it has, growing nothing, changes nothing.
     if (r.operation == 0 && r.newRaidLevel == l->raidLevel && recon.percent == 0) return TDX_STAT_INVALID_PARAMETER;
     recon.requested = true;

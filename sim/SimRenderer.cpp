@@ -203,9 +203,12 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.pdsForRaidLevels[_CV_CTRL_INFO::pdsRaid5] = pdsFor(3, 32);
     i.pdsForRaidLevels[_CV_CTRL_INFO::pdsRaid1E] = pdsFor(3, 32);
     i.pdsForRaidLevels[_CV_CTRL_INFO::pdsRaid6] = pdsFor(3, 32);
-    i.pdsForRaidLevels[_CV_CTRL_INFO::pdsRaid10] = pdsFor(2, 32);
-    i.pdsForRaidLevels[_CV_CTRL_INFO::pdsRaid50] = pdsFor(3, 32);
-    i.pdsForRaidLevels[_CV_CTRL_INFO::pdsRaid60] = pdsFor(3, 32);
+    // A spanned level counts the drives of all its spans: 2 to 8 spans of
+    // up to 32 drives, at least 2 per span of a RAID 10, 3 of a RAID 50 or
+    // 60.
+    i.pdsForRaidLevels[_CV_CTRL_INFO::pdsRaid10] = pdsFor(2 * 2, 8 * 32);
+    i.pdsForRaidLevels[_CV_CTRL_INFO::pdsRaid50] = pdsFor(2 * 3, 8 * 32);
+    i.pdsForRaidLevels[_CV_CTRL_INFO::pdsRaid60] = pdsFor(2 * 3, 8 * 32);
     i.maxPds = 240;
     i.maxDedHSPs = 16;
     i.maxGlobalHSPs = 16;

@@ -188,6 +188,10 @@ TEST(SimConfigCreate, SecondLogicalDriveInTheFreeSpaceOfAnArray) {
     const nlohmann::json c = stateNow(dir)["controllers"][0];
     ASSERT_EQ(c["arrays"].size(), 1u) << "no new array";
     EXPECT_EQ(c["logicalDrives"][1]["spans"][0]["startBlock"], 1000000);
+    // The same record again describes logical drive 1 as it is now, which
+    // is taken as it stands; another record with its target id is not.
+    EXPECT_EQ(add(buffer(ld)), 0u) << "logical drive 1 as it is";
+    ld.start = 2000000;
     EXPECT_EQ(add(buffer(ld)), 11u) << "target id 1 is taken now";
 }
 
@@ -252,6 +256,34 @@ TEST(SimConfigCreate, BuffersThatBreakARuleChangeNothing) {
         {"larger than its array", [](NewLd& l) { l.blocks = 1500000001; }, nullptr, 3},
         {"no blocks", [](NewLd& l) { l.blocks = 0; }, nullptr, 3},
         {"a target id taken", [](NewLd& l) { l.targetId = 0; }, nullptr, 11},
+        {"raid 50 of two drives a span", [](NewLd& l) { l.prl = 5, l.spans = {{20, 21}, {22, 23}}; }, nullptr, 30},
+        // Drive kinds the controller's mixing bits keep apart.
+        {"a SAS disk with a SATA disk",
+         [](NewLd& l) { l.prl = 1, l.spans = {{20, 21}}; },
+         [](nlohmann::json& m) { m["controllers"][0]["drives"][1]["interface"] = "SATA"; },
+         3},
+        {"a disk with an SSD", [](NewLd& l) { l.prl = 1, l.spans = {{20, 35}}; }, nullptr, 3},
+        {"a SAS SSD with a SATA SSD",
+         [](NewLd& l) { l.prl = 1, l.spans = {{35, 21}}; },
+         [](nlohmann::json& m) {
+             m["controllers"][0]["drives"][1]["interface"] = "SATA";
+             m["controllers"][0]["drives"][1]["media"] = "SSD";
+         },
+         3},
+        {"a disk with a SATA disk in the other span",
+         [](NewLd& l) { l.prl = 1, l.spans = {{20, 21}, {22, 23}}; },
+         [](nlohmann::json& m) {
+             for (int i : {2, 3}) m["controllers"][0]["drives"][i]["interface"] = "SATA";
+         },
+         3},
+        {"a drive being erased",
+         nullptr,
+         [](nlohmann::json& m) { m["controllers"][0]["drives"][0]["operations"] = {{"erase", 100}}; },
+         37},
+        {"a drive clearing",
+         nullptr,
+         [](nlohmann::json& m) { m["controllers"][0]["drives"][0]["operations"] = {{"clear", 100}}; },
+         37},
         {"a target id past the controller's", [](NewLd& l) { l.targetId = 64; }, nullptr, 3},
         {"the logical-drive limit reached",
          nullptr,
@@ -331,4 +363,25 @@ TEST(SimConfigCreate, BuffersThatBreakARuleChangeNothing) {
         EXPECT_EQ(add(cfg), k.status);
         EXPECT_EQ(dir.read(dir.state()), before);
     }
+}
+
+// Drive kinds share a logical drive where the controller's mixing bits
+// allow them to, and a spanned level takes up to 32 drives a span.
+TEST(SimConfigCreate, MixingBitsAndSpannedWidths) {
+    SimDir dir;
+    nlohmann::json m = machine();
+    m["controllers"][0]["drives"][1]["interface"] = "SATA";
+    m["controllers"][0]["ctrlInfo"]["pdMixSupport"] = 0x6F;  // mixing in a logical drive, SSDs with disks too
+    dir.write(dir.state(), m.dump());
+    NewLd mixed;
+    mixed.prl = 1;
+    mixed.spans = {{20, 21}, {22, 35}};
+    EXPECT_EQ(add(buffer(mixed)), 0u);
+    // The buffer names its new arrays 1 and 2 again: start afresh.
+    dir.write(dir.state(), machine().dump());
+    tarnsim::SimStateStore::forgetCache();
+    NewLd wide;
+    wide.prl = 5;
+    wide.spans = {{23, 24, 25, 26, 27}, {28, 29, 30, 31, 33}};
+    EXPECT_EQ(add(buffer(wide)), 0u) << "raid 50 of two spans of five";
 }

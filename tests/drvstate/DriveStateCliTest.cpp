@@ -104,11 +104,19 @@ const Case kCases[] = {
     {"jbod-already.txt", kStates, {"-PDMakeJBOD", "-PhysDrv", "[252:3]", "-a0"}, 1, true, nullptr},
     // -PDHSP
     {"hsp-set-global.txt", kBuiltIn, {"-PDHSP", "-Set", "-PhysDrv", "[252:6]", "-a0"}, 0, false, nullptr},
+    // A hard disk serves the SSD mirror of array 1 only where the
+    // controller mixes media and interfaces in a logical drive.
     {"hsp-set-dedicated.txt",
      kBuiltIn,
      {"-PDHSP", "-Set", "-Dedicated", "-Array1", "-EnclAffinity", "-nonRevertible", "-PhysDrv", "[252:7]", "-a0"},
      0,
      false,
+     [](clitest::CliRun& run) { setField(run, "ctrlInfo", {{"pdMixSupport", 0x4F}}); }},
+    {"hsp-set-dedicated-media.txt",
+     kBuiltIn,
+     {"-PDHSP", "-Set", "-Dedicated", "-Array1", "-PhysDrv", "[252:7]", "-a0"},
+     0x26,
+     true,
      nullptr},
     {"hsp-array-out-of-range.txt",
      kBuiltIn,

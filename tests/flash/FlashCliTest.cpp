@@ -37,13 +37,16 @@ struct FlashCase {
 };
 
 // Cache-backup module images need not be whole blocks; the built-in
-// module runs 1.07.
+// module runs 1.07. Only a cache-offload module (battery type 6) has
+// firmware of its own; the built-in battery pack (type 2) has none.
 std::string moduleImage(const std::string& version) { return ImageBuilder(1, 100).module(version).str(); }
 const std::vector<std::string> kModule{"-FWTYPE", "1"};
 nlohmann::json noBattery() { return clitest::StateBuilder().controller(0).set("battery", {{"present", false}}).json(); }
-// The built-in machine with another module version.
+nlohmann::json offloadModule() { return clitest::StateBuilder().controller(0).set("battery", {{"type", 6}}).json(); }
+// The built-in machine with a cache-offload module of another version.
 nlohmann::json moduleRuns(const std::string& version) {
     nlohmann::json machine = clitest::builtInMachine();
+    machine["controllers"][0]["battery"]["type"] = 6;
     machine["controllers"][0]["battery"]["moduleVersion"] = version;
     return machine;
 }
@@ -84,16 +87,18 @@ const FlashCase kCases[] = {
     {"flash-no-file-type1.txt", "", {"-FWTYPE", "1"}, nullptr, nullptr, 0, 1, false},
     {"flash-bad-type.txt", newerImage(), {"-FWTYPE", "2"}, nullptr, nullptr, 0, 1, false},
     {"flash-progress.txt", newerImage(32), {}, nullptr, nullptr, 0, 0, true},
-    {"flash-module.txt", moduleImage("1.10"), kModule, nullptr, nullptr, 0, 0, true},
+    {"flash-module.txt", moduleImage("1.10"), kModule, offloadModule(), nullptr, 0, 0, true},
     // An equal module version is flashed again; only an older one is refused.
-    {"flash-module-same.txt", moduleImage("1.07"), kModule, nullptr, nullptr, 0, 0, true},
+    {"flash-module-same.txt", moduleImage("1.07"), kModule, offloadModule(), nullptr, 0, 0, true},
     {"flash-module-older.txt", moduleImage("1.05"), kModule, nullptr, nullptr, 0, 1, false},
     // Dotted numbers compare as numbers: 1.10 is newer than 1.9, 1.9 older
     // than 1.10.
     {"flash-module-newer-number.txt", moduleImage("1.10"), kModule, moduleRuns("1.9"), nullptr, 0, 0, true},
     {"flash-module-older-number.txt", moduleImage("1.9"), kModule, moduleRuns("1.10"), nullptr, 0, 1, false},
-    // Without a cache-backup module the controller refuses the image.
+    // Without a cache-backup module the controller refuses the image, and
+    // so does a battery pack, which has no firmware to take it.
     {"flash-module-no-battery.txt", moduleImage("1.10"), kModule, noBattery(), nullptr, 0, 17, false},
+    {"flash-module-battery-pack.txt", moduleImage("1.10"), kModule, nullptr, nullptr, 0, 17, false},
     {"flash-module-design-fails.txt", moduleImage("1.10"), kModule, nullptr, "0x05030000", 34, 1, false},
 };
 
@@ -136,6 +141,7 @@ TEST(FlashImage, TheNextRunShowsTheNewVersion) {
 
 TEST(FlashImage, TheNextRunShowsTheNewModuleVersion) {
     clitest::CliRun run;
+    run.writeState(offloadModule());
     run.writeFile("fw.rom", moduleImage("1.10"));
     ASSERT_EQ(run.run({"-AdpFwFlash", "-f", "fw.rom", "-FWTYPE", "1", "-a0"}).exitCode, 0);
     EXPECT_EQ(run.state().at("controllers").at(0).at("battery").value("moduleVersion", ""), "1.10");

@@ -60,8 +60,11 @@ TEST(CfgSaveRestoreCli, RestoreGivesBackWhatWasSaved) {
         EXPECT_EQ(withoutSeqNums(after[i]), withoutSeqNums(before[i])) << kViews[i];
         golden().expect(after[i], "restored_" + std::to_string(i) + ".txt");
     }
-    // The same file a second time: the drives are in use now.
-    expectSteps(run, {{"-CfgRestore -f saved.cfg -a0", "restore_again", 1}});
+    // The same file a second time, on the controller as it restored it:
+    // the configuration is what the file holds, and nothing changes.
+    expectSteps(run, {{"-CfgRestore -f saved.cfg -a0", "restore_again", 0}});
+    const std::vector<std::string> again = views(run);
+    for (std::size_t i = 0; i < kViews.size(); ++i) EXPECT_EQ(again[i], after[i]) << kViews[i];
 }
 
 TEST(CfgSaveRestoreCli, BadFilesAreRefusedWithNothingWritten) {

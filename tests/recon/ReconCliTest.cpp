@@ -58,7 +58,7 @@ TEST(ReconCli, RefusalsLeaveTheConfiguration) {
          "firmware_configured",
          3,
          true},
-        {"recon", {"-LDRecon", "-Start", "-r6", "-Add", "-PhysDrv[32:2]", "-L0", "-a0"}, "firmware_level", 30, true},
+        {"recon", {"-LDRecon", "-Start", "-r1", "-Add", "-PhysDrv[32:2]", "-L0", "-a0"}, "firmware_level", 30, true},
         {"recon",
          {"-LDRecon", "-Start", "-r0", "-Rmv", "-PhysDrv[32:2]", "-L1", "-a0"},
          "firmware_not_member",

@@ -126,6 +126,14 @@ TEST(SimConfig, HotSparesAndClearing) {
     spare[4] = 0x01;  // dedicated
     spare[7] = 1;
     spare[8] = 1;  // to array 1
+    // A hard disk does not serve the SSD mirror of array 1.
+    ASSERT_EQ(dcmd(0, FwCmd::kCfgMakeHotSpare, 1, 40, {}, spare).status, 38u);
+    // Once the controller mixes media and interfaces, it does.
+    tarnsim::SimStateStore::forgetCache();
+    nlohmann::json state = nlohmann::json::parse(dir.read(dir.state()));
+    state["controllers"][0]["ctrlInfo"]["pdMixSupport"] = 0x4F;
+    dir.write(dir.state(), state.dump());
+    tarnsim::SimStateStore::forgetCache();
     ASSERT_EQ(dcmd(0, FwCmd::kCfgMakeHotSpare, 1, 40, {}, spare).status, 0u);
     tarnsim::SimStateStore::forgetCache();
     EXPECT_EQ(stateOf(14), 0x02u);
