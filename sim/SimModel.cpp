@@ -90,6 +90,15 @@ void SimController::makeUnconfigured(std::uint16_t deviceId) {
     if (SimDrive* d = findDrive(deviceId)) {
         d->fwState = kPdUnconfiguredGood;
         ++d->seqNum;
+        // A drive out of every array has nothing to rebuild or copy back:
+        // those operations end with the array; a clear or an erase of the
+        // drive itself goes on.
+        for (const char* op : {"rbld", "copyback"}) {
+            d->operations.erase(op);
+            d->operationSecs.erase(op);
+            d->paused.erase(std::remove(d->paused.begin(), d->paused.end(), op), d->paused.end());
+        }
+        d->copyBackSource = 0xFFFF;
     }
 }
 

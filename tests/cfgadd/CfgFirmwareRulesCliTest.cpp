@@ -184,7 +184,9 @@ TEST(CfgFirmwareRules, SpannedLevels) {
 }
 
 // SAS with SATA, hard disks with SSDs: refused unless the controller's
-// mixing bits allow them in one logical drive.
+// mixing bits allow them in one logical drive. The program compares the
+// drives of a span before it sends anything, so these runs show its
+// refusal; the simulator's own is shown in-process (SimConfigCreateTest).
 TEST(CfgFirmwareRules, Mixing) {
     // Slot 5 (SAS) and 6 (SATA) free, and the SSDs of slots 3-4 freed.
     const json free = builtIn([](json& c) {
@@ -193,7 +195,7 @@ TEST(CfgFirmwareRules, Mixing) {
     });
     runSteps("sas_sata", free, {{{"-CfgLdAdd", "-r1[252:5,252:6]", "-a0"}, "mix_sas_sata", 1},
                                 {{"-CfgLdDel", "-L1", "-a0"}, nullptr, 0},
-                                {{"-CfgLdAdd", "-r1[252:3,252:6]", "-a0"}, "mix_hdd_ssd", 3},
+                                {{"-CfgLdAdd", "-r1[252:3,252:6]", "-a0"}, "mix_hdd_ssd", 1},
                                 {{"-LDInfo", "-LALL", "-a0"}, "mix_refused_ldinfo", 0}});
     const json allowed = builtIn([](json& c) {
         c["spares"] = json::array();
