@@ -151,22 +151,25 @@ int AdpBbuParser::handleOffsetToken(ArrayList<Token*>* tokens, unsigned char ind
     if (!ParserUtil::takeFlag(tokens, index + 1u, TOKEN_OFFSET)) return 0;
     string text;
     if (!ParserUtil::takeText(tokens, index + 2u, &text)) return -1;
-    // A hexadecimal offset into the gauge's EEPROM, whose address is 16
-    // bits wide: a larger one, or a text that is no hexadecimal number, is
-    // refused rather than read as another offset.
+    // The hexadecimal digits at the start of the text (none reads 0), an
+    // offset into the gauge's EEPROM, whose address is 16 bits wide: a larger
+    // one is refused rather than read as another offset.
     const char* digits = text.c_str();
+    while (*digits == ' ') ++digits;
     if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits += 2;
-    std::uint32_t offset = 0;
-    bool valid = *digits != '\0';
-    for (const char* c = digits; valid && *c != '\0'; ++c) {
-        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-        const int digit = lower >= '0' && lower <= '9' ? lower - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-        offset = offset * 16u + static_cast<std::uint32_t>(digit);
-        valid = digit >= 0 && offset <= 0xFFFFu;
-    }
-    if (!valid) {
+    if (*digits == '-') {
+        // A negative offset names no byte of the EEPROM.
         const string option = ParserUtil::optionName(ParserUtil::tokenAt(tokens, index + 1u));
         return ParserUtil::refuseValue(text.c_str(), option.c_str(), "0x0", "0xFFFF");
+    }
+    std::uint32_t offset = 0;
+    for (const char* c = digits; std::isxdigit(static_cast<unsigned char>(*c)) != 0; ++c) {
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        offset = offset * 16u + static_cast<std::uint32_t>(lower <= '9' ? lower - '0' : lower - 'a' + 10);
+        if (offset > 0xFFFFu) {
+            const string option = ParserUtil::optionName(ParserUtil::tokenAt(tokens, index + 1u));
+            return ParserUtil::refuseValue(text.c_str(), option.c_str(), "0x0", "0xFFFF");
+        }
     }
     Offset_ = offset;
     return 0;

@@ -451,6 +451,9 @@ int TkLex::commandWord(const std::string& matched) {
     if (!append(static_cast<unsigned short>(id), new (std::nothrow) TokenValueStr(string(p.c_str())))) {
         return TOKEN_UNKNOWN;
     }
+    if (dash) {
+        tokens_->get(static_cast<unsigned char>(tokens_->getCount() - 1))->setDashed();
+    }
     commandContext_ = next;
     if (isSecretOption(id)) {
         // No command starts so; the line is refused, and its value is
