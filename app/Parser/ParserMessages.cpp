@@ -9,6 +9,6 @@ static const _Message kRows[] = {
     // A typed value its field cannot hold: the value, its option, the range.
     {0x20005, "Invalid value %s for %s! Valid values are %s ~ %s.\n"},
     // A number typed with a "-": no option takes a negative number.
-    {0x20006, "Invalid value -%s for %s! Negative values are not allowed.\n"},
+    {0x20006, "Invalid value %s for %s! Negative values are not allowed.\n"},
 };
 static VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);

@@ -174,6 +174,18 @@ string optionBefore(ArrayList<Token*>* tokens, unsigned at) {
     }
     return string("");
 }
+
+// Whether the word at `at` follows a secret value with no keyword between
+// them: it may be a piece of a key typed with a blank, and is not shown.
+bool followsSecret(ArrayList<Token*>* tokens, unsigned at) {
+    while (at > 0) {
+        --at;
+        Token* token = ParserUtil::tokenAt(tokens, at);
+        if (token->isSecret()) return true;
+        if (ParserUtil::optionName(token).length() > 0) return false;
+    }
+    return false;
+}
 }  // namespace
 
 int ParserUtil::takeNumberIn(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high,
@@ -227,7 +239,10 @@ bool ParserUtil::checkSigns(ArrayList<Token*>* tokens) {
         Token* token = tokenAt(tokens, at);
         if (!token->hasSignDropped()) continue;
         TokenValueInt* number = dynamic_cast<TokenValueInt*>(token->getTokenValue());
-        const string typed = number != nullptr ? number->getTypedText() : token->shownText();
+        // The value as typed, with its sign; the placeholder for what may be
+        // a piece of a key.
+        string typed = string(string("-") + (number != nullptr ? number->getTypedText() : token->shownText()));
+        if (followsSecret(tokens, at)) typed = string(Token::kSecretShown);
         const string option = optionBefore(tokens, at);
         PRINT_MESSAGE(0x20006, typed.c_str(), option.c_str());
         return false;
