@@ -34,9 +34,9 @@ AdAECParser::AdAECParser(unsigned short tokenId) : Parser(tokenId) {
 
 AdAECParser::~AdAECParser() {}
 
-bool AdAECParser::takeValue(ArrayList<Token*>* tokens, unsigned at) {
-    int n = 0;
-    if (!ParserUtil::takeNumber(tokens, at, &n)) return false;
+bool AdAECParser::takeValue(ArrayList<Token*>* tokens, unsigned at, unsigned long long high) {
+    unsigned long long n = 0;
+    if (ParserUtil::takeNumberIn(tokens, at, 0u, high, &n) != 0) return false;
     Value = n;
     return true;
 }
@@ -52,7 +52,9 @@ int AdAECParser::handleSuboptionToken(ArrayList<Token*>* tokens, unsigned char i
             Token* next = ParserUtil::tokenAt(tokens, at + 1u);
             if (next == nullptr) return -1;
             if (next->getTokenId() == TOKEN_A || next->getTokenId() == TOKEN_AALL) return 0;
-            if (!ParserUtil::takeFlag(tokens, at + 1u, TOKEN_NUMEVENTS) || !takeValue(tokens, at + 2u)) return -1;
+            if (!ParserUtil::takeFlag(tokens, at + 1u, TOKEN_NUMEVENTS) || !takeValue(tokens, at + 2u, 0xFFFFFFFFu)) {
+                return -1;
+            }
             numEvents_ = static_cast<std::uint32_t>(Value);
             return 0;
         }
@@ -93,11 +95,12 @@ int AdAECParser::handleSuboptionToken(ArrayList<Token*>* tokens, unsigned char i
         case TOKEN_CLEAR:
             token->setProcessedFlag(true);
             subOption_ = token->getTokenId() == TOKEN_FILTER ? AdAECPo::kFilter : AdAECPo::kClearMask;
-            if (!takeValue(tokens, at + 1u)) return -1;
+            // The mask is a 32-bit field, the group one byte: a larger
+            // number is refused, never cut.
+            if (!takeValue(tokens, at + 1u, 0xFFFFFFFFu)) return -1;
             fltrVal_ = static_cast<std::uint32_t>(Value);
-            if (!ParserUtil::takeFlag(tokens, at + 2u, TOKEN_GROUP) || !takeValue(tokens, at + 3u)) return -1;
-            // The group is one byte: 300 names group 44.
-            grpVal_ = static_cast<unsigned char>(Value & 0xFF);
+            if (!ParserUtil::takeFlag(tokens, at + 2u, TOKEN_GROUP) || !takeValue(tokens, at + 3u, 0xFFu)) return -1;
+            grpVal_ = static_cast<unsigned char>(Value);
             return 0;
         default:
             return -1;

@@ -22,8 +22,9 @@ protected:
     int handleSuboptionToken(ArrayList<Token*>* tokens, unsigned char index);
 
 private:
-    // A number token at `at` and its value, sign-extended into Value.
-    bool takeValue(ArrayList<Token*>* tokens, unsigned at);
+    // A number token at `at` from 0 to `high` and its value, into Value;
+    // false when there is none or it is refused (with its message).
+    bool takeValue(ArrayList<Token*>* tokens, unsigned at, unsigned long long high);
 
     unsigned char subOption_ = 0;
     std::uint32_t numEvents_ = 0;
@@ -31,7 +32,7 @@ private:
     std::uint32_t fltrVal_ = 0;
     unsigned char grpVal_ = 0;
     bool fileOption_ = false;  // -f follows -get
-    std::int64_t Value = 0;
+    unsigned long long Value = 0;
 };
 
 #endif

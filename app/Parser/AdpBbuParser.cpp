@@ -100,9 +100,8 @@ int AdpBbuParser::handleSuboptionToken(ArrayList<Token*>* tokens, unsigned char 
     suboption_ = code;
     if (id == TOKEN_GETGGEEPDATA) {
         // "OFFSET <hex>" and "NUMBYTES <n>" stand right behind it.
-        handleNumbytesToken(tokens, index);
-        handleOffsetToken(tokens, index);
-        return 0;
+        if (handleNumbytesToken(tokens, index) != 0) return -1;
+        return handleOffsetToken(tokens, index);
     }
     if (id == TOKEN_SCHEDULELEARN) return handleSuperSuboptionToken(tokens, index);
     return 0;
@@ -152,7 +151,27 @@ int AdpBbuParser::handleOffsetToken(ArrayList<Token*>* tokens, unsigned char ind
     if (!ParserUtil::takeFlag(tokens, index + 1u, TOKEN_OFFSET)) return 0;
     string text;
     if (!ParserUtil::takeText(tokens, index + 2u, &text)) return -1;
-    Offset_ = static_cast<std::uint32_t>(atoh(text.c_str()));
+    // The hexadecimal digits at the start of the text (none reads 0), an
+    // offset into the gauge's EEPROM, whose address is 16 bits wide: a larger
+    // one is refused rather than read as another offset.
+    const char* digits = text.c_str();
+    while (*digits == ' ') ++digits;
+    if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits += 2;
+    if (*digits == '-') {
+        // A negative offset names no byte of the EEPROM.
+        const string option = ParserUtil::optionName(ParserUtil::tokenAt(tokens, index + 1u));
+        return ParserUtil::refuseValue(text.c_str(), option.c_str(), "0x0", "0xFFFF");
+    }
+    std::uint32_t offset = 0;
+    for (const char* c = digits; std::isxdigit(static_cast<unsigned char>(*c)) != 0; ++c) {
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        offset = offset * 16u + static_cast<std::uint32_t>(lower <= '9' ? lower - '0' : lower - 'a' + 10);
+        if (offset > 0xFFFFu) {
+            const string option = ParserUtil::optionName(ParserUtil::tokenAt(tokens, index + 1u));
+            return ParserUtil::refuseValue(text.c_str(), option.c_str(), "0x0", "0xFFFF");
+        }
+    }
+    Offset_ = offset;
     return 0;
 }
 

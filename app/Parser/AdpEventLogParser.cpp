@@ -75,10 +75,10 @@ int AdpEventLogParser::handleSuboptionToken(ArrayList<Token*>* tokens, unsigned 
     }
     token->setProcessedFlag(true);
     if (id == TOKEN_GETLATEST) {
-        int n = 0;
-        if (!ParserUtil::takeNumber(tokens, index + 1u, &n)) return -1;
-        // The count is a 16-bit field: 70000 asks for 4464.
-        numEvents_ = static_cast<unsigned short>(static_cast<unsigned int>(n) & 0xFFFFu);
+        // The count is a 16-bit field: a larger one is refused, not cut.
+        unsigned long long n = 0;
+        if (ParserUtil::takeNumberIn(tokens, index + 1u, 0u, 0xFFFFu, &n) != 0) return -1;
+        numEvents_ = static_cast<unsigned short>(n);
     }
     return 0;
 }

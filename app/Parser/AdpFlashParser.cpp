@@ -42,12 +42,13 @@ int AdpFlashParser::handleFileToken(ArrayList<Token*>* tokens, unsigned char ind
     return 0;
 }
 
-// "-FWTYPE n": the type's low 8 bits; the processor refuses an unknown type.
+// "-FWTYPE n": a type of one byte (a larger number is refused, never cut
+// to another type); the processor refuses an unknown type.
 int AdpFlashParser::handleFwTypeToken(ArrayList<Token*>* tokens, unsigned char index) {
     if (!ParserUtil::takeFlag(tokens, index, TOKEN_FWTYPE)) return -1;
-    int type = 0;
-    if (!ParserUtil::takeNumber(tokens, index + 1u, &type)) return -1;
-    fwType_ = static_cast<unsigned char>(type & 0xFF);
+    unsigned long long type = 0;
+    if (ParserUtil::takeNumberIn(tokens, index + 1u, 0u, 255u, &type) != 0) return -1;
+    fwType_ = static_cast<unsigned char>(type);
     return 0;
 }
 

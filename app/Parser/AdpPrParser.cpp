@@ -71,8 +71,15 @@ int AdpPrParser::handleAdpPrToken(ArrayList<Token*>* tokens, unsigned char index
     return 0;
 }
 
-// The delay (hours) or the concurrency: 0 to 65535.
+// The delay (hours): 0 to 65535; the concurrency, a count of drives held in
+// one byte: 0 to 255.
 int AdpPrParser::takeValue(ArrayList<Token*>* tokens, unsigned at) {
+    if (action_ == TOKEN_MAXCONCURRENTPD) {
+        unsigned long long count = 0;
+        if (ParserUtil::takeNumberIn(tokens, at, 0u, 255u, &count) != 0) return -1;
+        option_ = static_cast<unsigned short>(count);
+        return 0;
+    }
     int value = 0;
     if (!ParserUtil::takeNumber(tokens, at, &value)) return -1;
     if (static_cast<unsigned>(value) > 65535u) {

@@ -111,12 +111,11 @@ const Row* findRow(const Row (&rows)[N], unsigned short token) {
     return nullptr;
 }
 
-// The number token at `at`, from 0 to `max`: taken, or false.
+// The number token at `at`, from 0 to `max`: taken, or false (a number
+// outside the range with its message).
 bool numberAt(ArrayList<Token*>* tokens, unsigned at, std::uint32_t max, std::uint32_t* value) {
-    int number = 0;
-    if (!ParserUtil::takeNumber(tokens, at, &number) || number < 0 || static_cast<std::uint32_t>(number) > max) {
-        return false;
-    }
+    unsigned long long number = 0;
+    if (ParserUtil::takeNumberIn(tokens, at, 0u, max, &number) != 0) return false;
     *value = static_cast<std::uint32_t>(number);
     return true;
 }

@@ -117,7 +117,10 @@ int CfgParser::numberAfter(ArrayList<Token*>* tokens, unsigned char index, unsig
     int number = 0;
     Token* next = ParserUtil::tokenAt(tokens, index + 1u);
     // A number too large for the field is refused, never cut to its width.
-    if (next == nullptr || ParserUtil::getIntValue(next, &number) != 0 || number < 0 || number > largest) return -1;
+    if (next == nullptr || ParserUtil::getIntValue(next, &number) != 0) return -1;
+    if (number < 0 || number > largest) {
+        return ParserUtil::refuseNumber(tokens, index + 1u, 0u, static_cast<unsigned long long>(largest));
+    }
     if (!ParserUtil::takeNumber(tokens, index + 1u, &number)) return -1;
     *value = number;
     return 0;

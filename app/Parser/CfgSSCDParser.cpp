@@ -98,9 +98,8 @@ int CfgSSCDParser::handleNameToken(ArrayList<Token*>* tokens, unsigned char inde
 // -rX: a level that does not fit a byte is refused, not cut to another one.
 int CfgSSCDParser::handleTokenRaidLevel(ArrayList<Token*>* tokens, unsigned char index) {
     if (!ParserUtil::takeFlag(tokens, index, TOKEN_R)) return -1;
-    int level = 0;
-    if (!ParserUtil::takeNumber(tokens, index + 1u, &level)) return -1;
-    if (level < 0 || level > 0xFF) return -1;
+    unsigned long long level = 0;
+    if (ParserUtil::takeNumberIn(tokens, index + 1u, 0u, 0xFFu, &level) != 0) return -1;
     raidLevel_ = static_cast<unsigned char>(level);
     return 0;
 }

@@ -45,9 +45,8 @@ int ForeignCfgParser::handleActToken(ArrayList<Token*>* tokens, unsigned char in
     Token* next = ParserUtil::tokenAt(tokens, index + 1u);
     if (next == nullptr) return -1;
     if (next->getTokenId() != TOKEN_NUMBER) return 0;
-    int value = 0;
-    if (!ParserUtil::takeNumber(tokens, index + 1u, &value)) return -1;
-    if (value < 0 || value >= kAllConfigs) return -1;
+    unsigned long long value = 0;
+    if (ParserUtil::takeNumberIn(tokens, index + 1u, 0u, kAllConfigs - 1u, &value) != 0) return -1;
     index_ = static_cast<unsigned char>(value);
     return 0;
 }

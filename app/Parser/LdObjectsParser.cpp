@@ -17,7 +17,8 @@ int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char inde
     bool stray = ParserUtil::tokenAt(tokens, index)->hasStrayAfter();
     int ld = 0;
     for (unsigned at = index + 1u; ParserUtil::takeNumber(tokens, at, &ld); ++at) {
-        if (ld < 0 || ld > kMaxLdNumber || ld == kAllLds || ldList_.getCount() == 255) return -1;
+        if (ld < 0 || ld > kMaxLdNumber) return ParserUtil::refuseNumber(tokens, at, 0u, kMaxLdNumber);
+        if (ld == kAllLds || ldList_.getCount() == 255) return -1;
         ldList_.add(static_cast<unsigned char>(ld));
         stray = stray || ParserUtil::tokenAt(tokens, at)->hasStrayAfter();
     }

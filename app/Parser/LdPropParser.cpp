@@ -119,7 +119,11 @@ int LdPropParser::handleDsblPIToken(ArrayList<Token*>* tokens, unsigned char ind
     actItem_ = TOKEN_DSBLPI;
     if (ParserUtil::tokenAt(tokens, index + 1u) == nullptr) return -1;
     int value = 0;
-    if (ParserUtil::takeNumber(tokens, index + 1u, &value)) dsblPI_ = static_cast<unsigned short>(value & 0xFFFF);
+    if (ParserUtil::takeNumber(tokens, index + 1u, &value)) {
+        // A 16-bit field: a larger number is refused, not cut.
+        if (value < 0 || value > 0xFFFF) return ParserUtil::refuseNumber(tokens, index + 1u, 0u, 0xFFFFu);
+        dsblPI_ = static_cast<unsigned short>(value);
+    }
     return 0;
 }
 

@@ -47,10 +47,11 @@ int LdReconstructParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned c
 int LdReconstructParser::handleRaidToken(ArrayList<Token*>* tokens, unsigned char index) {
     if (!ParserUtil::takeFlag(tokens, index, TOKEN_R)) return -1;
     if (raid_ != LdReconstructParsedObject::kNoRaid) return -1;
-    int level = 0;
-    if (!ParserUtil::takeNumber(tokens, index + 1u, &level)) return -1;
     // 0xFF stands for "no level": a level is one byte below it.
-    if (level < 0 || level >= LdReconstructParsedObject::kNoRaid) return -1;
+    unsigned long long level = 0;
+    if (ParserUtil::takeNumberIn(tokens, index + 1u, 0u, LdReconstructParsedObject::kNoRaid - 1u, &level) != 0) {
+        return -1;
+    }
     raid_ = static_cast<unsigned char>(level);
     return 0;
 }

@@ -41,13 +41,15 @@ int MuxModeParser::handleTokenMuxMode(ArrayList<Token*>* tokens, unsigned char i
     return 0;
 }
 
-// "-Connector" and the numbers after it, each cut to 8 bits.
+// "-Connector" and the numbers after it, each of one byte (a larger one is
+// refused, not cut to another connector).
 int MuxModeParser::handleTokenMuxNum(ArrayList<Token*>* tokens, unsigned char index) {
     if (!ParserUtil::takeFlag(tokens, index, TOKEN_CONNECTOR)) {
         return -1;
     }
     int value = 0;
     for (unsigned at = index + 1u; ParserUtil::takeNumber(tokens, at, &value); ++at) {
+        if (value < 0 || value > 0xFF) return ParserUtil::refuseNumber(tokens, at, 0u, 0xFFu);
         muxList_.add(static_cast<unsigned char>(value));
     }
     return 0;

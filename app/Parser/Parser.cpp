@@ -4,6 +4,7 @@
 
 #include "ArrayListIterator.h"
 #include "OstString.h"
+#include "ParserUtil.h"
 #include "Token.h"
 #include "TokenValidator.h"
 #include "TokenValueInt.h"
@@ -128,7 +129,8 @@ int Parser::handleTokenAAll(ArrayList<Token*>* tokens, unsigned char index) {
 
 bool Parser::acceptTokens(ArrayList<Token*>* tokens) {
     if (!TokenValidator::validateTokenList(tokens, masterTokenListPtr_)) return false;
-    return parseTokenList(tokens) == 0;
+    if (!ParserUtil::checkSigns(tokens)) return false;
+    return parseTokenList(tokens) == 0 && ParserUtil::checkWidths(tokens);
 }
 
 ParsedObjectList* Parser::newParsedObjects(const ArrayList<unsigned char>& displayIds) {

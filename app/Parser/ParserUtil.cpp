@@ -1,5 +1,7 @@
 #include "ParserUtil.h"
 
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "TokenIds.h"
 #include "TokenValueInt.h"
 #include "TokenValueStr.h"
+#include "VxUtil.h"
 
 string ParserUtil::fileName_;
 
@@ -159,4 +162,103 @@ int ParserUtil::getIntValue(Token* token, int* value) {
     if (number == nullptr) return -1;
     *value = number->getValue();
     return 0;
+}
+
+namespace {
+// The option a value on the line belongs to: the nearest keyword before it.
+string optionBefore(ArrayList<Token*>* tokens, unsigned at) {
+    while (at > 0) {
+        --at;
+        const string name = ParserUtil::optionName(ParserUtil::tokenAt(tokens, at));
+        if (name.length() > 0) return name;
+    }
+    return string("");
+}
+
+// Whether the word at `at` follows a secret value with no keyword between
+// them: it may be a piece of a key typed with a blank, and is not shown.
+bool followsSecret(ArrayList<Token*>* tokens, unsigned at) {
+    while (at > 0) {
+        --at;
+        Token* token = ParserUtil::tokenAt(tokens, at);
+        if (token->isSecret()) return true;
+        if (ParserUtil::optionName(token).length() > 0) return false;
+    }
+    return false;
+}
+}  // namespace
+
+int ParserUtil::takeNumberIn(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high,
+                             unsigned long long* value) {
+    Token* token = tokenAt(tokens, at);
+    if (token == nullptr || token->getTokenId() != TOKEN_NUMBER) return -1;
+    TokenValueInt* number = dynamic_cast<TokenValueInt*>(token->getTokenValue());
+    if (number == nullptr) return -1;
+    token->setProcessedFlag(true);
+    const unsigned long long typed = number->getTypedValue();
+    if (typed < low || typed > high) return refuseNumber(tokens, at, low, high);
+    token->setTakenWide();
+    *value = typed;
+    return 0;
+}
+
+int ParserUtil::refuseValue(const char* value, const char* option, const char* low, const char* high) {
+    PRINT_MESSAGE(0x20005, value, option, low, high);
+    return -1;
+}
+
+int ParserUtil::refuseValue(const char* value, const char* option, unsigned long long low, unsigned long long high) {
+    char lowText[24];
+    char highText[24];
+    std::snprintf(lowText, sizeof lowText, "%llu", low);
+    std::snprintf(highText, sizeof highText, "%llu", high);
+    return refuseValue(value, option, lowText, highText);
+}
+
+int ParserUtil::refuseNumber(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high) {
+    Token* token = tokenAt(tokens, at);
+    TokenValueInt* number = token != nullptr ? dynamic_cast<TokenValueInt*>(token->getTokenValue()) : nullptr;
+    const string typed = number != nullptr ? number->getTypedText() : string("");
+    const string option = optionBefore(tokens, at);
+    return refuseValue(typed.c_str(), option.c_str(), low, high);
+}
+
+string ParserUtil::optionName(Token* token) {
+    if (token == nullptr || token->getTokenId() == TOKEN_NUMBER || token->getTokenId() == TOKEN_DEC_NUMBER ||
+        token->getTokenId() == TOKEN_ALPHANUM_CONSTANT || token->getTokenId() == TOKEN_CHANNEL_TARGET_LIST ||
+        token->getTokenId() == TOKEN_ENCDEVID_LIST || token->getTokenId() == TOKEN_PERCENT) {
+        return string("");
+    }
+    const string text = token->shownText();
+    if (!token->isDashed()) return text;
+    return string(string("-") + text);
+}
+
+bool ParserUtil::checkSigns(ArrayList<Token*>* tokens) {
+    for (unsigned at = 0; tokenAt(tokens, at) != nullptr; ++at) {
+        Token* token = tokenAt(tokens, at);
+        if (!token->hasSignDropped()) continue;
+        TokenValueInt* number = dynamic_cast<TokenValueInt*>(token->getTokenValue());
+        // The value as typed, with its sign; the placeholder for what may be
+        // a piece of a key.
+        string typed = string(string("-") + (number != nullptr ? number->getTypedText() : token->shownText()));
+        if (followsSecret(tokens, at)) typed = string(Token::kSecretShown);
+        const string option = optionBefore(tokens, at);
+        PRINT_MESSAGE(0x20006, typed.c_str(), option.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ParserUtil::checkWidths(ArrayList<Token*>* tokens) {
+    for (unsigned at = 0; tokenAt(tokens, at) != nullptr; ++at) {
+        Token* token = tokenAt(tokens, at);
+        if (token->getTokenId() != TOKEN_NUMBER || !token->isProcessed() || token->isTakenWide()) continue;
+        TokenValueInt* number = dynamic_cast<TokenValueInt*>(token->getTokenValue());
+        if (number == nullptr || number->getTypedValue() <= static_cast<unsigned long long>(INT_MAX)) continue;
+        const string option = optionBefore(tokens, at);
+        refuseValue(number->getTypedText().c_str(), option.c_str(), 0u, static_cast<unsigned long long>(INT_MAX));
+        return false;
+    }
+    return true;
 }

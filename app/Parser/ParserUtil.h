@@ -61,6 +61,33 @@ public:
     static Token* tokenAt(ArrayList<Token*>* tokens, unsigned at);
     // A number token (TOKEN_NUMBER carrying an integer) and its value.
     static bool takeNumber(ArrayList<Token*>* tokens, unsigned at, int* value);
+    // A number token whose typed value lies in [low, high]: 0 and the value
+    // (also one above 2147483647 when high allows it). -1 for any other
+    // token (nothing marked), and for a number outside the range, which is
+    // then refused through refuseValue (the token marked processed):
+    //
+    //     std::uint32_t count = 0;
+    //     if (ParserUtil::takeNumberIn(tokens, index + 1u, 0, 255, &count) != 0) return -1;
+    static int takeNumberIn(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high,
+                            unsigned long long* value);
+    // The one message for a typed value that its field cannot hold: the
+    // value as typed, the option it was typed for and the valid range, as
+    // "Invalid value 300 for -MaxConcurrentPD! Valid values are 0 ~ 255.";
+    // -1, for the handler to return. The parse then fails.
+    static int refuseValue(const char* value, const char* option, const char* low, const char* high);
+    static int refuseValue(const char* value, const char* option, unsigned long long low, unsigned long long high);
+    // The value of the number at `at` as typed, refused for the option
+    // before it; -1.
+    static int refuseNumber(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high);
+    // The keyword as typed (with its "-" when it had one), for messages;
+    // "" for a token that is no keyword.
+    static string optionName(Token* token);
+    // The checks every command line passes around its handlers: before
+    // them, a number a dropped "-" stood right before is refused (no option
+    // takes a negative number); after them, a number above 2147483647 that
+    // a handler took as an int. Each refusal prints its message; false then.
+    static bool checkSigns(ArrayList<Token*>* tokens);
+    static bool checkWidths(ArrayList<Token*>* tokens);
     // A text token (TOKEN_ALPHANUM_CONSTANT) and its text.
     static bool takeText(ArrayList<Token*>* tokens, unsigned at, string* text);
     // The keyword `tokenId`.

@@ -21,11 +21,10 @@ ParsedObject* PciLinkSpeedParser::newParsedObject(unsigned char displayId) {
 int PciLinkSpeedParser::handleAdpOpToken(ArrayList<Token*>* tokens, unsigned char index) {
     if (!ParserUtil::takeFlag(tokens, index, TOKEN_PCISETLINKSPEED)) return -1;
     tokenId_ = TOKEN_PCISETLINKSPEED;
-    int value = 0;
-    if (!ParserUtil::takeNumber(tokens, index + 1u, &value)) return -1;
     // The code is one byte: a larger number would be cut to another speed,
     // and 0 names no speed.
-    if (value < 1 || value > 0xFF) return -1;
+    unsigned long long value = 0;
+    if (ParserUtil::takeNumberIn(tokens, index + 1u, 1u, 0xFFu, &value) != 0) return -1;
     PciLinkSpeed_ = static_cast<unsigned char>(value);
     return 0;
 }

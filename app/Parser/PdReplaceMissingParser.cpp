@@ -29,7 +29,7 @@ int PdReplaceMissingParser::handleTokenArrayRowNum(ArrayList<Token*>* tokens, un
     }
     const int limit = token->getTokenId() == TOKEN_ARRAY ? kMaxArrayNo : kMaxRowNo;
     if (value < 0 || value > limit) {
-        return -1;
+        return ParserUtil::refuseNumber(tokens, index + 1u, 0u, static_cast<unsigned long long>(limit));
     }
     if (token->getTokenId() == TOKEN_ARRAY) {
         arrayNo_ = static_cast<unsigned char>(value);

@@ -47,7 +47,9 @@ int PerfMonParser::handleSuboptionToken(ArrayList<Token*>* tokens, unsigned char
                 PRINT_MESSAGE(0x11, static_cast<int>(ParsedObject::kNoAdapter), "TokenValueInt");
                 return -1;
             }
-            if (minutes <= 0 || minutes > kMaxInterval) return -1;
+            if (minutes <= 0 || minutes > kMaxInterval) {
+                return ParserUtil::refuseNumber(tokens, index + 1u, 1u, static_cast<unsigned long long>(kMaxInterval));
+            }
             suboptionVal_ = static_cast<unsigned short>(minutes);
             number->setProcessedFlag(true);
             return 0;

@@ -249,7 +249,8 @@ TkLex::TkLex(const char* line)
       specialHandling_(false),
       tokens_(new (std::nothrow) TokenList(4)),
       secretValueNext_(false),
-      followsSecret_(false) {}
+      followsSecret_(false),
+      signPending_(false) {}
 
 TkLex::~TkLex() {
     deleteTokens();
@@ -280,6 +281,11 @@ bool TkLex::append(unsigned short id, TokenValue* value) {
         delete value;
         return false;
     }
+    // A number right after a dropped "-" was typed negative.
+    if (signPending_ && (id == TOKEN_NUMBER || id == TOKEN_DEC_NUMBER)) {
+        token->setSignDropped();
+    }
+    signPending_ = false;
     if (tokens_ == nullptr || tokens_->getCount() >= kMaxTokens || tokens_->add(token) != 0) {
         delete token;
         return false;
@@ -323,6 +329,11 @@ void TkLex::echoUnmatched() {
         std::fputc(static_cast<unsigned char>(c), stdout);
     }
     ++pos_;
+    if (c == '-') {
+        signPending_ = true;
+    } else if (!isBlank(c)) {
+        signPending_ = false;
+    }
     // Commas between numbers are dropped by design; anything else dropped
     // is marked on the word before it, for the parsers that must refuse it.
     if (c != ',' && !isBlank(c) && tokens_ != nullptr && tokens_->getCount() > 0) {
@@ -440,6 +451,9 @@ int TkLex::commandWord(const std::string& matched) {
     if (!append(static_cast<unsigned short>(id), new (std::nothrow) TokenValueStr(string(p.c_str())))) {
         return TOKEN_UNKNOWN;
     }
+    if (dash) {
+        tokens_->get(static_cast<unsigned char>(tokens_->getCount() - 1))->setDashed();
+    }
     commandContext_ = next;
     if (isSecretOption(id)) {
         // No command starts so; the line is refused, and its value is
@@ -486,6 +500,9 @@ int TkLex::optionWord(const std::string& s) {
     }
     if (!append(static_cast<unsigned short>(id), new (std::nothrow) TokenValueStr(string(p.c_str())))) {
         return TOKEN_UNKNOWN;
+    }
+    if (dash) {
+        tokens_->get(static_cast<unsigned char>(tokens_->getCount() - 1))->setDashed();
     }
     secretValueNext_ = isSecretOption(id);
     switch (id) {
@@ -602,17 +619,9 @@ int TkLex::decimal(const std::string& matched) {
 int TkLex::integer(const std::string& matched) {
     std::string s = rtrimmed(matched);
     noteWord(s, false);
-    // The decimal value of the digits; more than an int holds gives INT_MAX.
-    long long value = 0;
-    for (char ch : s) {
-        value = value * 10 + (ch - '0');
-        if (value > INT_MAX) {
-            value = INT_MAX;
-            break;
-        }
-    }
-    return append(TOKEN_NUMBER, new (std::nothrow) TokenValueInt(static_cast<int>(value))) ? TOKEN_NUMBER
-                                                                                           : TOKEN_UNKNOWN;
+    // The decimal value of the digits (INT_MAX for more than an int holds),
+    // and the number as typed, so that no parser takes a cut value.
+    return append(TOKEN_NUMBER, new (std::nothrow) TokenValueInt(s)) ? TOKEN_NUMBER : TOKEN_UNKNOWN;
 }
 
 int TkLex::percent(const std::string& matched) {

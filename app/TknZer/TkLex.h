@@ -96,6 +96,9 @@ private:
     // The words since the last secret value are no keywords: they may be
     // pieces of it.
     bool followsSecret_;
+    // The last character dropped was a "-", with nothing but blanks after
+    // it: the next word stands right behind it (Token::hasSignDropped).
+    bool signPending_;
 };
 
 // Remove trailing and leading white space (isspace) in place; both return

@@ -31,6 +31,20 @@ public:
     // then did not stand as it was typed, as the 1 of -L-1 does not.
     bool hasStrayAfter() const { return strayAfter_; }
     void setStrayAfter() { strayAfter_ = true; }
+    // Whether the scanner dropped a "-" right before this word (blanks
+    // between them aside): a number so typed was negative, as the 1 of
+    // -SetDelay -1 was, and no option takes a negative number.
+    bool hasSignDropped() const { return signDropped_; }
+    void setSignDropped() { signDropped_ = true; }
+    // Whether a keyword was typed with its leading "-" (the token's text
+    // holds the word without it).
+    bool isDashed() const { return dashed_; }
+    void setDashed() { dashed_ = true; }
+    // Whether a parser took this number as a value wider than an int (see
+    // ParserUtil::takeNumberIn); any other number above 2147483647 is
+    // refused.
+    bool isTakenWide() const { return takenWide_; }
+    void setTakenWide() { takenWide_ = true; }
 
     bool isSecret() const { return secret_; }
     void markSecret() { secret_ = true; }
@@ -43,6 +57,9 @@ private:
     TokenValue* tokenValuePtr_;
     bool processedFlag_;
     bool strayAfter_ = false;
+    bool signDropped_ = false;
+    bool dashed_ = false;
+    bool takenWide_ = false;
     bool secret_ = false;
 };
 

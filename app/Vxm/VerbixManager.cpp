@@ -5,6 +5,7 @@
 #include "CpControllerMgmt.h"
 #include "Parser.h"
 #include "ParserFactory.h"
+#include "ParserUtil.h"
 #include "PsrRgGen.h"
 #include "Token.h"
 #include "TokenIds.h"
@@ -82,6 +83,15 @@ bool intValue(Token* token, int* out) {
     return true;
 }
 
+// A number of one byte; any other is refused with its message, as no value
+// is cut to its low 8 bits.
+bool inByte(ArrayList<Token*>* tokens, unsigned at, int value) {
+    if (value >= 0 && value <= 0xFF) return true;
+    ParserUtil::refuseNumber(tokens, at, 0u, 0xFFu);
+    PRINT_MESSAGE(0x80001);
+    return false;
+}
+
 bool textValue(Token* token, string* out) {
     TokenValue* value = token != nullptr ? token->getTokenValue() : nullptr;
     if (value == nullptr) return false;
@@ -112,14 +122,18 @@ int VerbixManager::handleTokens(ArrayList<Token*>* tokens) {
         token->setProcessedFlag(true);
         switch (id) {
             case TOKEN_PAGE: {
-                // An optional number: its low 8 bits, 24 when none follows.
+                // An optional number of lines (one byte: a larger number is
+                // refused, not cut), 24 when none follows.
                 unsigned char lines = kDefaultPageLines;
                 ArrayListIterator<Token*> peek(tokens, it.getCurrentIndex());
                 peek.next();
                 if (!peek.isDone() && peek.getCurrentItem()->getTokenId() == TOKEN_NUMBER) {
                     Token* value = takeValue(it, TOKEN_NUMBER);
                     int n = 0;
-                    if (intValue(value, &n)) lines = static_cast<unsigned char>(n & 0xFF);
+                    if (intValue(value, &n)) {
+                        if (!inByte(tokens, it.getCurrentIndex(), n)) return -1;
+                        lines = static_cast<unsigned char>(n);
+                    }
                 }
                 VxPrint::getInstance()->setPageBreakLineCount(lines);
                 break;
@@ -130,7 +144,8 @@ int VerbixManager::handleTokens(ArrayList<Token*>* tokens) {
             case TOKEN_SETDBGLEVEL: {
                 int level = 0;
                 if (intValue(takeValue(it, TOKEN_NUMBER), &level)) {
-                    VXLOG_SET_LEVEL(static_cast<unsigned char>(level & 0xFF));
+                    if (!inByte(tokens, it.getCurrentIndex(), level)) return -1;
+                    VXLOG_SET_LEVEL(static_cast<unsigned char>(level));
                 }
                 break;
             }

@@ -289,8 +289,14 @@ TEST(PciLinkSpeed, Refusals) {
         // A controller that cannot set its speed refuses every request.
         {"1", {{"maxPciLinkSpeed", 0}}, acceptedLine() + exitLine(1), 1},
         // Numbers that do not fit the speed's byte, and 0, are refused.
-        {"258", nlohmann::json::object(), acceptedLine() + kParseFailed + exitLine(1), 1},
-        {"0", nlohmann::json::object(), acceptedLine() + kParseFailed + exitLine(1), 1},
+        {"258", nlohmann::json::object(),
+         acceptedLine() + "Invalid value 258 for -PciSetLinkSpeed! Valid values are 1 ~ 255.\n" + kParseFailed +
+             exitLine(1),
+         1},
+        {"0", nlohmann::json::object(),
+         acceptedLine() + "Invalid value 0 for -PciSetLinkSpeed! Valid values are 1 ~ 255.\n" + kParseFailed +
+             exitLine(1),
+         1},
     };
     for (const Case& c : cases) {
         clitest::CliRun run;

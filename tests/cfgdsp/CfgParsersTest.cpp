@@ -66,7 +66,9 @@ std::unique_ptr<std::vector<Parsed>> parse(unsigned short command, Tokens& token
     EXPECT_NE(parser, nullptr);
     if (parser == nullptr) return nullptr;
     ParsedObjectList* list = parser->parse(tokens.get());
-    EXPECT_EQ(capture.text(), "") << "the parsers print nothing";
+    const std::string printed = capture.text();
+    EXPECT_TRUE(printed.empty() || printed.rfind("Invalid value ", 0) == 0)
+        << "the parsers print nothing but the refusal of a value: " << printed;
     if (list == nullptr) return nullptr;
     auto out = std::make_unique<std::vector<Parsed>>();
     for (unsigned i = 0; i < list->getCount(); ++i)

@@ -118,25 +118,29 @@ TEST(FrontEntry, LogsInTheWorkingDirectoryAreNotWrittenThroughHardLinks) {
 // character would leave another list than the one written (-L-1 acting on
 // logical drive 1, -L0-1 on 0 and 1), so the line is refused and nothing is
 // sent that changes the controller. A drive address takes nothing after
-// its slot (252:0:1 is no address of 252:0).
+// its slot (252:0:1 is no address of 252:0). A number the dropped "-"
+// stood right before was typed negative, and says so.
 TEST(FrontEntry, ListsThatLostCharactersAreRefused) {
     struct Case {
         std::vector<std::string> line;
         const char* echoed;
+        const char* refusal;
     };
+    const char kNegative[] = "Invalid value -1 for -L! Negative values are not allowed.\n";
     const Case cases[] = {
-        {{"-LDInit", "-Start", "-L-1", "-a0"}, "-"},
-        {{"-LDInit", "-Start", "-L0-1", "-a0"}, "-"},
-        {{"-LDInit", "-Start", "-L1;", "-a0"}, "; "},
-        {{"-LDInfo", "-L1", "-", "-a0"}, "- "},
-        {{"-PDOffline", "-PhysDrv", "[252:0:1]", "-a0"}, ""},
-        {{"-PDOffline", "-PhysDrv", "[252:6:1,252:7]", "-a0"}, ""},
+        {{"-LDInit", "-Start", "-L-1", "-a0"}, "-", kNegative},
+        {{"-LDInit", "-Start", "-L0-1", "-a0"}, "-", kNegative},
+        {{"-LDInit", "-Start", "-L1;", "-a0"}, "; ", ""},
+        {{"-LDInfo", "-L1", "-", "-a0"}, "- ", ""},
+        {{"-PDOffline", "-PhysDrv", "[252:0:1]", "-a0"}, "", ""},
+        {{"-PDOffline", "-PhysDrv", "[252:6:1,252:7]", "-a0"}, "", ""},
     };
     for (const Case& c : cases) {
         clitest::CliRun run;
         run.enableJournal();
         clitest::Result r = run.run(c.line);
-        EXPECT_EQ(r.out, c.echoed + kAccepted + "Failed to parse command. Use -h option for usage.\n" + exitLine(1))
+        EXPECT_EQ(r.out, c.echoed + kAccepted + c.refusal + "Failed to parse command. Use -h option for usage.\n" +
+                             exitLine(1))
             << c.line[2];
         EXPECT_EQ(r.exitCode, 1) << c.line[2];
         for (const nlohmann::json& e : run.journal())

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The latest events, newest first.
         Case{"latest-3", "every-arg-type.json", "-GetLatest 3 -f ev.txt -a0", 0, Case::kFile},
         Case{"latest-critical", "every-arg-type.json", "-GetLatest 4 -critical -f ev.txt -a0", 0, Case::kFile},
-        Case{"latest-more-than-logged", "markers.json", "-GetLatest 70000 -f ev.txt -a0", 0, Case::kFile},
+        Case{"latest-more-than-logged", "markers.json", "-GetLatest 4464 -f ev.txt -a0", 0, Case::kFile},
         Case{"latest-none", "markers.json", "-GetLatest 0 -f ev.txt -a0", 0, Case::kEmptyFile},
         Case{"latest-none-filtered", "markers.json", "-GetLatest 0 -info -a0", 1, Case::kNoFile},
         // Consistency-check inconsistencies since the controller started.

@@ -15,13 +15,16 @@ TEST(GlobalOptions, PageLengthAndItsDefault) {
         bool withNumber;
         int number;
         unsigned lines;
+        int result;
     };
-    const Case cases[] = {{false, 0, 24}, {true, 30, 30}, {true, 300, 44}, {true, 0, 0}};
+    // A length beyond the byte is refused (the length stays as it was), never
+    // cut to its low 8 bits.
+    const Case cases[] = {{false, 0, 24, 0}, {true, 30, 30, 0}, {true, 300, 7, -1}, {true, 255, 255, 0}, {true, 0, 0, 0}};
     for (const Case& c : cases) {
         Tokens tokens{word(6, "AdpCount"), word(524, "page")};
         if (c.withNumber) tokens.get()->add(new Token(534, new TokenValueInt(c.number)));
         printer->setPageBreakLineCount(7);
-        EXPECT_EQ(VerbixManager::getInstance()->handleTokens(tokens.get()), 0);
+        EXPECT_EQ(VerbixManager::getInstance()->handleTokens(tokens.get()), c.result) << c.number;
         EXPECT_EQ(printer->getPageBreakLineCount(), c.lines) << c.number;
         EXPECT_FALSE(tokens.at(0)->isProcessed());
         EXPECT_TRUE(tokens.at(1)->isProcessed());

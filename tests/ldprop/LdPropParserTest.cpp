@@ -168,7 +168,7 @@ TEST(LdPropParser, RefusedLines) {
         {"a logical-drive number past the last target id",
          kSet,
          {cmd(kSet), item(TOKEN_WT), l(), num(320), a(), num(0)},
-         ""},
+         "Invalid value 320 for L! Valid values are 0 ~ 255.\n"},
     };
     for (Case& c : cases) {
         std::string screen;

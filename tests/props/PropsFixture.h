@@ -48,7 +48,9 @@ inline std::string output(const std::string& text, int code) {
 }
 
 // The output of a command line the parser refused.
-inline std::string refused() { return output("Failed to parse command. Use -h option for usage.\n", 1); }
+inline std::string refused(const std::string& message = "") {
+    return output(message + "Failed to parse command. Use -h option for usage.\n", 1);
+}
 
 }  // namespace propstest
 

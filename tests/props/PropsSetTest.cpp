@@ -168,29 +168,37 @@ TEST(AdpSetProp, ThePropertiesAreWrittenOnceAlsoWithTheValueTheyHold) {
 }
 
 TEST(AdpSetProp, OutOfRangeValuesAreRefusedBeforeAnythingIsSent) {
-    const char* const lines[] = {
-        "RebuildRate 101",
-        "CoercionMode 3",
-        "AutoDetectBackPlaneDsbl 4",
-        "EnableEGHSP 2",
-        "EnableESMARTer 7",
-        "EnableJBOD 2",
-        "DefaultSnapshotSpace 150%",
-        "SpinupDelay 256",
-        "SpinUpEncDrvCnt 256",
-        "PerfMode 2",
-        "PerfMode 1 -MaxFlushLines 300 -NumIOsToOrder 5",
-        "PerfMode 1 -MaxFlushLines 20 -MaxPDLatencyMS 256",
-        "DisableLdPS -Interval 256 -Time 0",
-        "SecureAllPDs 1",
+    // Each value names itself and its range before the parse failure.
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case lines[] = {
+        {"RebuildRate 101", "Invalid value 101 for RebuildRate! Valid values are 0 ~ 100.\n"},
+        {"CoercionMode 3", "Invalid value 3 for CoercionMode! Valid values are 0 ~ 2.\n"},
+        {"AutoDetectBackPlaneDsbl 4", "Invalid value 4 for AutoDetectBackPlaneDsbl! Valid values are 0 ~ 3.\n"},
+        {"EnableEGHSP 2", "Invalid value 2 for EnableEGHSP! Valid values are 0 ~ 1.\n"},
+        {"EnableESMARTer 7", "Invalid value 7 for EnableESMARTer! Valid values are 0 ~ 1.\n"},
+        {"EnableJBOD 2", "Invalid value 2 for EnableJBOD! Valid values are 0 ~ 1.\n"},
+        {"DefaultSnapshotSpace 150%", "Invalid value 150 for DefaultSnapshotSpace! Valid values are 0 ~ 100.\n"},
+        {"SpinupDelay 256", "Invalid value 256 for SpinupDelay! Valid values are 0 ~ 255.\n"},
+        {"SpinUpEncDrvCnt 256", "Invalid value 256 for SpinUpEncDrvCnt! Valid values are 0 ~ 255.\n"},
+        {"PerfMode 2", "Invalid value 2 for PerfMode! Valid values are 0 ~ 1.\n"},
+        {"PerfMode 1 -MaxFlushLines 300 -NumIOsToOrder 5",
+         "Invalid value 300 for -MaxFlushLines! Valid values are 0 ~ 255.\n"},
+        {"PerfMode 1 -MaxFlushLines 20 -MaxPDLatencyMS 256",
+         "Invalid value 256 for -MaxPDLatencyMS! Valid values are 0 ~ 255.\n"},
+        {"DisableLdPS -Interval 256 -Time 0", "Invalid value 256 for -Interval! Valid values are 0 ~ 255.\n"},
+        {"SecureAllPDs 1", ""},
     };
     clitest::CliRun run;
     run.writeState(capableController());
     run.enableJournal();
-    for (const char* line : lines) {
+    for (const Case& c : lines) {
+        const char* line = c.line;
         SCOPED_TRACE(line);
         clitest::Result r = runLine(run, std::string("-AdpSetProp ") + line + " -a0");
-        EXPECT_EQ(r.out, refused());
+        EXPECT_EQ(r.out, refused(c.message));
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(writesOf(run, kPropWrite), 0);
     }

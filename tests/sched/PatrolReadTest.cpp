@@ -50,7 +50,7 @@ const TranscriptCase kCases[] = {
      {"-AdpPR -Info -a0", "-AdpPR -Stop -a0", "-AdpPR -Start -a0", "-AdpPR -Info -a0", "-AdpPR -Start -a0",
       "-AdpPR -Suspend -a0", "-AdpPR -Info -a0", "-AdpPR -Suspend -a0", "-AdpPR -Resume -a0", "-AdpPR -Stop -a0",
       "-AdpPR -EnblAuto -a0", "-AdpPR -SetDelay 0 -a0", "-AdpPR -Info -a0", "-AdpPR -SetDelay 24 -a0",
-      "-AdpPR -MaxConcurrentPD 300 -a0", "-AdpPR -SetStartTime 20280229 23 -a0", "-AdpPR -SSDPatrolReadEnbl -a0",
+      "-AdpPR -MaxConcurrentPD 200 -a0", "-AdpPR -SetStartTime 20280229 23 -a0", "-AdpPR -SSDPatrolReadEnbl -a0",
       "-AdpPR -Dsbl -a0", "-AdpPR -Info -a0", "-AdpPR -EnblMan -aALL"}},
     {"pr-plain.txt",
      false,
@@ -74,10 +74,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, PatrolReadTranscript, ::testing::ValuesIn(kCases
 TEST(PatrolRead, SettingsReachTheControllerAsTheFirmwareKeepsThem) {
     clitest::CliRun run;
     EXPECT_EQ(run.run(words("-AdpPR -SetDelay 24 -a0")).exitCode, 0);
-    EXPECT_EQ(run.run(words("-AdpPR -MaxConcurrentPD 300 -a0")).exitCode, 0);
+    EXPECT_EQ(run.run(words("-AdpPR -MaxConcurrentPD 255 -a0")).exitCode, 0);
+    // A count the firmware's byte cannot hold is refused, never cut.
+    EXPECT_NE(run.run(words("-AdpPR -MaxConcurrentPD 300 -a0")).exitCode, 0);
     nlohmann::json c = run.state()["controllers"][0];
     EXPECT_EQ(c["prExecFreq"], 86400);
-    EXPECT_EQ(c["prMaxPd"], 44);
+    EXPECT_EQ(c["prMaxPd"], 255);
     EXPECT_EQ(run.run(words("-AdpPR -SetDelay 0 -a0")).exitCode, 0);
     EXPECT_EQ(run.state()["controllers"][0]["prExecFreq"], 0xFFFFFFFFu);
 }
