@@ -242,7 +242,7 @@ int CfgParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index)
         if (pdListListP_ == nullptr) return -1;
     }
     EnclSlotIdList* pairs = nullptr;
-    Token* token = PdListToken::parseList(tokens, index, &pairs);
+    Token* token = PdListToken::parseList(tokens, index, &pairs, false);
     if (token == nullptr || pairs == nullptr) return -1;
     std::unique_ptr<CfgPdList> drives(parsingHsp_ ? nullptr : new (std::nothrow) CfgPdList(4));
     CfgPdList* into = parsingHsp_ ? &hspList_ : drives.get();

@@ -18,7 +18,11 @@ int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char inde
     int ld = 0;
     for (unsigned at = index + 1u; ParserUtil::takeNumber(tokens, at, &ld); ++at) {
         if (ld < 0 || ld > kMaxLdNumber) return ParserUtil::refuseNumber(tokens, at, 0u, kMaxLdNumber);
-        if (ld == kAllLds || ldList_.getCount() == 255) return -1;
+        if (ld == kAllLds) return -1;
+        // A drive named again is acted on once: a second delete or
+        // initialisation of it would fail the work the first one did.
+        if (ldList_.hasdup(static_cast<unsigned char>(ld), 0, 254)) continue;
+        if (ldList_.getCount() == 255) return -1;
         ldList_.add(static_cast<unsigned char>(ld));
         stray = stray || ParserUtil::tokenAt(tokens, at)->hasStrayAfter();
     }

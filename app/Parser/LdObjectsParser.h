@@ -1,5 +1,6 @@
 // Parser base of the commands that take a logical-drive list: -L with
-// numbers (kept in the order given, duplicates kept) or -LALL (kept as 64).
+// numbers (kept in the order given, a number given again kept once) or
+// -LALL (kept as 64).
 #ifndef LDOBJECTSPARSER_H
 #define LDOBJECTSPARSER_H
 

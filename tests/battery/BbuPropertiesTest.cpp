@@ -158,3 +158,37 @@ TEST(BbuProperties, OnlyARegularFileTheNameLeadsToIsRead) {
         EXPECT_EQ(battery(run)["autoLearnMode"], 0);
     }
 }
+
+// A mode id is one byte: a mode-list count above 255 is refused before the
+// list is read whole, with the failure's message and a failure exit, by the
+// mode listing and by the status report that shows the design mode; 255
+// itself is read on.
+TEST(BbuModes, ACountAboveWhatAModeIdHoldsIsRefusedBeforeTheListIsRead) {
+    struct Case {
+        const char* line;
+        std::uint32_t count;
+        bool refused;
+    } cases[] = {
+        {"-AdpBbuCmd -getBbumodes -a0", 10000000, true},
+        {"-AdpBbuCmd -getBbumodes -a0", 256, true},
+        {"-AdpBbuCmd -getBbumodes -a0", 255, false},
+        {"-AdpBbuCmd -GetBbuStatus -a0", 10000000, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.line) + " with a count of " + std::to_string(k.count));
+        clitest::CliRun run;
+        run.writeState(machine(kKelvra08));
+        run.enableJournal();
+        // The first read, which says how many modes there are.
+        run.injectCount("0x05070100", k.count, 1);
+        const clitest::Result r = runLine(run, k.line);
+        if (k.refused) {
+            EXPECT_NE(r.exitCode, 0) << r.out;
+            EXPECT_NE(r.out.find("Adapter 0: Get BBU Modes Failed.\n"), std::string::npos) << r.out;
+            EXPECT_EQ(sent(run, "0x05070100"), 1) << "the list is not read whole";
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.out;
+            EXPECT_EQ(sent(run, "0x05070100"), 2);
+        }
+    }
+}

@@ -25,6 +25,9 @@ TEST(CfgRemoveCli, ChangesAreSeenByTheNextRun) {
          {{kLdInfo, "del_one_ldinfo"}, {kPdList, "del_one_pds"}}},
         {"del_all", builtIn(), "-CfgLdDel -LALL -a0", 0, true, nullptr,
          {{kLdInfo, "del_all_ldinfo"}, {kPdList, "del_all_pds"}}},
+        // A drive named twice is deleted once, and the work done is no failure.
+        {"del_one_named_twice", builtIn(), "-CfgLdDel -L0,0 -a0", 0, true, nullptr,
+         {{kLdInfo, "del_one_ldinfo"}, {kPdList, "del_one_pds"}}},
         // The firmware's count says 9 logical drives, the configuration
         // holds 2: only those are taken.
         {"del_all", builtIn(), "-CfgLdDel -LALL -a0", 0, true,

@@ -2,10 +2,14 @@
 // a restore refuses before it uses any part of them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "SavedCfgFile.h"
 #include "_CV_CONFIG_DATA.h"
@@ -203,6 +207,34 @@ TEST(SavedCfgFile, FilesThatAreAcceptedOrRefused) {
         c.change(file);
         EXPECT_EQ(parse(file), c.result) << c.what;
     }
+}
+
+// A configuration longer than the program reads of any controller is
+// refused, by its header, before the file is read whole; one of exactly
+// that length is read on.
+TEST(SavedCfgFile, AConfigurationLongerThanAControllerHoldsIsRefused) {
+    char dir[] = "/tmp/savedcfg-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/big.cfg";
+    for (const std::uint32_t length : {SavedCfgFile::kMaxCfgLength, SavedCfgFile::kMaxCfgLength + 4}) {
+        SCOPED_TRACE(length);
+        Bytes cfg = sampleConfig();
+        cfg.resize(length, 0);
+        reinterpret_cast<_CV_CONFIG_DATA*>(cfg.data())->size = length;
+        const Bytes file = SavedCfgFile::build(cfg.data(), length, sampleProps());
+        const int expected = length <= SavedCfgFile::kMaxCfgLength ? 0 : -1;
+        EXPECT_EQ(parse(file), expected);
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        }
+        Bytes loaded;
+        std::uint32_t loadedLength = 0;
+        _CV_CTRL_PROP props;
+        EXPECT_EQ(SavedCfgFile::load(path.c_str(), &loaded, &loadedLength, &props), expected);
+    }
+    ::unlink(path.c_str());
+    ::rmdir(dir);
 }
 
 TEST(SavedCfgFile, LoadRefusesWhatIsNotAReadableFile) {

@@ -360,6 +360,14 @@ const Case kCases[] = {
          EXPECT_TRUE(driveOf(copy, 16)["operations"].contains("clear"));
          EXPECT_TRUE(driveOf(copy, 20)["operations"].contains("clear"));
      }},
+    // A drive named again is started once: the second start would find
+    // the first one's clear running and fail the run.
+    {"clear started on two drives, one named twice",
+     kOperations,
+     {"-PDClear", "-Start", "-PhysDrv", "[252:8,:0,252:8]", "-a0"},
+     "clear-start.txt",
+     0,
+     kChanged},
     {"clear refused on a member; the next drive is not tried",
      kOperations,
      {"-PDClear", "-Start", "-PhysDrv", "[252:0,252:8]", "-a0"},

@@ -284,16 +284,6 @@ const Case kCases[] = {
     {"prprmv-member.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:0]", "-a0"}, 50, true, nullptr},
     {"prprmv-undo-unprepared.txt", kBuiltIn, {"-PdPrpRmv", "-UnDo", "-PhysDrv", "[252:6]", "-a0"}, 50, true, nullptr},
     {"prprmv-not-found.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:11]", "-a0"}, 1, true, nullptr},
-    // The second change of one drive in a run carries the sequence number
-    // the first one left behind: refused as stale (4), or for firmware that
-    // keeps sequence numbers as a wrong state (50).
-    {"prprmv-twice-stale.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:6,252:6]", "-a0"}, 4, false, nullptr},
-    {"prprmv-twice-kept.txt",
-     kBuiltIn,
-     {"-PdPrpRmv", "-PhysDrv", "[252:6,252:6]", "-a0"},
-     50,
-     false,
-     [](clitest::CliRun& run) { setField(run, "keepSeqNums", true); }},
 };
 
 class DriveStateCommands : public ::testing::TestWithParam<Case> {};
@@ -336,6 +326,23 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, DriveStateCommands, ::testing::ValuesIn(kCases), caseName);
+
+// A drive named twice is changed once, so that the finished work is no
+// failure (a second change would carry the sequence number the first one
+// left behind, or find the drive in its new state): with firmware that
+// moves sequence numbers on and with firmware that keeps them, the run is
+// the one that names the drive once.
+TEST(DriveStateTwice, ADriveNamedTwiceIsChangedOnce) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "sequence numbers kept" : "sequence numbers moved on");
+        clitest::CliRun run;
+        run.writeState(run.state());
+        if (keep) setField(run, "keepSeqNums", true);
+        const clitest::Result r = run.run({"-PdPrpRmv", "-PhysDrv", "[252:6,252:6]", "-a0"});
+        expectGolden(r, "prprmv.txt");
+        EXPECT_EQ(r.exitCode, 0);
+    }
+}
 
 // The life of a drive on the built-in machine, one run after the other: a
 // member taken offline degrades its logical drive, the hot spare is

@@ -282,4 +282,52 @@ TEST_F(PinnedTimeZone, FirmwareCountsAreBounded) {
     }
 }
 
+// The latest events of a log whose numbers have a hole, or whose newest
+// marker lies far above its records, are those the log holds, newest first,
+// read in a handful of commands rather than one per sequence number.
+TEST_F(PinnedTimeZone, TheLatestEventsEndInABoundedNumberOfReads) {
+    struct Case {
+        const char* what;
+        std::uint32_t newest;  // injected as the newest marker; 0: as the log says
+        bool hole;             // a last event numbered 200000
+        const char* args;
+    } cases[] = {
+        {"a newest marker far above the records", 100000, false, "-GetLatest 5 -f ev.txt -a0"},
+        {"a newest marker of 0xFFFFFFFF", 0xFFFFFFFFu, false, "-GetLatest 70000 -f ev.txt -a0"},
+        {"a newest marker far above the records, filtered", 100000, false, "-GetLatest 4 -critical -f ev.txt -a0"},
+        {"a hole below the newest event", 0, true, "-GetLatest 3 -f ev.txt -a0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        json state = json::parse(dataFile("every-arg-type.json"));
+        std::string expected;
+        {
+            clitest::CliRun run;
+            run.writeState(state);
+            const clitest::Result r = run.run(words(std::string("-AdpEventLog ") + k.args));
+            ASSERT_EQ(r.exitCode, 0) << r.out;
+            expected = run.readFile("ev.txt");
+        }
+        // The newest event numbered 200000, far above the others.
+        if (k.hole) state["controllers"][0]["events"].back()["seqNum"] = 200000;
+        clitest::CliRun run;
+        run.writeState(state);
+        if (k.newest != 0) run.injectCount("0x01040100", k.newest);
+        run.enableJournal();
+        const clitest::Result r = run.run(words(std::string("-AdpEventLog ") + k.args));
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        std::string file = run.readFile("ev.txt");
+        if (k.hole) {
+            // Only the newest event's number differs.
+            const std::string from = "seqNum: 0x00030d40", to = "seqNum: 0x00000027";
+            ASSERT_NE(file.find(from), std::string::npos) << file;
+            file.replace(file.find(from), from.size(), to);
+        }
+        EXPECT_EQ(file, expected);
+        std::size_t reads = 0;
+        for (const std::string& op : run.journalOpcodes()) reads += op == "0x01040300";
+        EXPECT_LE(reads, 10u);
+    }
+}
+
 }  // namespace

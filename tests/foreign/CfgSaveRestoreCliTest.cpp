@@ -128,6 +128,23 @@ TEST(CfgSaveRestoreCli, SaveThatCannotWriteLeavesNoFile) {
     EXPECT_FALSE(run.fileExists("no"));
 }
 
+// A name as long as a file name can be (up to 255 bytes) is saved like a
+// short one: the temporary file beside it takes a shorter name.
+TEST(CfgSaveRestoreCli, NamesUpToTheLongestAFileCanHaveAreSaved) {
+    clitest::CliRun run;
+    run.writeState(builtIn());
+    ASSERT_EQ(run.run(split("-CfgSave -f short.cfg -a0")).exitCode, 0);
+    const std::string saved = run.readFile("short.cfg");
+    for (const std::size_t length : {247u, 248u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        const clitest::Result r = run.run({"-CfgSave", "-f", name, "-a0"});
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        ASSERT_TRUE(run.fileExists(name));
+        EXPECT_EQ(run.readFile(name), saved);
+    }
+}
+
 TEST(CfgSaveRestoreCli, RefusedLines) {
     clitest::CliRun run;
     run.writeState(builtIn());

@@ -167,7 +167,8 @@ TEST(LdObjectsParser, LogicalDriveLists) {
         std::vector<unsigned> lds;
     };
     const Case cases[] = {
-        {{word(513, "L"), num(0), num(2), num(2)}, true, {0, 2, 2}},
+        // A number given again is kept once: the command acts once per drive.
+        {{word(513, "L"), num(0), num(2), num(2)}, true, {0, 2}},
         {{word(514, "LALL")}, true, {64}},
         {{word(513, "L")}, true, {}},
         {{word(513, "L"), num(63)}, true, {63}},

@@ -45,8 +45,12 @@ void removeAtExit() {
 
 const std::string& FuzzWorkDir::path() {
     if (gPath.empty()) {
+        // In memory when the machine has a memory file system, as the
+        // simulator syncs every state file it writes; else $TMPDIR or /tmp.
         const char* tmp = std::getenv("TMPDIR");
-        std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/brevant-fuzz-XXXXXX";
+        std::string dir = tmp && *tmp ? tmp : "/tmp";
+        if (::access("/dev/shm", W_OK | X_OK) == 0) dir = "/dev/shm";
+        std::string templ = dir + "/brevant-fuzz-XXXXXX";
         std::vector<char> buf(templ.begin(), templ.end());
         buf.push_back('\0');
         if (::mkdtemp(buf.data()) == nullptr) {

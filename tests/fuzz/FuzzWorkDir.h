@@ -1,5 +1,5 @@
-// The one directory a fuzz target writes in: made under $TMPDIR (or /tmp)
-// when first used, emptied before every run of the program, removed when
+// The one directory a fuzz target writes in: made under /dev/shm (else
+// $TMPDIR or /tmp) when first used, emptied before every run of the program, removed when
 // the fuzzing process ends.
 #ifndef FUZZWORKDIR_H
 #define FUZZWORKDIR_H

@@ -15,6 +15,7 @@
 #include "CollectedTables.h"
 #include "CommandTable.h"
 #include "FuzzWorkDir.h"
+#include "SweepFiles.h"
 
 int brevantMain(int argc, char** argv);
 
@@ -24,6 +25,12 @@ int brevantMain(int argc, char** argv);
 // what the run reached.
 extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __start___sancov_cntrs[];
 extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __stop___sancov_cntrs[];
+
+// The program waits between tries of a drive's spin-up that firmware
+// answers "in progress"; a fuzzed reply says so at will. The run does not
+// wait: this definition takes the place of the C library's for the
+// program built into the target.
+extern "C" unsigned int sleep(unsigned int) { return 0; }
 
 namespace {
 
@@ -41,8 +48,6 @@ unsigned char* sharedCounters() {
     }
     return shared;
 }
-
-const char kSettingsText[] = "BACKGROUNDRATE = 40\nWRITEBACK = 1\nSASADDRESS = 11:22:33:44:55:66:77:88\n";
 
 // Written by the child once the entry returned or the program called exit.
 int gDonePipe = -1;
@@ -99,9 +104,18 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
     return came;
 }
 
-const std::string& baseState() {
-    static std::string state;
-    if (state.empty()) {
+// What every run starts from: the state file of the built-in machine, with
+// a controller that takes settings files, supports drive security and
+// holds a key, and the saved configuration the sweep tables restore
+// (SweepFiles.h).
+struct Base {
+    std::string state;
+    std::string savedConfig;
+};
+
+const Base& base() {
+    static Base b;
+    if (b.state.empty()) {
         // The simulator writes its built-in machine on the first run.
         FuzzWorkDir::clear();
         ::setenv("TARNSIM_STATE", (FuzzWorkDir::path() + "/state.json").c_str(), 1);
@@ -109,18 +123,28 @@ const std::string& baseState() {
         if (!runChild({"-AdpCount"}, true)) std::abort();
         nlohmann::json j = nlohmann::json::parse(FuzzWorkDir::readFile("state.json"));
         j["controllers"][0]["oem"] = 8;
-        state = j.dump(1);
+        j["controllers"][0]["securityEnabled"] = true;
+        j["controllers"][0]["ldFeatures"] = {{"secureErase", true}};
+        FuzzWorkDir::writeFile("state.json", j.dump(1));
+        if (!runChild(sweepfiles::kCreateKey, true)) std::abort();
+        b.state = FuzzWorkDir::readFile("state.json");
+        for (const std::vector<std::string>& line : sweepfiles::kSavedConfigLines)
+            if (!runChild(line, true)) std::abort();
+        b.savedConfig = FuzzWorkDir::readFile("saved.cfg");
+        if (b.savedConfig.empty()) std::abort();
     }
-    return state;
+    return b;
 }
 
 }  // namespace
 
 void ProgramRun::prepare() {
-    const std::string& state = baseState();
+    const Base& b = base();
+    static const std::vector<std::pair<std::string, std::string>> files = sweepfiles::files();
     FuzzWorkDir::clear();
-    FuzzWorkDir::writeFile("state.json", state);
-    FuzzWorkDir::writeFile("settings.txt", kSettingsText);
+    FuzzWorkDir::writeFile("state.json", b.state);
+    FuzzWorkDir::writeFile("saved.cfg", b.savedConfig);
+    for (const auto& f : files) FuzzWorkDir::writeFile(f.first, f.second);
 }
 
 void ProgramRun::run(const std::vector<std::string>& args) {

@@ -13,8 +13,10 @@
 class ProgramRun {
 public:
     // Empties the work directory and writes the state file (the built-in
-    // machine with a controller that takes settings files) and a settings
-    // file "settings.txt".
+    // machine with a controller that takes settings files and holds a
+    // security key) and the files the sweep tables' lines name: the
+    // settings and battery properties files, the firmware and module
+    // images and the saved configuration (tests/sweep/SweepFiles.h).
     static void prepare();
     // Runs the program with these arguments; aborts (a finding) when the
     // child does not come back from the entry or exit normally: a crash, a

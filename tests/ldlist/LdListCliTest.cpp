@@ -87,7 +87,8 @@ TEST(LdListCli, SelectionWalkOrderAndResult) {
         {{"-LDInfo", "-LALL", "-a0"}, {ld(0), ld(1), cacheLd(2), ld(4)}, 0},
         {{"-LDInfo", "-Lall", "-a0"}, {ld(0), ld(1), cacheLd(2), ld(4)}, 0},
         {{"-LDInfo", "-L4,1", "-a0"}, {ld(4), ld(1)}, 0},
-        {{"-LDInfo", "-L1,1", "-a0"}, {ld(1), ld(1)}, 0},
+        // A drive named twice is shown once.
+        {{"-LDInfo", "-L1,1", "-a0"}, {ld(1)}, 0},
         {{"-LDInfo", "-L7", "-a0"}, {missing(7)}, 1},
         {{"-LDInfo", "-L7,0", "-a0"}, {missing(7), ld(0)}, 0},
         {{"-LDInfo", "-L0,7", "-a0"}, {ld(0), missing(7)}, 1},

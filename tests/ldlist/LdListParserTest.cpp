@@ -76,10 +76,10 @@ TEST(LdInfoParser, SelectionsAndAdapters) {
     };
     Case cases[] = {
         {"one drive", info, {cmd(info), l(), num(1), a(), num(0)}, {{info, 0, {1}, false}}},
-        {"typed order and repeats",
+        {"typed order, a repeat kept once",
          info,
          {cmd(info), l(), num(3), num(1), num(3), a(), num(0)},
-         {{info, 0, {3, 1, 3}, false}}},
+         {{info, 0, {3, 1}, false}}},
         {"all drives", info, {cmd(info), lAll(), aAll()}, {{info, 252, {64}, false}}},
         {"adapter list",
          info,

@@ -47,8 +47,10 @@ TEST_F(CcSchedule, ControllersWithoutScheduleOrDrives) {
 
 // Refused lines change nothing; the delay and the list say why.
 TEST_F(CcSchedule, RefusedLinesChangeNothing) {
+    // 65 distinct numbers (64 itself stands for all drives).
     std::string sixtyFive = "0";
-    for (int i = 1; i < 65; ++i) sixtyFive += ",0";
+    for (int i = 1; i < 64; ++i) sixtyFive += "," + std::to_string(i);
+    sixtyFive += ",65";
     const struct {
         std::string line;
         const char* says;

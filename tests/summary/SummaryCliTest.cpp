@@ -165,18 +165,28 @@ std::size_t countOf(const std::string& text, const std::string& what) {
 }
 
 // Lists that claim more logical drives and enclosures than their records
-// hold: no more are read than the records have room for (the entries past
-// the firmware's own are empty: target id 0, device id 0, which names no
-// enclosure).
+// hold: the logical drives are those of the records received (the entries
+// past the firmware's own are empty, and no logical drive has no size), so
+// that the summary is the one without the inflated count; no more
+// enclosures are read than the records have room for (device id 0 names
+// no enclosure).
 TEST(SummaryCounts, AreHeldToTheirRecords) {
     HostRoot host(kHostFiles);
+    std::string without;
     {
         clitest::CliRun run;
         prepare(run, kBuiltIn);
-        run.injectCount("0x03010000", 1000);
+        without = run.run({"-ShowSummary", "-a0"}).out;
+    }
+    for (const std::uint32_t count : {3u, 1000u}) {
+        SCOPED_TRACE(count);
+        clitest::CliRun run;
+        prepare(run, kBuiltIn);
+        run.injectCount("0x03010000", count);
         clitest::Result r = run.run({"-ShowSummary", "-a0"});
         EXPECT_EQ(r.exitCode, 0);
-        EXPECT_EQ(countOf(r.out, "Virtual drive      :"), 64u);
+        EXPECT_EQ(r.out, without);
+        EXPECT_EQ(countOf(r.out, "Need Attention"), 0u);
     }
     {
         clitest::CliRun run;

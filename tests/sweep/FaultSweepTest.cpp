@@ -1,7 +1,10 @@
 // The fault sweep: every command line of the areas' tables
 // (tests/<area>/sweep.txt) runs once against the built-in simulated machine
-// (of the OEM that takes settings files, with drive security and the secure
-// erase of logical drives) with the journal on; then once for every
+// (of the OEM that takes settings files, with drive security, the
+// controller's key and the secure erase of logical drives; a line that
+// creates the key runs without it) with the journal on, beside the files
+// the lines name (SweepFiles.h, and a saved configuration of a new logical
+// drive on free drives); then once for every
 // firmware command that run sent,
 // with that command failed: answered with a status, a reply short by half,
 // or (for lists) a count larger than the list. Each failed run must end
@@ -28,6 +31,7 @@
 #include "LockDir.h"
 #include "SimDefaultMachine.h"
 #include "SimModelJson.h"
+#include "SweepFiles.h"
 #include "SweepTables.h"
 
 #ifdef BREVANT_LINUX
@@ -37,30 +41,12 @@ void PrintTo(const CommandTable::Row& row, std::ostream* os) { *os << '"' << row
 
 namespace {
 
-const char kSettingsText[] = "BACKGROUNDRATE = 40\nWRITEBACK = 1\nSASADDRESS = 11:22:33:44:55:66:77:88\n";
-// The battery properties file of the lines that set battery properties.
-const char kBbuPropertiesText[] = "learnDelayInterval = 3\nautoLearnMode = 1\n";
-
-// A one-component image of the controller's family, version 9.0: the
-// controller's firmware ("APP ", one block) or the cache-backup module's
-// ("QVMC", which need not be whole blocks).
-std::string firmwareImage(const char* component, std::size_t bytes) {
-    std::string image(bytes, '\0');
-    const auto put32 = [&image](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) image[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    put32(0, 0x30525643u);  // the controller's image family
-    image.replace(16, 4, component);
-    put32(24, static_cast<std::uint32_t>(bytes));  // the component's size
-    put32(28, 128);                                // its version text
-    image.replace(128, 3, "9.0");
-    return image;
-}
-
 // Opcodes of DCMD replies that carry a count field the simulator can inflate.
+// The event log's sequence markers (0x01040100) count too: the fault
+// inflates the newest sequence number.
 const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x03010000", "0x03010100",
                                              "0x03100200", "0x04010000", "0x05070100", "0x09010000",
-                                             "0x01040300"};
+                                             "0x01040300", "0x01040100"};
 
 using Row = CommandTable::Row;
 
@@ -108,22 +94,59 @@ nlohmann::json machineOf(const clitest::CliRun& run) {
     return s;
 }
 
-class FaultSweep : public ::testing::TestWithParam<Row> {
-protected:
-    void setUp(clitest::CliRun& run) {
+// The machines the lines run on and the saved configuration, made once:
+// the built-in machine of the OEM that takes settings files, with drive
+// security and the secure erase of logical drives, without and with the
+// controller's key (SweepFiles.h).
+struct SweepMachines {
+    nlohmann::json withoutKey, withKey;
+    std::string savedConfig;
+};
+
+// The machine a run leaves, as the simulator writes it, without faults and
+// journal.
+nlohmann::json settled(const clitest::CliRun& run) {
+    nlohmann::json s = machineOf(run);
+    s.erase("journal");
+    return tarnsim::machineToJson(tarnsim::machineFromJson(s));
+}
+
+const SweepMachines& sweepMachines() {
+    static const SweepMachines machines = [] {
+        SweepMachines m;
         nlohmann::json machine = tarnsim::machineToJson(tarnsim::defaultMachine());
-        machine["controllers"][0]["oem"] = 8;  // takes settings files
+        machine["controllers"][0]["oem"] = 8;                  // takes settings files
         machine["controllers"][0]["securityEnabled"] = true;  // takes security keys
         machine["controllers"][0]["ldFeatures"] = {{"secureErase", true}};  // erases logical drives
         // As the simulator writes it, so that a run that only counts a fault
         // leaves the same machine.
-        machine = tarnsim::machineToJson(tarnsim::machineFromJson(machine));
-        run.writeState(machine);
-        run.writeFile("settings.txt", kSettingsText);
-        run.writeFile("bbu.txt", kBbuPropertiesText);
-        run.writeFile("fw.rom", firmwareImage("APP ", 65536));
-        run.writeFile("module.rom", firmwareImage("QVMC", 65636));
-    }
+        m.withoutKey = tarnsim::machineToJson(tarnsim::machineFromJson(machine));
+        clitest::CliRun run;
+        run.writeState(m.withoutKey);
+        const clitest::Result key = run.run(sweepfiles::kCreateKey);
+        if (key.exitCode != 0) ADD_FAILURE() << "the sweep's key: " << key.out;
+        m.withKey = settled(run);
+        for (const std::vector<std::string>& line : sweepfiles::kSavedConfigLines) {
+            const clitest::Result r = run.run(line);
+            if (r.exitCode != 0) ADD_FAILURE() << "the sweep's saved configuration: " << r.out;
+        }
+        m.savedConfig = run.readFile("saved.cfg");
+        return m;
+    }();
+    return machines;
+}
+
+// The machine and the files a line runs with.
+void prepare(clitest::CliRun& run, const std::vector<std::string>& args) {
+    const SweepMachines& m = sweepMachines();
+    run.writeState(sweepfiles::runsWithoutKey(args) ? m.withoutKey : m.withKey);
+    for (const auto& file : sweepfiles::files()) run.writeFile(file.first, file.second);
+    run.writeFile("saved.cfg", m.savedConfig);
+}
+
+class FaultSweep : public ::testing::TestWithParam<Row> {
+protected:
+    void setUp(clitest::CliRun& run) { prepare(run, GetParam().args); }
     locktest::LockDir locks_;
     const std::map<std::string, std::set<std::string>> known_ = KnownGaps::rulesByCase(KnownGaps::load(sweepGapFiles()));
 };
@@ -236,6 +259,29 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FaultSweep, ::testing::ValuesIn(allRows()), rowName);
+
+// The lines that need the key, a saved configuration or the files do their
+// work on the sweep's machine without a failure, so that the sweep fails
+// the firmware commands of that work and not of a refusal.
+TEST(FaultSweepMachine, LinesThatNeedTheKeyOrTheFilesDoTheirWork) {
+    locktest::LockDir locks;
+    const char* const lines[] = {
+        "-CfgRestore -f saved.cfg -a0",
+        "-VerifySecurityKey -SecurityKey Tessel!Key1 -a0",
+        "-ChangeSecurityKey -OldSecurityKey Tessel!Key1 -SecurityKey Second@Key22 -a0",
+        "-CreateSecurityKey -SecurityKey Tessel!Key1 -Passphrase Pass+Phrase9 -KeyID TS8I-KEY-0001 -a0",
+        "-AdpBbuCmd -SetBbuProperties -f bbu.txt -a0",
+        "-AdpFwFlash -f fw.rom -a0",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const std::vector<std::string> args = clitest::splitArgs(line);
+        clitest::CliRun run;
+        prepare(run, args);
+        const clitest::Result r = run.run(args);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+    }
+}
 
 // Every line of the known gaps names a case of the tables and one rule,
 // and says why; a case names each rule once.

@@ -67,7 +67,8 @@ private:
     int getbatteryStatus(_CV_BBU_STATUS* status);
     int printBbuDesignMode(CpController* cpController);
     // The mode list in two reads; 0, the low 8 bits of the failing status,
-    // or 255 after "Failed to allocate memory" when it cannot be had.
+    // or 255 after "Failed to allocate memory" when it cannot be had (the
+    // whole form then fails).
     int getBBUModeList(CpController* cpController, std::vector<_CV_BBU_MODE>* modes);
 
     // Capacity, charge time and design (AdpBbuCpCapacity.cpp).

@@ -148,6 +148,8 @@ int AdpBbuCp::printBbuDesignMode(CpController* cpController) {
     if (rc != 0) return rc;
     std::vector<_CV_BBU_MODE> modes;
     const int listRc = getBBUModeList(cpController, &modes);
+    // A list the program cannot hold fails the whole report.
+    if (listRc == BbuRecords::kTooManyModes) reportFailure(FwCmd::kBbuGetModeList, listRc, "Get BBU Modes Failed.");
     if (listRc != 0 || properties.bbuMode == 0 || modes.empty()) return listRc;
     for (const _CV_BBU_MODE& m : modes) {
         if (m.bbuModeId != properties.bbuMode) continue;
@@ -162,7 +164,10 @@ int AdpBbuCp::printBbuDesignMode(CpController* cpController) {
 int AdpBbuCp::getBBUModeList(CpController* cpController, std::vector<_CV_BBU_MODE>* modes) {
     bool noMemory = false;
     const int rc = BbuRecords::readModes(cpController, modes, &noMemory);
-    if (noMemory) PageWriter::out("Failed to allocate memory\n");
+    if (noMemory) {
+        PageWriter::out("Failed to allocate memory\n");
+        noteFailure(rc);
+    }
     return rc;
 }
 

@@ -42,6 +42,8 @@ constexpr std::uint32_t kChunkLength = kListHeader + kChunkRecords * kRecordLeng
 // The most inconsistency-search records kept at once (16 MiB): a count
 // beyond it cannot be a log's.
 constexpr std::uint32_t kMaxCollected = 65536;
+// The most records a log holds: the backward walk reads no more.
+constexpr std::uint32_t kMaxLogRecords = 65536;
 
 constexpr std::uint32_t kCcInconsistencyCode = 0x0000003Fu;
 
@@ -299,13 +301,23 @@ int AdpEventLogCp::handleGetLatestSuboption(Adapter* adapter, const AdpEventLogP
     unsigned int written = 0;
     std::uint32_t last = 0xFFFFFFFFu;
     // Only sequence numbers the log holds are asked for: the walk ends when
-    // it leaves [oldest, newest].
+    // it leaves [oldest, newest]. A number that answers a record other than
+    // its own (none, or a later one) lies in a hole of the numbers: the
+    // numbers below it are then not walked one by one, as a hole may be
+    // billions wide, but read forward from the oldest (writeLatestBelow).
+    std::uint32_t steps = 0;
     for (std::uint32_t seq = newest; written < n && seq >= oldest && seq <= newest; --seq) {
+        // A log holds no more records than this.
+        if (steps++ == kMaxLogRecords) break;
         status = readList(adapter, seq, list.get(), kOneRecord, kLatestClassLocale);
         if (status != 0) return status;
         const _CV_EVT_DETAIL* event = recordAt(list.get(), 0);
-        // A reply without a record holds nothing to take from this number.
-        const bool taken = listCount(list.get(), 1) == 1 && passes(po.getEventFilter(), event->eventClass);
+        if (listCount(list.get(), 1) != 1 || event->seqNum != seq) {
+            // Every record above was met at its own number.
+            if (seq == oldest) break;
+            return writeLatestBelow(adapter, po, oldest, seq, n - written, file.handle);
+        }
+        const bool taken = passes(po.getEventFilter(), event->eventClass);
         if (taken) {
             m_eventFilterRtnCode = 0;
             if (file.handle == nullptr) break;
@@ -319,6 +331,59 @@ int AdpEventLogCp::handleGetLatestSuboption(Adapter* adapter, const AdpEventLogP
             }
         }
         if (seq == oldest) break;
+    }
+    return 0;
+}
+
+// The rest of the backward walk once it met a hole at `below`: the records
+// from `oldest` up to `below` (not included) are read forward, 128 at a
+// time, and the last `wanted` of them that pass the filter are written
+// newest first. The reads end at the first short one, at the first that
+// does not move on, and after as many records as a log can hold, so that
+// whatever the markers said the walk ends after a bounded number of reads.
+int AdpEventLogCp::writeLatestBelow(Adapter* adapter, const AdpEventLogPo& po, std::uint32_t oldest,
+                                    std::uint32_t below, unsigned int wanted, FileHandle* file) {
+    std::unique_ptr<std::uint8_t[]> chunk = listBuffer(kChunkLength);
+    if (!chunk) {
+        PRINT_MESSAGE(0x14, "getting events");
+        return -1;
+    }
+    // The newest `wanted` records that pass, oldest first (a ring once full).
+    std::vector<_CV_EVT_DETAIL> kept;
+    std::size_t next = 0;
+    std::uint32_t start = oldest;
+    for (std::uint32_t seen = 0; seen < kMaxLogRecords;) {
+        const int status = readList(adapter, start, chunk.get(), kChunkLength, kLatestClassLocale);
+        if (status != 0) return status;
+        const std::uint32_t returned = listCount(chunk.get(), kChunkRecords);
+        bool ended = returned < kChunkRecords;
+        for (std::uint32_t i = 0; i < returned; ++i) {
+            const _CV_EVT_DETAIL* event = recordAt(chunk.get(), i);
+            if (event->seqNum < start || event->seqNum >= below) {
+                ended = true;
+                break;
+            }
+            start = event->seqNum + 1u;
+            ++seen;
+            if (!passes(po.getEventFilter(), event->eventClass)) continue;
+            m_eventFilterRtnCode = 0;
+            if (file == nullptr) return 0;
+            if (wanted == 0) continue;
+            if (kept.size() < wanted) {
+                kept.push_back(*event);
+            } else {
+                kept[next] = *event;
+                next = (next + 1) % kept.size();
+            }
+        }
+        if (ended || start == 0) break;
+    }
+    for (std::size_t k = kept.size(); k > 0; --k) {
+        const _CV_EVT_DETAIL& event = kept[(next + k - 1) % kept.size()];
+        if (printEventDetail(&event, file) != 0) {
+            PRINT_MESSAGE(0x36078);
+            return -1;
+        }
     }
     return 0;
 }

@@ -46,6 +46,8 @@ private:
     int handleGetEventLogSuboption(Adapter* adapter, int displayId);
     int handleSuboption(unsigned char suboption, Adapter* adapter, const AdpEventLogPo& po, int displayId);
     int handleGetLatestSuboption(Adapter* adapter, const AdpEventLogPo& po);
+    int writeLatestBelow(Adapter* adapter, const AdpEventLogPo& po, std::uint32_t oldest, std::uint32_t below,
+                         unsigned int wanted, FileHandle* file);
     int handleGetCCInconSuboption(CpOpening& opening, const AdpEventLogPo& po);
 
     // Whether an event of class `eventClass` passes the filter bits.

@@ -1,7 +1,6 @@
 #include "BbuRecords.h"
 
 #include <cstring>
-#include <limits>
 #include <new>
 
 #include "CommandProcessor.h"
@@ -63,9 +62,11 @@ int BbuRecords::readModes(CpController* cpController, std::vector<_CV_BBU_MODE>*
     int status = readRecord(cpController, FwCmd::kBbuGetModeList, &first);
     if (status != 0) return status & 0xFF;
 
+    // A mode id is one byte: a battery offers no more modes than it holds,
+    // and a larger count is refused before anything is allocated for it.
+    if (first.count > kMaxModes) return kTooManyModes;
     const std::size_t length = _CV_BBU_MODE_LIST::lengthFor(first.count);
-    std::uint8_t* buffer = length > std::numeric_limits<std::uint32_t>::max() ? nullptr
-                                                                                : new (std::nothrow) std::uint8_t[length];
+    std::uint8_t* buffer = new (std::nothrow) std::uint8_t[length];
     if (buffer == nullptr) {
         *noMemory = true;
         return kNoMemory;

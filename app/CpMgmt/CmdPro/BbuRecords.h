@@ -36,6 +36,10 @@ public:
     // the failing read's status; 255 with `*noMemory` set when the list
     // cannot be had. A list that comes back with a larger count than was
     // asked for gives only the entries read.
+    // A count above kMaxModes (a mode id is one byte) is refused with
+    // kTooManyModes before the list is read.
+    static constexpr std::uint32_t kMaxModes = 255;
+    static constexpr int kTooManyModes = 254;
     static int readModes(CpController* cpController, std::vector<_CV_BBU_MODE>* modes, bool* noMemory);
 
     // The gas gauge's EEPROM bytes at `offset`: `count` bytes (at most

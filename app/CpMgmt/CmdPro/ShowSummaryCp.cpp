@@ -348,7 +348,11 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
     std::memset(&ldList, 0, sizeof ldList);
     status = sendFwCmd(cpController, FwCmd::kLdGetList, &ldList);
     if (status != 0) return status;
-    const std::uint32_t ldCount = ldList.ldCount < kMaxLds ? ldList.ldCount : kMaxLds;
+    // Only records received are counted: the reply does not say how much
+    // came back, and a slot the firmware did not fill stays zero, which no
+    // logical drive is (every one has a size).
+    std::uint32_t ldCount = 0;
+    while (ldCount < ldList.ldCount && ldCount < kMaxLds && ldList.ldList[ldCount].size != 0) ++ldCount;
     bool ldsOk = true;
     for (std::uint32_t i = 0; i < ldCount; ++i) {
         if (ldList.ldList[i].state != 3) ldsOk = false;
@@ -602,7 +606,7 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
     }
 
     // Storage.
-    if (ldList.ldCount != 0) {
+    if (ldCount != 0) {
         out.text("Storage\n\n");
         out.file("       Virtual Drives\n");
         out.screen("       Virtual Drives");

@@ -1,7 +1,9 @@
 #include "FileReplace.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
@@ -9,6 +11,13 @@
 #include <unistd.h>
 
 namespace {
+
+// The longest name of a directory entry.
+#ifdef NAME_MAX
+constexpr std::string::size_type kNameMax = NAME_MAX;
+#else
+constexpr std::string::size_type kNameMax = 255;
+#endif
 
 // Writes everything, going on after short writes and interruptions.
 bool writeAll(int fd, const std::uint8_t* data, std::size_t length) {
@@ -48,7 +57,11 @@ int FileReplace::write(const char* path, const std::uint8_t* data, std::size_t l
     const std::string::size_type slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = dir + (dir.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
+    // The temporary name is "." + the target's name + ".XXXXXX", the name
+    // cut so that the whole stays a name the file system takes (a target
+    // named with 248 to 255 bytes is as good as a shorter one).
+    const std::string::size_type room = kNameMax - std::strlen("..XXXXXX");
+    std::string temp = dir + (dir.back() == '/' ? "" : "/") + "." + base.substr(0, room) + ".XXXXXX";
     // mkstemp creates the name exclusively with mode 0600.
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {

@@ -14,9 +14,10 @@ namespace {
 static_assert(sizeof SavedCfgFile::kVersion <= sizeof(_CFG_DATA_HEADER::verSion), "version fits");
 static_assert(sizeof SavedCfgFile::kSignature <= sizeof(_CFG_DATA_HEADER::sigNature), "signature fits");
 
-// The header's own lengths agree with a file of `length` bytes.
+// The header's own lengths agree with a file of `length` bytes, and its
+// configuration is no longer than a controller's can be.
 bool headerFits(const _CFG_DATA_HEADER& h, std::uint64_t length) {
-    return h.totalDataLen == length &&
+    return h.totalDataLen == length && h.cfgDataLen <= SavedCfgFile::kMaxCfgLength &&
            static_cast<std::uint64_t>(h.cfgDataLen) + SavedCfgFile::kOverhead == h.totalDataLen;
 }
 
@@ -106,7 +107,8 @@ int SavedCfgFile::load(const char* fileName, std::vector<std::uint8_t>* cfg, std
         ok = io->fread(bytes.data(), kHeaderLength, 1, f) == 1;
     }
     if (ok) {
-        // Only a file whose header describes exactly this length is read on.
+        // Only a file whose header describes exactly this length, of a
+        // configuration a controller can have, is read on.
         _CFG_DATA_HEADER header;
         std::memcpy(&header, bytes.data(), kHeaderLength);
         ok = headerFits(header, static_cast<std::uint64_t>(length));

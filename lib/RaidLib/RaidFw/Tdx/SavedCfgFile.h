@@ -20,6 +20,11 @@ public:
     static constexpr std::uint32_t kPropLength = sizeof(_CV_CTRL_PROP);
     // Bytes of a file besides its configuration block.
     static constexpr std::uint32_t kOverhead = kHeaderLength + kPropLength;
+    // The longest configuration a file may hold: what the program reads of
+    // a controller's configuration at most (16 MiB, far more than the
+    // arrays, logical drives and spares of any controller take). A longer
+    // one cannot have been saved by it and is refused before it is read.
+    static constexpr std::uint32_t kMaxCfgLength = 16u * 1024u * 1024u;
     static const char kVersion[];
     static const char kSignature[];
 
