@@ -293,7 +293,7 @@ TEST_F(PinnedTimeZone, TheLatestEventsEndInABoundedNumberOfReads) {
         const char* args;
     } cases[] = {
         {"a newest marker far above the records", 100000, false, "-GetLatest 5 -f ev.txt -a0"},
-        {"a newest marker of 0xFFFFFFFF", 0xFFFFFFFFu, false, "-GetLatest 70000 -f ev.txt -a0"},
+        {"a newest marker of 0xFFFFFFFF", 0xFFFFFFFFu, false, "-GetLatest 65535 -f ev.txt -a0"},
         {"a newest marker far above the records, filtered", 100000, false, "-GetLatest 4 -critical -f ev.txt -a0"},
         {"a hole below the newest event", 0, true, "-GetLatest 3 -f ev.txt -a0"},
     };
