@@ -282,8 +282,8 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
             const int status = allowedThen(
                 vd, displayId, ld, step,
                 [&] {
-                    return vd->startSecureErase(eraseCode(po.geteraseType()), po.LdDel_ ? 1 : 0,
-                                                po.geterasePatternA(), po.geterasePatternB());
+                    return vd->startSecureErase(eraseCode(po.geteraseType()), po.LdDel_ ? 1 : 0, po.geterasePatternA(),
+                                                po.geterasePatternB());
                 },
                 &refused);
             if (status != 0) return status;
@@ -306,7 +306,8 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
         }
         const LdStep stop = {_CV_LD_ALLOWED_OPS::stopSecureEraseNonSED, 0x3700E, 0x3700F, 0x37010};
         bool refused = false;
-        const int status = allowedThen(vd, displayId, ld, stop, [vd] { return vd->stopSecureErase(); }, &refused);
+        const int status = allowedThen(
+            vd, displayId, ld, stop, [vd] { return vd->stopSecureErase(); }, &refused);
         if (status != 0) return status;
     }
     return allStarted ? 0 : -1;
