@@ -3,8 +3,8 @@
 // The machines: the built-in one (a BBU pack), one controller per battery
 // type and state, a Kelvra08 with battery modes, a cache-offload module
 // that learns transparently, an OEM edition without charge times, a
-// controller without a battery, and a Kelvra through a learn cycle, sleep
-// and seal.
+// controller without a battery (alone, and before one with a battery), and
+// a Kelvra through a learn cycle, sleep and seal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +55,9 @@ const TranscriptCase kCases[] = {
      "learnDelayInterval=1\n"},
     {"oem6.txt", "oem6", {"-AdpBbuCmd -a0"}, nullptr},
     {"nobattery.txt", "nobattery", kEveryDisplay, nullptr},
+    // Every controller of -aALL is reported: one without a battery is no
+    // failure of the whole form.
+    {"nobattery-first.txt", "nobattery-first", {"-AdpBbuCmd -aALL"}, nullptr},
     {"nobattery-changes.txt",
      "nobattery",
      {"-AdpBbuCmd -BbuLearn -a0", "-AdpBbuCmd -BbuMfgSleep -a0", "-AdpBbuCmd -BbuMfgSeal -a0",
@@ -81,5 +84,18 @@ TEST_P(BbuTranscript, PrintsWhatTheGoldenTranscriptHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Machines, BbuTranscript, ::testing::ValuesIn(kCases),
                          clitest::goldenCaseName<TranscriptCase>);
+
+// A real failure on a controller with a battery still ends the run, after
+// the controller without one was reported.
+TEST(BbuTranscript, TheFirstRealFailureEndsTheRun) {
+    bbutest::ScopedEnv zone("TZ", "UTC0");
+    clitest::CliRun run;
+    run.writeState(bbutest::fixture("nobattery-first"));
+    // The second capacity read is the second controller's.
+    run.injectStatus("0x05020000", 3, 2);
+    const clitest::Result r = bbutest::runLine(run, "-AdpBbuCmd -aALL");
+    clitest::GoldenFile(BATTERY_GOLDEN_DIR).expect(r.out, "nobattery-first-then-failure.txt");
+    EXPECT_EQ(r.exitCode, 3);
+}
 
 }  // namespace
