@@ -7,6 +7,7 @@
 // a Kelvra through a learn cycle, sleep and seal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,27 @@ TEST(BbuTranscript, TheFirstRealFailureEndsTheRun) {
     const clitest::Result r = bbutest::runLine(run, "-AdpBbuCmd -aALL");
     clitest::GoldenFile(BATTERY_GOLDEN_DIR).expect(r.out, "nobattery-first-then-failure.txt");
     EXPECT_EQ(r.exitCode, 3);
+}
+
+// A failed battery command is logged as a failure, with the firmware
+// command and its status. (The Solaris build keeps its log in /tmp.)
+TEST(BbuApplicationLog, AFailedCommandIsLoggedAsAFailure) {
+#ifndef BREVANT_LINUX
+    GTEST_SKIP() << "the Solaris build keeps its log in /tmp";
+#endif
+    clitest::CliRun run;
+    run.writeState(bbutest::fixture("nobattery"));
+    const clitest::Result r = bbutest::runLine(run, "-AdpBbuCmd -GetBbuCapacityInfo -a0");
+    EXPECT_EQ(r.out, bbutest::output("Adapter 0: Get BBU Capacity Info Failed.\n\nFW error description: \n"
+                                     " The required hardware component is not present.  \n",
+                                     0x22));
+    const std::string log = run.readFile("Verbix.log");
+    const std::string entry = " : TDX opcode 0x05020000 returned with error code 0x00000022\n";
+    ASSERT_GE(log.size(), entry.size()) << log;
+    EXPECT_EQ(log.substr(log.size() - entry.size()), entry) << log;
+    EXPECT_NE(log.find("(Verbix)(Error) "), std::string::npos) << log;
+    EXPECT_EQ(log.find("successfully"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
 }  // namespace

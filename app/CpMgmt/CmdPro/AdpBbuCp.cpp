@@ -63,8 +63,7 @@ void AdpBbuCp::noteFailure(int status) {
 
 void AdpBbuCp::reportFailure(std::uint32_t opcode, int status, const char* text) {
     noteFailure(status);
-    VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, static_cast<unsigned short>(0x301), opcode,
-             status);
+    VXAPPLOG_FW_FAILURE(__FILE__, __LINE__, opcode, status);
     report(text);
 }
 
