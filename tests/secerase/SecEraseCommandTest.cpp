@@ -104,6 +104,8 @@ const Case kCases[] = {
     {"makesecure-no-lds.txt", kNoLds, {"-LDMakeSecure", "-Lall", "-a0"}, {}},
     {"makesecure-no-lds-named.txt", kNoLds, {"-LDMakeSecure", "-L0", "-a0"}, {}},
     {"makesecure-fails.txt", kKeyed, {"-LDMakeSecure", "-L0", "-a0"}, {kMakeSecure}, kMakeSecure, 3},
+    // Without the configuration there is no list of logical drives.
+    {"makesecure-config-fails.txt", kKeyed, {"-LDMakeSecure", "-L0", "-a0"}, {}, "0x04010000", 3},
 
     // Instant secure erase.
     {"ise-secured.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:6]", "-Force", "-a0"}, {kReprovision}},

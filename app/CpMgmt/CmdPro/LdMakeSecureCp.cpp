@@ -52,7 +52,11 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
         return -1;
     }
     ArrayList<VirtualDisk*>* list = nullptr;
-    if (rm->getVdList(&list) != 0 || list == nullptr) return -1;
+    // Without the configuration there is no list of logical drives.
+    if (rm->getVdList(&list) != 0 || list == nullptr) {
+        PRINT_MESSAGE(0x36017, displayId, "LD");
+        return -1;
+    }
     rm->sortVdList(list);
 
     // 0 once a logical drive was secured; -1 while none was. A drive that
