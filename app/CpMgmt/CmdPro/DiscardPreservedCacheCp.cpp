@@ -111,7 +111,10 @@ int DiscardPreservedCacheCp::process(CpController* cpController, ParsedObject* p
             status = readState(vd, &s);
             if (status != 0) return status;
         }
-        if (vd != nullptr ? s.blocked() : !force) {
+        // Kept: the cache of a drive whose access is blocked, and without
+        // -force that of a drive that is gone.
+        const bool keep = vd != nullptr ? s.blocked() : !force;
+        if (keep) {
             PRINT_MESSAGE(0x3200A, static_cast<int>(targetId));
             kept = true;
             continue;
