@@ -42,6 +42,9 @@ LogState& debugLog() {
     return state;
 }
 
+// The debug text of a failed firmware command: its opcode and status.
+unsigned short const kFwFailureText = 0x0301;
+
 unsigned char clampOption(unsigned char logOption) {
     return logOption > LOG_OPTION_NONE ? static_cast<unsigned char>(LOG_OPTION_NONE) : logOption;
 }
@@ -72,6 +75,16 @@ void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsi
     std::string formatted = vxVFormat(text.c_str(), ap);
     va_end(ap);
     s.logger.writeLog(fileName, lineNumber, moduleId, logLevel, string(formatted.c_str()));
+}
+
+void VXAPPLOG_FW_FAILURE(char const* fileName, int lineNumber, unsigned int opcode, int status) {
+    LogState& s = appLog();
+    if (s.option == LOG_OPTION_NONE || LOG_LEVEL_ERROR < s.logger.getLogLevel()) {
+        return;
+    }
+    string const& text = GET_DEBUG_STRING(kFwFailureText);
+    std::string formatted = vxFormat(text.c_str(), opcode, static_cast<unsigned int>(status));
+    s.logger.writeLog(fileName, lineNumber, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, string(formatted.c_str()));
 }
 
 void VXAPPLOG_AND_PRINT(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,

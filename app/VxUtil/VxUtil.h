@@ -40,6 +40,11 @@ void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsi
 // Writes the application-log text appLogId formatted with the arguments.
 void VXAPPLOG(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
               unsigned int appLogId, ...);
+// Writes the failure of the firmware command `opcode` with its status to the
+// application log at error level: "TDX opcode 0x... returned with error code
+// 0x..." (a debug text; the application-log texts of the same number name
+// the successes of commands).
+void VXAPPLOG_FW_FAILURE(char const* fileName, int lineNumber, unsigned int opcode, int status);
 // Writes logMsg to the application log and prints it.
 void VXAPPLOG_AND_PRINT(char const* fileName, int lineNumber, unsigned char moduleId, unsigned char logLevel,
                         string const& logMsg);

@@ -25,9 +25,16 @@ public:
     std::uint8_t getDcdb() const { return cdb_[0]; }  // SCSI operation code
     const std::uint8_t* getCdb() const { return cdb_; }
 
+    // The SCSI status the device answered with (0 GOOD), written by the
+    // transport; a command the controller carried out can still have been
+    // refused by the device (CHECK CONDITION).
+    std::uint8_t getScsiStatus() const { return scsiStatus_; }
+    void setScsiStatus(std::uint8_t status) { scsiStatus_ = status; }
+
 private:
     std::uint8_t cdbLen_;
     std::uint8_t cdb_[16];
+    std::uint8_t scsiStatus_ = 0;
 };
 
 #endif

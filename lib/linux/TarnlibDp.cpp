@@ -242,6 +242,7 @@ int TarnlibDp::sendScsi(std::uint32_t ctrlId, TdxDpParams* params) {
     packet.dataAddress = low.address();
     int st = processLibCommand(&packet);
 
+    d->setScsiStatus(st == 0 ? h->scsiStatus : 0);
     if (h->scsiStatus != 0) {
         const char* text = scsiStatusText(h->scsiStatus);
         if (text)

@@ -3,10 +3,11 @@
 // The machines: the built-in one (a BBU pack), one controller per battery
 // type and state, a Kelvra08 with battery modes, a cache-offload module
 // that learns transparently, an OEM edition without charge times, a
-// controller without a battery, and a Kelvra through a learn cycle, sleep
-// and seal.
+// controller without a battery (alone, and before one with a battery), and
+// a Kelvra through a learn cycle, sleep and seal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ const TranscriptCase kCases[] = {
      "learnDelayInterval=1\n"},
     {"oem6.txt", "oem6", {"-AdpBbuCmd -a0"}, nullptr},
     {"nobattery.txt", "nobattery", kEveryDisplay, nullptr},
+    // Every controller of -aALL is reported: one without a battery is no
+    // failure of the whole form.
+    {"nobattery-first.txt", "nobattery-first", {"-AdpBbuCmd -aALL"}, nullptr},
     {"nobattery-changes.txt",
      "nobattery",
      {"-AdpBbuCmd -BbuLearn -a0", "-AdpBbuCmd -BbuMfgSleep -a0", "-AdpBbuCmd -BbuMfgSeal -a0",
@@ -81,5 +85,39 @@ TEST_P(BbuTranscript, PrintsWhatTheGoldenTranscriptHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Machines, BbuTranscript, ::testing::ValuesIn(kCases),
                          clitest::goldenCaseName<TranscriptCase>);
+
+// A real failure on a controller with a battery still ends the run, after
+// the controller without one was reported.
+TEST(BbuTranscript, TheFirstRealFailureEndsTheRun) {
+    bbutest::ScopedEnv zone("TZ", "UTC0");
+    clitest::CliRun run;
+    run.writeState(bbutest::fixture("nobattery-first"));
+    // The second capacity read is the second controller's.
+    run.injectStatus("0x05020000", 3, 2);
+    const clitest::Result r = bbutest::runLine(run, "-AdpBbuCmd -aALL");
+    clitest::GoldenFile(BATTERY_GOLDEN_DIR).expect(r.out, "nobattery-first-then-failure.txt");
+    EXPECT_EQ(r.exitCode, 3);
+}
+
+// A failed battery command is logged as a failure, with the firmware
+// command and its status. (The Solaris build keeps its log in /tmp.)
+TEST(BbuApplicationLog, AFailedCommandIsLoggedAsAFailure) {
+#ifndef BREVANT_LINUX
+    GTEST_SKIP() << "the Solaris build keeps its log in /tmp";
+#endif
+    clitest::CliRun run;
+    run.writeState(bbutest::fixture("nobattery"));
+    const clitest::Result r = bbutest::runLine(run, "-AdpBbuCmd -GetBbuCapacityInfo -a0");
+    EXPECT_EQ(r.out, bbutest::output("Adapter 0: Get BBU Capacity Info Failed.\n\nFW error description: \n"
+                                     " The required hardware component is not present.  \n",
+                                     0x22));
+    const std::string log = run.readFile("Verbix.log");
+    const std::string entry = " : TDX opcode 0x05020000 returned with error code 0x00000022\n";
+    ASSERT_GE(log.size(), entry.size()) << log;
+    EXPECT_EQ(log.substr(log.size() - entry.size()), entry) << log;
+    EXPECT_NE(log.find("(Verbix)(Error) "), std::string::npos) << log;
+    EXPECT_EQ(log.find("successfully"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
 
 }  // namespace

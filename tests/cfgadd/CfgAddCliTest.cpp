@@ -254,6 +254,9 @@ TEST(CfgAddCli, RefusalsChangeNothing) {
         {"many", {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz80GB", "-a0"}, "refused_size_free", 13, {}},
         {"limit", {"-CfgLdAdd", "-r0[32:0]", "-a0"}, "refused_limit", 26, {}},
         {"limit", {"-CfgLdAdd", "-r1[32:12,32:13]", "-a0"}, "refused_limit_free", 26, {}},
+        // A drive group its logical drive fills (the built-in RAID 1) has no
+        // room for another: no limit is reached, the configuration fails.
+        {"builtin", {"-CfgLdAdd", "-r1[252:3,252:4]", "-a0"}, "refused_no_free_space", 3, {}},
         {"many", {"-CfgLdAdd", "-r3[32:0]", "-a0"}, "refused_level", 30, {}},
         {"many", {"-CfgSpanAdd", "-r20", "-Array0[32:0,32:1]", "-Array1[32:2,32:3]", "-a0"}, "refused_level_span", 30,
          {}},

@@ -53,6 +53,9 @@ TEST(CfgRemoveCli, ChangesAreSeenByTheNextRun) {
          {{kCacheList, "discard_force_list"}, {kLdInfo, "discard_force_ldinfo"}}},
         {"discard_all_force", preserved(), "-DiscardPreservedCache -LALL -force -a0", 0, true, nullptr,
          {{kCacheList, "discard_force_list"}}},
+        // The cache of a logical drive that is gone: -force discards it.
+        {"discard_missing_force", preserved(), "-DiscardPreservedCache -L5 -force -a0", 0, true, nullptr,
+         {{kCacheList, "discard_missing_force_list"}}},
         {"clr_force_preserved", preserved(), "-CfgClr -Force -a0", 0, true, nullptr,
          {{kCacheList, "list_none"}}},
     };
@@ -80,12 +83,15 @@ TEST(CfgRemoveCli, RefusalsChangeNothing) {
          "-GetPreservedCacheList -aALL", 0, false},
         {"list_unnamed", with(preserved(), [](json& m) { ld(m, 1)["name"] = ""; }), kCacheList, 0, false},
         {"discard_none", builtIn(), "-DiscardPreservedCache -L0 -a0", 0, false},
-        // Access blocked by the administrator stays, and so does the cache.
+        // Access blocked by the administrator stays, and so does the cache:
+        // it is reported, and the run fails.
         {"discard_access_blocked", with(builtIn(), [](json& m) {
              ld(m, 0)["cachePinned"] = true;
              ld(m, 0)["accessPolicy"] = 3;
          }),
-         "-DiscardPreservedCache -L0 -a0", 0, false},
+         "-DiscardPreservedCache -L0 -a0", 1, false},
+        // The cache of a logical drive that is gone stays without -force.
+        {"discard_missing", preserved(), "-DiscardPreservedCache -L5 -a0", 1, false},
         {"discard_offline", preserved(), "-DiscardPreservedCache -LALL -a0", 1, false},
         {"discard_offline_one", preserved(), "-DiscardPreservedCache -L0 -a0", 1, false},
     };

@@ -188,12 +188,49 @@ TEST(PdFwDownload, AFailedPieceIsAnnouncedAnewBeforeTheWholeImageGoes) {
     EXPECT_EQ(d.firmware(8)["announcedCommands"], 1);
 }
 
+// What the Linux transport prints after a command the device answered with
+// CHECK CONDITION (the Solaris build's prints nothing).
+std::string checkCondition() {
+#ifdef BREVANT_LINUX
+    return "Returned SCSI status for the command : Check condition\n";
+#else
+    return "";
+#endif
+}
+
+// The device refuses an image that is not the one it takes (CHECK
+// CONDITION): the pieces are tried once more as one command, which it
+// refuses too, and the download fails with its message.
 TEST(PdFwDownload, TheDeviceChecksTheImage) {
     Download d("fw.bin", 5000, {8});
     d.run.writeFile("other.bin", image(4999) + "!");
-    EXPECT_EQ(d.download({"-PhysDrv", "[252:0]", "-f", "other.bin", "-a0"}).exitCode, 0);
+    clitest::Result r = d.download({"-PhysDrv", "[252:0]", "-f", "other.bin", "-a0"});
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "\n" + flashing(5000, "0x0 0x13 0x88") + checkCondition() +
+                         "\nThe download in pieces failed; the whole image follows in one command.\n\n" +
+                         flashing(5000, "0x0 0x13 0x88") + checkCondition() +
+                         "Firmware Download on Device at Enclosure - 252, Slot - 0 in Adapter 0 Failed \n" +
+                         clitest::exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(d.prepares(), 2u);
+    EXPECT_EQ(d.cdbs(), (std::vector<std::string>{"3B 07 00 00 00 00 00 13 88 00",
+                                                  "3B 05 00 00 00 00 00 13 88 00 00 00 00 00 00 00"}));
     EXPECT_EQ(d.firmware(8)["result"], "mismatch");
     EXPECT_EQ(d.revision(8), "TA04");
+}
+
+// With ForceActivate the refusal comes with the activation; no single
+// command follows.
+TEST(PdFwDownload, AnEnclosureRefusesTheImageAtItsActivation) {
+    Download d("fw.bin", 5000, {252});
+    d.run.writeFile("other.bin", image(4999) + "!");
+    clitest::Result r = d.download({"ForceActivate", "-EncdevId", "[252]", "-f", "other.bin", "-a0"});
+    EXPECT_EQ(r.out, clitest::acceptedLine() + "\n" + flashing(5000, "0x0 0x13 0x88") + flashing(0, "0x0 0x0 0x0") +
+                         checkCondition() +
+                         "Firmware Download on Device at Enclosure - 252, Slot - 0 in Adapter 0 Failed \n" +
+                         clitest::exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(d.prepares(), 1u);
+    EXPECT_EQ(d.firmware(252)["result"], "mismatch");
 }
 
 TEST(PdFwDownload, AMissingDriveIsSkipped) {

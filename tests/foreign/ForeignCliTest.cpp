@@ -71,14 +71,33 @@ TEST(ForeignCli, AllImportedPassByPassWithoutTheEnhancedInterface) {
                      });
 }
 
+// A pass that failed keeps the run failed, whatever the later passes do.
 TEST(ForeignCli, ClearGoesOnAfterAFailedPass) {
     clitest::CliRun run;
     run.writeState(twoForeign());
     run.injectStatus("0x04060500", 0x3, 1);
     expectSteps(run, {
-                         {"-CfgForeign -Clear -a0", "clear_first_fails", 0},
+                         {"-CfgForeign -Clear -a0", "clear_first_fails", 3},
                          {"-CfgForeign -Dsply -a0", "clear_first_fails_dsply", 0},
                      });
+}
+
+TEST(ForeignCli, PreviewAndImportGoOnAfterAFailedPass) {
+    clitest::CliRun run;
+    run.writeState(twoForeign(false));
+    // The first after-import view of each run cannot be read.
+    run.injectStatus("0x04060300", 0x3, 1);
+    expectSteps(run, {
+                         {"-CfgForeign -Preview -a0", "basic_preview_first_fails", 3},
+                     });
+    clitest::CliRun importing;
+    importing.writeState(twoForeign(false));
+    importing.injectStatus("0x04060300", 0x3, 1);
+    const std::string importAll = withKey("-CfgForeign -Import -a0", kRightKey);
+    expectSteps(importing, {
+                               {importAll.c_str(), "basic_import_first_fails", 3},
+                               {"-CfgForeign -Scan -a0", "scan_one", 0},
+                           });
 }
 
 TEST(ForeignCli, PreviewOfAConfigurationWithAMissingDrive) {

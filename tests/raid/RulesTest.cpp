@@ -81,7 +81,9 @@ TEST_F(RulesTest, NewLogicalDriveOnDiskGroupAnswers) {
         {"free space left", [](Fixture&) {}, 0, 1, 0},
         {"adapter limit reached", [](Fixture& f) { f.adapter.maxVds = 1; }, 26, 0, 0x0201001A},
         {"a drive rebuilds", [](Fixture& f) { f.drives[1].state = 20; }, 28, -1, 0},
-        {"array full", [](Fixture& f) { f.vds[0].size = 2000; }, 26, -1, 0},
+        // No free segment is no limit reached: not allowed, as an invalid
+        // choice of drives.
+        {"array full", [](Fixture& f) { f.vds[0].size = 2000; }, 3, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

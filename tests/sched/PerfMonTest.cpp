@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "CliHarness.h"
@@ -184,14 +185,21 @@ TEST(PerfMon, CountsBeyondTheResultsAreCut) {
 }
 
 // The results file is opened without following a link: a link at the
-// name is refused, and the file it points to stays as it was.
-TEST(PerfMon, ALinkAsTheResultsFileIsRefused) {
-    clitest::CliRun run;
-    run.writeFile("target.txt", "kept\n");
-    ASSERT_EQ(::symlink(run.path("target.txt").c_str(), run.path("link.csv").c_str()), 0);
-    const clitest::Result r = run.run(words("-PerfMon -GetResults -f " + run.path("link.csv") + " -a0"));
-    EXPECT_NE(r.exitCode, 0) << r.out;
-    EXPECT_EQ(run.readFile("target.txt"), "kept\n");
+// name is refused with the file's message, and the file it points to stays
+// as it was. So are a directory and a name in a missing directory.
+TEST(PerfMon, AResultsFileThatCannotBeOpenedIsNamed) {
+    for (const char* name : {"link.csv", "results", "missing/m.csv"}) {
+        SCOPED_TRACE(name);
+        clitest::CliRun run;
+        run.writeFile("target.txt", "kept\n");
+        ASSERT_EQ(::symlink(run.path("target.txt").c_str(), run.path("link.csv").c_str()), 0);
+        ASSERT_EQ(::mkdir(run.path("results").c_str(), 0700), 0);
+        const clitest::Result r = run.run(words(std::string("-PerfMon -GetResults -f ") + name + " -a0"));
+        EXPECT_EQ(r.out, clitest::acceptedLine() + "ERROR: Failed to open file " + name + ".\n" +
+                             clitest::exitLine(1));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(run.readFile("target.txt"), "kept\n");
+    }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ enum Start {
     kNoSecurity,  // secureMachine on a controller without drive security
     kErasing,     // an erase runs on slot 6 (49 %, 125 s) and on LD 1 (50 %, an hour)
     kNoLds,       // no logical drive configured
+    kOffline,     // secureMachine with the key, LD 0 offline (two of its drives failed)
 };
 
 struct Case {
@@ -71,6 +72,12 @@ void prepare(clitest::CliRun& run, Start start) {
                 ldOf(c, 1)["operationSecs"] = {{"erase", 3600}};
             });
             return;
+        case kOffline:
+            secureMachine(run, true);
+            editState(run, [](Json& c) {
+                for (unsigned id : {8u, 9u}) driveOf(c, id)["state"] = "offline";
+            });
+            return;
         case kNoLds:
             editState(run, [](Json& c) {
                 c["logicalDrives"] = Json::array();
@@ -84,7 +91,8 @@ void prepare(clitest::CliRun& run, Start start) {
 const Case kCases[] = {
     // Securing logical drives.
     {"makesecure-done.txt", kKeyed, {"-LDMakeSecure", "-L0", "-a0"}, {kMakeSecure}},
-    // A missing number is reported; the drive secured makes the result 0.
+    // A missing number is reported and the next one secured; the run ends
+    // with -1 all the same: not every named logical drive was secured.
     {"makesecure-missing-and-done.txt", kKeyed, {"-LDMakeSecure", "-L5,0", "-a0"}, {kMakeSecure}},
     {"makesecure-missing-only.txt", kKeyed, {"-LDMakeSecure", "-L5", "-a0"}, {}},
     // Without a key the firmware does not allow it.
@@ -92,8 +100,12 @@ const Case kCases[] = {
     // In ascending order; LD 1 (solid-state drives that cannot encrypt) is
     // not allowed after LD 0 was secured.
     {"makesecure-all.txt", kKeyed, {"-LDMakeSecure", "-Lall", "-a0"}, {kMakeSecure}},
+    // Nothing to secure is a failure.
     {"makesecure-no-lds.txt", kNoLds, {"-LDMakeSecure", "-Lall", "-a0"}, {}},
+    {"makesecure-no-lds-named.txt", kNoLds, {"-LDMakeSecure", "-L0", "-a0"}, {}},
     {"makesecure-fails.txt", kKeyed, {"-LDMakeSecure", "-L0", "-a0"}, {kMakeSecure}, kMakeSecure, 3},
+    // Without the configuration there is no list of logical drives.
+    {"makesecure-config-fails.txt", kKeyed, {"-LDMakeSecure", "-L0", "-a0"}, {}, "0x04010000", 3},
 
     // Instant secure erase.
     {"ise-secured.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:6]", "-Force", "-a0"}, {kReprovision}},
@@ -101,8 +113,14 @@ const Case kCases[] = {
     // Without -Force nothing is sent to any drive.
     {"ise-no-force.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:6]", "-a0"}, {}},
     {"ise-no-force-foreign.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:7]", "-a0"}, {}},
-    // Drives that allow neither are reported and the next one is looked at.
+    // Drives that allow neither are reported and the next one is looked at;
+    // a drive not erased makes the run end with -1, also when another one
+    // of the list was.
     {"ise-not-allowed.txt", kBuiltIn, {"-PDInstantSecureErase", "-PhysDrv", "[252:0,252:7]", "-Force", "-a0"}, {}},
+    {"ise-not-allowed-then-erased.txt",
+     kKeyed,
+     {"-PDInstantSecureErase", "-PhysDrv", "[252:0,252:6]", "-Force", "-a0"},
+     {kReprovision}},
     // A foreign lock is undone only with drive security on the adapter.
     {"ise-foreign-no-security.txt", kNoSecurity, {"-PDInstantSecureErase", "-PhysDrv", "[252:7]", "-Force", "-a0"}, {}},
     // A missing slot stops the list; the drive before it was erased.
@@ -126,7 +144,8 @@ const Case kCases[] = {
      {kPdStart}},
     // Without -Force nothing is sent.
     {"erase-pd-no-force.txt", kBuiltIn, {"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:6]", "-a0"}, {}},
-    // An online drive is reported and skipped; the next one starts.
+    // An online drive is reported and skipped; the next one starts, and the
+    // run ends with -1: not every listed drive is being erased.
     {"erase-pd-wrong-state.txt",
      kBuiltIn,
      {"-SecureErase", "-Start", "-Normal", "-ErasePattern", "01001101", "-PhysDrv", "[252:0,252:7]", "-Force", "-a0"},
@@ -171,8 +190,14 @@ const Case kCases[] = {
      {"-SecureErase", "-Start", "-Thorough", "-ErasePattern", "01001101", "-ErasePattern", "11110000", "-DeleteVd",
       "-L1", "-Force", "-a0"},
      {kLdStart}},
-    // A missing number is reported and the others are processed.
+    // A missing number is reported and the others are processed; the run
+    // ends with -1.
     {"erase-ld-missing.txt", kKeyed, {"-SecureErase", "-Start", "-Simple", "-L7,0", "-Force", "-a0"}, {kLdStart}},
+    // An offline logical drive is not started; the next one is.
+    {"erase-ld-offline-then-started.txt",
+     kOffline,
+     {"-SecureErase", "-Start", "-Simple", "-L0,1", "-Force", "-a0"},
+     {kLdStart}},
     // The built-in controller does not offer the erase of logical drives.
     {"erase-ld-not-allowed.txt", kBuiltIn, {"-SecureErase", "-Start", "-Simple", "-L0", "-Force", "-a0"}, {}},
     {"erase-ld-no-force.txt", kKeyed, {"-SecureErase", "-Start", "-Simple", "-Lall", "-a0"}, {}},

@@ -118,6 +118,13 @@ const SweepMachines& sweepMachines() {
         machine["controllers"][0]["oem"] = 8;                  // takes settings files
         machine["controllers"][0]["securityEnabled"] = true;  // takes security keys
         machine["controllers"][0]["ldFeatures"] = {{"secureErase", true}};  // erases logical drives
+        // The drives and the enclosure the download rows name take
+        // settings.txt (of the run's working directory) as their firmware
+        // image; a device refuses any other.
+        for (auto& d : machine["controllers"][0]["drives"])
+            if (d["deviceId"] == 8 || d["deviceId"] == 14) d["firmware"] = {{"imageFile", "settings.txt"}};
+        for (auto& e : machine["controllers"][0]["enclosures"])
+            if (e["deviceId"] == 252) e["firmware"] = {{"imageFile", "settings.txt"}};
         // As the simulator writes it, so that a run that only counts a fault
         // leaves the same machine.
         m.withoutKey = tarnsim::machineToJson(tarnsim::machineFromJson(machine));

@@ -63,8 +63,7 @@ void AdpBbuCp::noteFailure(int status) {
 
 void AdpBbuCp::reportFailure(std::uint32_t opcode, int status, const char* text) {
     noteFailure(status);
-    VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, static_cast<unsigned short>(0x301), opcode,
-             status);
+    VXAPPLOG_FW_FAILURE(__FILE__, __LINE__, opcode, status);
     report(text);
 }
 
@@ -74,6 +73,8 @@ int AdpBbuCp::process(CpController* cpController, ParsedObject* parsedObject) {
     if (po == nullptr) return -1;
     if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
     displayId_ = opening.displayId();
+    firstFailure_ = 0;
+    batteryMissing_ = false;
     isBatteryPresent = opening.getAdapter()->isBatteryHWPresent();
 
     std::uint8_t batteryType = 0;
@@ -96,6 +97,10 @@ int AdpBbuCp::runSuboption(CpController* cpController, AdpBbuPo* po, std::uint8_
             if (batteryType != _CV_BBU_STATUS::kQvmc) handleGetBbuCapacityInfo(cpController, po);
             handleGetBbuDesignInfo(cpController, po);
             handleGetBbuProperties(cpController, po);
+            // Without a battery the status report's result is the form's:
+            // a controller without one is no failure, and an -aALL run goes
+            // on with the next controller.
+            if (batteryMissing_) firstFailure_ = 0;
             return 0;
         }
         case AdpBbuPo::kStatus:

@@ -106,6 +106,9 @@ private:
     int displayId_ = 0;
     // The status of the first failure reported (0 none).
     int firstFailure_ = 0;
+    // The status report showed no battery: the later reports of the whole
+    // form fail for want of one, which is what that report already said.
+    bool batteryMissing_ = false;
 };
 
 #endif

@@ -123,8 +123,7 @@ int AdpBbuCp::handleGetBbuDesignInfo(CpController* cpController, AdpBbuPo* po) {
     if (rc != 0) {
         // Only the FRU texts are lost.
         std::memset(&mfg2, 0, sizeof mfg2);
-        VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, static_cast<unsigned short>(0x301),
-                 FwCmd::kCtrlGetMfcMfg2, rc);
+        VXAPPLOG_FW_FAILURE(__FILE__, __LINE__, FwCmd::kCtrlGetMfcMfg2, rc);
     }
     _CV_BBU_DESIGN_INFO design;
     rc = readDesign(cpController, &design);

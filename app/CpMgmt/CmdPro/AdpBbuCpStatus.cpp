@@ -69,11 +69,13 @@ void AdpBbuCp::printBbuStatus(CpController* cpController, AdpBbuPo* po, _CV_BBU_
     PRINT_MESSAGE(0x31302, BbuState::typeName(*status, *design).c_str());
     if (status->batteryType == S::kNoBattery || !isBatteryPresent) {
         PageWriter::out(BbuState::line(BbuState::kMissing));
+        batteryMissing_ = true;
         return;
     }
     const BbuState::State state = static_cast<BbuState::State>(getbatteryStatus(status));
     if (state == BbuState::kMissing || state == BbuState::kUnknown) {
         PageWriter::out(BbuState::line(state));
+        batteryMissing_ = state == BbuState::kMissing;
         return;
     }
     PRINT_MESSAGE(0x31303, static_cast<int>(status->voltage), static_cast<int>(status->current),

@@ -82,8 +82,7 @@ int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po,
             _CV_BBU_DESIGN_INFO design{};
             const int status = sendFwCmd(cpController, FwCmd::kBbuGetDesignInfo, &design);
             if (status != 0) {
-                VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, static_cast<unsigned short>(0x301),
-                         static_cast<std::uint32_t>(FwCmd::kBbuGetDesignInfo), status);
+                VXAPPLOG_FW_FAILURE(__FILE__, __LINE__, static_cast<std::uint32_t>(FwCmd::kBbuGetDesignInfo), status);
                 PRINT_MESSAGE(0x18, displayId, "Get BBU Design Info Failed.");
                 return -1;
             }

@@ -222,8 +222,7 @@ bool AdpSetVerifyCp::compareFile(FileHandle* file, int length) {
             differs = true;
         } else if (outcome == -1) {
             PRINT_MESSAGE(0x31E01, upper.c_str());
-            VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, static_cast<unsigned short>(0x301),
-                     FwCmd::kCtrlSetMfcDefaults, 0);
+            VXAPPLOG_FW_FAILURE(__FILE__, __LINE__, FwCmd::kCtrlSetMfcDefaults, 0);
         }
     }
     return differs;

@@ -204,8 +204,7 @@ int ConfigurationCp::readMfcDefaults(CpController* cpController, _CV_MFC_DEFAULT
     const int status = sendFwCmd(cpController, FwCmd::kCtrlGetMfcDefaults, defaults);
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read MFC default data from adapter\n");
-        VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, static_cast<unsigned short>(0x301),
-                 FwCmd::kCtrlGetMfcDefaults, status);
+        VXAPPLOG_FW_FAILURE(__FILE__, __LINE__, FwCmd::kCtrlGetMfcDefaults, status);
         return -1;
     }
     return 0;

@@ -92,27 +92,40 @@ int DiscardPreservedCacheCp::process(CpController* cpController, ParsedObject* p
         rm->getVdList(&vds);
     }
 
+    // A selected cache that stays is reported, and the command then ends
+    // with -1 once the others were handled.
+    bool kept = false;
     for (unsigned int i = 0; i < count; ++i) {
         const unsigned int targetId = targetOf(i);
         if (!hasCache(map, targetId)) {
             if (!all) PRINT_MESSAGE(0x32008, static_cast<int>(targetId));
             continue;
         }
-        // The cache of a logical drive the configuration no longer holds is
-        // kept: nothing tells whether it may be discarded.
+        // The cache of a logical drive the configuration no longer holds
+        // can only be written to a drive that is gone: -force discards it,
+        // as it does an offline drive's (there is no drive to delete).
         VirtualDisk* vd = PreservedCacheListCp::findByTargetId(vds, targetId, nullptr);
-        if (vd == nullptr) continue;
         LdState s;
-        int status = readState(vd, &s);
-        if (status != 0) return status;
-        if (s.blocked()) continue;
+        int status = 0;
+        if (vd != nullptr) {
+            status = readState(vd, &s);
+            if (status != 0) return status;
+        }
+        // Kept: the cache of a drive whose access is blocked, and without
+        // -force that of a drive that is gone.
+        const bool keep = vd != nullptr ? s.blocked() : !force;
+        if (keep) {
+            PRINT_MESSAGE(0x3200A, static_cast<int>(targetId));
+            kept = true;
+            continue;
+        }
         status = adapter->clearPreservedCacheData(static_cast<U8>(targetId));
         if (status != 0) {
             PRINT_MESSAGE(0x3200A, static_cast<int>(targetId));
             return status;
         }
         PRINT_MESSAGE(0x32009, static_cast<int>(targetId));
-        if (s.state != kOffline) continue;
+        if (vd == nullptr || s.state != kOffline) continue;
         VdId* id = dynamic_cast<VdId*>(vd->getId());
         status = id != nullptr ? rm->deleteVd(id, vd->isVdSSCD() ? 1 : 0, 0) : -1;
         if (status != 0) {
@@ -120,5 +133,5 @@ int DiscardPreservedCacheCp::process(CpController* cpController, ParsedObject* p
             return status;
         }
     }
-    return 0;
+    return kept ? -1 : 0;
 }

@@ -8,6 +8,7 @@
 #include "DiskGroup.h"
 #include "ForeignCfgParsedObject.h"
 #include "ForeignCfgParser.h"
+#include "OstError.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "RmCfg.h"
@@ -313,7 +314,22 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
         return 0;
     }
 
+    // The command's result: the first failure of a pass stays it; a later
+    // pass that succeeds does not turn it back to 0. The error word of that
+    // failure is kept with it, so that the exit code names it and not a
+    // later firmware answer.
     int result = 0;
+    unsigned int resultWord = 0;
+    auto keepWorst = [&result, &resultWord](int status) {
+        if (result != 0 || status == 0) return;
+        result = status;
+        resultWord = GET_OSTERROR();
+        SET_OSTERROR(resultWord);
+    };
+    auto finish = [&result, &resultWord]() {
+        if (result != 0) SET_OSTERROR(resultWord);
+        return result;
+    };
     int cleared = 0;
     int imported = 0;
     bool done = false;
@@ -322,17 +338,19 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
         if (index != kAll && i != index) continue;
         RmCfg* view = nullptr;
         if (action == TOKEN_DSPLY) {
-            result = rm->getFrnRmCfg(&view, static_cast<unsigned char>(i), 0);
-            if (result != 0) {
+            const int status = rm->getFrnRmCfg(&view, static_cast<unsigned char>(i), 0);
+            if (status != 0) {
                 PRINT_MESSAGE(0x35034, i, id);
-                return result;
+                keepWorst(status);
+                return finish();
             }
             PRINT_MESSAGE(0x35035, i, id);
             if (view != nullptr) displayCfg(view, cpController, false);
         } else if (action == TOKEN_PREVIEW && enhanced && index == kAll) {
-            result = rm->getFrnRmCfg(&view, kAll, 1);
-            if (result != 0) {
+            const int status = rm->getFrnRmCfg(&view, kAll, 1);
+            if (status != 0) {
                 PRINT_MESSAGE(0x3503D, id);
+                keepWorst(status);
                 continue;
             }
             PRINT_MESSAGE(0x3503E, id);
@@ -340,9 +358,10 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
             printOrphans(rm);
             done = true;
         } else if (action == TOKEN_PREVIEW) {
-            result = rm->getFrnRmCfg(&view, static_cast<unsigned char>(i), 1);
-            if (result != 0) {
+            const int status = rm->getFrnRmCfg(&view, static_cast<unsigned char>(i), 1);
+            if (status != 0) {
                 PRINT_MESSAGE(0x35034, i, id);
+                keepWorst(status);
                 continue;
             }
             PRINT_MESSAGE(0x35036, i, id);
@@ -354,9 +373,10 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
             const bool allAtOnce = enhanced && index == kAll;
             const unsigned char which =
                 allAtOnce ? kAll : static_cast<unsigned char>(index != kAll ? index : i - imported);
-            result = rm->getFrnRmCfg(&view, which, 1);
-            if (result != 0) {
+            int status = rm->getFrnRmCfg(&view, which, 1);
+            if (status != 0) {
                 PRINT_MESSAGE(0x3503D, id);
+                keepWorst(status);
                 continue;
             }
             // A configuration without logical drives and spares has no view
@@ -365,19 +385,23 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
                 const int checked = isPISupported(view, cpController, &piAllowed);
                 delete view;
                 view = nullptr;
-                if (checked != 0) return checked;
+                if (checked != 0) {
+                    keepWorst(checked);
+                    return finish();
+                }
             }
             U8 controllerPi = 0;
             adapter->isPISupported(&controllerPi);
             if (!piAllowed && controllerPi == 0)
                 PRINT_MESSAGE(0x1, "Controller is unable to import PI enable foreign configuration \n");
-            result = rm->importFrnCfg(which);
-            if (result == 0 || result == -2) {
+            status = rm->importFrnCfg(which);
+            keepWorst(status);
+            if (status == 0 || status == -2) {
                 if (allAtOnce)
                     PRINT_MESSAGE(0x3503C, id);
                 else
                     PRINT_MESSAGE(0x35038, i, id);
-                if (result == -2) PRINT_MESSAGE(0x36067);
+                if (status == -2) PRINT_MESSAGE(0x36067);
                 ++imported;
             } else {
                 printSecurityHint(securityEnabled, keyAssigned, keyFailed, id);
@@ -388,19 +412,21 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
             }
             done = allAtOnce;
         } else if (action == TOKEN_CLEAR) {
-            result = rm->clearFrnCfg(static_cast<unsigned char>(i - cleared));
-            if (result != 0) {
+            const int status = rm->clearFrnCfg(static_cast<unsigned char>(i - cleared));
+            keepWorst(status);
+            if (status != 0) {
                 PRINT_MESSAGE(0x35039, i, id);
             } else {
                 PRINT_MESSAGE(0x3503A, i, id);
                 ++cleared;
             }
         } else {
-            return -1;
+            keepWorst(-1);
+            return finish();
         }
         delete view;
     }
-    return result;
+    return finish();
 }
 
 int ForeignCfgCp::displayCfg(RmCfg* rmCfgPtr, CpController* cpControllerPtr, bool enhanced) {

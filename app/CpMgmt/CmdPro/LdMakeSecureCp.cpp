@@ -46,17 +46,24 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
     }
     const bool all = po->isAllLds();
     if (all) count = ldCount;
+    // Nothing to secure is not a success.
     if (ldCount == 0) {
         PRINT_MESSAGE(0x32004, displayId);
-        return 0;
+        return -1;
     }
     ArrayList<VirtualDisk*>* list = nullptr;
-    if (rm->getVdList(&list) != 0 || list == nullptr) return -1;
+    // Without the configuration there is no list of logical drives.
+    if (rm->getVdList(&list) != 0 || list == nullptr) {
+        PRINT_MESSAGE(0x36017, displayId, "LD");
+        return -1;
+    }
     rm->sortVdList(list);
 
     // 0 once a logical drive was secured; -1 while none was. A drive that
-    // is missing or may not be secured is reported and does not change it.
+    // may not be secured is reported and does not change it; a number that
+    // names no logical drive is reported and makes the run end with -1.
     int rc = -1;
+    bool missing = false;
     for (unsigned i = 0; i < count; ++i) {
         VirtualDisk* vd = nullptr;
         unsigned char number = 0;
@@ -70,6 +77,7 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
             number = po->getLdNumber(static_cast<unsigned char>(i));
             if (!rm->isTargetIdValid(number, false)) {
                 PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+                missing = true;
                 continue;
             }
             vd = shownAs(list, number);
@@ -77,6 +85,7 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
             // disagree, no logical drive is used for the number.
             if (vd == nullptr) {
                 PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+                missing = true;
                 continue;
             }
         }
@@ -94,5 +103,5 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
         }
         PRINT_MESSAGE(0x3610A);
     }
-    return rc;
+    return missing ? -1 : rc;
 }

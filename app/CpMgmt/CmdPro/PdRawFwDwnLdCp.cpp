@@ -39,6 +39,7 @@ constexpr std::uint8_t kModeActivateDeferred = 0x0F;
 constexpr std::uint8_t kSataInterface = 3;
 constexpr std::uint8_t kToDevice = 1;
 constexpr std::uint8_t kSenseLength = 32;
+constexpr std::uint8_t kScsiGood = 0x00;
 constexpr std::uint32_t kMax24Bit = 0xFFFFFF;
 constexpr unsigned kMaxPieceCommands = 255;
 
@@ -283,7 +284,14 @@ int PdRawFwDwnLdCp::issueScsiPassthroughCmd(const Target& t, const std::uint8_t*
     // rather than address another device.
     DcdbTdxDpParams params(TDX_CMD_OP_PD_SCSI, t.deviceId, 0, cdbLength, cdb, dataLength, data, kToDevice, kSenseLength,
                            sense, 0, 0);
-    return t.controller->execute(&params);
+    const int status = t.controller->execute(&params);
+    // The controller carried the command, but the device refused it (a
+    // CHECK CONDITION: an image it does not take, a piece out of order):
+    // the download failed.
+    if (status == 0 && params.getScsiStatus() != kScsiGood) {
+        return -1;
+    }
+    return status;
 }
 
 std::uint8_t PdRawFwDwnLdCp::imageCdb(const Target& t, std::uint8_t mode, std::uint8_t bufferId, std::uint32_t offset,
@@ -437,12 +445,10 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
             }
             status = mode5PdFwDownload(t, &imageFailed);
         }
-        if (imageFailed) {
-            // The drive has been told of an image it did not get whole.
+        if (imageFailed || status != 0) {
+            // The image was not read whole, or the device did not take it.
             PRINT_MESSAGE(0x33605, getEnclIdStr(enclId), slot, displayId);
-        }
-        if (status != 0) {
-            return status;
+            return status != 0 ? status : -1;
         }
     }
     return 0;

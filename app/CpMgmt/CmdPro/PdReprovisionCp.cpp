@@ -28,6 +28,9 @@ int PdReprovisionCp::process(CpController* cpController, ParsedObject* parsedObj
     Adapter* adapter = opening.getAdapter();
     const int displayId = opening.displayId();
 
+    // A drive that may not be erased is reported and the list goes on, but
+    // the run does not end as if every listed drive were blank.
+    bool allErased = true;
     for (const EnclSlotId& entry : po->getEnclSlotIdList()) {
         unsigned short enclId = 0;
         const unsigned char slot = entry.getSlotNumber();
@@ -54,6 +57,7 @@ int PdReprovisionCp::process(CpController* cpController, ParsedObject* parsedObj
             pd->isLocked(&locked);
             if (!(foreign && security && locked)) {
                 PRINT_MESSAGE(0x36110, displayId, getEnclIdStr(enclId), slot);
+                allErased = false;
                 continue;
             }
             if (!po->forceReProvision_) {
@@ -68,5 +72,5 @@ int PdReprovisionCp::process(CpController* cpController, ParsedObject* parsedObj
         }
         PRINT_MESSAGE(0x36111, displayId, getEnclIdStr(enclId), slot);
     }
-    return 0;
+    return allErased ? 0 : -1;
 }

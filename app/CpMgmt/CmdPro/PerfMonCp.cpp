@@ -144,14 +144,18 @@ int PerfMonCp::getResults(CpController* cpController, int displayId, const char*
 
     FileIO* io = FileIO::getInstance();
     FileHandle* file = io->fopenNoFollow(fileName, "a");
+    // A file that cannot be opened or written is told on the screen, as
+    // for every other output file, and in the debug log.
     if (file == nullptr) {
         VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, kDbgOpenFailed, fileName);
+        PRINT_MESSAGE(0x30009, fileName);
         return -1;
     }
     SaveFileFormatCSV(results.get(), file, length);
     const bool written = io->ferror(file) == 0;
     if (io->fclose(file) != 0 || !written) {
         VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, kDbgOpenFailed, fileName);
+        PRINT_MESSAGE(0x36078);
         return -1;
     }
     return 0;

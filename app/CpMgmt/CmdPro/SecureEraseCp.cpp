@@ -96,15 +96,17 @@ struct LdStep {
 };
 
 // Sends the step where the logical drive's allowed-operation word has its
-// bit: 0 (done, or not allowed, each reported) or the status that ends the
-// command. A word that cannot be read is a failure, never taken for "not
-// allowed"; a controller that does not report allowed operations allows
-// every one.
-int allowedThen(VirtualDisk* vd, int displayId, int ld, const LdStep& step, const std::function<int()>& send) {
+// bit: 0 (done, or not allowed, each reported; `refused` tells which) or the
+// status that ends the command. A word that cannot be read is a failure,
+// never taken for "not allowed"; a controller that does not report allowed
+// operations allows every one.
+int allowedThen(VirtualDisk* vd, int displayId, int ld, const LdStep& step, const std::function<int()>& send,
+                bool* refused) {
     _CV_LD_ALLOWED_OPS ops;
     ops.word = 0xFFFFFFFFu;
     int status = vd->getVdAllowedOperations(&ops);
-    if (status == 0 && !ops.has(step.bit)) {
+    *refused = status == 0 && !ops.has(step.bit);
+    if (*refused) {
         PRINT_MESSAGE(step.notAllowed, displayId, ld);
         return 0;
     }
@@ -162,6 +164,9 @@ int SecureEraseCp::drives(CpController* cpController, RaidManager* rm, const Sec
     const std::vector<EnclSlotId>* list = po.getEnclSlotIdList();
     if (list == nullptr) return 0;
     const unsigned short action = po.getActionId();
+    // A start skips a drive in the wrong state and goes on with the list,
+    // but the run then ends with -1: not every listed drive is being erased.
+    bool allStarted = true;
     for (const EnclSlotId& entry : *list) {
         unsigned short enclId = 0;
         const unsigned char slot = entry.getSlotNumber();
@@ -178,6 +183,7 @@ int SecureEraseCp::drives(CpController* cpController, RaidManager* rm, const Sec
             }
             if (state != kUnconfiguredGood) {
                 PRINT_MESSAGE(0x3360B, displayId, getEnclIdStr(enclId), slot);
+                allStarted = false;
                 continue;
             }
             const int status =
@@ -216,7 +222,7 @@ int SecureEraseCp::drives(CpController* cpController, RaidManager* rm, const Sec
         }
         PRINT_MESSAGE(0x33610, displayId, getEnclIdStr(enclId), slot);
     }
-    return 0;
+    return allStarted ? 0 : -1;
 }
 
 int SecureEraseCp::readLdProgress(VirtualDisk* vd) {
@@ -240,15 +246,22 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
         return -1;
     }
     const unsigned short action = po.getActionId();
+    // A start reports a logical drive it cannot start and goes on with the
+    // list, but the run then ends with -1: not every listed drive is being
+    // erased.
+    const bool start = action == TOKEN_START;
+    bool allStarted = true;
     for (unsigned char number : numbers) {
         const int ld = number;
         if (!po.isAllLds() && !rm->isTargetIdValid(number, false)) {
             PRINT_MESSAGE(0x32005, displayId, ld);
+            if (start) allStarted = false;
             continue;
         }
         VirtualDisk* vd = nullptr;
         if (lookUp(rm, number, &vd) != 0) {
             PRINT_MESSAGE(0x35017, "VD object");
+            if (start) allStarted = false;
             continue;
         }
         if (action == TOKEN_START) {
@@ -261,14 +274,20 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
             }
             if (state == kLdOffline) {
                 PRINT_MESSAGE(0x3700A, displayId, ld);
+                allStarted = false;
                 continue;
             }
-            const LdStep start = {_CV_LD_ALLOWED_OPS::startSecureEraseNonSED, 0x3700B, 0x3700C, 0x3700D};
-            const int status = allowedThen(vd, displayId, ld, start, [&] {
-                return vd->startSecureErase(eraseCode(po.geteraseType()), po.LdDel_ ? 1 : 0, po.geterasePatternA(),
-                                            po.geterasePatternB());
-            });
+            const LdStep step = {_CV_LD_ALLOWED_OPS::startSecureEraseNonSED, 0x3700B, 0x3700C, 0x3700D};
+            bool refused = false;
+            const int status = allowedThen(
+                vd, displayId, ld, step,
+                [&] {
+                    return vd->startSecureErase(eraseCode(po.geteraseType()), po.LdDel_ ? 1 : 0, po.geterasePatternA(),
+                                                po.geterasePatternB());
+                },
+                &refused);
             if (status != 0) return status;
+            if (refused) allStarted = false;
             continue;
         }
         // A progress that cannot be read is a failure, not an idle drive.
@@ -286,10 +305,12 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
             continue;
         }
         const LdStep stop = {_CV_LD_ALLOWED_OPS::stopSecureEraseNonSED, 0x3700E, 0x3700F, 0x37010};
-        const int status = allowedThen(vd, displayId, ld, stop, [vd] { return vd->stopSecureErase(); });
+        bool refused = false;
+        const int status = allowedThen(
+            vd, displayId, ld, stop, [vd] { return vd->stopSecureErase(); }, &refused);
         if (status != 0) return status;
     }
-    return 0;
+    return allStarted ? 0 : -1;
 }
 
 // ---------------------------------------------------------------------------

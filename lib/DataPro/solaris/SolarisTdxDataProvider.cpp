@@ -118,6 +118,11 @@ int SolarisTdxDataProvider::fireIoctl(TdxDpParams* params) {
                 (status == 0x55 && dir != TdxFlags::kDirNone) ||
                 (status == 0x59 && (dir & TdxFlags::kDirFromController));
     if (back && copyLen) std::memcpy(buffer, dataArea, copyLen);
+    // The device's own SCSI status comes back in the frame.
+    if (cmd == 3 || cmd == 4) {
+        DcdbTdxDpParams* d = dynamic_cast<DcdbTdxDpParams*>(params);
+        if (d) d->setScsiStatus(status == 0 ? copy[3] : 0);
+    }
     // The driver hands the firmware's answer back in the frame's mailbox.
     if (cmd == 5) {
         DcmdTdxDpParams* d = dynamic_cast<DcmdTdxDpParams*>(params);

@@ -468,6 +468,14 @@ int SnapShotRaidManager::configAllowedOnDg(DiskGroup* dg, bool* allowed) {
             }
             ArraySpaceInfoList* freeList = nullptr;
             rc = array->getFreeSpaceInfo(&freeList);
+            // The free-space query tells an array without a free segment by
+            // 26, the firmware's number for the logical-drive limit: that is
+            // no limit reached but a drive group with nothing left to place a
+            // logical drive in.
+            if (rc == TDX_STAT_LD_MAX_CONFIGURED) {
+                if (allowed != nullptr) *allowed = false;
+                return TDX_STAT_INVALID_PARAMETER;
+            }
             if (rc != 0) return rc;
             raidListDeleteAll(freeList);
         }
