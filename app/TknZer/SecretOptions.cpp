@@ -68,7 +68,11 @@ void overwrite(char* p) {
 void wipeSecretArguments(int argc, char** argv) {
     if (argc < 2 || argv == nullptr || argv[1] == nullptr) return;
     const char* rest = nullptr;
-    const bool secretLine = takesSecret(leadingKeyword(kCommandContext, argv[1], &rest));
+    // Whether any argument names a command that takes a key (global options
+    // may stand before the command word).
+    bool secretLine = false;
+    for (int i = 1; i < argc && argv[i] != nullptr && !secretLine; ++i)
+        secretLine = takesSecret(leadingKeyword(kCommandContext, argv[i], &rest));
     bool valueNext = false;
     for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
         char* arg = argv[i];
