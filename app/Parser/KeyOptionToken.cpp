@@ -1,5 +1,6 @@
 #include "KeyOptionToken.h"
 
+#include "SecretOptions.h"
 #include "Token.h"
 #include "TokenIds.h"
 #include "TokenValueStr.h"
@@ -21,6 +22,12 @@ int KeyOptionToken::takeValue(ArrayList<Token*>* tokens, unsigned char index, un
     if (str == nullptr) {
         // No adapter is known while the line is parsed.
         PRINT_MESSAGE(0x11, 0, "tokenValueStr");
+        return -1;
+    }
+    if (isSecretOption(optionId) && str->getValue().c_str()[0] == '=') {
+        // "-SecurityKey=K" gives the key "=K", which the user did not mean
+        // to set: the option takes its value after a blank.
+        PRINT_MESSAGE(0x36122, option->shownText().c_str(), option->shownText().c_str());
         return -1;
     }
     value->wipe();

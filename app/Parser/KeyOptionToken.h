@@ -16,7 +16,8 @@ public:
     // wiped first: a key given twice leaves no copy of the first). -1 when
     // the token at `index` is not that option or no text follows it; a
     // text token without a value is reported (message 0x11 naming
-    // "tokenValueStr").
+    // "tokenValueStr"). A key or pass phrase that starts with "=" is
+    // refused with message 0x36122 (the option was typed "-SecurityKey=K").
     static int takeValue(ArrayList<Token*>* tokens, unsigned char index, unsigned short optionId, string* value);
 };
 

@@ -250,7 +250,8 @@ TkLex::TkLex(const char* line)
       tokens_(new (std::nothrow) TokenList(4)),
       secretValueNext_(false),
       followsSecret_(false),
-      signPending_(false) {}
+      signPending_(false),
+      secretLine_(false) {}
 
 TkLex::~TkLex() {
     deleteTokens();
@@ -325,7 +326,7 @@ std::string TkLex::takeMatch(std::size_t length) {
 
 void TkLex::echoUnmatched() {
     const char c = line_[pos_];
-    if (!followsSecret_) {
+    if (!followsSecret_ && !secretLine_) {
         std::fputc(static_cast<unsigned char>(c), stdout);
     }
     ++pos_;
@@ -345,7 +346,7 @@ void TkLex::noteWord(const std::string& word, bool keyword) {
     if (keyword) {
         followsSecret_ = false;
     }
-    lastWord_ = followsSecret_ ? std::string(Token::kSecretShown) : word;
+    lastWord_ = followsSecret_ || (secretLine_ && !keyword) ? std::string(Token::kSecretShown) : word;
 }
 
 int TkLex::nextToken() {
@@ -443,6 +444,8 @@ int TkLex::commandWord(const std::string& matched) {
     int id = TOKEN_UNKNOWN;
     int next = 0;
     validate_reserve_word(commandContext_, p.c_str(), &id, nullptr, &next);
+    // Once set it stays for the rest of the line.
+    secretLine_ = secretLine_ || takesSecret(id);
     noteWord((dash ? "-" : "") + p, id != TOKEN_UNKNOWN);
     if (id == TOKEN_UNKNOWN) {
         handle_unknown_token(p.c_str());

@@ -43,7 +43,8 @@ public:
     // message (surrounding blanks removed, a leading dash kept). The value
     // of a secret option (SecretOptions.h), and every word after it up to
     // the next keyword (a key typed with a blank reaches the scanner as
-    // several words), read Token::kSecretShown instead.
+    // several words), read Token::kSecretShown instead; so does every word
+    // but a keyword in the line of a command that takes a key.
     const std::string& lastWord() const { return lastWord_; }
 
     // Hands the token list to the caller, who then owns it and its tokens.
@@ -76,7 +77,8 @@ private:
     // moves past it.
     std::string takeMatch(std::size_t length);
     // A character that no rule of the state matches goes to standard
-    // output unchanged (unless it may belong to a secret value); pos_
+    // output unchanged (unless it may belong to a secret value, or the
+    // line's command takes a key); pos_
     // moves past it. One other than a comma or a blank marks the last token
     // (Token::hasStrayAfter).
     void echoUnmatched();
@@ -99,6 +101,9 @@ private:
     // The last character dropped was a "-", with nothing but blanks after
     // it: the next word stands right behind it (Token::hasSignDropped).
     bool signPending_;
+    // The line's command takes a key (takesSecret): any word of it that is
+    // no keyword may be one.
+    bool secretLine_;
 };
 
 // Remove trailing and leading white space (isspace) in place; both return

@@ -63,7 +63,25 @@ void OsVxPrint::copyToFile(string const& printString) {
     io->fflush(file_);
 }
 
-void OsVxPrint::print(string const& printString) {
+namespace {
+
+// The text with every control character but the layout's own (tab, line
+// feed, carriage return) shown as '?': the program writes no other, so any
+// such byte came from a firmware text or another value and must not move
+// the cursor or start an escape sequence on the terminal.
+string shownText(string const& printString) {
+    string shown(printString);
+    for (int i = 0; i < shown.length(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(shown[i]);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) shown[i] = '?';
+    }
+    return shown;
+}
+
+}  // namespace
+
+void OsVxPrint::print(string const& raw) {
+    const string printString = shownText(raw);
     if ((displayValue_ & kScreen) != 0) {
         char const* text = printString.c_str();
         std::size_t length = static_cast<std::size_t>(printString.length());

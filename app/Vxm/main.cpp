@@ -5,20 +5,18 @@
 #include <string>
 
 #include "OstString.h"
+#include "SecretOptions.h"
 #include "VerbixCleaner.h"
 #include "VerbixManager.h"
 #include "VxExitCode.h"
 #include "VxUtil.h"
 
 int main(int argc, char** argv) {
-    VerbixCleaner cleaner;
-    if (argc < 2) {
-        SET_PRINT_ERROR(1);
-        PRINT_MESSAGE(0x80002, 1);
-        return 1;
-    }
     // The line may hold a key: it is built in one buffer of its final size
-    // (no smaller copy is left behind by growing) and wiped once used.
+    // (no smaller copy is left behind by growing) and wiped once used. The
+    // first thing done is the copy, and then the keys are overwritten in
+    // the arguments themselves, which the process list shows for the whole
+    // run.
     std::size_t size = 0;
     for (int i = 1; i < argc; ++i) {
         size += std::strlen(argv[i]) + 1;
@@ -31,6 +29,15 @@ int main(int argc, char** argv) {
     }
     string line(joined.c_str());
     wipeText(joined);
+    wipeSecretArguments(argc, argv);
+
+    VerbixCleaner cleaner;
+    if (argc < 2) {
+        line.wipe();
+        SET_PRINT_ERROR(1);
+        PRINT_MESSAGE(0x80002, 1);
+        return 1;
+    }
     VerbixManager* manager = VerbixManager::getInstance();
     const int rc = manager->process(line);
     line.wipe();

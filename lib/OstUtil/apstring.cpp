@@ -178,4 +178,8 @@ bool operator<=(apstring const& lhs, apstring const& rhs) { return lhs < rhs || 
 bool operator>(apstring const& lhs, apstring const& rhs) { return rhs < lhs; }
 bool operator>=(apstring const& lhs, apstring const& rhs) { return rhs <= lhs; }
 
-std::string fieldText(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
+std::string fieldText(const char* field, std::size_t width) {
+    std::string text(field, strnlen(field, width));
+    for (char& c : text) c = shownByte(static_cast<unsigned char>(c));
+    return text;
+}

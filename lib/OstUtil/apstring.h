@@ -60,8 +60,19 @@ apstring operator+(apstring const& str, char ch);
 // leaves it empty (as apstring::wipe).
 void wipeText(std::string& s);
 
+// Whether a byte of a firmware text may reach the screen as it is: a
+// printable ASCII character (blank to '~').
+inline bool isShownByte(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+// The byte as the screen shows it: itself when shown as it is, else '?'
+// (a control character or a byte above 0x7E in a firmware text must not
+// move the cursor, start an escape sequence or forge a line).
+inline char shownByte(unsigned char c) { return isShownByte(c) ? static_cast<char>(c) : '?'; }
+
 // A fixed-width text field of a firmware record: its bytes up to the first
-// NUL, never past the field's width.
+// NUL, never past the field's width, each byte as shownByte shows it. Every
+// text a firmware record holds (names, vendor and product texts, versions)
+// reaches the output through it or through the drive and logical-drive
+// descriptions (TdxTextBuffer), which show bytes the same way.
 std::string fieldText(const char* field, std::size_t width);
 
 bool operator==(apstring const& lhs, apstring const& rhs);

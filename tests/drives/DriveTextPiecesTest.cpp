@@ -62,7 +62,8 @@ TEST(DriveTextBuffer, FilteredRawAndBounded) {
     text.addFiltered(field, sizeof field);
     text.add("|");
     text.addRaw(field, sizeof field);
-    EXPECT_STREQ(text.text(), "A b c|Ab\tc");
+    // A zero byte pads (a blank, or nothing); a control byte shows as "?".
+    EXPECT_STREQ(text.text(), "A b?c|Ab?c");
 
     TdxTextBuffer full;
     std::string big(2000, 'x');

@@ -1,6 +1,7 @@
 // No key or pass phrase given to -CfgForeign leaves the program but to the
 // firmware: every action with a right and a wrong key, each also with the
-// key out of place, is run on a controller with a secured foreign
+// key out of place (after the adapter selection, without its option, glued
+// to it with "="), is run on a controller with a secured foreign
 // configuration, and the screen output, standard error, the application,
 // debug and screen-copy logs, the print file named by -AppLogFile, the
 // state file and the simulator's journal are searched for every piece of
@@ -21,7 +22,7 @@ using Args = std::vector<std::string>;
 const char kPhrase[] = "Yt6&EchoPhrase";
 const char kSplit[] = "Ub3! GolfPieces";  // a key typed with a blank
 const std::vector<std::string> kPieces = {"Fk9", "RightKey", "Zq4", "WrongKey", "Yt6", "EchoPhrase",
-                                          "Ub3", "GolfPieces"};
+                                          "Ub3", "GolfPieces", clitest::kUnmatchedKeyStart};
 
 const std::vector<Args> kLines = {
     {"-CfgForeign", "-Scan", "-SecurityKey", kWrongKey, "-a0"},
@@ -41,12 +42,22 @@ const std::vector<Args> kLines = {
     {"-CfgForeign", "-Clear", "-SecurityKey", kRightKey, "-aALL"},
 };
 
+// The lines above, then each way of typing a key out of place (after the
+// adapter selection, without its option, glued to it with "=").
+std::vector<Args> allLines() {
+    std::vector<Args> lines = kLines;
+    for (const Args& base : {Args{"-CfgForeign", "-Scan", "-SecurityKey", kRightKey, "-a0"},
+                             Args{"-CfgForeign", "-Import", "0", "-Passphrase", kPhrase, "-a0"}})
+        for (const Args& l : clitest::misplacedKeyLines(base, base.size() - 3)) lines.push_back(l);
+    return lines;
+}
+
 TEST(ForeignSecrets, NoKeyReachesTheScreenALogOrAFile) {
     clitest::CliRun run;
     run.writeState(twoForeign());
     run.enableJournal();
     bool imported = false;
-    clitest::runSearchingEachOutput(run, kLines, kPieces, [&](const clitest::Result& r) {
+    clitest::runSearchingEachOutput(run, allLines(), kPieces, [&](const clitest::Result& r) {
         imported = imported || r.out.find("is imported") != std::string::npos;
     });
     // The right key did its work.

@@ -141,6 +141,16 @@ const Case kCases[] = {
     {"misplaced-end.txt", kSecure, {"-VerifySecurityKey", "-SecurityKey", kKey1}, {}},
     {"misplaced-split.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey", "Split! Key+9", "-a0"}, {}},
     {"misplaced-option.txt", kSecure, {"-GetKeyID", "-SecurityKey", kKey1, "-a0"}, {}},
+    // A key typed without its option, or after the adapter selection: in
+    // the line of a command that takes a key no word but a keyword is
+    // named, and no character of it is echoed.
+    {"misplaced-no-option.txt", kKeyed, {"-VerifySecurityKey", kKey1, "-a0"}, {}},
+    {"misplaced-after-adapter.txt", kKeyed, {"-VerifySecurityKey", "-SecurityKey", kKey1, "-a0", kKey2}, {}},
+    {"misplaced-echoed.txt", kKeyed, {"-VerifySecurityKey", "-SecurityKey", kKey1, "-a0", "{}~^" + std::string(kKey2)}, {}},
+    // "-SecurityKey=K" would make the key "=K": refused before anything is
+    // sent, naming the option only.
+    {"key-after-equals.txt", kSecure, {"-CreateSecurityKey", "-SecurityKey=" + std::string(kKey1), "-a0"}, {}},
+    {"phrase-after-equals.txt", kKeyed, {"-VerifySecurityKey", "-Passphrase=" + std::string(kPhrase1), "-a0"}, {}},
 
     // The edition's forms.
     {"oem1-passphrase-only.txt", kSecure, {"-CreateSecurityKey", "-Passphrase", kPhrase1, "-a0"}, {}},

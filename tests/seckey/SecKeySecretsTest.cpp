@@ -1,5 +1,6 @@
 // No key or pass phrase ever leaves the program but to the firmware: every
-// security-key command line, each also with its key misplaced, is run, and
+// security-key command line, each also with its key misplaced (after the
+// adapter selection, without its option, glued to it with "="), is run, and
 // the screen output, standard error, the application, debug and
 // screen-copy logs, the print file named by -AppLogFile, the state file and
 // the simulator's journal are searched for every key text and every piece
@@ -25,7 +26,7 @@ const char kWrong[] = "Mk2%DeltaSecret";
 const char kSplit[] = "Hj4! EchoSecret";  // a key typed with a blank
 const char kKeyId[] = "TS8I-SECRETS-KEYID";
 const std::vector<std::string> kPieces = {"Qz7", "Alpha", "Px5", "Bravo", "Wv3", "Charlie",
-                                          "Mk2", "Delta", "Hj4", "Echo",  "Secret"};
+                                          "Mk2", "Delta", "Hj4", "Echo",  "Secret", clitest::kUnmatchedKeyStart};
 
 // The command lines in an order in which each does its work on the state
 // the earlier ones left, and the same with a key out of place.
@@ -61,6 +62,25 @@ const std::vector<Args> kLines = {
     {"-DeleteSecurityKey", "-Force", "-a0"},
 };
 
+// Every line above, then each way of typing the keys of these lines out
+// of place (the option of each at position 1 or 3).
+std::vector<Args> allLines() {
+    std::vector<Args> lines = kLines;
+    const struct {
+        Args line;
+        std::size_t option;
+    } misplaced[] = {
+        {{"-VerifySecurityKey", "-SecurityKey", kKeyA, "-a0"}, 1},
+        {{"-VerifySecurityKey", "-Passphrase", kPhraseA, "-a0"}, 1},
+        {{"-CreateSecurityKey", "-SecurityKey", kKeyA, "-Passphrase", kPhraseA, "-KeyID", kKeyId, "-a0"}, 3},
+        {{"-ChangeSecurityKey", "-OldSecurityKey", kKeyA, "-SecurityKey", kKeyB, "-a0"}, 1},
+        {{"-ChangeSecurityKey", "-OldSecurityKey", kKeyA, "-SecurityKey", kKeyB, "-a0"}, 3},
+    };
+    for (const auto& m : misplaced)
+        for (const Args& l : clitest::misplacedKeyLines(m.line, m.option)) lines.push_back(l);
+    return lines;
+}
+
 TEST(SecurityKeySecrets, NoKeyReachesTheScreenALogOrAFile) {
     clitest::CliRun run;
     nlohmann::json s = run.state();
@@ -71,7 +91,7 @@ TEST(SecurityKeySecrets, NoKeyReachesTheScreenALogOrAFile) {
     run.enableJournal();
     // The key id travels with the key commands, to be shown: it is there.
     bool keyIdShown = false;
-    clitest::runSearchingEachOutput(run, kLines, kPieces, [&](const clitest::Result& r) {
+    clitest::runSearchingEachOutput(run, allLines(), kPieces, [&](const clitest::Result& r) {
         keyIdShown = keyIdShown || r.out.find(kKeyId) != std::string::npos;
     });
     EXPECT_TRUE(keyIdShown);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,36 @@ inline void expectNoSecret(const std::string& text, const std::vector<std::strin
         EXPECT_EQ(at, std::string::npos) << where << ": \"" << piece << "\" in \""
                                          << text.substr(at < 60 ? 0 : at - 60, 120) << "\"";
     }
+}
+
+// Characters no scanner rule matches, put before a key typed out of place:
+// the scanner would echo them. Searched for as a piece of the key.
+inline const char kUnmatchedKeyStart[] = "{}~^";
+
+// The ways the key of `line` is typed out of place, its option standing at
+// `option` and the key after it: the key without its option, where it
+// stood and at the end of the line (after the adapter selection); the
+// option where it stood and the key at the end; the key glued to its
+// option with "=" ("-SecurityKey=K"); and the key, led by characters that
+// no scanner rule matches, at the end without its option. Each is refused
+// before anything is sent, naming no piece of the key.
+inline std::vector<std::vector<std::string>> misplacedKeyLines(const std::vector<std::string>& line,
+                                                               std::size_t option) {
+    const std::string opt = line.at(option);
+    const std::string key = line.at(option + 1);
+    std::vector<std::string> rest = line;
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(option), rest.begin() + static_cast<std::ptrdiff_t>(option) + 2);
+    const auto at = [&](std::vector<std::string> l, std::size_t pos, std::vector<std::string> words) {
+        l.insert(l.begin() + static_cast<std::ptrdiff_t>(pos), words.begin(), words.end());
+        return l;
+    };
+    return {
+        at(rest, option, {key}),
+        at(rest, rest.size(), {key}),
+        at(at(rest, option, {opt}), rest.size() + 1, {key}),
+        at(rest, option, {opt + "=" + key}),
+        at(rest, rest.size(), {kUnmatchedKeyStart + key}),
+    };
 }
 
 // Runs each line twice, the second time with the global options that send

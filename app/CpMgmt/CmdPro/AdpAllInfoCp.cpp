@@ -278,16 +278,17 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     PRINT_MESSAGE(0xB);
 
     Page::heading(0x31100);
-    PRINT_MESSAGE(0x31101, ci.productName, cvMfcMfg_.sn);
-    PRINT_MESSAGE(0x31102, ci.packageVersion);
+    PRINT_MESSAGE(0x31101, Page::text(ci.productName, sizeof ci.productName).c_str(),
+                  Page::text(cvMfcMfg_.sn, sizeof cvMfcMfg_.sn).c_str());
+    PRINT_MESSAGE(0x31102, Page::text(ci.packageVersion, sizeof ci.packageVersion).c_str());
     Page::newline();
 
     Page::heading(0x36023);
     PRINT_MESSAGE(0x36021, mfcMonth(cvMfcMfg_.mfgDate), mfcDay(cvMfcMfg_.mfgDate), mfcYear(cvMfcMfg_.mfgDate));
     PRINT_MESSAGE(0x36022, mfcMonth(cvMfcMfg_.reworkDate), mfcDay(cvMfcMfg_.reworkDate), mfcYear(cvMfcMfg_.reworkDate));
-    PRINT_MESSAGE(0x36020, cvMfcMfg_.rev);
+    PRINT_MESSAGE(0x36020, Page::text(cvMfcMfg_.rev, sizeof cvMfcMfg_.rev).c_str());
     if (cvMfg2Ret == 0 && cvMfcMfg2_.batteryFRU[0] != '\0') {
-        PRINT_MESSAGE(0x36024, cvMfcMfg2_.batteryFRU);
+        PRINT_MESSAGE(0x36024, Page::text(cvMfcMfg2_.batteryFRU, sizeof cvMfcMfg2_.batteryFRU).c_str());
     } else {
         PRINT_MESSAGE(0x36024, "N/A");
     }

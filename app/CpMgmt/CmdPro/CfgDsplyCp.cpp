@@ -51,8 +51,10 @@ int CfgDsplyCp::getAndPrintCtrlInfo(unsigned char adapterDisplayId, CpController
     if (sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &cvCtrlInfo_) != 0) return -1;
     const bool bbu = (cvCtrlInfo_.hwPresent & 1u) != 0;
     PRINT_MESSAGE(0xB);
-    PRINT_MESSAGE(0x3501F, static_cast<int>(adapterDisplayId), cvCtrlInfo_.productName,
-                  static_cast<int>(cvCtrlInfo_.memorySize), bbu ? "Present" : "Absent", cvCtrlInfo_.serialNo);
+    PRINT_MESSAGE(0x3501F, static_cast<int>(adapterDisplayId),
+                  fieldText(cvCtrlInfo_.productName, sizeof cvCtrlInfo_.productName).c_str(),
+                  static_cast<int>(cvCtrlInfo_.memorySize), bbu ? "Present" : "Absent",
+                  fieldText(cvCtrlInfo_.serialNo, sizeof cvCtrlInfo_.serialNo).c_str());
     PRINT_MESSAGE(0xB);
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "EncInfoCp.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -38,7 +37,9 @@ void printField(const char* label, const std::uint8_t* field, std::size_t n, con
     std::size_t len = std::strlen(label);
     std::memcpy(line, label, len);
     for (std::size_t i = 0; i < n && len < sizeof line - 8; ++i) {
-        line[len++] = std::isprint(field[i]) ? static_cast<char>(field[i]) : ' ';
+        // A zero byte pads the field; any other byte not shown as it is
+        // appears as '?' (shownByte), as in every firmware text.
+        line[len++] = field[i] == 0 ? ' ' : shownByte(field[i]);
     }
     line[len] = '\0';
     PRINT_MESSAGE(0x1, line);

@@ -41,8 +41,4 @@ void PageWriter::number(const char* label, long long value, const char* unit) {
     newline();
 }
 
-std::string PageWriter::text(const char* field, std::size_t width) {
-    std::size_t n = 0;
-    while (n < width && field[n] != '\0') ++n;
-    return std::string(field, n);
-}
+std::string PageWriter::text(const char* field, std::size_t width) { return fieldText(field, width); }

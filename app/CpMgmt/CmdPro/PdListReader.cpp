@@ -4,6 +4,7 @@
 #include <new>
 
 #include "FwCommands.h"
+#include "OstString.h"
 #include "TdxDcmd.h"
 
 namespace {
@@ -36,7 +37,9 @@ std::string PdListReader::inquiryText(const std::uint8_t* inquiry, std::size_t f
     std::string s;
     for (std::size_t i = from; i <= to; ++i) {
         const std::uint8_t b = inquiry[i];
-        s += (b >= 0x20 && b <= 0x7E) ? static_cast<char>(b) : ' ';
+        // A zero byte pads the field; any other byte not shown as it is
+        // appears as '?' (shownByte).
+        s += b == 0 ? ' ' : shownByte(b);
     }
     return s;
 }

@@ -39,6 +39,9 @@ static const _Message kRows[] = {
     {0x36121,
      "Adapter %d: The new Security Key was created, but replacing the old key failed. Check the key state of the "
      "adapter before you rely on either key.\n"},
+    // A key or pass phrase typed straight after its option and "=": named
+    // by the option as typed, never by the value.
+    {0x36122, "The value of -%s must not start with \"=\": put a blank after -%s and then the value. \n"},
 };
 
 static VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);

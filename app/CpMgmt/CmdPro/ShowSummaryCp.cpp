@@ -238,8 +238,10 @@ int ShowSummaryCp::printSystem(CpController* cpController, SummarySink& out) {
     LinuxHostInfo::getSummaryOsInfo(OSVersion_, sizeof OSVersion_, true);
     LinuxHostInfo::getSummaryDriverVersion(driverVersion_, sizeof driverVersion_);
     out.text("System\n");
-    out.text(fieldText(OSVersion_, sizeof OSVersion_));
-    out.text(fieldText(driverVersion_, sizeof driverVersion_));
+    // The host's texts come with their own layout (tabs, line ends): shown
+    // as they are, unlike a firmware field.
+    out.text(std::string(OSVersion_, strnlen(OSVersion_, sizeof OSVersion_)));
+    out.text(std::string(driverVersion_, strnlen(driverVersion_, sizeof driverVersion_)));
 #endif
     char release[AppVersionCp::kVersionSize] = {0};
     AppVersionCp::getVersion(release);

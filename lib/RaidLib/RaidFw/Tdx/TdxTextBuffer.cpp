@@ -1,6 +1,7 @@
 #include "TdxTextBuffer.h"
 
-#include <cctype>
+#include "apstring.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +32,9 @@ void TdxTextBuffer::addChar(char c) {
 void TdxTextBuffer::addFiltered(const void* bytes, std::size_t n) {
     const unsigned char* p = static_cast<const unsigned char*>(bytes);
     for (std::size_t i = 0; i < n; ++i) {
-        addChar(std::isprint(p[i]) ? static_cast<char>(p[i]) : ' ');
+        // A zero byte pads the field; any other byte that is not shown
+        // as it is must not reach the terminal (apstring.h).
+        addChar(p[i] == 0 ? ' ' : shownByte(p[i]));
     }
 }
 
@@ -39,7 +42,7 @@ void TdxTextBuffer::addRaw(const void* bytes, std::size_t n) {
     const unsigned char* p = static_cast<const unsigned char*>(bytes);
     for (std::size_t i = 0; i < n; ++i) {
         if (p[i] != 0) {
-            addChar(static_cast<char>(p[i]));
+            addChar(shownByte(p[i]));
         }
     }
 }

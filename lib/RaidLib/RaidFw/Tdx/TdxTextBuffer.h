@@ -15,10 +15,10 @@ public:
     // printf-style piece appended at the end; a piece that does not fit is
     // cut at the buffer's end.
     void add(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // Each of `n` bytes: a printable character as itself, any other byte as
-    // one blank.
+    // Each of `n` bytes: a printable character as itself, a zero byte as
+    // one blank, any other byte as '?' (shownByte, apstring.h).
     void addFiltered(const void* bytes, std::size_t n);
-    // Each of `n` bytes as a character; a zero byte adds nothing.
+    // Each of `n` bytes as shownByte shows it; a zero byte adds nothing.
     void addRaw(const void* bytes, std::size_t n);
 
     const char* text() const { return text_; }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "Adapter.h"
+#include "apstring.h"
 #include "Controller.h"
 #include "FwCommands.h"
 #include "DcdbTdxDpParams.h"
@@ -174,7 +176,11 @@ VD_PARAMS_FIELD(getAccessPolicyStatus, U8, accessPolicyStatus)
 #undef VD_PARAMS_FIELD
 
 int VdDataTdx::getName(char** namePtrP) {
-    return TdxRecord::store(getCvLdProperties(), namePtrP, [this] { return cvLdPropertiesPtr_->name; });
+    return TdxRecord::store(getCvLdProperties(), namePtrP, [this] {
+        const std::string shown = fieldText(cvLdPropertiesPtr_->name, sizeof cvLdPropertiesPtr_->name);
+        std::memcpy(shownName_, shown.c_str(), shown.size() + 1);
+        return shownName_;
+    });
 }
 
 int VdDataTdx::getPrl(U8* prl) {

@@ -27,6 +27,8 @@ public:
     ~VdDataTdx() override;
 
     string toString() override;
+    // The name as it may be shown (fieldText: no control byte), in a
+    // buffer of this object, valid until the next call.
     int getName(char**) override;
     int getDefaultCachePolicy(U8*) override;
     int getAccessPolicy(U8*) override;
@@ -182,6 +184,9 @@ private:
     VdIdTdx* vdIdTdxPtr_;
     bool ownsProperties_;
     bool ownsParameters_;
+    // The name as getName hands it out: the field's text as the screen
+    // shows it (fieldText), always ended by a NUL.
+    char shownName_[sizeof(_CV_LD_PROPERTIES::name) + 1] = {};
 };
 
 #endif

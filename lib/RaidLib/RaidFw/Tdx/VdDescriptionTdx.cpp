@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Adapter.h"
+#include "apstring.h"
 #include "FwCommands.h"
 #include "TdxAdapter.h"
 #include "StrFunc.h"
@@ -164,7 +165,7 @@ bool VdDescriptionTdx::renderQuicktier(std::string& text, const _CV_LD_TARGETID_
     const _CV_LD_PARAMETERS& params = *vd_.cvLdParameters();
 
     add(text, "Virtual Drive Type\t: Quicktier \n");
-    add(text, "Name\t\t\t: %.16s\n", props.name);
+    add(text, "Name\t\t\t: %s\n", fieldText(props.name, sizeof props.name).c_str());
     add(text, "RAID Level\t\t: Primary-%d, ", level);
     add(text, "Secondary-%d\n", params.SRL);
     add(text, "State\t\t        :");
@@ -201,7 +202,7 @@ bool VdDescriptionTdx::renderFull(std::string& text, Adapter& adapter, const _CV
     vd_.getSize(dataSize, paritySize);
     const bool repository = (info.snapshotFlags & _CV_LD_INFO::kSnapshotRepository) != 0;
 
-    add(text, "Name                :%.16s\n", props.name);
+    add(text, "Name                :%s\n", fieldText(props.name, sizeof props.name).c_str());
     add(text, "RAID Level          : Primary-%d, ", level);
     add(text, "Secondary-%d, RAID Level Qualifier-%d\n", params.SRL, params.RLQ);
     add(text, "Size                : %s\n", sizeText(repository ? info.size : dataSize, blockSize).c_str());
