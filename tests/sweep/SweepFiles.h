@@ -54,13 +54,12 @@ inline bool runsWithoutKey(const std::vector<std::string>& args) {
 }
 
 // The saved configuration "saved.cfg": these lines, on the machine with the
-// key, leave a configuration of one new array (drive 252:6, the first free
-// one), its logical drive (target id 2) and no spare, which -CfgSave then
-// writes; a restore of it on the machine adds them beside what is there.
+// key, add a logical drive (target id 2) on a new array of drive 252:6, the
+// first free one, beside the configuration there, which -CfgSave then
+// writes whole; a restore of it on the machine takes what is there as it
+// stands and adds the new array and its logical drive.
 inline const std::vector<std::vector<std::string>> kSavedConfigLines = {
     {"-CfgLdAdd", "-r0[252:6]", "-a0"},
-    {"-CfgLdDel", "-L0,1", "-a0"},
-    {"-PDHSP", "-Rmv", "-PhysDrv", "[252:5]", "-a0"},
     {"-CfgSave", "-f", "saved.cfg", "-a0"},
 };
 
