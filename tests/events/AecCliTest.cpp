@@ -71,9 +71,9 @@ TEST(AdpAecCli, SettingsLastAndGetCopiesTheCapture) {
             const std::string capture = run.readFile(step == "get" ? "CvAEC.dat" : "capture.bin");
             ASSERT_EQ(capture.size(), kSegment) << "one segment";
             // The events logged since the start, as the firmware's records.
-            EXPECT_EQ(u32At(capture, 0), 6u);
-            EXPECT_EQ(u32At(capture, 256), 7u);
-            EXPECT_EQ(std::string(capture.data() + 128, 24), "State change on drive 9 ");
+            EXPECT_EQ(u32At(capture, 0), 5u);
+            EXPECT_EQ(u32At(capture, 256), 6u);
+            EXPECT_EQ(std::string(capture.data() + 128, 24), "State change on PD 09(e0");
         }
         if (step == "get-nothing") {
             EXPECT_TRUE(run.fileExists("empty.bin"));

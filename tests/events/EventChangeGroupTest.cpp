@@ -14,7 +14,7 @@ TEST(EventChanges, ClearAndCaptureSettingsKeepEachOthersChange) {
     const locktest::Group group{[](const clitest::CliRun&) { return clitest::CliRun().state(); },
                                 {{{"-AdpAEC", "-Start", "-NumEvents", "100"}, "/eventCapture/numEvents", 100},
                                  {{"-AdpAEC", "-Filter", "6", "-Group", "0"}, "/eventCapture/filterMaskHost", 6},
-                                 {{"-AdpEventLog", "-Clear"}, "/eventLog/clearSeqNum", 6}},
+                                 {{"-AdpEventLog", "-Clear"}, "/eventLog/clearSeqNum", 5}},
                                 {}};
     locktest::expectRunAtOnceKeepsEveryChange(group);
     locktest::expectRunBetweenWaitsItsTurn(group);

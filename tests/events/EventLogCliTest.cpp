@@ -42,6 +42,18 @@ json withCcLog(const clitest::CliRun& run) {
     return state;
 }
 
+// The built-in machine after a consistency check of logical drive 0 found
+// nothing.
+json withCleanCheck(const clitest::CliRun& run) {
+    json state = run.state();
+    json& events = state["controllers"][0]["events"];
+    const std::uint32_t seq = events.back()["seqNum"].get<std::uint32_t>() + 1;
+    events.push_back({{"seqNum", seq}, {"time", 851385700u}, {"code", "0x0000003D"}, {"locale", 1}, {"class", 0},
+                      {"argType", 2}, {"args", {{"targetId", 0}, {"ldIndex", 0}}},
+                      {"text", "Consistency Check complete on VD 00/0"}});
+    return state;
+}
+
 // Central European time: summer time from the last Sunday of March to the
 // last Sunday of October.
 class PinnedTimeZone : public testing::Test {
@@ -67,7 +79,8 @@ private:
 struct Case {
     const char* golden;   // golden/<golden>.txt: the screen; <golden>-file.txt: the event-log file
     // data/<fixture>; "" the built-in machine; "cc" the built-in machine with
-    // the consistency-check log; "late-boot" the built-in machine started
+    // the consistency-check log; "cc-clean" the built-in machine after a
+    // check that found nothing; "late-boot" the built-in machine started
     // again after its last logical-drive event.
     const char* fixture;
     const char* args;  // after -AdpEventLog, split at blanks
@@ -90,6 +103,8 @@ TEST_P(EventLogCli, PrintsAndWritesAsExpected) {
     const std::string fixture = k.fixture;
     if (fixture == "cc") {
         run.writeState(withCcLog(run));
+    } else if (fixture == "cc-clean") {
+        run.writeState(withCleanCheck(run));
     } else if (fixture == "late-boot") {
         json state = run.state();
         state["controllers"][0]["eventLog"]["bootSeqNum"] = 5;
@@ -144,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ccincon-all", "cc", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kFile},
         Case{"ccincon-one", "cc", "-GetCCIncon -f ev.txt -L1 -a0", 0, Case::kFile},
         Case{"ccincon-missing-drive", "cc", "-GetCCIncon -f ev.txt -L5,0 -a0", 1, Case::kFile},
-        Case{"ccincon-none-found", "", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kFile},
+        Case{"ccincon-none-found", "cc-clean", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kFile},
         Case{"ccincon-no-ld-event", "late-boot", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kNoFile},
         Case{"ccincon-no-logical-drive", "markers.json", "-GetCCIncon -f ev.txt -LALL -a0", 1, Case::kNoFile}),
     clitest::goldenCaseName<Case>);
@@ -216,17 +231,18 @@ TEST_F(PinnedTimeZone, TheOutputFileIsNoLinkAndNoDirectory) {
     struct Refusal {
         const char* what;
         std::vector<std::string> args;
-        void (*make)(const clitest::CliRun& run);
+        void (*make)(clitest::CliRun& run);
     } cases[] = {
         {"link to another file", {"-GetEvents", "-f", "ev.txt", "-a0"},
-         [](const clitest::CliRun& run) {
+         [](clitest::CliRun& run) {
              run.writeFile("other.txt", "keep me\n");
              ASSERT_EQ(::symlink(run.path("other.txt").c_str(), run.path("ev.txt").c_str()), 0);
          }},
         {"directory", {"-GetLatest", "2", "-f", "ev.txt", "-a0"},
-         [](const clitest::CliRun& run) { ASSERT_EQ(::mkdir(run.path("ev.txt").c_str(), 0700), 0); }},
+         [](clitest::CliRun& run) { ASSERT_EQ(::mkdir(run.path("ev.txt").c_str(), 0700), 0); }},
         {"link, for the inconsistency search", {"-GetCCIncon", "-f", "ev.txt", "-LALL", "-a0"},
-         [](const clitest::CliRun& run) {
+         [](clitest::CliRun& run) {
+             run.writeState(withCleanCheck(run));
              run.writeFile("other.txt", "keep me\n");
              ASSERT_EQ(::symlink(run.path("other.txt").c_str(), run.path("ev.txt").c_str()), 0);
          }},
