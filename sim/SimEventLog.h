@@ -141,6 +141,12 @@ struct SimEventArgs {
     static SimEventArgs ld(const SimLogicalDrive& l);
     static SimEventArgs pdState(const SimController& c, const SimDrive& d, std::uint32_t from, std::uint32_t to);
     static SimEventArgs ldState(const SimLogicalDrive& l, std::uint32_t from, std::uint32_t to);
+    // A strip of a logical drive (a consistency check's inconsistency).
+    static SimEventArgs ldStrip(const SimLogicalDrive& l, std::uint64_t strip);
+    // A diagnostic's pass count and name, and where it failed.
+    static SimEventArgs diagPass(std::uint32_t passCount, const std::string& name);
+    static SimEventArgs diagFail(std::uint32_t passCount, std::uint32_t offset, std::uint8_t good, std::uint8_t bad,
+                                 const std::string& name);
     // The clock set: the time it was set to and the seconds since power-on.
     static SimEventArgs time(std::uint32_t rtc, std::uint32_t elapsedSeconds);
 };

@@ -81,6 +81,31 @@ SimEventArgs SimEventArgs::ldState(const SimLogicalDrive& l, std::uint32_t from,
     return argsOf(kEvtArgLdState, a);
 }
 
+SimEventArgs SimEventArgs::ldStrip(const SimLogicalDrive& l, std::uint64_t strip) {
+    _CV_EVT_ARGS a = zeroArgs();
+    a.ldStrip.strip = strip;
+    a.ldStrip.ld = ldRef(l);
+    return argsOf(kEvtArgLdStrip, a);
+}
+
+SimEventArgs SimEventArgs::diagPass(std::uint32_t passCount, const std::string& name) {
+    _CV_EVT_ARGS a = zeroArgs();
+    a.diagPass.passCount = passCount;
+    std::memcpy(a.diagPass.str, name.data(), std::min(name.size(), sizeof a.diagPass.str - 1));
+    return argsOf(kEvtArgDiagPass, a);
+}
+
+SimEventArgs SimEventArgs::diagFail(std::uint32_t passCount, std::uint32_t offset, std::uint8_t good, std::uint8_t bad,
+                                    const std::string& name) {
+    _CV_EVT_ARGS a = zeroArgs();
+    a.diagFail.passCount = passCount;
+    a.diagFail.offset = offset;
+    a.diagFail.goodData = good;
+    a.diagFail.badData = bad;
+    std::memcpy(a.diagFail.str, name.data(), std::min(name.size(), sizeof a.diagFail.str - 1));
+    return argsOf(kEvtArgDiagFail, a);
+}
+
 SimEventArgs SimEventArgs::time(std::uint32_t rtc, std::uint32_t elapsedSeconds) {
     _CV_EVT_ARGS a = zeroArgs();
     a.time.rtc = rtc;
@@ -234,6 +259,11 @@ std::string simLdEventState(std::uint8_t state) {
 }
 
 void simLogCompletion(SimController& c, const SimDrive* d, const SimLogicalDrive* l, const std::string& op) {
+    // A check of a logical drive that is not consistent finds the strip
+    // that does not agree (and corrects it) before it completes.
+    if (l && op == "cc" && !l->consistent)
+        simLogEvent(c, kEvtCodeCcInconsistency, kEvtWarning, kLocaleLd, SimEventArgs::ldStrip(*l, 0),
+                    "Consistency Check found inconsistent parity on " + simLdEventName(l->targetId) + " at strip 0");
     logOperation(c, d, l, op, OpEvent::kDone);
     // Its end is logged: the changes that follow do not log it again.
     SimEventMarks& marks = c.family<SimEventLog>().marks;

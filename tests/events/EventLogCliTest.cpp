@@ -200,6 +200,34 @@ TEST_F(PinnedTimeZone, ADriveTakenOfflineIsInTheNextRunsLatestEvents) {
     kGolden.expect(run.readFile("ev.txt"), "golden/story-rebuilt-file.txt");
 }
 
+// A consistency check logs its start, and, once the clock has moved on,
+// the inconsistency it found on a logical drive that was not consistent
+// and its completion, at the time it completed; the inconsistency search
+// finds what it logged.
+TEST_F(PinnedTimeZone, AConsistencyCheckLogsItsStartInconsistenciesAndEnd) {
+    clitest::CliRun run;
+    json state = run.state();
+    state["controllers"][0]["logicalDrives"][0]["consistent"] = 0;
+    run.writeState(state);
+    clitest::Result r = run.run({"-LDCC", "-Start", "-force", "-L0", "-a0"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    r = run.run({"-AdpEventLog", "-GetLatest", "1", "-f", "ev.txt", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    kGolden.expect(run.readFile("ev.txt"), "golden/story-cc-started-file.txt");
+
+    // The check runs an hour of controller time: let two hours pass.
+    state = run.state();
+    state["controllers"][0]["fwTime"] = state["controllers"][0]["fwTime"].get<std::uint32_t>() + 7200;
+    run.writeState(state);
+    r = run.run({"-AdpEventLog", "-GetLatest", "2", "-f", "ev.txt", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    kGolden.expect(run.readFile("ev.txt"), "golden/story-cc-done-file.txt");
+    r = run.run({"-AdpEventLog", "-GetCCIncon", "-f", "ev.txt", "-L0", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    kGolden.expect(run.readFile("ev.txt"), "golden/story-cc-incon-file.txt");
+    EXPECT_TRUE(run.state()["controllers"][0]["logicalDrives"][0].value("consistent", 0) == 1) << "corrected";
+}
+
 // The forward walk reads 128 records at a time and no further than the
 // newest event.
 TEST_F(PinnedTimeZone, TheForwardWalkReadsInChunksUpToTheNewest) {
