@@ -110,6 +110,8 @@ std::uint32_t flushCache(SimDcmdCall& c) {
     const std::uint32_t what = c.word(0);
     if (what == 0 || (what & ~3u) != 0) return TDX_STAT_INVALID_PARAMETER;
     ++c.ctrl.family<SimControllerCycle>().cacheFlushes;
+    simLogEvent(c.ctrl, kEvtCodeFlushCache, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                (what & 1u) != 0 ? "Controller cache flushed" : "Drive caches flushed");
     return c.done();
 }
 
@@ -119,6 +121,9 @@ std::uint32_t startDiag(SimDcmdCall& c) {
     SimControllerCycle& cycle = c.ctrl.family<SimControllerCycle>();
     ++cycle.diagnostics;
     cycle.lastDiagSeconds = c.word(0);
+    // The diagnostic passes; the log keeps its result.
+    simLogEvent(c.ctrl, kEvtCodeDiagPassed, kEvtInfo, kLocaleController,
+                SimEventArgs::diagPass(cycle.diagnostics, "Controller diagnostics"), "Diagnostics passed");
     return c.done();
 }
 

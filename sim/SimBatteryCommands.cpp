@@ -9,6 +9,7 @@
 #include "FwCommands.h"
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimHex.h"
 #include "SimStateSection.h"
 #include "_CV_BBU_CAPACITY_INFO.h"
@@ -228,6 +229,12 @@ void settleLearn(SimDcmdCall& c) {
     if (!b.learning || SimBattery::learnActive(c.ctrl)) return;
     if (b.autoLearnMode == _CV_BBU_PROPERTIES::kAutoLearnEnabled)
         b.nextLearnTime = b.learnStartedAt + b.learnSeconds + b.autoLearnPeriod;
+    // Logged at the time it completed.
+    SimEventLog& log = c.ctrl.family<SimEventLog>();
+    log.eventTime = b.learnStartedAt + b.learnSeconds;
+    simLogEvent(c.ctrl, kEvtCodeBatteryLearnDone, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery relearn completed");
+    log.eventTime = 0;
     b.learning = false;
     b.learnStartedAt = 0;
     c.done();
@@ -283,11 +290,17 @@ std::uint32_t propertiesWrite(SimDcmdCall& c) {
                                          [&](const SimBatteryMode& m) { return m.id == p.bbuMode; });
         if (p.bbuMode != 0 && !offered) return TDX_STAT_INVALID_PARAMETER;
     }
+    const bool same = b.autoLearnPeriod == p.autoLearnPeriod && b.nextLearnTime == p.nextLearnTime &&
+                      b.learnDelayHours == p.learnDelayInterval && b.autoLearnMode == p.autoLearnMode &&
+                      b.bbuMode == p.bbuMode;
+    if (same) return TDX_STAT_OK;
     b.autoLearnPeriod = p.autoLearnPeriod;
     b.nextLearnTime = p.nextLearnTime;
     b.learnDelayHours = p.learnDelayInterval;
     b.autoLearnMode = p.autoLearnMode;
     b.bbuMode = p.bbuMode;
+    simLogEvent(c.ctrl, kEvtCodeBatteryPropsChanged, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery properties changed");
     return c.done();
 }
 
@@ -312,6 +325,8 @@ std::uint32_t learnStart(SimDcmdCall& c) {
     SimBattery& b = c.ctrl.family<SimBattery>();
     b.learning = true;
     b.learnStartedAt = c.ctrl.clockNow();
+    simLogEvent(c.ctrl, kEvtCodeBatteryLearnStarted, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery relearn started");
     b.fwStatus &= ~(bit(_CV_BBU_STATUS::learnCycleRequested) | bit(_CV_BBU_STATUS::learnCycleFailed) |
                     bit(_CV_BBU_STATUS::learnCycleTimeout) | bit(_CV_BBU_STATUS::periodicLearnRequired));
     return c.done();
@@ -324,6 +339,8 @@ std::uint32_t mfgSleep(SimDcmdCall& c) {
     b.asleep = true;
     b.learning = false;  // a learn cycle under way ends with the gauge
     b.learnStartedAt = 0;
+    simLogEvent(c.ctrl, kEvtCodeBatterySleep, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery put to sleep");
     return c.done();
 }
 
@@ -333,6 +350,7 @@ std::uint32_t mfgSeal(SimDcmdCall& c) {
     SimBattery& b = c.ctrl.family<SimBattery>();
     if (b.sealed) return TDX_STAT_OK;
     b.sealed = true;
+    simLogEvent(c.ctrl, kEvtCodeBatterySeal, kEvtInfo, kLocaleBattery, SimEventArgs::none(), "Battery sealed");
     return c.done();
 }
 

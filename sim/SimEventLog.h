@@ -25,8 +25,11 @@
 //   `filterMaskHost` and `filterMaskFw` (16-bit locale masks), and the
 //   events of the log it holds: those with a sequence number from `fromSeq`
 //   to `untilSeq` (a start takes the events after the newest, a stop ends
-//   the range at the newest), at most `numEvents` of them (a full capture
-//   keeps the first, a continuous one the newest).
+//   the range at the newest), but for those in `filtered` (the events
+//   logged while the capture ran whose locale a filter mask named, and the
+//   capture's own setting changes, which only the log keeps), at most
+//   `numEvents` of them (a full capture keeps the first, a continuous one
+//   the newest).
 //
 // Other families log what they do with simLogEvent; the changes every
 // command makes to drives and logical drives (states, rebuilds, logical
@@ -227,6 +230,7 @@ struct SimEventCapture {
     std::uint32_t filterMaskFw = 0;
     std::uint32_t fromSeq = 1;
     std::uint32_t untilSeq = 0;
+    std::vector<std::uint32_t> filtered;
 
     template <class S, class F>
     static void fields(S& c, F&& f) {
@@ -238,6 +242,7 @@ struct SimEventCapture {
         f("filterMaskFw", c.filterMaskFw);
         f("fromSeq", c.fromSeq);
         f("untilSeq", c.untilSeq);
+        f("filtered", c.filtered, kUnlessZero);
     }
 };
 

@@ -127,8 +127,18 @@ std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass ev
     e.args = args;
     e.text = text;
     log.events.push_back(e);
+    // A running capture leaves out what its filter masks name and its own
+    // setting changes.
+    SimEventCapture& cap = c.family<SimEventCapture>();
+    if (cap.started && ((locale & (cap.filterMaskHost | cap.filterMaskFw)) != 0 || code == kEvtCodeCaptureChanged))
+        cap.filtered.push_back(e.seqNum);
     const std::size_t keep = std::max<std::uint32_t>(log.capacity, 1);
     if (log.events.size() > keep) log.events.erase(log.events.begin(), log.events.end() - keep);
+    // What the log no longer holds the capture need not leave out.
+    const std::uint32_t oldest = log.oldestSeqNum();
+    cap.filtered.erase(std::remove_if(cap.filtered.begin(), cap.filtered.end(),
+                                      [oldest](std::uint32_t seq) { return seq < oldest; }),
+                       cap.filtered.end());
     return e.seqNum;
 }
 

@@ -14,6 +14,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimPatrolRead.h"
 #include "SimRenderer.h"
 #include "SimStateSection.h"
@@ -106,7 +107,10 @@ std::uint32_t prMove(SimDcmdCall& c) {
     SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
     if (pr.state != From) return TDX_STAT_WRONG_STATE;
     pr.state = To;
-    if (To == kPrRunning && From == kPrStopped) ++pr.iterations;
+    if (To == kPrRunning && From == kPrStopped) {
+        ++pr.iterations;
+        simLogEvent(c.ctrl, kEvtCodePrStarted, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read started");
+    }
     return c.done();
 }
 
@@ -125,6 +129,7 @@ std::uint32_t prStop(SimDcmdCall& c) {
     if (pr.opMode == kPrModeDisabled) return TDX_STAT_PR_DISABLED;
     if (pr.state == kPrStopped) return TDX_STAT_WRONG_STATE;
     pr.state = kPrStopped;
+    simLogEvent(c.ctrl, kEvtCodePrStopped, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read stopped");
     return c.done();
 }
 

@@ -228,6 +228,73 @@ TEST_F(PinnedTimeZone, AConsistencyCheckLogsItsStartInconsistenciesAndEnd) {
     EXPECT_TRUE(run.state()["controllers"][0]["logicalDrives"][0].value("consistent", 0) == 1) << "corrected";
 }
 
+// Every change a command makes is logged: the next run's latest events
+// show it, newest first.
+TEST_F(PinnedTimeZone, EveryChangeIsInTheNextRunsLatestEvents) {
+    struct Row {
+        const char* what;
+        void (*prepare)(clitest::CliRun& run);
+        std::vector<std::vector<std::string>> commands;
+        std::vector<std::string> latest;  // newest first
+    };
+    auto none = [](clitest::CliRun&) {};
+    auto secure = [](clitest::CliRun& run) {
+        json state = run.state();
+        state["controllers"][0]["securityEnabled"] = true;
+        for (json& d : state["controllers"][0]["drives"])
+            if (d["deviceId"] == 8 || d["deviceId"] == 9 || d["deviceId"] == 10) d["security"] = 1;
+        run.writeState(state);
+    };
+    auto erasable = [](clitest::CliRun& run) {
+        json state = run.state();
+        state["controllers"][0]["operationDuration"] = 600;
+        run.writeState(state);
+    };
+    auto properties = [](clitest::CliRun& run) { run.writeFile("bbu.txt", "learnDelayInterval = 3\n"); };
+    const Row rows[] = {
+        {"learn", none, {{"-AdpBbuCmd", "-BbuLearn", "-a0"}}, {"Battery relearn started"}},
+        {"properties", properties, {{"-AdpBbuCmd", "-SetBbuProperties", "-f", "bbu.txt", "-a0"}},
+         {"Battery properties changed"}},
+        {"sleep", none, {{"-AdpBbuCmd", "-BbuMfgSleep", "-a0"}}, {"Battery put to sleep"}},
+        {"seal", none, {{"-AdpBbuCmd", "-BbuMfgSeal", "-a0"}}, {"Battery sealed"}},
+        {"diagnostic", none, {{"-AdpDiag", "-a0"}}, {"Diagnostics passed"}},
+        {"cache flush", none, {{"-AdpCacheFlush", "-a0"}}, {"Controller cache flushed"}},
+        {"capture", none, {{"-AdpAEC", "-start", "-a0"}, {"-AdpAEC", "-stop", "-a0"}},
+         {"Advanced event capture stopped", "Advanced event capture started"}},
+        {"keys", secure,
+         {{"-CreateSecurityKey", "-SecurityKey", "Tessel!Key1", "-a0"}, {"-LDMakeSecure", "-L0", "-a0"}},
+         {"VD 00/0 is now secured", "Controller security key created"}},
+        {"key destroyed", secure,
+         {{"-CreateSecurityKey", "-SecurityKey", "Tessel!Key1", "-a0"}, {"-DestroySecurityKey", "-Force", "-a0"}},
+         {"Controller security key destroyed", "Controller security key created"}},
+        {"erase", erasable, {{"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:6]", "-Force", "-a0"}},
+         {"Secure erase started on PD 0e(e0xfc/s6)"}},
+        {"patrol read", none, {{"-AdpPR", "-Start", "-a0"}, {"-AdpPR", "-Stop", "-a0"}},
+         {"Patrol Read stopped", "Patrol Read started"}},
+        {"terminal log", none, {{"-FwTermLog", "-BBUoff", "-a0"}, {"-FwTermLog", "-Clear", "-a0"}},
+         {"Terminal log cleared", "Terminal log no longer kept on battery"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        clitest::CliRun run;
+        row.prepare(run);
+        for (const auto& command : row.commands) {
+            const clitest::Result r = run.run(command);
+            ASSERT_EQ(r.exitCode, 0) << r.out;
+        }
+        const clitest::Result r = run.run(
+            {"-AdpEventLog", "-GetLatest", std::to_string(row.latest.size()), "-f", "ev.txt", "-a0"});
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const std::string file = run.readFile("ev.txt");
+        std::size_t at = 0;
+        for (const std::string& text : row.latest) {
+            at = file.find("Event Description: " + text + "\n", at);
+            EXPECT_NE(at, std::string::npos) << text << " in\n" << file;
+            if (at == std::string::npos) break;
+        }
+    }
+}
+
 // The forward walk reads 128 records at a time and no further than the
 // newest event.
 TEST_F(PinnedTimeZone, TheForwardWalkReadsInChunksUpToTheNewest) {
