@@ -3,7 +3,7 @@
 // State file: `battery` of each controller, always written.
 //
 // The pack: `present` (false: no battery; the status record then shows
-// battery type 0, the design record is empty and every other battery
+// battery type 0 and the pack missing, the design record is empty and every other battery
 // command answers status 34), `type`
 // (1 Kelvra, 2 BBU, 3 Plinth Legacy, 4 Kelvra-R3, 5 Kelvra08, 6 cache-offload
 // module), `subType`, `voltageMv`, `currentMa` (negative while

@@ -64,7 +64,8 @@ bool SimBattery::learnActive(const SimController& c) {
 
 std::uint32_t SimBattery::fwStatusNow(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
-    if (!b.present) return 0;
+    // Without a battery the pack is missing.
+    if (!b.present) return bit(_CV_BBU_STATUS::packMissing);
     if (b.asleep) return (b.fwStatus & bit(_CV_BBU_STATUS::packMissing)) | kAsleepStatus;
     std::uint32_t s = b.fwStatus;
     // The charger's activity follows from the current.
@@ -89,7 +90,12 @@ Bytes SimBattery::statusRecord(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
     _CV_BBU_STATUS s;
     std::memset(&s, 0, sizeof s);
-    if (!b.present) return SimRenderer::bytesOf(s);
+    // Without a battery: type 0 (no battery), the pack missing, nothing
+    // measured.
+    if (!b.present) {
+        s.fwStatus = fwStatusNow(c);
+        return SimRenderer::bytesOf(s);
+    }
     s.batteryType = b.type;
     s.subType = b.subType;
     s.fwStatus = fwStatusNow(c);

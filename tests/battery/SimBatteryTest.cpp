@@ -208,7 +208,9 @@ TEST(SimBattery, SleepAndSealChangeWhatThePackAnswers) {
     dir.write(dir.state(), machine({{"present", false}}));
     for (std::uint32_t op : {FwCmd::kBbuStartLearn, FwCmd::kBbuMfgSleep, FwCmd::kBbuMfgSeal})
         EXPECT_EQ(send(op), TDX_STAT_NO_HW_PRESENT) << std::hex << op;
-    EXPECT_EQ(status(), Bytes(64, 0));
+    Bytes missing(64, 0);
+    missing[8] = 1;  // type 0, the pack missing
+    EXPECT_EQ(status(), missing);
     EXPECT_EQ(read(0, FwCmd::kBbuGetDesignInfo).data, Bytes(64, 0));
     EXPECT_EQ(read(0, FwCmd::kBbuGetCapacityInfo).status, TDX_STAT_NO_HW_PRESENT);
 }
