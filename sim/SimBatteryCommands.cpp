@@ -41,10 +41,30 @@ std::int16_t currentNow(const SimController& c) {
     return SimBattery::learnActive(c) ? SimBattery::kLearnCurrentMa : c.family<SimBattery>().currentMa;
 }
 
+// The gas gauge's alarm level of the remaining capacity (mAh), which the
+// capacity record reports.
+constexpr std::uint16_t kRemainingCapacityAlarmMah = 120;
+
+// The remaining capacity is low below its alarm level, and always when the
+// pack is empty.
+bool capacityLow(const SimBattery& b) {
+    return b.remainingCapacityMah < kRemainingCapacityAlarmMah || b.chargePercent == 0;
+}
+
+// The absolute state of charge: the remaining capacity in percent of the
+// design capacity (the state's figure when the design capacity is 0, and
+// for the cache-offload module, whose design capacity is its energy).
+std::uint8_t absoluteCharge(const SimBattery& b) {
+    if (b.designCapacityMah == 0 || b.type == _CV_BBU_STATUS::kQvmc) return b.absoluteChargePercent;
+    return static_cast<std::uint8_t>(
+        std::min<unsigned>(100u, static_cast<unsigned>(b.remainingCapacityMah) * 100u / b.designCapacityMah));
+}
+
 std::uint16_t gasGaugeWord(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
     const std::int16_t current = currentNow(c);
-    std::uint16_t word = static_cast<std::uint16_t>(b.gasGaugeAlarms & 0xFF00u);
+    std::uint16_t word = static_cast<std::uint16_t>(b.gasGaugeAlarms & 0xFF00u & ~_CV_BBU_STATUS::kRemainingCapacityAlarm);
+    if (capacityLow(b)) word |= _CV_BBU_STATUS::kRemainingCapacityAlarm;
     word |= _CV_BBU_STATUS::kInitialized;
     if (b.chargePercent >= 95) word |= _CV_BBU_STATUS::kFullyCharged;
     if (b.chargePercent == 0) word |= _CV_BBU_STATUS::kFullyDischarged;
@@ -67,7 +87,8 @@ std::uint32_t SimBattery::fwStatusNow(const SimController& c) {
     // Without a battery the pack is missing.
     if (!b.present) return bit(_CV_BBU_STATUS::packMissing);
     if (b.asleep) return (b.fwStatus & bit(_CV_BBU_STATUS::packMissing)) | kAsleepStatus;
-    std::uint32_t s = b.fwStatus;
+    std::uint32_t s = b.fwStatus & ~bit(_CV_BBU_STATUS::remainingCapacityLow);
+    if (capacityLow(b)) s |= bit(_CV_BBU_STATUS::remainingCapacityLow);
     // The charger's activity follows from the current.
     if (b.currentMa > 0) s |= bit(_CV_BBU_STATUS::chargeActive);
     if (b.currentMa < 0) s |= bit(_CV_BBU_STATUS::dischargeActive);
@@ -125,8 +146,11 @@ Bytes SimBattery::statusRecord(const SimController& c) {
             s.kelvraDetail.relativeStateOfCharge = b.chargePercent;
             s.kelvraDetail.chargerSystemState = b.chargerSystemState;
             s.kelvraDetail.chargerSystemCtrl = b.chargerSystemCtrl;
-            s.kelvraDetail.chargingCurrent = b.chargingCurrentMa;
-            s.kelvraDetail.absoluteStateOfCharge = b.absoluteChargePercent;
+            // The charger's current flows only while the pack charges.
+            s.kelvraDetail.chargingCurrent =
+                s.current > 0 ? (b.chargingCurrentMa != 0 ? b.chargingCurrentMa : static_cast<std::uint16_t>(s.current))
+                              : 0;
+            s.kelvraDetail.absoluteStateOfCharge = absoluteCharge(b);
             s.kelvraDetail.maxError = b.maxErrorPercent;
             s.kelvraDetail.retentionTime = b.chargeTimeHours;
             break;
@@ -140,7 +164,7 @@ Bytes SimBattery::capacityRecord(const SimController& c) {
     _CV_BBU_CAPACITY_INFO i;
     std::memset(&i, 0, sizeof i);
     i.relativeStateOfCharge = b.chargePercent;
-    i.absoluteStateOfCharge = b.absoluteChargePercent;
+    i.absoluteStateOfCharge = absoluteCharge(b);
     i.remainingCapacity = b.remainingCapacityMah;
     i.fullChargeCapacity = b.fullCapacityMah;
     i.runTimeToEmpty =
@@ -154,7 +178,7 @@ Bytes SimBattery::capacityRecord(const SimController& c) {
             : 0xFFFF;
     i.cycleCount = b.cycleCount;
     i.maxError = b.maxErrorPercent;
-    i.remainingCapacityAlarm = 120;
+    i.remainingCapacityAlarm = kRemainingCapacityAlarmMah;
     i.reminingTimeAlarm = 10;
     return SimRenderer::bytesOf(i);
 }
