@@ -14,6 +14,11 @@ std::vector<SimOperationClock::Completion>& completions() {
     return rows;
 }
 
+std::vector<SimOperationClock::TickFn>& ticks() {
+    static std::vector<SimOperationClock::TickFn> rows;
+    return rows;
+}
+
 const SimOperationClock::Completion* completionOf(const std::string& name, bool drive) {
     for (const auto& c : completions()) {
         if (name == c.name && (drive ? c.drive != nullptr : c.ld != nullptr)) return &c;
@@ -76,13 +81,23 @@ SimOperationClock::Completions::Completions(std::initializer_list<Completion> ro
     for (const Completion& r : rows) completions().push_back(r);
 }
 
+SimOperationClock::Tick::Tick(TickFn fn) { ticks().push_back(fn); }
+
+bool SimOperationClock::advance(SimController& c) {
+    bool changed = moveOperations(c);
+    const std::uint32_t now = c.clockNow();
+    for (TickFn tick : ticks())
+        if (tick(c, now)) changed = true;
+    return changed;
+}
+
 std::uint16_t SimOperationClock::progressAfter(std::uint16_t from, std::uint32_t secs, std::uint32_t duration) {
     if (duration == 0) return 0xFFFF;
     const std::uint64_t step = static_cast<std::uint64_t>(secs) * 0xFFFFu / duration;
     return static_cast<std::uint16_t>(std::min<std::uint64_t>(from + step, 0xFFFFu));
 }
 
-bool SimOperationClock::advance(SimController& c) {
+bool SimOperationClock::moveOperations(SimController& c) {
     const std::uint32_t now = c.clockNow();
     if (now == c.operationsMovedAt) return false;
     // With nothing running there is nothing to move: the mark follows the

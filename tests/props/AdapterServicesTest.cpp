@@ -388,7 +388,7 @@ TEST(AdapterServices, PatrolReadWritesThrough) {
     EXPECT_EQ(pr->getPrState(), 0);
     EXPECT_EQ(pr->startPr(), 0);
     EXPECT_EQ(pr->getPrState(), 2);
-    EXPECT_EQ(pr->getPrNumIteration(), 1u);
+    EXPECT_EQ(pr->getPrNumIteration(), 0u) << "a pass counts once it completes";
     EXPECT_EQ(pr->suspendPr(), 0);
     EXPECT_EQ(pr->getPrState(), 3);
     EXPECT_EQ(pr->getPrNumPdComplete(), 0);
