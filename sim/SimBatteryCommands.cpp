@@ -10,6 +10,7 @@
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
 #include "SimEventLog.h"
+#include "SimOperationClock.h"
 #include "SimHex.h"
 #include "SimStateSection.h"
 #include "_CV_BBU_CAPACITY_INFO.h"
@@ -254,21 +255,53 @@ namespace {
 // A learn cycle the controller clock has carried to its end is over: the
 // next automatic one comes a period after it ended. Every battery command
 // looks first.
-void settleLearn(SimDcmdCall& c) {
-    SimBattery& b = c.ctrl.family<SimBattery>();
-    if (!b.learning || SimBattery::learnActive(c.ctrl)) return;
+// A learn cycle whose time has run out completes: true when one did.
+bool completeLearn(SimController& ctrl) {
+    SimBattery& b = ctrl.family<SimBattery>();
+    if (!b.learning || SimBattery::learnActive(ctrl)) return false;
     if (b.autoLearnMode == _CV_BBU_PROPERTIES::kAutoLearnEnabled)
         b.nextLearnTime = b.learnStartedAt + b.learnSeconds + b.autoLearnPeriod;
     // Logged at the time it completed.
-    SimEventLog& log = c.ctrl.family<SimEventLog>();
+    SimEventLog& log = ctrl.family<SimEventLog>();
     log.eventTime = b.learnStartedAt + b.learnSeconds;
-    simLogEvent(c.ctrl, kEvtCodeBatteryLearnDone, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+    simLogEvent(ctrl, kEvtCodeBatteryLearnDone, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
                 "Battery relearn completed");
     log.eventTime = 0;
     b.learning = false;
     b.learnStartedAt = 0;
-    c.done();
+    return true;
 }
+
+void settleLearn(SimDcmdCall& c) {
+    if (completeLearn(c.ctrl)) c.done();
+}
+
+// With automatic learning enabled a learn cycle starts when the next learn
+// time passes (logged at that time), and the next learn time moves on by
+// the period; a learn cycle under way completes with the clock.
+bool batteryTick(SimController& ctrl, std::uint32_t now) {
+    SimBattery& b = ctrl.family<SimBattery>();
+    if (!b.present || b.asleep) return false;
+    bool changed = completeLearn(ctrl);
+    if (b.learning || b.autoLearnMode != _CV_BBU_PROPERTIES::kAutoLearnEnabled || b.nextLearnTime == 0 ||
+        now < b.nextLearnTime || (b.fwStatus & bit(_CV_BBU_STATUS::packMissing)) != 0)
+        return changed;
+    b.learning = true;
+    b.learnStartedAt = b.nextLearnTime;
+    SimEventLog& log = ctrl.family<SimEventLog>();
+    log.eventTime = b.nextLearnTime;
+    simLogEvent(ctrl, kEvtCodeBatteryLearnStarted, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery relearn started");
+    log.eventTime = 0;
+    const std::uint64_t period = std::max<std::uint32_t>(b.autoLearnPeriod, 1);
+    const std::uint64_t next = b.nextLearnTime + (static_cast<std::uint64_t>(now - b.nextLearnTime) / period + 1) * period;
+    b.nextLearnTime = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
+    // A learn cycle that ran out while no command came completes too.
+    completeLearn(ctrl);
+    return true;
+}
+
+const SimOperationClock::Tick kBatteryTick{&batteryTick};
 
 // Why the pack cannot take a command now: status 34 without one, 55 while
 // its gas gauge sleeps; 0 when it can.

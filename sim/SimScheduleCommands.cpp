@@ -191,8 +191,9 @@ bool patrolReadTick(SimController& ctrl, std::uint32_t now) {
     if (pr.opMode == 0 && pr.nextExec != 0 && now >= pr.nextExec && pr.state == kPrStopped &&
         !patrolDrives(ctrl).empty()) {
         beginPass(ctrl);
-        const std::uint32_t period = std::max<std::uint32_t>(pr.execFreq, 1);
-        while (pr.nextExec <= now) pr.nextExec += period;
+        const std::uint64_t period = std::max<std::uint32_t>(pr.execFreq, 1);
+        const std::uint64_t next = pr.nextExec + ((now - pr.nextExec) / period + 1) * period;
+        pr.nextExec = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
         changed = true;
     }
     return changed;
@@ -303,7 +304,29 @@ void checkCcSchedule(const SimJsonReader& r, const SimCcSchedule& cc) {
         SimJsonReader::fail(r.where("ccExcluded"), "holds at most 64 logical drives");
 }
 
+// When the schedule's start time passes, a check starts on every logical
+// drive it covers (not excluded, redundant, optimal, no SSD cache, nothing
+// running), and the next start moves on by the delay (continuous: one
+// check's duration on).
+bool ccScheduleTick(SimController& ctrl, std::uint32_t now) {
+    SimCcSchedule& cc = ctrl.family<SimCcSchedule>();
+    if (!cc.supported || cc.opMode == 0 || cc.nextExec == 0 || now < cc.nextExec) return false;
+    for (SimLogicalDrive& l : ctrl.logicalDrives) {
+        if (std::find(cc.excluded.begin(), cc.excluded.end(), l.targetId) != cc.excluded.end()) continue;
+        if (l.raidLevel == 0 || l.sscd || ctrl.ldState(l) != 3 || !l.operations.empty()) continue;
+        l.operations["cc"] = 0;
+        l.operationSecs.erase("cc");
+    }
+    const std::uint32_t period = cc.execFreq == 0xFFFFFFFFu || cc.execFreq == 0
+                                     ? std::max<std::uint32_t>(ctrl.operationDuration, 1)
+                                     : cc.execFreq;
+    const std::uint64_t next = cc.nextExec + (static_cast<std::uint64_t>(now - cc.nextExec) / period + 1) * period;
+    cc.nextExec = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
+    return true;
+}
+
 const SimOperationClock::Tick kPatrolReadTick{&patrolReadTick};
+const SimOperationClock::Tick kCcScheduleTick{&ccScheduleTick};
 const SimFieldsSection<SimPatrolRead> kPatrolReadSection{"patrol read", nullptr,
                                                          SimFieldsSection<SimPatrolRead>::kAlways};
 const SimFieldsSection<SimCcSchedule> kCcScheduleSection{"consistency-check schedule", nullptr,

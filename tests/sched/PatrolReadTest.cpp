@@ -187,3 +187,46 @@ TEST(PatrolRead, APassMovesDriveByDriveWithTheClockAndCompletes) {
     EXPECT_NE(run.readFile("ev.txt").find("Event Description: Patrol Read complete\n"), std::string::npos)
         << run.readFile("ev.txt");
 }
+
+// The consistency-check schedule starts a check of the logical drives it
+// covers when its start time passes, and moves its next start on; the
+// battery's automatic learn starts when its next learn time passes, which
+// moves on by the period.
+TEST(ClockSchedules, StartWhenTheirTimePasses) {
+    clitest::CliRun run;
+    nlohmann::json state = run.state();
+    nlohmann::json& c = state["controllers"][0];
+    const std::uint32_t now = c["fwTime"].get<std::uint32_t>();
+    c["ccOpMode"] = 2;
+    c["ccExcluded"] = {1};
+    c["ccNextExec"] = now + 60;
+    c["ccExecFreq"] = 86400;
+    run.writeState(state);
+    ASSERT_EQ(run.run(words("-AdpCcSched -Info -a0")).exitCode, 0);
+    EXPECT_FALSE(run.state()["controllers"][0]["logicalDrives"][0]["operations"].contains("cc")) << "not yet";
+
+    state = run.state();
+    state["controllers"][0]["fwTime"] = now + 120;
+    run.writeState(state);
+    ASSERT_EQ(run.run(words("-AdpCcSched -Info -a0")).exitCode, 0);
+    nlohmann::json after = run.state()["controllers"][0];
+    EXPECT_TRUE(after["logicalDrives"][0]["operations"].contains("cc")) << after["logicalDrives"][0].dump();
+    EXPECT_FALSE(after["logicalDrives"][1]["operations"].contains("cc")) << "excluded";
+    EXPECT_EQ(after["ccNextExec"], now + 60 + 86400);
+    ASSERT_EQ(run.run(words("-AdpEventLog -GetLatest 1 -f ev.txt -a0")).exitCode, 0);
+    EXPECT_NE(run.readFile("ev.txt").find("Consistency Check started on VD 00/0\n"), std::string::npos);
+
+    // The built-in battery learns every 28 days from 2026-12-31 04:00.
+    const std::uint32_t learnAt = after["battery"]["nextLearnTime"].get<std::uint32_t>();
+    state = run.state();
+    state["controllers"][0]["fwTime"] = learnAt + 60;
+    state["controllers"][0]["ccOpMode"] = 0;
+    run.writeState(state);
+    const clitest::Result status = run.run(words("-AdpBbuCmd -GetBbuStatus -a0"));
+    EXPECT_NE(status.out.find("Learn Cycle Active                      : Yes"), std::string::npos) << status.out;
+    after = run.state()["controllers"][0];
+    EXPECT_EQ(after["battery"]["learning"], true);
+    EXPECT_EQ(after["battery"]["nextLearnTime"], learnAt + 2419200u);
+    ASSERT_EQ(run.run(words("-AdpEventLog -GetLatest 3 -f ev.txt -a0")).exitCode, 0);
+    EXPECT_NE(run.readFile("ev.txt").find("Battery relearn started\n"), std::string::npos) << run.readFile("ev.txt");
+}
