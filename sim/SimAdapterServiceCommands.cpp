@@ -13,6 +13,7 @@
 #include "SimAdapterServices.h"
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimStateSection.h"
 #include "_CV_CTRL_INFO.h"
 #include "_CV_CTRL_PROP.h"
@@ -69,21 +70,37 @@ std::uint32_t factoryDefaults(SimDcmdCall& c) {
 // Shutdown (mailbox byte 0 = 1) or restart (byte 1 = 1), exactly one of
 // them (the program asks the controller information whether it can
 // restart on command before it sends one).
-// Either way the controller comes up again with what waited for its
-// restart, the PCI Express link speed set since.
+// Either way the controller shuts down cleanly, which the log marks
+// (the shutdown marker), and comes up again (the boot marker) with what
+// waited for its restart: the PCI Express link speed set since, a flashed
+// firmware image.
 std::uint32_t shutdown(SimDcmdCall& c) {
     const std::uint32_t how = c.word(0);
     if (how != 1u && how != (1u << 8)) return TDX_STAT_INVALID_PARAMETER;
     SimControllerCycle& cycle = c.ctrl.family<SimControllerCycle>();
+    SimEventLog& log = c.ctrl.family<SimEventLog>();
+    // What the command changed before it shuts down is logged first.
+    simLogChanges(c.ctrl);
     if (how == 1u) {
         ++cycle.shutdowns;
+        log.shutdownSeqNum = simLogEvent(c.ctrl, kEvtCodeShutdown, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                                         "Controller shutdown complete");
     } else {
         ++cycle.restarts;
+        simLogEvent(c.ctrl, kEvtCodeRestart, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                    "Controller restart requested by the host");
+        log.shutdownSeqNum = simLogEvent(c.ctrl, kEvtCodeShutdown, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                                         "Controller shutdown complete");
     }
     if (c.ctrl.pendingPciLinkSpeed != 0) {
         c.ctrl.pciLinkSpeed = c.ctrl.pendingPciLinkSpeed;
         c.ctrl.pendingPciLinkSpeed = 0;
     }
+    log.bootSeqNum = simLogEvent(c.ctrl, kEvtCodeFwInit, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                                 "Firmware initialization started");
+    if (simFlashActivate(c.ctrl))
+        simLogEvent(c.ctrl, kEvtCodeFlashDone, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                    "Firmware version " + c.ctrl.firmwareVersion + " running");
     return c.done();
 }
 
@@ -93,6 +110,8 @@ std::uint32_t flushCache(SimDcmdCall& c) {
     const std::uint32_t what = c.word(0);
     if (what == 0 || (what & ~3u) != 0) return TDX_STAT_INVALID_PARAMETER;
     ++c.ctrl.family<SimControllerCycle>().cacheFlushes;
+    simLogEvent(c.ctrl, kEvtCodeFlushCache, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                (what & 1u) != 0 ? "Controller cache flushed" : "Drive caches flushed");
     return c.done();
 }
 
@@ -102,6 +121,9 @@ std::uint32_t startDiag(SimDcmdCall& c) {
     SimControllerCycle& cycle = c.ctrl.family<SimControllerCycle>();
     ++cycle.diagnostics;
     cycle.lastDiagSeconds = c.word(0);
+    // The diagnostic passes; the log keeps its result.
+    simLogEvent(c.ctrl, kEvtCodeDiagPassed, kEvtInfo, kLocaleController,
+                SimEventArgs::diagPass(cycle.diagnostics, "Controller diagnostics"), "Diagnostics passed");
     return c.done();
 }
 

@@ -23,6 +23,12 @@ struct SimAdapterServices {
     }
 };
 
+struct SimController;
+
+// A flashed image that waits for the controller's restart becomes the
+// running firmware (SimFlashCommands.cpp); true when one waited.
+bool simFlashActivate(SimController& c);
+
 }  // namespace tarnsim
 
 #endif

@@ -3,20 +3,28 @@
 // State file: `battery` of each controller, always written.
 //
 // The pack: `present` (false: no battery; the status record then shows
-// battery type 0, the design record is empty and every other battery
+// battery type 0 and the pack missing, the design record is empty and every other battery
 // command answers status 34), `type`
 // (1 Kelvra, 2 BBU, 3 Plinth Legacy, 4 Kelvra-R3, 5 Kelvra08, 6 cache-offload
 // module), `subType`, `voltageMv`, `currentMa` (negative while
 // discharging), `temperature`, `fwStatus` (hexadecimal: the firmware status
 // bits the pack reports by itself; a current above 0 adds charge active,
 // one below 0 discharge active, and a learn cycle and sleep add theirs, see
-// below), `gasGaugeAlarms` (hexadecimal alarm bits 8-15 of the gas-gauge
-// word; bits 4-7 follow from the charge and the current).
+// below; remaining capacity low, bit 11, follows the remaining capacity:
+// set below the gas gauge's alarm level of 120 mAh or at 0 % charge),
+// `gasGaugeAlarms` (hexadecimal alarm bits 8-15 of the gas-gauge word; bits
+// 4-7 follow from the charge and the current, the remaining-capacity alarm,
+// bit 9, as the status bit 11).
 // Its measurements: `chargePercent` (relative state of charge),
-// `absoluteChargePercent`, `maxErrorPercent`, `cycleCount`,
+// `absoluteChargePercent` (reported only for the cache-offload module or
+// without a design capacity: otherwise the absolute charge is the
+// remaining capacity in percent of the design capacity), `maxErrorPercent`,
+// `cycleCount`,
 // `fullCapacityMah`, `remainingCapacityMah`, `chargerStatus` (type 2: 0 off,
 // 1 complete, 2 in progress), `chargerSystemState`, `chargerSystemCtrl`,
-// `chargingCurrentMa` (the charger word and current of types 1, 3, 4, 5),
+// `chargingCurrentMa` (the charger word and current of types 1, 3, 4, 5;
+// the current is reported only while the pack charges, the pack's current
+// when it is 0),
 // `chargeTimeHours` (how long a charged pack keeps the cache, types 1, 3,
 // 4, 5), `packEnergyJ`, `capacitance`, `reserveSpacePercent` (type 6).
 // Its design: `designCapacityMah` (J for type 6), `designVoltageMv`,

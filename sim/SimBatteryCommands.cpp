@@ -9,6 +9,8 @@
 #include "FwCommands.h"
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
+#include "SimOperationClock.h"
 #include "SimHex.h"
 #include "SimStateSection.h"
 #include "_CV_BBU_CAPACITY_INFO.h"
@@ -40,10 +42,30 @@ std::int16_t currentNow(const SimController& c) {
     return SimBattery::learnActive(c) ? SimBattery::kLearnCurrentMa : c.family<SimBattery>().currentMa;
 }
 
+// The gas gauge's alarm level of the remaining capacity (mAh), which the
+// capacity record reports.
+constexpr std::uint16_t kRemainingCapacityAlarmMah = 120;
+
+// The remaining capacity is low below its alarm level, and always when the
+// pack is empty.
+bool capacityLow(const SimBattery& b) {
+    return b.remainingCapacityMah < kRemainingCapacityAlarmMah || b.chargePercent == 0;
+}
+
+// The absolute state of charge: the remaining capacity in percent of the
+// design capacity (the state's figure when the design capacity is 0, and
+// for the cache-offload module, whose design capacity is its energy).
+std::uint8_t absoluteCharge(const SimBattery& b) {
+    if (b.designCapacityMah == 0 || b.type == _CV_BBU_STATUS::kQvmc) return b.absoluteChargePercent;
+    return static_cast<std::uint8_t>(
+        std::min<unsigned>(100u, static_cast<unsigned>(b.remainingCapacityMah) * 100u / b.designCapacityMah));
+}
+
 std::uint16_t gasGaugeWord(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
     const std::int16_t current = currentNow(c);
-    std::uint16_t word = static_cast<std::uint16_t>(b.gasGaugeAlarms & 0xFF00u);
+    std::uint16_t word = static_cast<std::uint16_t>(b.gasGaugeAlarms & 0xFF00u & ~_CV_BBU_STATUS::kRemainingCapacityAlarm);
+    if (capacityLow(b)) word |= _CV_BBU_STATUS::kRemainingCapacityAlarm;
     word |= _CV_BBU_STATUS::kInitialized;
     if (b.chargePercent >= 95) word |= _CV_BBU_STATUS::kFullyCharged;
     if (b.chargePercent == 0) word |= _CV_BBU_STATUS::kFullyDischarged;
@@ -63,9 +85,11 @@ bool SimBattery::learnActive(const SimController& c) {
 
 std::uint32_t SimBattery::fwStatusNow(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
-    if (!b.present) return 0;
+    // Without a battery the pack is missing.
+    if (!b.present) return bit(_CV_BBU_STATUS::packMissing);
     if (b.asleep) return (b.fwStatus & bit(_CV_BBU_STATUS::packMissing)) | kAsleepStatus;
-    std::uint32_t s = b.fwStatus;
+    std::uint32_t s = b.fwStatus & ~bit(_CV_BBU_STATUS::remainingCapacityLow);
+    if (capacityLow(b)) s |= bit(_CV_BBU_STATUS::remainingCapacityLow);
     // The charger's activity follows from the current.
     if (b.currentMa > 0) s |= bit(_CV_BBU_STATUS::chargeActive);
     if (b.currentMa < 0) s |= bit(_CV_BBU_STATUS::dischargeActive);
@@ -88,7 +112,12 @@ Bytes SimBattery::statusRecord(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
     _CV_BBU_STATUS s;
     std::memset(&s, 0, sizeof s);
-    if (!b.present) return SimRenderer::bytesOf(s);
+    // Without a battery: type 0 (no battery), the pack missing, nothing
+    // measured.
+    if (!b.present) {
+        s.fwStatus = fwStatusNow(c);
+        return SimRenderer::bytesOf(s);
+    }
     s.batteryType = b.type;
     s.subType = b.subType;
     s.fwStatus = fwStatusNow(c);
@@ -118,8 +147,11 @@ Bytes SimBattery::statusRecord(const SimController& c) {
             s.kelvraDetail.relativeStateOfCharge = b.chargePercent;
             s.kelvraDetail.chargerSystemState = b.chargerSystemState;
             s.kelvraDetail.chargerSystemCtrl = b.chargerSystemCtrl;
-            s.kelvraDetail.chargingCurrent = b.chargingCurrentMa;
-            s.kelvraDetail.absoluteStateOfCharge = b.absoluteChargePercent;
+            // The charger's current flows only while the pack charges.
+            s.kelvraDetail.chargingCurrent =
+                s.current > 0 ? (b.chargingCurrentMa != 0 ? b.chargingCurrentMa : static_cast<std::uint16_t>(s.current))
+                              : 0;
+            s.kelvraDetail.absoluteStateOfCharge = absoluteCharge(b);
             s.kelvraDetail.maxError = b.maxErrorPercent;
             s.kelvraDetail.retentionTime = b.chargeTimeHours;
             break;
@@ -133,7 +165,7 @@ Bytes SimBattery::capacityRecord(const SimController& c) {
     _CV_BBU_CAPACITY_INFO i;
     std::memset(&i, 0, sizeof i);
     i.relativeStateOfCharge = b.chargePercent;
-    i.absoluteStateOfCharge = b.absoluteChargePercent;
+    i.absoluteStateOfCharge = absoluteCharge(b);
     i.remainingCapacity = b.remainingCapacityMah;
     i.fullChargeCapacity = b.fullCapacityMah;
     i.runTimeToEmpty =
@@ -147,7 +179,7 @@ Bytes SimBattery::capacityRecord(const SimController& c) {
             : 0xFFFF;
     i.cycleCount = b.cycleCount;
     i.maxError = b.maxErrorPercent;
-    i.remainingCapacityAlarm = 120;
+    i.remainingCapacityAlarm = kRemainingCapacityAlarmMah;
     i.reminingTimeAlarm = 10;
     return SimRenderer::bytesOf(i);
 }
@@ -223,15 +255,53 @@ namespace {
 // A learn cycle the controller clock has carried to its end is over: the
 // next automatic one comes a period after it ended. Every battery command
 // looks first.
-void settleLearn(SimDcmdCall& c) {
-    SimBattery& b = c.ctrl.family<SimBattery>();
-    if (!b.learning || SimBattery::learnActive(c.ctrl)) return;
+// A learn cycle whose time has run out completes: true when one did.
+bool completeLearn(SimController& ctrl) {
+    SimBattery& b = ctrl.family<SimBattery>();
+    if (!b.learning || SimBattery::learnActive(ctrl)) return false;
     if (b.autoLearnMode == _CV_BBU_PROPERTIES::kAutoLearnEnabled)
         b.nextLearnTime = b.learnStartedAt + b.learnSeconds + b.autoLearnPeriod;
+    // Logged at the time it completed.
+    SimEventLog& log = ctrl.family<SimEventLog>();
+    log.eventTime = b.learnStartedAt + b.learnSeconds;
+    simLogEvent(ctrl, kEvtCodeBatteryLearnDone, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery relearn completed");
+    log.eventTime = 0;
     b.learning = false;
     b.learnStartedAt = 0;
-    c.done();
+    return true;
 }
+
+void settleLearn(SimDcmdCall& c) {
+    if (completeLearn(c.ctrl)) c.done();
+}
+
+// With automatic learning enabled a learn cycle starts when the next learn
+// time passes (logged at that time), and the next learn time moves on by
+// the period; a learn cycle under way completes with the clock.
+bool batteryTick(SimController& ctrl, std::uint32_t now) {
+    SimBattery& b = ctrl.family<SimBattery>();
+    if (!b.present || b.asleep) return false;
+    bool changed = completeLearn(ctrl);
+    if (b.learning || b.autoLearnMode != _CV_BBU_PROPERTIES::kAutoLearnEnabled || b.nextLearnTime == 0 ||
+        now < b.nextLearnTime || (b.fwStatus & bit(_CV_BBU_STATUS::packMissing)) != 0)
+        return changed;
+    b.learning = true;
+    b.learnStartedAt = b.nextLearnTime;
+    SimEventLog& log = ctrl.family<SimEventLog>();
+    log.eventTime = b.nextLearnTime;
+    simLogEvent(ctrl, kEvtCodeBatteryLearnStarted, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery relearn started");
+    log.eventTime = 0;
+    const std::uint64_t period = std::max<std::uint32_t>(b.autoLearnPeriod, 1);
+    const std::uint64_t next = b.nextLearnTime + (static_cast<std::uint64_t>(now - b.nextLearnTime) / period + 1) * period;
+    b.nextLearnTime = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
+    // A learn cycle that ran out while no command came completes too.
+    completeLearn(ctrl);
+    return true;
+}
+
+const SimOperationClock::Tick kBatteryTick{&batteryTick};
 
 // Why the pack cannot take a command now: status 34 without one, 55 while
 // its gas gauge sleeps; 0 when it can.
@@ -283,11 +353,17 @@ std::uint32_t propertiesWrite(SimDcmdCall& c) {
                                          [&](const SimBatteryMode& m) { return m.id == p.bbuMode; });
         if (p.bbuMode != 0 && !offered) return TDX_STAT_INVALID_PARAMETER;
     }
+    const bool same = b.autoLearnPeriod == p.autoLearnPeriod && b.nextLearnTime == p.nextLearnTime &&
+                      b.learnDelayHours == p.learnDelayInterval && b.autoLearnMode == p.autoLearnMode &&
+                      b.bbuMode == p.bbuMode;
+    if (same) return TDX_STAT_OK;
     b.autoLearnPeriod = p.autoLearnPeriod;
     b.nextLearnTime = p.nextLearnTime;
     b.learnDelayHours = p.learnDelayInterval;
     b.autoLearnMode = p.autoLearnMode;
     b.bbuMode = p.bbuMode;
+    simLogEvent(c.ctrl, kEvtCodeBatteryPropsChanged, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery properties changed");
     return c.done();
 }
 
@@ -312,6 +388,8 @@ std::uint32_t learnStart(SimDcmdCall& c) {
     SimBattery& b = c.ctrl.family<SimBattery>();
     b.learning = true;
     b.learnStartedAt = c.ctrl.clockNow();
+    simLogEvent(c.ctrl, kEvtCodeBatteryLearnStarted, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery relearn started");
     b.fwStatus &= ~(bit(_CV_BBU_STATUS::learnCycleRequested) | bit(_CV_BBU_STATUS::learnCycleFailed) |
                     bit(_CV_BBU_STATUS::learnCycleTimeout) | bit(_CV_BBU_STATUS::periodicLearnRequired));
     return c.done();
@@ -324,6 +402,8 @@ std::uint32_t mfgSleep(SimDcmdCall& c) {
     b.asleep = true;
     b.learning = false;  // a learn cycle under way ends with the gauge
     b.learnStartedAt = 0;
+    simLogEvent(c.ctrl, kEvtCodeBatterySleep, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
+                "Battery put to sleep");
     return c.done();
 }
 
@@ -333,6 +413,7 @@ std::uint32_t mfgSeal(SimDcmdCall& c) {
     SimBattery& b = c.ctrl.family<SimBattery>();
     if (b.sealed) return TDX_STAT_OK;
     b.sealed = true;
+    simLogEvent(c.ctrl, kEvtCodeBatterySeal, kEvtInfo, kLocaleBattery, SimEventArgs::none(), "Battery sealed");
     return c.done();
 }
 

@@ -157,9 +157,7 @@ SimMachine defaultMachine() {
         event(3, 0xFF00001Eu, kEvtCodePdStateChange, kLocalePd,
               SimEventArgs::pdState(c, *c.findDrive(13), kPdUnconfiguredGood, kPdHotSpare),
               "State change on PD 0d(e0xfc/s5) from UNCONFIGURED_GOOD(0) to HOT SPARE(2)"),
-        event(4, 0xFF00003Cu, kEvtCodeLdStateChange, kLocaleLd, SimEventArgs::ldState(l0, 3, 3),
-              "State change on VD 00/0 from OPTIMAL(3) to OPTIMAL(3)"),
-        event(5, 851385600u, 0x0015, kLocaleController, SimEventArgs::time(851385600u, 60),
+        event(4, 851385600u, 0x0015, kLocaleController, SimEventArgs::time(851385600u, 60),
               "Time established as 12/24/26  0:00:00"),
     };
     m.controllers.push_back(c);

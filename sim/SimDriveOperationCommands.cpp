@@ -84,14 +84,11 @@ std::uint32_t pdProgress(SimDcmdCall& c) {
         }
     }
     Bytes b = SimRenderer::pdProgress(shown);
-    // A patrol read runs over the online drives.
-    const SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
-    if (d->fwState == kPdOnline && (pr.state == kPrRunning || pr.state == kPrSuspended) &&
-        b.size() >= sizeof(_CV_PD_PROGRESS)) {
+    // A patrol read reads the online drives one after the other.
+    if (b.size() >= sizeof(_CV_PD_PROGRESS)) {
         _CV_PD_PROGRESS p;
         std::memcpy(&p, b.data(), sizeof p);
-        p.active |= _CV_PD_PROGRESS::kPatrol;
-        if (pr.state == kPrSuspended) p.pause |= _CV_PD_PROGRESS::kPatrol;
+        simPatrolReadProgress(c.ctrl, *d, p);
         std::memcpy(b.data(), &p, sizeof p);
     }
     return c.answer(b);

@@ -28,6 +28,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimLockKey.h"
 #include "SimRenderer.h"
 #include "_CV_PD_INFO.h"
@@ -95,6 +96,8 @@ std::uint32_t makeSecure(SimDcmdCall& c) {
         for (std::uint16_t id : a->drives)
             if (SimDrive* d = c.ctrl.findDrive(id)) d->security |= _CV_PD_INFO::kFdeEnabled | _CV_PD_INFO::kSecured;
     }
+    simLogEvent(c.ctrl, kEvtCodeLdSecured, kEvtInfo, kLocaleLd, SimEventArgs::ld(*l),
+                simLdEventName(l->targetId) + " is now secured");
     return c.done();
 }
 

@@ -106,14 +106,18 @@ constexpr std::uint32_t kLocaleBits = 0xFFFFu;
 // The newest sequence number the log has given out.
 std::uint32_t newestSeq(const SimController& ctrl) { return ctrl.family<SimEventLog>().newestSeqNum(); }
 
-// The events the capture holds: those of its sequence range, at most
+// The events the capture holds: those of its sequence range but for those
+// it left out when they were logged (their locale named by a filter mask,
+// the capture's own setting changes), at most
 // `numEvents` of them when that is set (a full capture keeps the first
 // ones, a continuous capture the newest).
 std::vector<const SimEvent*> captured(const SimController& ctrl) {
     const SimEventCapture& cap = ctrl.family<SimEventCapture>();
     std::vector<const SimEvent*> out;
     for (const auto& e : ctrl.family<SimEventLog>().events)
-        if (e.seqNum >= cap.fromSeq && e.seqNum <= cap.untilSeq) out.push_back(&e);
+        if (e.seqNum >= cap.fromSeq && e.seqNum <= cap.untilSeq &&
+            std::find(cap.filtered.begin(), cap.filtered.end(), e.seqNum) == cap.filtered.end())
+            out.push_back(&e);
     if (cap.numEvents != 0 && out.size() > cap.numEvents) {
         if (cap.mode == 1)
             out.resize(cap.numEvents);
@@ -131,40 +135,61 @@ std::uint32_t segmentsOf(std::size_t events) {
 // dropped), 1 stop, 2 start (word 1 the number of events to capture),
 // 3 capture mode (word 1: 0 continuous, 1 full), 4 set and 5 clear bits of
 // a filter mask (word 1 the group: 0 host, 1 firmware; word 2 the bits).
-// The masks take locale bits only; the firmware hands back in word 2 the
-// bits it applied.
+// The masks take locale bits only (a mask with other bits changes
+// nothing); the firmware hands back in word 2 the bits it applied. Every
+// change is logged, before it takes effect (a capture started captures
+// what follows its own event).
+void logCaptureChange(SimDcmdCall& c, const std::string& what) {
+    simLogEvent(c.ctrl, kEvtCodeCaptureChanged, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                "Advanced event capture " + what);
+}
+
 std::uint32_t captureControl(SimDcmdCall& c) {
     SimEventCapture& cap = c.ctrl.family<SimEventCapture>();
     switch (c.word(0)) {
         case 0:
             if (cap.started) return TDX_STAT_AEC_NOT_STOPPED;
+            logCaptureChange(c, "disabled");
             cap.enabled = false;
             cap.fromSeq = 1;
             cap.untilSeq = 0;
+            cap.filtered.clear();
             return c.done();
         case 1:
             if (!cap.started) return TDX_STAT_OK;
+            logCaptureChange(c, "stopped");
             cap.started = false;
             cap.untilSeq = newestSeq(c.ctrl);
             return c.done();
         case 2:
             if (cap.started) return TDX_STAT_AEC_NOT_STOPPED;
+            logCaptureChange(c, "started");
             cap.enabled = true;
             cap.started = true;
             cap.numEvents = c.word(1);
             cap.fromSeq = newestSeq(c.ctrl) + 1;
             cap.untilSeq = 0xFFFFFFFFu;
+            cap.filtered.clear();
             return c.done();
         case 3:
             if (cap.started) return TDX_STAT_AEC_NOT_STOPPED;
             if (c.word(1) > 1) return TDX_STAT_INVALID_PARAMETER;
+            logCaptureChange(c, c.word(1) == 1 ? "mode set to full" : "mode set to continuous");
             cap.mode = static_cast<std::uint8_t>(c.word(1));
             return c.done();
         case 4:
         case 5: {
             if (c.word(1) > 1) return TDX_STAT_INVALID_PARAMETER;
             std::uint32_t& mask = c.word(1) == 0 ? cap.filterMaskHost : cap.filterMaskFw;
-            const std::uint32_t applied = c.word(2) & kLocaleBits;
+            // A mask with a bit that names no locale is applied not at all:
+            // the answer (no bits applied) tells the host it failed.
+            if ((c.word(2) & ~kLocaleBits) != 0) {
+                c.replyWord(2, 0);
+                return TDX_STAT_OK;
+            }
+            const std::uint32_t applied = c.word(2);
+            logCaptureChange(c, std::string(c.word(1) == 0 ? "host" : "firmware") + " filter mask " +
+                                    (c.word(0) == 4 ? "set" : "cleared"));
             if (c.word(0) == 4)
                 mask |= applied;
             else

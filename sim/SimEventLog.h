@@ -25,8 +25,11 @@
 //   `filterMaskHost` and `filterMaskFw` (16-bit locale masks), and the
 //   events of the log it holds: those with a sequence number from `fromSeq`
 //   to `untilSeq` (a start takes the events after the newest, a stop ends
-//   the range at the newest), at most `numEvents` of them (a full capture
-//   keeps the first, a continuous one the newest).
+//   the range at the newest), but for those in `filtered` (the events
+//   logged while the capture ran whose locale a filter mask named, and the
+//   capture's own setting changes, which only the log keeps), at most
+//   `numEvents` of them (a full capture keeps the first, a continuous one
+//   the newest).
 //
 // Other families log what they do with simLogEvent; the changes every
 // command makes to drives and logical drives (states, rebuilds, logical
@@ -72,15 +75,60 @@ enum SimEventLocale : std::uint16_t {
 
 // The codes of the events this controller logs.
 enum SimEventCode : std::uint32_t {
+    kEvtCodeFwInit = 0x0001,
     kEvtCodeLogCleared = 0x0004,
+    kEvtCodeFlashStarted = 0x0008,
+    kEvtCodeFlashDone = 0x000A,
+    kEvtCodeTimeSet = 0x0015,
+    kEvtCodeClearAborted = 0x0018,
+    kEvtCodeClearDone = 0x0019,
+    kEvtCodeClearStarted = 0x001A,
+    kEvtCodeFlushCache = 0x001E,
+    kEvtCodeBgiAborted = 0x0022,
+    kEvtCodeBgiDone = 0x0023,
+    kEvtCodeBgiStarted = 0x0024,
+    kEvtCodeDiagFailed = 0x0032,
+    kEvtCodeDiagPassed = 0x0033,
+    kEvtCodeCcAborted = 0x003C,
+    kEvtCodeCcDone = 0x003D,
     kEvtCodeCcInconsistency = 0x003F,  // a consistency check found a strip that does not agree
+    kEvtCodeCcStarted = 0x0042,
+    kEvtCodeBatteryPresent = 0x0044,
+    kEvtCodeInitAborted = 0x0045,
+    kEvtCodeInitDone = 0x0046,
+    kEvtCodeInitStarted = 0x0048,
     kEvtCodeLdStateChange = 0x0051,
+    kEvtCodePrDone = 0x005A,
+    kEvtCodePrStarted = 0x005E,
+    kEvtCodePrStopped = 0x005F,
     kEvtCodeRebuildStarted = 0x0064,
     kEvtCodeRebuildAborted = 0x0066,
     kEvtCodeRebuildDone = 0x0067,
+    kEvtCodeReconDone = 0x006A,
+    kEvtCodeReconStarted = 0x006C,
+    kEvtCodeReconAborted = 0x006D,
     kEvtCodePdStateChange = 0x0072,
     kEvtCodeLdCreated = 0x008A,
     kEvtCodeLdDeleted = 0x008B,
+    kEvtCodeBatteryLearnStarted = 0x0093,
+    kEvtCodeBatteryLearnDone = 0x0095,
+    kEvtCodeCopybackDone = 0x0097,
+    kEvtCodeCopybackStarted = 0x0098,
+    kEvtCodeCopybackAborted = 0x0099,
+    kEvtCodeBatteryPropsChanged = 0x009A,
+    kEvtCodeBatterySleep = 0x009C,
+    kEvtCodeBatterySeal = 0x009D,
+    kEvtCodeShutdown = 0x00C0,
+    kEvtCodeRestart = 0x00C1,
+    kEvtCodeKeyCreated = 0x0120,
+    kEvtCodeKeyChanged = 0x0121,
+    kEvtCodeKeyDestroyed = 0x0122,
+    kEvtCodeLdSecured = 0x0125,
+    kEvtCodeEraseStarted = 0x0150,
+    kEvtCodeEraseDone = 0x0151,
+    kEvtCodeEraseAborted = 0x0152,
+    kEvtCodeCaptureChanged = 0x0160,
+    kEvtCodeTermLogChanged = 0x0161,
 };
 
 // An event's argument block: its kind and its 96 bytes (the firmware's
@@ -96,6 +144,12 @@ struct SimEventArgs {
     static SimEventArgs ld(const SimLogicalDrive& l);
     static SimEventArgs pdState(const SimController& c, const SimDrive& d, std::uint32_t from, std::uint32_t to);
     static SimEventArgs ldState(const SimLogicalDrive& l, std::uint32_t from, std::uint32_t to);
+    // A strip of a logical drive (a consistency check's inconsistency).
+    static SimEventArgs ldStrip(const SimLogicalDrive& l, std::uint64_t strip);
+    // A diagnostic's pass count and name, and where it failed.
+    static SimEventArgs diagPass(std::uint32_t passCount, const std::string& name);
+    static SimEventArgs diagFail(std::uint32_t passCount, std::uint32_t offset, std::uint8_t good, std::uint8_t bad,
+                                 const std::string& name);
     // The clock set: the time it was set to and the seconds since power-on.
     static SimEventArgs time(std::uint32_t rtc, std::uint32_t elapsedSeconds);
 };
@@ -128,11 +182,12 @@ struct SimEventMarks {
     struct Drive {
         std::uint16_t deviceId;
         std::uint16_t state;
-        bool rebuilding;
+        std::vector<std::string> operations;  // the names of those running
     };
     struct Ld {
         std::uint8_t targetId;
         std::uint8_t state;
+        std::vector<std::string> operations;
     };
     bool taken = false;
     std::vector<Drive> drives;
@@ -146,6 +201,10 @@ struct SimEventLog {
     std::uint32_t bootSeqNum = 1;
     std::uint32_t capacity = 512;
     SimEventMarks marks;
+    // Not 0: the time events logged now carry (a background operation that
+    // completed between two commands logs the time it completed); not
+    // kept in the state file.
+    std::uint32_t eventTime = 0;
 
     // The `eventLog` object.
     template <class S, class F>
@@ -171,6 +230,7 @@ struct SimEventCapture {
     std::uint32_t filterMaskFw = 0;
     std::uint32_t fromSeq = 1;
     std::uint32_t untilSeq = 0;
+    std::vector<std::uint32_t> filtered;
 
     template <class S, class F>
     static void fields(S& c, F&& f) {
@@ -182,6 +242,7 @@ struct SimEventCapture {
         f("filterMaskFw", c.filterMaskFw);
         f("fromSeq", c.fromSeq);
         f("untilSeq", c.untilSeq);
+        f("filtered", c.filtered, kUnlessZero);
     }
 };
 
@@ -192,9 +253,22 @@ struct SimEventCapture {
 std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass eventClass, std::uint16_t locale,
                           const SimEventArgs& args, const std::string& text);
 
+// How the event texts name drives, logical drives and their states: "PD
+// 0d(e0xfc/s5)" (device id, enclosure device id, slot; "e0xff" without an
+// enclosure), "VD 00/0" (target id), "ONLINE(18)", "OPTIMAL(3)" (the
+// firmware's state codes, in hexadecimal).
+std::string simPdEventName(const SimController& c, const SimDrive& d);
+std::string simLdEventName(std::uint8_t targetId);
+std::string simPdEventState(std::uint16_t state);
+std::string simLdEventState(std::uint8_t state);
+
 // The events of what a command changes on drives and logical drives: drive
-// states, rebuilds started and ended, logical drives created and deleted,
-// logical-drive states. simWatchChanges marks the controller as it is before
+// states, background operations started and stopped (rebuild, copyback,
+// clear and secure erase of drives; consistency check, initialisations,
+// reconstruction and secure erase of logical drives), logical drives
+// created and deleted, logical-drive states. An operation that completes by
+// the clock logs its completion itself (simLogCompletion), at the time it
+// completed, before the state changes it causes. simWatchChanges marks the controller as it is before
 // the command (the firmware does it before every command); simLogChanges
 // logs what changed since the mark and marks again (true when it logged an
 // event). A command that makes two changes in a row, each worth its own
@@ -208,6 +282,7 @@ std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass ev
 // pass-through command, a command of another controller) drops its marks
 // with simForgetMarks (every controller of `m` but `keep`).
 void simWatchChanges(SimController& c);
+void simLogCompletion(SimController& c, const SimDrive* d, const SimLogicalDrive* l, const std::string& op);
 bool simLogChanges(SimController& c);
 void simForgetMarks(SimMachine& m, const SimController* keep = nullptr);
 

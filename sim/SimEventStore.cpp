@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,31 @@ SimEventArgs SimEventArgs::ldState(const SimLogicalDrive& l, std::uint32_t from,
     return argsOf(kEvtArgLdState, a);
 }
 
+SimEventArgs SimEventArgs::ldStrip(const SimLogicalDrive& l, std::uint64_t strip) {
+    _CV_EVT_ARGS a = zeroArgs();
+    a.ldStrip.strip = strip;
+    a.ldStrip.ld = ldRef(l);
+    return argsOf(kEvtArgLdStrip, a);
+}
+
+SimEventArgs SimEventArgs::diagPass(std::uint32_t passCount, const std::string& name) {
+    _CV_EVT_ARGS a = zeroArgs();
+    a.diagPass.passCount = passCount;
+    std::memcpy(a.diagPass.str, name.data(), std::min(name.size(), sizeof a.diagPass.str - 1));
+    return argsOf(kEvtArgDiagPass, a);
+}
+
+SimEventArgs SimEventArgs::diagFail(std::uint32_t passCount, std::uint32_t offset, std::uint8_t good, std::uint8_t bad,
+                                    const std::string& name) {
+    _CV_EVT_ARGS a = zeroArgs();
+    a.diagFail.passCount = passCount;
+    a.diagFail.offset = offset;
+    a.diagFail.goodData = good;
+    a.diagFail.badData = bad;
+    std::memcpy(a.diagFail.str, name.data(), std::min(name.size(), sizeof a.diagFail.str - 1));
+    return argsOf(kEvtArgDiagFail, a);
+}
+
 SimEventArgs SimEventArgs::time(std::uint32_t rtc, std::uint32_t elapsedSeconds) {
     _CV_EVT_ARGS a = zeroArgs();
     a.time.rtc = rtc;
@@ -91,7 +118,7 @@ std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass ev
     SimEventLog& log = c.family<SimEventLog>();
     SimEvent e;
     e.seqNum = log.newestSeqNum() + 1;
-    const std::uint32_t now = c.clockNow();
+    const std::uint32_t now = log.eventTime != 0 ? log.eventTime : c.clockNow();
     // A controller whose clock was never set counts from its start.
     e.timeStamp = now != 0 ? now : 0xFF000000u;
     e.code = code;
@@ -100,8 +127,18 @@ std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass ev
     e.args = args;
     e.text = text;
     log.events.push_back(e);
+    // A running capture leaves out what its filter masks name and its own
+    // setting changes.
+    SimEventCapture& cap = c.family<SimEventCapture>();
+    if (cap.started && ((locale & (cap.filterMaskHost | cap.filterMaskFw)) != 0 || code == kEvtCodeCaptureChanged))
+        cap.filtered.push_back(e.seqNum);
     const std::size_t keep = std::max<std::uint32_t>(log.capacity, 1);
     if (log.events.size() > keep) log.events.erase(log.events.begin(), log.events.end() - keep);
+    // What the log no longer holds the capture need not leave out.
+    const std::uint32_t oldest = log.oldestSeqNum();
+    cap.filtered.erase(std::remove_if(cap.filtered.begin(), cap.filtered.end(),
+                                      [oldest](std::uint32_t seq) { return seq < oldest; }),
+                       cap.filtered.end());
     return e.seqNum;
 }
 
@@ -109,24 +146,10 @@ std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass ev
 
 namespace {
 
-const char* ldStateName(std::uint8_t state) {
-    switch (state) {
-        case 0:
-            return "offline";
-        case 1:
-            return "partially degraded";
-        case 2:
-            return "degraded";
-        default:
-            return "optimal";
-    }
-}
-
-// "drive 9 (enclosure 252, slot 1)", or "drive 5 (slot 3)" without one.
-std::string driveName(const SimDrive& d) {
-    std::string s = "drive " + std::to_string(d.deviceId) + " (";
-    if (d.enclDeviceId != 0xFFFF) s += "enclosure " + std::to_string(d.enclDeviceId) + ", ";
-    return s + "slot " + std::to_string(d.slot) + ")";
+std::string hex(unsigned v, int width) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*x", width, v);
+    return buf;
 }
 
 SimEventClass pdStateClass(std::uint16_t state) {
@@ -145,15 +168,121 @@ SimEventClass ldStateClass(std::uint8_t state) {
     return state == 0 ? kEvtCritical : state == 3 ? kEvtInfo : kEvtWarning;
 }
 
+std::vector<std::string> operationNames(const std::map<std::string, std::uint16_t>& ops) {
+    std::vector<std::string> names;
+    for (const auto& kv : ops) names.push_back(kv.first);
+    return names;
+}
+
 SimEventMarks marksOf(const SimController& c) {
     SimEventMarks m;
     m.taken = true;
-    for (const SimDrive& d : c.drives) m.drives.push_back({d.deviceId, d.fwState, d.operations.count("rbld") != 0});
-    for (const SimLogicalDrive& l : c.logicalDrives) m.lds.push_back({l.targetId, c.ldState(l)});
+    for (const SimDrive& d : c.drives) m.drives.push_back({d.deviceId, d.fwState, operationNames(d.operations)});
+    for (const SimLogicalDrive& l : c.logicalDrives) m.lds.push_back({l.targetId, c.ldState(l), operationNames(l.operations)});
     return m;
 }
 
+bool has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The events of a background operation: started, completed, stopped before
+// it completed.
+struct OperationEvents {
+    const char* op;
+    bool drive;
+    const char* title;
+    std::uint32_t started, done, aborted;
+};
+
+const OperationEvents kOperationEvents[] = {
+    {"rbld", true, "Rebuild", kEvtCodeRebuildStarted, kEvtCodeRebuildDone, kEvtCodeRebuildAborted},
+    {"copyback", true, "Copyback", kEvtCodeCopybackStarted, kEvtCodeCopybackDone, kEvtCodeCopybackAborted},
+    {"clear", true, "Clear", kEvtCodeClearStarted, kEvtCodeClearDone, kEvtCodeClearAborted},
+    {"erase", true, "Secure erase", kEvtCodeEraseStarted, kEvtCodeEraseDone, kEvtCodeEraseAborted},
+    {"cc", false, "Consistency Check", kEvtCodeCcStarted, kEvtCodeCcDone, kEvtCodeCcAborted},
+    {"bgi", false, "Background Initialization", kEvtCodeBgiStarted, kEvtCodeBgiDone, kEvtCodeBgiAborted},
+    {"fgi", false, "Initialization", kEvtCodeInitStarted, kEvtCodeInitDone, kEvtCodeInitAborted},
+    {"recon", false, "Reconstruction", kEvtCodeReconStarted, kEvtCodeReconDone, kEvtCodeReconAborted},
+    {"erase", false, "Secure erase", kEvtCodeEraseStarted, kEvtCodeEraseDone, kEvtCodeEraseAborted},
+};
+
+const OperationEvents* operationEvents(const std::string& op, bool drive) {
+    for (const OperationEvents& e : kOperationEvents)
+        if (op == e.op && drive == e.drive) return &e;
+    return nullptr;
+}
+
+enum class OpEvent { kStarted, kDone, kAborted };
+
+void logOperation(SimController& c, const SimDrive* d, const SimLogicalDrive* l, const std::string& op, OpEvent what) {
+    const OperationEvents* e = operationEvents(op, d != nullptr);
+    if (!e) return;
+    const std::string name = d ? simPdEventName(c, *d) : simLdEventName(l->targetId);
+    const SimEventArgs args = d ? SimEventArgs::pd(c, *d) : SimEventArgs::ld(*l);
+    const std::uint16_t locale = d ? kLocalePd : kLocaleLd;
+    switch (what) {
+        case OpEvent::kStarted:
+            simLogEvent(c, e->started, kEvtInfo, locale, args, std::string(e->title) + " started on " + name);
+            break;
+        case OpEvent::kDone:
+            simLogEvent(c, e->done, kEvtInfo, locale, args, std::string(e->title) + " complete on " + name);
+            break;
+        case OpEvent::kAborted:
+            simLogEvent(c, e->aborted, kEvtWarning, locale, args, std::string(e->title) + " aborted on " + name);
+            break;
+    }
+}
+
 }  // namespace
+
+std::string simPdEventName(const SimController& c, const SimDrive& d) {
+    (void)c;
+    return "PD " + hex(d.deviceId, 2) + "(e0x" + hex(d.enclDeviceId & 0xFFu, 2) + "/s" + std::to_string(d.slot) + ")";
+}
+
+std::string simLdEventName(std::uint8_t targetId) { return "VD " + hex(targetId, 2) + "/" + std::to_string(targetId); }
+
+std::string simPdEventState(std::uint16_t state) {
+    const char* name = "UNKNOWN";
+    switch (state) {
+        case kPdUnconfiguredGood: name = "UNCONFIGURED_GOOD"; break;
+        case kPdUnconfiguredBad: name = "UNCONFIGURED_BAD"; break;
+        case kPdHotSpare: name = "HOT SPARE"; break;
+        case kPdOffline: name = "OFFLINE"; break;
+        case kPdFailed: name = "FAILED"; break;
+        case kPdRebuild: name = "REBUILD"; break;
+        case kPdOnline: name = "ONLINE"; break;
+        case kPdCopyback: name = "COPYBACK"; break;
+        case kPdJbod: name = "JBOD"; break;
+        case kPdUnconfiguredShielded: name = "UNCONFIGURED_SHIELDED"; break;
+        case kPdHotSpareShielded: name = "HOT SPARE SHIELDED"; break;
+        case kPdConfiguredShielded: name = "CONFIGURED_SHIELDED"; break;
+        default: break;
+    }
+    return std::string(name) + "(" + hex(state, 1) + ")";
+}
+
+std::string simLdEventState(std::uint8_t state) {
+    const char* name = state == 0 ? "OFFLINE" : state == 1 ? "PARTIALLY DEGRADED" : state == 2 ? "DEGRADED" : "OPTIMAL";
+    return std::string(name) + "(" + hex(state, 1) + ")";
+}
+
+void simLogCompletion(SimController& c, const SimDrive* d, const SimLogicalDrive* l, const std::string& op) {
+    // A check of a logical drive that is not consistent finds the strip
+    // that does not agree (and corrects it) before it completes.
+    if (l && op == "cc" && !l->consistent)
+        simLogEvent(c, kEvtCodeCcInconsistency, kEvtWarning, kLocaleLd, SimEventArgs::ldStrip(*l, 0),
+                    "Consistency Check found inconsistent parity on " + simLdEventName(l->targetId) + " at strip 0");
+    logOperation(c, d, l, op, OpEvent::kDone);
+    // Its end is logged: the changes that follow do not log it again.
+    SimEventMarks& marks = c.family<SimEventLog>().marks;
+    auto drop = [&](std::vector<std::string>& ops) { ops.erase(std::remove(ops.begin(), ops.end(), op), ops.end()); };
+    for (auto& m : marks.drives)
+        if (d && m.deviceId == d->deviceId) drop(m.operations);
+    for (auto& m : marks.lds)
+        if (l && m.targetId == l->targetId) drop(m.operations);
+}
 
 void simWatchChanges(SimController& c) {
     SimEventMarks& marks = c.family<SimEventLog>().marks;
@@ -198,42 +327,54 @@ bool simLogChanges(SimController& c) {
         SimLogicalDrive gone;
         gone.targetId = l.targetId;
         simLogEvent(c, kEvtCodeLdDeleted, kEvtInfo, kLocaleLd | kLocaleConfig, SimEventArgs::ld(gone),
-                    "Logical drive " + std::to_string(l.targetId) + " deleted");
+                    "Deleted " + simLdEventName(l.targetId));
     }
     for (const SimLogicalDrive& l : c.logicalDrives) {
         if (ldBefore(l.targetId)) continue;
         simLogEvent(c, kEvtCodeLdCreated, kEvtInfo, kLocaleLd | kLocaleConfig, SimEventArgs::ld(l),
-                    "Logical drive " + std::to_string(l.targetId) + " created");
+                    "Created " + simLdEventName(l.targetId));
     }
+    // Operations that ended come before the state changes they cause, those
+    // that started after them.
+    auto endedOps = [&](const std::vector<std::string>& was, const std::map<std::string, std::uint16_t>& now,
+                        const SimDrive* d, const SimLogicalDrive* l) {
+        for (const std::string& op : was) {
+            if (now.count(op)) continue;
+            // A rebuild that leaves its drive online completed.
+            const bool done = d && op == "rbld" && d->fwState == kPdOnline;
+            logOperation(c, d, l, op, done ? OpEvent::kDone : OpEvent::kAborted);
+        }
+    };
+    for (const SimDrive& d : c.drives)
+        if (const SimEventMarks::Drive* was = driveBefore(d.deviceId)) endedOps(was->operations, d.operations, &d, nullptr);
+    for (const SimLogicalDrive& l : c.logicalDrives)
+        if (const SimEventMarks::Ld* was = ldBefore(l.targetId)) endedOps(was->operations, l.operations, nullptr, &l);
     for (const SimDrive& d : c.drives) {
         const SimEventMarks::Drive* was = driveBefore(d.deviceId);
         if (!was || was->state == d.fwState) continue;
         simLogEvent(c, kEvtCodePdStateChange, pdStateClass(d.fwState), kLocalePd,
                     SimEventArgs::pdState(c, d, was->state, d.fwState),
-                    "State change on " + driveName(d) + " from " + pdStateName(was->state) + " to " +
-                        pdStateName(d.fwState));
-    }
-    for (const SimDrive& d : c.drives) {
-        const SimEventMarks::Drive* was = driveBefore(d.deviceId);
-        const bool rebuilding = d.operations.count("rbld") != 0;
-        if (!was || was->rebuilding == rebuilding) continue;
-        if (rebuilding)
-            simLogEvent(c, kEvtCodeRebuildStarted, kEvtInfo, kLocalePd, SimEventArgs::pd(c, d),
-                        "Rebuild started on " + driveName(d));
-        else if (d.fwState == kPdOnline)
-            simLogEvent(c, kEvtCodeRebuildDone, kEvtInfo, kLocalePd, SimEventArgs::pd(c, d),
-                        "Rebuild complete on " + driveName(d));
-        else
-            simLogEvent(c, kEvtCodeRebuildAborted, kEvtWarning, kLocalePd, SimEventArgs::pd(c, d),
-                        "Rebuild stopped on " + driveName(d) + " before it completed");
+                    "State change on " + simPdEventName(c, d) + " from " + simPdEventState(was->state) + " to " +
+                        simPdEventState(d.fwState));
     }
     for (const SimLogicalDrive& l : c.logicalDrives) {
         const SimEventMarks::Ld* was = ldBefore(l.targetId);
         const std::uint8_t state = c.ldState(l);
         if (!was || was->state == state) continue;
         simLogEvent(c, kEvtCodeLdStateChange, ldStateClass(state), kLocaleLd, SimEventArgs::ldState(l, was->state, state),
-                    "State change on logical drive " + std::to_string(l.targetId) + " from " +
-                        ldStateName(was->state) + " to " + ldStateName(state));
+                    "State change on " + simLdEventName(l.targetId) + " from " + simLdEventState(was->state) + " to " +
+                        simLdEventState(state));
+    }
+    // A new logical drive's operations start with it.
+    for (const SimDrive& d : c.drives) {
+        const SimEventMarks::Drive* was = driveBefore(d.deviceId);
+        for (const auto& kv : d.operations)
+            if (!was || !has(was->operations, kv.first)) logOperation(c, &d, nullptr, kv.first, OpEvent::kStarted);
+    }
+    for (const SimLogicalDrive& l : c.logicalDrives) {
+        const SimEventMarks::Ld* was = ldBefore(l.targetId);
+        for (const auto& kv : l.operations)
+            if (!was || !has(was->operations, kv.first)) logOperation(c, nullptr, &l, kv.first, OpEvent::kStarted);
     }
     const SimEventLog& now = c.family<SimEventLog>();
     c.family<SimEventLog>().marks = std::move(after);

@@ -15,13 +15,19 @@
 // activate new firmware online: adapterOperations2 bit 16), `transferOpen`,
 // `announcedBytes` and `receivedBytes` (a transfer in progress; its bytes
 // live only as long as the process that sends them, so a transfer left
-// open by an earlier run can only be closed), `flashes` (images written).
+// open by an earlier run can only be closed), `flashes` (images written),
+// `pendingFirmwareVersion` and `pendingPackageVersion` (an image written
+// without online activation: it becomes the running firmware, the
+// controller's `firmwareVersion` and `packageVersion`, when the controller
+// restarts or shuts down; empty while none waits).
 #include <cstring>
 #include <string>
 
 #include "FwCommands.h"
 #include "SimBattery.h"
+#include "SimAdapterServices.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimRenderer.h"
 #include "SimStateSection.h"
 #include "_CV_CTRL_INFO.h"
@@ -43,6 +49,8 @@ struct SimFlash {
     std::uint32_t announcedBytes = 0;
     std::uint32_t receivedBytes = 0;
     std::uint32_t flashes = 0;
+    std::string pendingFirmwareVersion;
+    std::string pendingPackageVersion;
     Bytes image;  // the bytes received by this process, not kept
 
     template <class S, class F>
@@ -53,6 +61,8 @@ struct SimFlash {
         f("announcedBytes", a.announcedBytes);
         f("receivedBytes", a.receivedBytes);
         f("flashes", a.flashes);
+        f("pendingFirmwareVersion", a.pendingFirmwareVersion, kUnlessZero);
+        f("pendingPackageVersion", a.pendingPackageVersion, kUnlessZero);
     }
 };
 
@@ -139,19 +149,27 @@ std::uint32_t writeFlash(SimDcmdCall& c) {
         if (!version.empty()) battery.moduleVersion = version.substr(0, 8);
     }
     if (app.found) {
+        // The image waits in flash for the restart, unless it is activated
+        // online now.
         const std::size_t end = app.at + kHeaderBytes;
         const std::string version = textAt(image, app.at + u32At(image, app.at + 28), end);
-        if (!version.empty()) c.ctrl.firmwareVersion = version;
+        f.pendingFirmwareVersion = version.empty() ? c.ctrl.firmwareVersion : version;
+        f.pendingPackageVersion = c.ctrl.packageVersion;
         const std::size_t env = app.at + u32At(image, app.at + 40);
         for (std::size_t at = env + 4; at < end && at < image.size() && image[at] != 0;) {
             const std::string entry = textAt(image, at, end);
             if (entry.compare(0, 8, "PACKAGE=") == 0) {
-                c.ctrl.packageVersion = entry.substr(8);
+                f.pendingPackageVersion = entry.substr(8);
                 break;
             }
             at += entry.size() + 1;
         }
     }
+    simLogEvent(c.ctrl, kEvtCodeFlashDone, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                "Flash of new firmware image(s) complete");
+    if (c.word(0) == 1 && simFlashActivate(c.ctrl))
+        simLogEvent(c.ctrl, kEvtCodeFlashDone, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                    "Firmware version " + c.ctrl.firmwareVersion + " activated online");
     ++f.flashes;
     f.transferOpen = false;
     f.announcedBytes = f.receivedBytes = 0;
@@ -167,6 +185,20 @@ std::uint32_t closeFlash(SimDcmdCall& c) {
     f.image.clear();
     return c.done();
 }
+
+}  // namespace
+
+bool simFlashActivate(SimController& c) {
+    SimFlash& f = c.family<SimFlash>();
+    if (f.pendingFirmwareVersion.empty()) return false;
+    c.firmwareVersion = f.pendingFirmwareVersion;
+    if (!f.pendingPackageVersion.empty()) c.packageVersion = f.pendingPackageVersion;
+    f.pendingFirmwareVersion.clear();
+    f.pendingPackageVersion.clear();
+    return true;
+}
+
+namespace {
 
 void flashInfo(const SimController& c, _CV_CTRL_INFO& i) {
     const SimFlash& f = c.family<SimFlash>();

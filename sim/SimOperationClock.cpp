@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "SimEventLog.h"
+
 namespace tarnsim {
 
 namespace {
 
 std::vector<SimOperationClock::Completion>& completions() {
     static std::vector<SimOperationClock::Completion> rows;
+    return rows;
+}
+
+std::vector<SimOperationClock::TickFn>& ticks() {
+    static std::vector<SimOperationClock::TickFn> rows;
     return rows;
 }
 
@@ -28,27 +35,42 @@ std::uint16_t addSecs(std::uint16_t secs, std::uint32_t more) {
     return static_cast<std::uint16_t>(std::min<std::uint32_t>(sum, 0xFFFFu));
 }
 
-// Moves the operations of one drive or logical drive on by `secs`; the
-// names of those that completed are returned (and removed).
-std::vector<std::string> moveOn(std::map<std::string, std::uint16_t>& ops,
+struct Completed {
+    std::string name;
+    std::uint32_t after;  // seconds into the step when it completed
+};
+
+// Seconds an operation at progress `from` that has taken `took` seconds
+// still needs to complete, at most `secs`.
+std::uint32_t secondsToEnd(std::uint16_t from, std::uint16_t took, std::uint32_t secs, std::uint32_t duration) {
+    if (duration == 0) return 0;
+    const std::uint64_t byProgress = (static_cast<std::uint64_t>(0xFFFFu - from) * duration + 0xFFFEu) / 0xFFFFu;
+    const std::uint64_t byTime = took >= duration ? 0 : duration - took;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>({byProgress, byTime, secs}));
+}
+
+// Moves the operations of one drive or logical drive on by `secs`; those
+// that completed are returned (and removed), with the time they completed.
+std::vector<Completed> moveOn(std::map<std::string, std::uint16_t>& ops,
                                 std::map<std::string, std::uint16_t>& elapsed, std::vector<std::string>& paused,
                                 std::uint32_t secs, std::uint32_t duration) {
-    std::vector<std::string> done;
+    std::vector<Completed> done;
     for (auto& kv : ops) {
         if (isPaused(paused, kv.first)) continue;
         std::uint16_t& took = elapsed[kv.first];
+        const std::uint32_t toEnd = secondsToEnd(kv.second, took, secs, duration);
         took = addSecs(took, secs);
         // Moved on step by step, the rounding of each step would leave an
         // operation short of its end at its full duration; the time it has
         // taken in all gives the progress it has at least.
         kv.second = std::max(SimOperationClock::progressAfter(kv.second, secs, duration),
                              SimOperationClock::progressAfter(0, took, duration));
-        if (kv.second == 0xFFFF) done.push_back(kv.first);
+        if (kv.second == 0xFFFF) done.push_back({kv.first, toEnd});
     }
-    for (const std::string& d : done) {
-        ops.erase(d);
-        elapsed.erase(d);
-        paused.erase(std::remove(paused.begin(), paused.end(), d), paused.end());
+    for (const Completed& d : done) {
+        ops.erase(d.name);
+        elapsed.erase(d.name);
+        paused.erase(std::remove(paused.begin(), paused.end(), d.name), paused.end());
     }
     return done;
 }
@@ -59,13 +81,23 @@ SimOperationClock::Completions::Completions(std::initializer_list<Completion> ro
     for (const Completion& r : rows) completions().push_back(r);
 }
 
+SimOperationClock::Tick::Tick(TickFn fn) { ticks().push_back(fn); }
+
+bool SimOperationClock::advance(SimController& c) {
+    bool changed = moveOperations(c);
+    const std::uint32_t now = c.clockNow();
+    for (TickFn tick : ticks())
+        if (tick(c, now)) changed = true;
+    return changed;
+}
+
 std::uint16_t SimOperationClock::progressAfter(std::uint16_t from, std::uint32_t secs, std::uint32_t duration) {
     if (duration == 0) return 0xFFFF;
     const std::uint64_t step = static_cast<std::uint64_t>(secs) * 0xFFFFu / duration;
     return static_cast<std::uint16_t>(std::min<std::uint64_t>(from + step, 0xFFFFu));
 }
 
-bool SimOperationClock::advance(SimController& c) {
+bool SimOperationClock::moveOperations(SimController& c) {
     const std::uint32_t now = c.clockNow();
     if (now == c.operationsMovedAt) return false;
     // With nothing running there is nothing to move: the mark follows the
@@ -83,14 +115,26 @@ bool SimOperationClock::advance(SimController& c) {
         c.operationsMovedAt = now;
         return false;
     }
+    const std::uint32_t from = c.operationsMovedAt;
     const std::uint32_t secs = now > c.operationsMovedAt ? now - c.operationsMovedAt : 0;
     c.operationsMovedAt = now;
     if (secs == 0) return true;
+    // Each completion is logged at the time it completed, before the state
+    // changes it causes (logged at the same time).
+    SimEventLog& log = c.family<SimEventLog>();
+    struct TimeKept {
+        SimEventLog& log;
+        ~TimeKept() { log.eventTime = 0; }
+    } timeKept{log};
     for (std::size_t i = 0; i < c.drives.size(); ++i) {
         SimDrive& d = c.drives[i];
-        for (const std::string& op : moveOn(d.operations, d.operationSecs, d.paused, secs, c.operationDuration)) {
-            const Completion* done = completionOf(op, true);
+        for (const Completed& op : moveOn(d.operations, d.operationSecs, d.paused, secs, c.operationDuration)) {
+            log.eventTime = from + op.after;
+            simLogCompletion(c, &c.drives[i], nullptr, op.name);
+            const Completion* done = completionOf(op.name, true);
             if (done) done->drive(c, c.drives[i]);
+            simLogChanges(c);
+            log.eventTime = 0;
         }
     }
     // A completion may delete its logical drive: they are visited by target
@@ -100,10 +144,15 @@ bool SimOperationClock::advance(SimController& c) {
     for (std::uint8_t target : targets) {
         SimLogicalDrive* l = c.findLd(target);
         if (l == nullptr) continue;
-        for (const std::string& op : moveOn(l->operations, l->operationSecs, l->paused, secs, c.operationDuration)) {
-            const Completion* done = completionOf(op, false);
+        for (const Completed& op : moveOn(l->operations, l->operationSecs, l->paused, secs, c.operationDuration)) {
             SimLogicalDrive* still = c.findLd(target);
-            if (done && still) done->ld(c, *still);
+            if (!still) continue;
+            log.eventTime = from + op.after;
+            simLogCompletion(c, nullptr, still, op.name);
+            const Completion* done = completionOf(op.name, false);
+            if (done) done->ld(c, *still);
+            simLogChanges(c);
+            log.eventTime = 0;
         }
     }
     return true;

@@ -42,9 +42,26 @@ public:
         Completions(std::initializer_list<Completion> rows);
     };
 
+    // Work of a family that the clock drives besides the operations above
+    // (a patrol read moving from drive to drive, a schedule whose start
+    // time passed): run on every command after the operations have moved,
+    // with the clock now; true when it changed the controller. A family
+    // registers it from its own file:
+    //     const SimOperationClock::Tick kTick{&patrolReadTick};
+    typedef bool (*TickFn)(SimController&, std::uint32_t now);
+    class Tick {
+    public:
+        explicit Tick(TickFn fn);
+    };
+
     // Moves the operations of `c` on to its clock now; true when anything
     // changed (progress, elapsed time, completions or the clock mark).
     static bool advance(SimController& c);
+
+private:
+    static bool moveOperations(SimController& c);
+
+public:
 
     // Progress word after `secs` seconds of an operation that takes
     // `duration` seconds, from `from`: at most 65535.

@@ -1,10 +1,14 @@
-// The simulated patrol read, which the drives' progress reads too: an
-// online drive shows a running patrol read as active, a suspended one as
-// active and paused. State file: see SimScheduleCommands.cpp.
+// The simulated patrol read, which the drives' progress and information
+// records read too: the drive it reads now shows a running patrol read as
+// active, a suspended one as active and paused. State file: see
+// SimScheduleCommands.cpp.
 #ifndef SIMPATROLREAD_H
 #define SIMPATROLREAD_H
 
 #include <cstdint>
+
+#include "SimFamily.h"
+#include "_CV_PD_PROGRESS.h"
 
 namespace tarnsim {
 
@@ -24,6 +28,8 @@ struct SimPatrolRead {
     std::uint32_t execFreq = 604800;
     std::uint8_t state = 0;
     std::uint32_t iterations = 0;
+    std::uint32_t elapsed = 0;  // seconds the pass under way has run
+    std::uint32_t movedAt = 0;  // the controller clock it was moved on to
 
     template <class S, class F>
     static void fields(S& p, F&& f) {
@@ -34,8 +40,21 @@ struct SimPatrolRead {
         f("prExecFreq", p.execFreq);
         f("prState", p.state);
         f("prIterations", p.iterations);
+        f("prElapsed", p.elapsed, kUnlessZero);
+        f("prMovedAt", p.movedAt, kUnlessZero);
     }
 };
+
+struct SimController;
+struct SimDrive;
+
+// Whether a running or suspended patrol read is reading the drive now, how
+// far (the progress word, 0 to 65535) and for how many seconds.
+bool simPatrolReading(const SimController& c, const SimDrive& d, std::uint16_t& progress, std::uint32_t& secs);
+
+// Adds the patrol read to a drive's progress record (active, paused, the
+// progress word).
+void simPatrolReadProgress(const SimController& c, const SimDrive& d, _CV_PD_PROGRESS& p);
 
 }  // namespace tarnsim
 

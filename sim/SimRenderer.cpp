@@ -2,6 +2,7 @@
 
 #include "SimFieldTable.h"
 #include "SimLdFeatures.h"
+#include "SimPatrolRead.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -433,6 +434,7 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
         Bytes prog = pdProgress(*d);
         std::memcpy(&p.progInfo, prog.data(), sizeof p.progInfo);
         if (d->locating) p.progInfo.active |= _CV_PD_PROGRESS::kLocate;
+        simPatrolReadProgress(c, *d, p.progInfo);
         p.enclPosition = e ? e->position : 0;
         Bytes ops = pdAllowedOps(c, deviceId);
         std::memcpy(&p.allowedOps, ops.data(), 4);

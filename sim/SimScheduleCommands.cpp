@@ -5,7 +5,9 @@
 // (`prOpMode` 0 auto / 1 manual / 2 disabled, `prMaxPd`, `prOptions` 1 when
 // SSD-only logical drives are read (only while the controller property
 // SSDPatrolReadEnabled is set), `prNextExec`, `prExecFreq`, `prState`
-// 0 stopped / 2 running / 3 suspended, `prIterations`) and the
+// 0 stopped / 2 running / 3 suspended, `prIterations` the passes completed,
+// `prElapsed` and `prMovedAt`, written while a pass is under way: the
+// seconds it has run and the controller clock it was moved on to) and the
 // consistency-check schedule (`ccScheduleSupported`, false: its commands
 // answer status 2; `ccOpMode`, `ccExcluded` (at most 64 target ids),
 // `ccNextExec`, `ccExecFreq`).
@@ -14,12 +16,15 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
+#include "SimOperationClock.h"
 #include "SimPatrolRead.h"
 #include "SimRenderer.h"
 #include "SimStateSection.h"
 #include "_CV_CTRL_INFO.h"
 #include "_CV_CTRL_PROP.h"
 #include "_CV_CC_SCHEDULE_PROPERTIES.h"
+#include "_CV_PD_PROGRESS.h"
 #include "_CV_PR_PROPERTIES.h"
 
 namespace tarnsim {
@@ -66,6 +71,8 @@ bool anyDriveOnline(const SimController& ctrl) {
                        [](const SimDrive& d) { return d.fwState == kPdOnline; });
 }
 
+void endPass(SimController& ctrl);
+
 std::uint32_t prRead(SimDcmdCall& c) {
     const SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
     _CV_PR_PROPERTIES p{};
@@ -85,6 +92,11 @@ std::uint32_t prWrite(SimDcmdCall& c) {
     SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
     // Reading SSD-only logical drives is a controller property's choice.
     if (p.options != pr.options && !ssdPatrolReadAllowed(c.ctrl)) return TDX_STAT_INVALID_PARAMETER;
+    // Disabled, a patrol read under way stops.
+    if (p.opMode == kPrModeDisabled && pr.state != kPrStopped) {
+        endPass(c.ctrl);
+        simLogEvent(c.ctrl, kEvtCodePrStopped, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read stopped");
+    }
     pr.opMode = p.opMode;
     pr.maxPd = p.maxPD;
     pr.options = p.options;
@@ -101,13 +113,90 @@ std::uint32_t prStatus(SimDcmdCall& c) {
     return c.answerRecord(s);
 }
 
+// The drives a patrol read reads, in their order: the online ones. It
+// reads `prMaxPd` of them at a time (at least one), each for the
+// controller's `operationDuration`; a pass ends when the last is read.
+std::vector<const SimDrive*> patrolDrives(const SimController& ctrl) {
+    std::vector<const SimDrive*> out;
+    for (const SimDrive& d : ctrl.drives)
+        if (d.fwState == kPdOnline) out.push_back(&d);
+    return out;
+}
+
+std::uint32_t passSeconds(const SimController& ctrl) {
+    const std::size_t n = patrolDrives(ctrl).size();
+    const std::size_t at = std::max<std::uint8_t>(ctrl.family<SimPatrolRead>().maxPd, 1);
+    return static_cast<std::uint32_t>((n + at - 1) / at) * ctrl.operationDuration;
+}
+
+void beginPass(SimController& ctrl) {
+    SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
+    pr.state = kPrRunning;
+    pr.elapsed = 0;
+    pr.movedAt = ctrl.clockNow();
+    simLogEvent(ctrl, kEvtCodePrStarted, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read started");
+}
+
+void endPass(SimController& ctrl) {
+    SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
+    pr.state = kPrStopped;
+    pr.elapsed = 0;
+    pr.movedAt = 0;
+}
+
 template <std::uint8_t From, std::uint8_t To>
 std::uint32_t prMove(SimDcmdCall& c) {
     SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
     if (pr.state != From) return TDX_STAT_WRONG_STATE;
-    pr.state = To;
-    if (To == kPrRunning && From == kPrStopped) ++pr.iterations;
+    if (To == kPrRunning && From == kPrStopped) {
+        beginPass(c.ctrl);
+    } else {
+        pr.state = To;
+        pr.movedAt = c.ctrl.clockNow();
+    }
     return c.done();
+}
+
+// A running pass moves on with the clock and completes (a completed pass
+// counts, logged at the time it completed); an automatic patrol read
+// starts when its next start time passes, which moves on by its period.
+bool patrolReadTick(SimController& ctrl, std::uint32_t now) {
+    SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
+    bool changed = false;
+    if (pr.state == kPrRunning) {
+        if (pr.movedAt == 0 || now < pr.movedAt) {
+            if (pr.movedAt == now) return false;
+            pr.movedAt = now;
+            return true;
+        }
+        if (now == pr.movedAt) return false;
+        const std::uint32_t from = pr.movedAt;
+        pr.elapsed += now - pr.movedAt;
+        pr.movedAt = now;
+        changed = true;
+        const std::uint32_t pass = passSeconds(ctrl);
+        if (pr.elapsed >= pass) {
+            const std::uint32_t doneAt = from + (pass - std::min(pass, pr.elapsed - (now - from)));
+            ++pr.iterations;
+            endPass(ctrl);
+            SimEventLog& log = ctrl.family<SimEventLog>();
+            log.eventTime = doneAt;
+            simLogEvent(ctrl, kEvtCodePrDone, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read complete");
+            log.eventTime = 0;
+        }
+    } else if (pr.state == kPrSuspended && pr.movedAt != now) {
+        pr.movedAt = now;
+        changed = true;
+    }
+    if (pr.opMode == 0 && pr.nextExec != 0 && now >= pr.nextExec && pr.state == kPrStopped &&
+        !patrolDrives(ctrl).empty()) {
+        beginPass(ctrl);
+        const std::uint64_t period = std::max<std::uint32_t>(pr.execFreq, 1);
+        const std::uint64_t next = pr.nextExec + ((now - pr.nextExec) / period + 1) * period;
+        pr.nextExec = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
+        changed = true;
+    }
+    return changed;
 }
 
 // A disabled patrol read does not start; one without an online drive has
@@ -124,7 +213,8 @@ std::uint32_t prStop(SimDcmdCall& c) {
     SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
     if (pr.opMode == kPrModeDisabled) return TDX_STAT_PR_DISABLED;
     if (pr.state == kPrStopped) return TDX_STAT_WRONG_STATE;
-    pr.state = kPrStopped;
+    endPass(c.ctrl);
+    simLogEvent(c.ctrl, kEvtCodePrStopped, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read stopped");
     return c.done();
 }
 
@@ -179,11 +269,64 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlSetCcSchedProp, &ccWrite},
 };
 
+}  // namespace
+
+bool simPatrolReading(const SimController& c, const SimDrive& d, std::uint16_t& progress, std::uint32_t& secs) {
+    const SimPatrolRead& pr = c.family<SimPatrolRead>();
+    if (pr.state != kPrRunning && pr.state != kPrSuspended) return false;
+    const std::vector<const SimDrive*> drives = patrolDrives(c);
+    const std::size_t at = std::max<std::uint8_t>(pr.maxPd, 1);
+    const std::uint32_t each = std::max<std::uint32_t>(c.operationDuration, 1);
+    const std::size_t round = pr.elapsed / each;
+    for (std::size_t k = round * at; k < drives.size() && k < (round + 1) * at; ++k) {
+        if (drives[k] != &d && drives[k]->deviceId != d.deviceId) continue;
+        secs = pr.elapsed - static_cast<std::uint32_t>(round) * each;
+        progress = SimOperationClock::progressAfter(0, secs, each);
+        return true;
+    }
+    return false;
+}
+
+void simPatrolReadProgress(const SimController& c, const SimDrive& d, _CV_PD_PROGRESS& p) {
+    std::uint16_t progress = 0;
+    std::uint32_t secs = 0;
+    if (!simPatrolReading(c, d, progress, secs)) return;
+    p.active |= _CV_PD_PROGRESS::kPatrol;
+    p.patrol.progress = progress;
+    p.patrol.elapsedSecs = static_cast<std::uint16_t>(std::min<std::uint32_t>(secs, 0xFFFFu));
+    if (c.family<SimPatrolRead>().state == kPrSuspended) p.pause |= _CV_PD_PROGRESS::kPatrol;
+}
+
+namespace {
+
 void checkCcSchedule(const SimJsonReader& r, const SimCcSchedule& cc) {
     if (cc.excluded.size() > _CV_CC_SCHEDULE_PROPERTIES::kMaxExcluded)
         SimJsonReader::fail(r.where("ccExcluded"), "holds at most 64 logical drives");
 }
 
+// When the schedule's start time passes, a check starts on every logical
+// drive it covers (not excluded, redundant, optimal, no SSD cache, nothing
+// running), and the next start moves on by the delay (continuous: one
+// check's duration on).
+bool ccScheduleTick(SimController& ctrl, std::uint32_t now) {
+    SimCcSchedule& cc = ctrl.family<SimCcSchedule>();
+    if (!cc.supported || cc.opMode == 0 || cc.nextExec == 0 || now < cc.nextExec) return false;
+    for (SimLogicalDrive& l : ctrl.logicalDrives) {
+        if (std::find(cc.excluded.begin(), cc.excluded.end(), l.targetId) != cc.excluded.end()) continue;
+        if (l.raidLevel == 0 || l.sscd || ctrl.ldState(l) != 3 || !l.operations.empty()) continue;
+        l.operations["cc"] = 0;
+        l.operationSecs.erase("cc");
+    }
+    const std::uint32_t period = cc.execFreq == 0xFFFFFFFFu || cc.execFreq == 0
+                                     ? std::max<std::uint32_t>(ctrl.operationDuration, 1)
+                                     : cc.execFreq;
+    const std::uint64_t next = cc.nextExec + (static_cast<std::uint64_t>(now - cc.nextExec) / period + 1) * period;
+    cc.nextExec = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
+    return true;
+}
+
+const SimOperationClock::Tick kPatrolReadTick{&patrolReadTick};
+const SimOperationClock::Tick kCcScheduleTick{&ccScheduleTick};
 const SimFieldsSection<SimPatrolRead> kPatrolReadSection{"patrol read", nullptr,
                                                          SimFieldsSection<SimPatrolRead>::kAlways};
 const SimFieldsSection<SimCcSchedule> kCcScheduleSection{"consistency-check schedule", nullptr,

@@ -36,6 +36,7 @@
 #include "FwCommands.h"
 #include "SimBios.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimLockKey.h"
 #include "SimStateSection.h"
 #include "_CV_CTRL_INFO.h"
@@ -134,6 +135,8 @@ std::uint32_t createKey(SimDcmdCall& c) {
         digest = digestOf(key);
         passPhraseDigest = digestOf(secret);
     }
+    simLogEvent(c.ctrl, change ? kEvtCodeKeyChanged : kEvtCodeKeyCreated, kEvtInfo, kLocaleController,
+                SimEventArgs::none(), change ? "Controller security key change requested" : "Controller security key created");
     if (change) {
         k.pendingDigest = digest;
         k.pendingPassPhraseDigest = passPhraseDigest;
@@ -192,6 +195,8 @@ std::uint32_t rekey(SimDcmdCall& c) {
     k.pendingPassPhraseDigest = 0;
     k.pendingId.clear();
     k.pendingBinding = 0;
+    simLogEvent(c.ctrl, kEvtCodeKeyChanged, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                "Controller security key changed");
     return c.done();
 }
 
@@ -205,6 +210,8 @@ std::uint32_t destroyKey(SimDcmdCall& c) {
     cleared.securityEnabled = k.securityEnabled;
     cleared.ekmSupported = k.ekmSupported;
     k = cleared;
+    simLogEvent(c.ctrl, kEvtCodeKeyDestroyed, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                "Controller security key destroyed");
     return c.done();
 }
 

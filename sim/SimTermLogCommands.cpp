@@ -19,6 +19,7 @@
 #include "FwCommands.h"
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimStateSection.h"
 
 namespace tarnsim {
@@ -62,6 +63,8 @@ std::uint32_t readLog(SimDcmdCall& c) {
 
 std::uint32_t clearLog(SimDcmdCall& c) {
     c.ctrl.family<SimTermLog>().text.clear();
+    simLogEvent(c.ctrl, kEvtCodeTermLogChanged, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                "Terminal log cleared");
     return c.done();
 }
 
@@ -75,6 +78,8 @@ template <std::uint8_t Setting>
 std::uint32_t setBattery(SimDcmdCall& c) {
     if (Setting == 1 && !c.ctrl.family<SimBattery>().present) return TDX_STAT_NO_HW_PRESENT;
     c.ctrl.family<SimTermLog>().battery = Setting;
+    simLogEvent(c.ctrl, kEvtCodeTermLogChanged, kEvtInfo, kLocaleController, SimEventArgs::none(),
+                Setting == 1 ? "Terminal log kept on battery" : "Terminal log no longer kept on battery");
     return c.done();
 }
 

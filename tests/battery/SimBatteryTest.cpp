@@ -68,6 +68,45 @@ const std::uint32_t kTransparent = 1u << 13;
 
 }  // namespace
 
+// The figures of the status agree with each other: remaining capacity low
+// (and the gas gauge's alarm) below the alarm level or at 0 %, the absolute
+// charge from the remaining and design capacities, a charging current only
+// while the pack charges.
+TEST(SimBattery, FiguresAgree) {
+    struct Case {
+        const char* what;
+        json battery;
+        bool low;
+        unsigned absolute;
+        unsigned chargingCurrent;
+    } cases[] = {
+        {"charged", {{"remainingCapacityMah", 1156}}, false, 95, 0},
+        {"below the alarm", {{"remainingCapacityMah", 119}}, true, 9, 0},
+        {"at the alarm", {{"remainingCapacityMah", 120}}, false, 9, 0},
+        {"empty", {{"remainingCapacityMah", 600}, {"chargePercent", 0}}, true, 49, 0},
+        {"stored low bit, full pack", {{"fwStatus", "0x800"}}, false, 95, 0},
+        {"charging", {{"currentMa", 300}, {"chargingCurrentMa", 450}}, false, 95, 450},
+        {"charging, no charger figure", {{"currentMa", 300}}, false, 95, 300},
+        {"discharging", {{"currentMa", -300}, {"chargingCurrentMa", 450}}, false, 95, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SimDir dir;
+        json b = k.battery;
+        b["type"] = 1;
+        dir.write(dir.state(), machine(b));
+        const Bytes s = status();
+        ASSERT_EQ(s.size(), 64u);
+        EXPECT_EQ((u32(s, 8) >> 11) & 1u, k.low ? 1u : 0u) << "remaining capacity low";
+        EXPECT_EQ((u16(s, 32) >> 9) & 1u, k.low ? 1u : 0u) << "the gas gauge's alarm";
+        EXPECT_EQ(u16(s, 42), k.absolute) << "absolute charge";
+        EXPECT_EQ(u16(s, 40), k.chargingCurrent) << "charging current";
+        const Reply capacity = read(0, FwCmd::kBbuGetCapacityInfo);
+        ASSERT_EQ(capacity.status, 0u);
+        EXPECT_EQ(u16(capacity.data, 2), k.absolute) << "the capacity record's absolute charge";
+    }
+}
+
 TEST(SimBattery, StatusDetailIsLaidOutByBatteryType) {
     const json measured = {{"chargePercent", 87},          {"absoluteChargePercent", 80},
                            {"chargerSystemState", 0x0102}, {"chargerSystemCtrl", 0x0304},
@@ -75,7 +114,8 @@ TEST(SimBattery, StatusDetailIsLaidOutByBatteryType) {
                            {"chargeTimeHours", 49},        {"packEnergyJ", 0x0123},
                            {"capacitance", 97},            {"reserveSpacePercent", 12},
                            {"remainingCapacityMah", 990},  {"fullCapacityMah", 1100},
-                           {"chargerStatus", 2}};
+                           {"chargerStatus", 2},           {"currentMa", 300},
+                           {"designCapacityMah", 1237}};
     struct Case {
         unsigned type;
         std::vector<std::pair<std::size_t, unsigned>> u16s;  // offset in the status, value
@@ -208,7 +248,9 @@ TEST(SimBattery, SleepAndSealChangeWhatThePackAnswers) {
     dir.write(dir.state(), machine({{"present", false}}));
     for (std::uint32_t op : {FwCmd::kBbuStartLearn, FwCmd::kBbuMfgSleep, FwCmd::kBbuMfgSeal})
         EXPECT_EQ(send(op), TDX_STAT_NO_HW_PRESENT) << std::hex << op;
-    EXPECT_EQ(status(), Bytes(64, 0));
+    Bytes missing(64, 0);
+    missing[8] = 1;  // type 0, the pack missing
+    EXPECT_EQ(status(), missing);
     EXPECT_EQ(read(0, FwCmd::kBbuGetDesignInfo).data, Bytes(64, 0));
     EXPECT_EQ(read(0, FwCmd::kBbuGetCapacityInfo).status, TDX_STAT_NO_HW_PRESENT);
 }

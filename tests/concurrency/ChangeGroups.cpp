@@ -14,7 +14,13 @@ bool isDone(const json& state, const Change& change) {
     const json& controller = state["controllers"][0];
     const json::json_pointer at(change.field);
     if (change.value.is_null()) return !controller.contains(at);
-    return controller.contains(at) && controller.at(at) == change.value;
+    if (!controller.contains(at)) return false;
+    if (change.anyOf) {
+        for (const json& v : change.value)
+            if (controller.at(at) == v) return true;
+        return false;
+    }
+    return controller.at(at) == change.value;
 }
 
 std::string lineOf(const Change& change) {

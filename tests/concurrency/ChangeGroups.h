@@ -32,6 +32,9 @@ struct Change {
     const char* field;
     nlohmann::json value;
     int exitCode = 0;
+    // `value` lists the values the field may take (one that depends on the
+    // order the group's commands ran in).
+    bool anyOf = false;
 };
 
 struct Group {

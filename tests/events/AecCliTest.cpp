@@ -70,10 +70,12 @@ TEST(AdpAecCli, SettingsLastAndGetCopiesTheCapture) {
         if (step == "get-named" || step == "get") {
             const std::string capture = run.readFile(step == "get" ? "CvAEC.dat" : "capture.bin");
             ASSERT_EQ(capture.size(), kSegment) << "one segment";
-            // The events logged since the start, as the firmware's records.
-            EXPECT_EQ(u32At(capture, 0), 6u);
-            EXPECT_EQ(u32At(capture, 256), 7u);
-            EXPECT_EQ(std::string(capture.data() + 128, 24), "State change on drive 9 ");
+            // The events logged since the start, as the firmware's records:
+            // the filter of the drives' locale left out the drives' events,
+            // the capture's own changes are the log's only.
+            EXPECT_EQ(u32At(capture, 0), 8u);
+            EXPECT_EQ(std::string(capture.data() + 128, 30), "State change on VD 00/0 from O");
+            EXPECT_EQ(u32At(capture, 256), 0u) << "one event";
         }
         if (step == "get-nothing") {
             EXPECT_TRUE(run.fileExists("empty.bin"));

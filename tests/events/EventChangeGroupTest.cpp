@@ -10,11 +10,13 @@
 
 namespace {
 
+// The capture's setting changes are logged too: the clear's event comes
+// after none, one or both of them.
 TEST(EventChanges, ClearAndCaptureSettingsKeepEachOthersChange) {
     const locktest::Group group{[](const clitest::CliRun&) { return clitest::CliRun().state(); },
                                 {{{"-AdpAEC", "-Start", "-NumEvents", "100"}, "/eventCapture/numEvents", 100},
                                  {{"-AdpAEC", "-Filter", "6", "-Group", "0"}, "/eventCapture/filterMaskHost", 6},
-                                 {{"-AdpEventLog", "-Clear"}, "/eventLog/clearSeqNum", 6}},
+                                 {{"-AdpEventLog", "-Clear"}, "/eventLog/clearSeqNum", {5, 6, 7}, 0, true}},
                                 {}};
     locktest::expectRunAtOnceKeepsEveryChange(group);
     locktest::expectRunBetweenWaitsItsTurn(group);

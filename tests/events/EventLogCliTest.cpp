@@ -42,6 +42,18 @@ json withCcLog(const clitest::CliRun& run) {
     return state;
 }
 
+// The built-in machine after a consistency check of logical drive 0 found
+// nothing.
+json withCleanCheck(const clitest::CliRun& run) {
+    json state = run.state();
+    json& events = state["controllers"][0]["events"];
+    const std::uint32_t seq = events.back()["seqNum"].get<std::uint32_t>() + 1;
+    events.push_back({{"seqNum", seq}, {"time", 851385700u}, {"code", "0x0000003D"}, {"locale", 1}, {"class", 0},
+                      {"argType", 2}, {"args", {{"targetId", 0}, {"ldIndex", 0}}},
+                      {"text", "Consistency Check complete on VD 00/0"}});
+    return state;
+}
+
 // Central European time: summer time from the last Sunday of March to the
 // last Sunday of October.
 class PinnedTimeZone : public testing::Test {
@@ -67,7 +79,8 @@ private:
 struct Case {
     const char* golden;   // golden/<golden>.txt: the screen; <golden>-file.txt: the event-log file
     // data/<fixture>; "" the built-in machine; "cc" the built-in machine with
-    // the consistency-check log; "late-boot" the built-in machine started
+    // the consistency-check log; "cc-clean" the built-in machine after a
+    // check that found nothing; "late-boot" the built-in machine started
     // again after its last logical-drive event.
     const char* fixture;
     const char* args;  // after -AdpEventLog, split at blanks
@@ -90,6 +103,8 @@ TEST_P(EventLogCli, PrintsAndWritesAsExpected) {
     const std::string fixture = k.fixture;
     if (fixture == "cc") {
         run.writeState(withCcLog(run));
+    } else if (fixture == "cc-clean") {
+        run.writeState(withCleanCheck(run));
     } else if (fixture == "late-boot") {
         json state = run.state();
         state["controllers"][0]["eventLog"]["bootSeqNum"] = 5;
@@ -144,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ccincon-all", "cc", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kFile},
         Case{"ccincon-one", "cc", "-GetCCIncon -f ev.txt -L1 -a0", 0, Case::kFile},
         Case{"ccincon-missing-drive", "cc", "-GetCCIncon -f ev.txt -L5,0 -a0", 1, Case::kFile},
-        Case{"ccincon-none-found", "", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kFile},
+        Case{"ccincon-none-found", "cc-clean", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kFile},
         Case{"ccincon-no-ld-event", "late-boot", "-GetCCIncon -f ev.txt -LALL -a0", 0, Case::kNoFile},
         Case{"ccincon-no-logical-drive", "markers.json", "-GetCCIncon -f ev.txt -LALL -a0", 1, Case::kNoFile}),
     clitest::goldenCaseName<Case>);
@@ -185,6 +200,101 @@ TEST_F(PinnedTimeZone, ADriveTakenOfflineIsInTheNextRunsLatestEvents) {
     kGolden.expect(run.readFile("ev.txt"), "golden/story-rebuilt-file.txt");
 }
 
+// A consistency check logs its start, and, once the clock has moved on,
+// the inconsistency it found on a logical drive that was not consistent
+// and its completion, at the time it completed; the inconsistency search
+// finds what it logged.
+TEST_F(PinnedTimeZone, AConsistencyCheckLogsItsStartInconsistenciesAndEnd) {
+    clitest::CliRun run;
+    json state = run.state();
+    state["controllers"][0]["logicalDrives"][0]["consistent"] = 0;
+    run.writeState(state);
+    clitest::Result r = run.run({"-LDCC", "-Start", "-force", "-L0", "-a0"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    r = run.run({"-AdpEventLog", "-GetLatest", "1", "-f", "ev.txt", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    kGolden.expect(run.readFile("ev.txt"), "golden/story-cc-started-file.txt");
+
+    // The check runs an hour of controller time: let two hours pass.
+    state = run.state();
+    state["controllers"][0]["fwTime"] = state["controllers"][0]["fwTime"].get<std::uint32_t>() + 7200;
+    run.writeState(state);
+    r = run.run({"-AdpEventLog", "-GetLatest", "2", "-f", "ev.txt", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    kGolden.expect(run.readFile("ev.txt"), "golden/story-cc-done-file.txt");
+    r = run.run({"-AdpEventLog", "-GetCCIncon", "-f", "ev.txt", "-L0", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    kGolden.expect(run.readFile("ev.txt"), "golden/story-cc-incon-file.txt");
+    EXPECT_TRUE(run.state()["controllers"][0]["logicalDrives"][0].value("consistent", 0) == 1) << "corrected";
+}
+
+// Every change a command makes is logged: the next run's latest events
+// show it, newest first.
+TEST_F(PinnedTimeZone, EveryChangeIsInTheNextRunsLatestEvents) {
+    struct Row {
+        const char* what;
+        void (*prepare)(clitest::CliRun& run);
+        std::vector<std::vector<std::string>> commands;
+        std::vector<std::string> latest;  // newest first
+    };
+    auto none = [](clitest::CliRun&) {};
+    auto secure = [](clitest::CliRun& run) {
+        json state = run.state();
+        state["controllers"][0]["securityEnabled"] = true;
+        for (json& d : state["controllers"][0]["drives"])
+            if (d["deviceId"] == 8 || d["deviceId"] == 9 || d["deviceId"] == 10) d["security"] = 1;
+        run.writeState(state);
+    };
+    auto erasable = [](clitest::CliRun& run) {
+        json state = run.state();
+        state["controllers"][0]["operationDuration"] = 600;
+        run.writeState(state);
+    };
+    auto properties = [](clitest::CliRun& run) { run.writeFile("bbu.txt", "learnDelayInterval = 3\n"); };
+    const Row rows[] = {
+        {"learn", none, {{"-AdpBbuCmd", "-BbuLearn", "-a0"}}, {"Battery relearn started"}},
+        {"properties", properties, {{"-AdpBbuCmd", "-SetBbuProperties", "-f", "bbu.txt", "-a0"}},
+         {"Battery properties changed"}},
+        {"sleep", none, {{"-AdpBbuCmd", "-BbuMfgSleep", "-a0"}}, {"Battery put to sleep"}},
+        {"seal", none, {{"-AdpBbuCmd", "-BbuMfgSeal", "-a0"}}, {"Battery sealed"}},
+        {"diagnostic", none, {{"-AdpDiag", "-a0"}}, {"Diagnostics passed"}},
+        {"cache flush", none, {{"-AdpCacheFlush", "-a0"}}, {"Controller cache flushed"}},
+        {"capture", none, {{"-AdpAEC", "-start", "-a0"}, {"-AdpAEC", "-stop", "-a0"}},
+         {"Advanced event capture stopped", "Advanced event capture started"}},
+        {"keys", secure,
+         {{"-CreateSecurityKey", "-SecurityKey", "Tessel!Key1", "-a0"}, {"-LDMakeSecure", "-L0", "-a0"}},
+         {"VD 00/0 is now secured", "Controller security key created"}},
+        {"key destroyed", secure,
+         {{"-CreateSecurityKey", "-SecurityKey", "Tessel!Key1", "-a0"}, {"-DestroySecurityKey", "-Force", "-a0"}},
+         {"Controller security key destroyed", "Controller security key created"}},
+        {"erase", erasable, {{"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:6]", "-Force", "-a0"}},
+         {"Secure erase started on PD 0e(e0xfc/s6)"}},
+        {"patrol read", none, {{"-AdpPR", "-Start", "-a0"}, {"-AdpPR", "-Stop", "-a0"}},
+         {"Patrol Read stopped", "Patrol Read started"}},
+        {"terminal log", none, {{"-FwTermLog", "-BBUoff", "-a0"}, {"-FwTermLog", "-Clear", "-a0"}},
+         {"Terminal log cleared", "Terminal log no longer kept on battery"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        clitest::CliRun run;
+        row.prepare(run);
+        for (const auto& command : row.commands) {
+            const clitest::Result r = run.run(command);
+            ASSERT_EQ(r.exitCode, 0) << r.out;
+        }
+        const clitest::Result r = run.run(
+            {"-AdpEventLog", "-GetLatest", std::to_string(row.latest.size()), "-f", "ev.txt", "-a0"});
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const std::string file = run.readFile("ev.txt");
+        std::size_t at = 0;
+        for (const std::string& text : row.latest) {
+            at = file.find("Event Description: " + text + "\n", at);
+            EXPECT_NE(at, std::string::npos) << text << " in\n" << file;
+            if (at == std::string::npos) break;
+        }
+    }
+}
+
 // The forward walk reads 128 records at a time and no further than the
 // newest event.
 TEST_F(PinnedTimeZone, TheForwardWalkReadsInChunksUpToTheNewest) {
@@ -216,17 +326,18 @@ TEST_F(PinnedTimeZone, TheOutputFileIsNoLinkAndNoDirectory) {
     struct Refusal {
         const char* what;
         std::vector<std::string> args;
-        void (*make)(const clitest::CliRun& run);
+        void (*make)(clitest::CliRun& run);
     } cases[] = {
         {"link to another file", {"-GetEvents", "-f", "ev.txt", "-a0"},
-         [](const clitest::CliRun& run) {
+         [](clitest::CliRun& run) {
              run.writeFile("other.txt", "keep me\n");
              ASSERT_EQ(::symlink(run.path("other.txt").c_str(), run.path("ev.txt").c_str()), 0);
          }},
         {"directory", {"-GetLatest", "2", "-f", "ev.txt", "-a0"},
-         [](const clitest::CliRun& run) { ASSERT_EQ(::mkdir(run.path("ev.txt").c_str(), 0700), 0); }},
+         [](clitest::CliRun& run) { ASSERT_EQ(::mkdir(run.path("ev.txt").c_str(), 0700), 0); }},
         {"link, for the inconsistency search", {"-GetCCIncon", "-f", "ev.txt", "-LALL", "-a0"},
-         [](const clitest::CliRun& run) {
+         [](clitest::CliRun& run) {
+             run.writeState(withCleanCheck(run));
              run.writeFile("other.txt", "keep me\n");
              ASSERT_EQ(::symlink(run.path("other.txt").c_str(), run.path("ev.txt").c_str()), 0);
          }},

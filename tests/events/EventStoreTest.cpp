@@ -178,13 +178,13 @@ TEST(EventStore, ClearKeepsTheDeletedEventsBelowItsMarker) {
     tarnsim::SimStateStore::forgetCache();
     Reply info = read(0, FwCmd::kCtrlGetEventLogInfo);
     ASSERT_EQ(info.status, 0u);
-    EXPECT_EQ(u32(info.data, 0), 6u) << "newest: the clear";
+    EXPECT_EQ(u32(info.data, 0), 5u) << "newest: the clear";
     EXPECT_EQ(u32(info.data, 4), 1u) << "oldest";
-    EXPECT_EQ(u32(info.data, 8), 6u) << "clear marker";
-    const std::vector<_CV_EVT_DETAIL> since = list(6, 0x0000FFFF, 8);
+    EXPECT_EQ(u32(info.data, 8), 5u) << "clear marker";
+    const std::vector<_CV_EVT_DETAIL> since = list(5, 0x0000FFFF, 8);
     ASSERT_EQ(since.size(), 1u);
     EXPECT_STREQ(since[0].description, "Event log cleared");
-    EXPECT_EQ(list(1, 0x0000FFFF, 8).size(), 6u);
+    EXPECT_EQ(list(1, 0x0000FFFF, 8).size(), 5u);
 }
 
 // A full log drops its oldest event for a new one.
@@ -257,33 +257,33 @@ TEST(EventStore, ChangesOfDrivesAndLogicalDrivesAreLogged) {
 
     const json ev = eventsOf(dir);
     const json expected = json::parse(R"json([
-      {"seqNum": 6, "code": "0x00000072", "locale": 2, "class": 1, "argType": 15,
+      {"seqNum": 5, "code": "0x00000072", "locale": 2, "class": 1, "argType": 15,
        "args": {"deviceId": 9, "enclIndex": 0, "slotNumber": 1, "prevState": 24, "newState": 16},
-       "text": "State change on drive 9 (enclosure 252, slot 1) from online to offline"},
-      {"seqNum": 7, "code": "0x00000051", "locale": 1, "class": 1, "argType": 8,
+       "text": "State change on PD 09(e0xfc/s1) from ONLINE(18) to OFFLINE(10)"},
+      {"seqNum": 6, "code": "0x00000051", "locale": 1, "class": 1, "argType": 8,
        "args": {"targetId": 0, "ldIndex": 0, "ldFlags": 0, "prevState": 3, "newState": 2},
-       "text": "State change on logical drive 0 from optimal to degraded"},
-      {"seqNum": 8, "code": "0x00000072", "locale": 2, "class": 1, "argType": 15,
+       "text": "State change on VD 00/0 from OPTIMAL(3) to DEGRADED(2)"},
+      {"seqNum": 7, "code": "0x00000072", "locale": 2, "class": 1, "argType": 15,
        "args": {"deviceId": 9, "enclIndex": 0, "slotNumber": 1, "prevState": 16, "newState": 1},
-       "text": "State change on drive 9 (enclosure 252, slot 1) from offline to unconfigured-bad"},
-      {"seqNum": 9, "code": "0x00000072", "locale": 2, "class": 0, "argType": 15,
+       "text": "State change on PD 09(e0xfc/s1) from OFFLINE(10) to UNCONFIGURED_BAD(1)"},
+      {"seqNum": 8, "code": "0x00000072", "locale": 2, "class": 0, "argType": 15,
        "args": {"deviceId": 13, "enclIndex": 0, "slotNumber": 5, "prevState": 2, "newState": 20},
-       "text": "State change on drive 13 (enclosure 252, slot 5) from hotspare to rebuild"},
-      {"seqNum": 10, "code": "0x00000064", "locale": 2, "class": 0, "argType": 10,
+       "text": "State change on PD 0d(e0xfc/s5) from HOT SPARE(2) to REBUILD(14)"},
+      {"seqNum": 9, "code": "0x00000064", "locale": 2, "class": 0, "argType": 10,
        "args": {"deviceId": 13, "enclIndex": 0, "slotNumber": 5},
-       "text": "Rebuild started on drive 13 (enclosure 252, slot 5)"},
-      {"seqNum": 11, "code": "0x0000008B", "locale": 65, "class": 0, "argType": 2,
+       "text": "Rebuild started on PD 0d(e0xfc/s5)"},
+      {"seqNum": 10, "code": "0x0000008B", "locale": 65, "class": 0, "argType": 2,
        "args": {"targetId": 1, "ldIndex": 1, "ldFlags": 0},
-       "text": "Logical drive 1 deleted"},
-      {"seqNum": 12, "code": "0x00000072", "locale": 2, "class": 0, "argType": 15,
+       "text": "Deleted VD 01/1"},
+      {"seqNum": 11, "code": "0x00000072", "locale": 2, "class": 0, "argType": 15,
        "args": {"deviceId": 11, "enclIndex": 0, "slotNumber": 3, "prevState": 24, "newState": 0},
-       "text": "State change on drive 11 (enclosure 252, slot 3) from online to unconfigured-good"},
-      {"seqNum": 13, "code": "0x00000072", "locale": 2, "class": 0, "argType": 15,
+       "text": "State change on PD 0b(e0xfc/s3) from ONLINE(18) to UNCONFIGURED_GOOD(0)"},
+      {"seqNum": 12, "code": "0x00000072", "locale": 2, "class": 0, "argType": 15,
        "args": {"deviceId": 12, "enclIndex": 0, "slotNumber": 4, "prevState": 24, "newState": 0},
-       "text": "State change on drive 12 (enclosure 252, slot 4) from online to unconfigured-good"}
+       "text": "State change on PD 0c(e0xfc/s4) from ONLINE(18) to UNCONFIGURED_GOOD(0)"}
     ])json");
-    ASSERT_GE(ev.size(), 5u);
-    EXPECT_EQ(json(std::vector<json>(ev.begin() + 5, ev.end())), expected);
+    ASSERT_GE(ev.size(), 4u);
+    EXPECT_EQ(json(std::vector<json>(ev.begin() + 4, ev.end())), expected);
 }
 
 // A command logs only what it changed itself: a drive another program took
@@ -307,6 +307,6 @@ TEST(EventStore, AChangeWrittenByAnotherProgramIsNotLoggedAsACommandsOwn) {
     const json ev = eventsOf(dir);
     ASSERT_GT(ev.size(), before);
     for (std::size_t k = before; k < ev.size(); ++k)
-        EXPECT_EQ(ev[k]["text"].get<std::string>().find("drive 9 "), std::string::npos) << ev[k].dump();
-    EXPECT_EQ(ev[before]["text"], "Logical drive 1 deleted");
+        EXPECT_EQ(ev[k]["text"].get<std::string>().find("PD 09("), std::string::npos) << ev[k].dump();
+    EXPECT_EQ(ev[before]["text"], "Deleted VD 01/1");
 }

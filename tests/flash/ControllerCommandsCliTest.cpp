@@ -103,4 +103,42 @@ TEST(ControllerRestart, IsNotSentWhenTheControllerInformationCannotBeRead) {
     EXPECT_EQ(run.state().at("controllers").at(0).at("cycle").value("restarts", 0), 1) << "only the first run's";
 }
 
+// A shutdown or a restart is a clean shutdown and a start, which the
+// controller logs and marks: the next run's -GetSinceShutdown and
+// -GetSinceReboot start at them.
+TEST(ControllerCycle, ShutdownAndRestartAreLoggedAndMarked) {
+    struct Row {
+        std::vector<std::string> args;
+        nlohmann::json state;
+        const char* markers;  // shutdown and reboot markers after it
+        std::vector<std::string> sinceShutdown;
+    } rows[] = {
+        {{"-AdpShutDown", "-a0"}, nullptr, "Shutdown Seqnum: 0x00000005\nReboot Seqnum: 0x00000006\n",
+         {"Controller shutdown complete", "Firmware initialization started"}},
+        {{"-AdpRestart", "-a0"}, restartable(), "Shutdown Seqnum: 0x00000002\nReboot Seqnum: 0x00000003\n",
+         {"Controller shutdown complete", "Firmware initialization started"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args[0]);
+        clitest::CliRun run;
+        if (!row.state.is_null()) run.writeState(row.state);
+        const clitest::Result before = run.run({"-AdpEventLog", "-GetEventLogInfo", "-a0"});
+        EXPECT_NE(before.out.find("Shutdown Seqnum: 0x00000000\nReboot Seqnum: 0x00000001\n"), std::string::npos)
+            << before.out;
+        ASSERT_EQ(run.run(row.args).exitCode, 0);
+        const clitest::Result after = run.run({"-AdpEventLog", "-GetEventLogInfo", "-a0"});
+        EXPECT_NE(after.out.find(row.markers), std::string::npos) << after.out;
+        ASSERT_EQ(run.run({"-AdpEventLog", "-GetSinceShutdown", "-f", "ev.txt", "-a0"}).exitCode, 0);
+        const std::string file = run.readFile("ev.txt");
+        std::size_t at = 0;
+        for (const std::string& text : row.sinceShutdown) {
+            at = file.find("Event Description: " + text + "\n", at);
+            EXPECT_NE(at, std::string::npos) << text << " in\n" << file;
+        }
+        ASSERT_EQ(run.run({"-AdpEventLog", "-GetSinceReboot", "-f", "boot.txt", "-a0"}).exitCode, 0);
+        EXPECT_NE(run.readFile("boot.txt").find("Number of Events : 1\n"), std::string::npos)
+            << run.readFile("boot.txt");
+    }
+}
+
 }  // namespace

@@ -127,16 +127,37 @@ TEST_P(Flash, ChecksSendsAndReportsTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(Flash, Flash, ::testing::ValuesIn(kCases), clitest::goldenCaseName<FlashCase>);
 
-TEST(FlashImage, TheNextRunShowsTheNewVersion) {
-    clitest::CliRun run;
-    run.writeFile("fw.rom", newerImage());
-    ASSERT_EQ(run.run({"-AdpFwFlash", "-f", "fw.rom", "-a0"}).exitCode, 0);
-    const clitest::Result info = run.run({"-AdpAllInfo", "-a0"});
-    EXPECT_NE(info.out.find("FW Package Build: 12.5.0-0007\n"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("FW Version         : 3.150.00-2300\n"), std::string::npos) << info.out;
-    // The same image again is no newer than what the controller runs.
-    const clitest::Result again = run.run({"-AdpFwFlash", "-f", "fw.rom", "-a0"});
-    EXPECT_EQ(again.exitCode, 1);
+// A flashed image waits for the restart: the controller runs its old
+// firmware until it shuts down or restarts, then the new one; with online
+// activation at once.
+TEST(FlashImage, TheNewVersionRunsAfterTheRestart) {
+    struct Row {
+        const char* what;
+        std::vector<std::string> flash;
+        std::vector<std::string> restart;  // empty: none needed
+    } rows[] = {
+        {"shutdown", {"-AdpFwFlash", "-f", "fw.rom", "-a0"}, {"-AdpShutDown", "-a0"}},
+        {"restart", {"-AdpFwFlash", "-f", "fw.rom", "-a0"}, {"-AdpRestart", "-a0"}},
+        {"online", {"-AdpFwFlash", "-f", "fw.rom", "-ResetNow", "-a0"}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        clitest::CliRun run;
+        run.writeState(clitest::StateBuilder().controller(0).set("flash", {{"resetNow", true}}).json());
+        run.writeFile("fw.rom", newerImage());
+        ASSERT_EQ(run.run(row.flash).exitCode, 0);
+        if (!row.restart.empty()) {
+            const clitest::Result waiting = run.run({"-AdpAllInfo", "-a0"});
+            EXPECT_NE(waiting.out.find("FW Version         : 3.140.05-2170\n"), std::string::npos) << waiting.out;
+            ASSERT_EQ(run.run(row.restart).exitCode, 0);
+        }
+        const clitest::Result info = run.run({"-AdpAllInfo", "-a0"});
+        EXPECT_NE(info.out.find("FW Package Build: 12.5.0-0007\n"), std::string::npos) << info.out;
+        EXPECT_NE(info.out.find("FW Version         : 3.150.00-2300\n"), std::string::npos) << info.out;
+        // The same image again is no newer than what the controller runs.
+        const clitest::Result again = run.run({"-AdpFwFlash", "-f", "fw.rom", "-a0"});
+        EXPECT_EQ(again.exitCode, 1);
+    }
 }
 
 TEST(FlashImage, TheNextRunShowsTheNewModuleVersion) {

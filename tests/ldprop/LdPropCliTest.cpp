@@ -66,6 +66,8 @@ void noBattery(json& m) { ctrl(m)["battery"]["present"] = false; }
 void battery(json& m, unsigned type, unsigned fwStatus) {
     ctrl(m)["battery"]["type"] = type;
     ctrl(m)["battery"]["fwStatus"] = fwStatus;
+    // The remaining capacity is low below the gas gauge's alarm level.
+    if ((fwStatus & kCapacityLow) != 0) ctrl(m)["battery"]["remainingCapacityMah"] = 100;
 }
 
 // Power saving and protection information offered; logical drive 0 with PI

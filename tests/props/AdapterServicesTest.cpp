@@ -388,7 +388,7 @@ TEST(AdapterServices, PatrolReadWritesThrough) {
     EXPECT_EQ(pr->getPrState(), 0);
     EXPECT_EQ(pr->startPr(), 0);
     EXPECT_EQ(pr->getPrState(), 2);
-    EXPECT_EQ(pr->getPrNumIteration(), 1u);
+    EXPECT_EQ(pr->getPrNumIteration(), 0u) << "a pass counts once it completes";
     EXPECT_EQ(pr->suspendPr(), 0);
     EXPECT_EQ(pr->getPrState(), 3);
     EXPECT_EQ(pr->getPrNumPdComplete(), 0);
@@ -689,7 +689,7 @@ TEST(AdapterServices, EventCaptureControlAndItsStatusAnswers) {
 }
 
 // The firmware hands back the mask bits it applied; a mask with bits it
-// cannot apply is reported as not applied.
+// cannot apply is reported as not applied, and changes nothing.
 TEST(AdapterServices, EventCaptureFilterMasks) {
     Attached at(capturedEvents(1));
     const std::size_t before = at.run.journal().size();
@@ -701,7 +701,7 @@ TEST(AdapterServices, EventCaptureFilterMasks) {
     _CV_AEC_SETTINGS settings;
     ASSERT_EQ(at.adapter->showAECSettings(&settings), 0);
     EXPECT_EQ(settings.filterMaskHost, 0x0Cu);
-    EXPECT_EQ(settings.filterMaskFw, 0x31u);
+    EXPECT_EQ(settings.filterMaskFw, 0x30u) << "the failed mask left it as it was";
     EXPECT_EQ(sent(at.run, before).front(), "0x01180100 04 00 00 00 00 00 00 00 0F 00 00 00");
 
     Attached failing(capturedEvents(1));

@@ -164,7 +164,7 @@ TEST(AdpGetProp, ValuesShownByTheirTexts) {
         {{{"battery", {{"fwStatus", 1u << 10}}}},
          "WBSupport",
          "Battery needs replacement\n\nAdapter 0: Write Back is not possible now\n"},
-        {{{"battery", {{"fwStatus", 1u << 11}}}},
+        {{{"battery", {{"remainingCapacityMah", 100}}}},
          "WBSupport",
          "Battery capacity is below the threshold value\n\nAdapter 0: Write Back is not possible now\n"},
     };

@@ -84,13 +84,21 @@ TEST(PatrolRead, SettingsReachTheControllerAsTheFirmwareKeepsThem) {
     EXPECT_EQ(run.state()["controllers"][0]["prExecFreq"], 0xFFFFFFFFu);
 }
 
-// A stop of a disabled patrol read: the firmware answers 39, the program
-// says "stopped" and ends with that status; a stop with none running sends
-// nothing.
+// Disabling a running patrol read stops it. A stop of a disabled patrol
+// read that a state file still shows running: the firmware answers 39, the
+// program says "stopped" and ends with that status; a stop with none
+// running sends nothing.
 TEST(PatrolRead, StopOfADisabledPatrolReadEndsWithItsStatus) {
+    clitest::CliRun stopped;
+    ASSERT_EQ(stopped.run(words("-AdpPR -Start -a0")).exitCode, 0);
+    ASSERT_EQ(stopped.run(words("-AdpPR -Dsbl -a0")).exitCode, 0);
+    EXPECT_EQ(stopped.state()["controllers"][0]["prState"], 0) << "never disabled and active";
+
     clitest::CliRun run;
-    ASSERT_EQ(run.run(words("-AdpPR -Start -a0")).exitCode, 0);
-    ASSERT_EQ(run.run(words("-AdpPR -Dsbl -a0")).exitCode, 0);
+    nlohmann::json state = run.state();
+    state["controllers"][0]["prOpMode"] = 2;
+    state["controllers"][0]["prState"] = 2;
+    run.writeState(state);
     const clitest::Result r = run.run(words("-AdpPR -Stop -a0"));
     EXPECT_EQ(r.out.find("Adapter 0: Patrol Read is stopped.\n"), clitest::acceptedLine().size());
     EXPECT_EQ(r.exitCode, 39);
@@ -145,3 +153,82 @@ TEST(PatrolRead, LeapDaysOfYearsDivisibleByFourAreTaken) {
 }
 
 }  // namespace
+
+// A patrol read reads the online drives with the clock, two at a time (the
+// built-in prMaxPd), an hour each: the drive record of the drive it reads
+// shows it, the others do not; after the last one the pass is complete,
+// counted and logged, and the patrol read stops.
+TEST(PatrolRead, APassMovesDriveByDriveWithTheClockAndCompletes) {
+    clitest::CliRun run;
+    ASSERT_EQ(run.run(words("-AdpPR -Start -a0")).exitCode, 0);
+    auto later = [&run](std::uint32_t secs) {
+        nlohmann::json state = run.state();
+        state["controllers"][0]["fwTime"] = state["controllers"][0]["fwTime"].get<std::uint32_t>() + secs;
+        run.writeState(state);
+    };
+    // Half an hour in: the first two online drives (slots 0 and 1) are read.
+    later(1800);
+    const std::string log = run.run(words("-AdpAlILog -a0")).out;
+    const std::size_t slot1 = log.find("Slot Number          1");
+    const std::size_t slot2 = log.find("Slot Number          2");
+    ASSERT_NE(slot1, std::string::npos);
+    ASSERT_NE(slot2, std::string::npos);
+    const std::string progress = "Patrol Read in progress             : Progress = 49; Elapsed Seconds = 1800";
+    EXPECT_LT(log.find(progress), slot1) << log;
+    EXPECT_LT(log.find(progress, slot1), slot2) << log;
+    EXPECT_EQ(log.find("Patrol Read in progress", slot2), std::string::npos) << "the other drives wait";
+    EXPECT_NE(run.run(words("-AdpPR -Info -a0")).out.find("Current State: Active"), std::string::npos);
+    EXPECT_EQ(run.state()["controllers"][0]["prIterations"], 0);
+
+    // Five online drives, two at a time: three hours in all.
+    later(3 * 3600);
+    const std::string info = run.run(words("-AdpPR -Info -a0")).out;
+    EXPECT_NE(info.find("Number of iterations completed: 1 "), std::string::npos) << info;
+    EXPECT_EQ(info.find("Current State: Active"), std::string::npos) << info;
+    ASSERT_EQ(run.run(words("-AdpEventLog -GetLatest 1 -f ev.txt -a0")).exitCode, 0);
+    EXPECT_NE(run.readFile("ev.txt").find("Event Description: Patrol Read complete\n"), std::string::npos)
+        << run.readFile("ev.txt");
+}
+
+// The consistency-check schedule starts a check of the logical drives it
+// covers when its start time passes, and moves its next start on; the
+// battery's automatic learn starts when its next learn time passes, which
+// moves on by the period.
+TEST(ClockSchedules, StartWhenTheirTimePasses) {
+    clitest::CliRun run;
+    nlohmann::json state = run.state();
+    nlohmann::json& c = state["controllers"][0];
+    const std::uint32_t now = c["fwTime"].get<std::uint32_t>();
+    c["ccOpMode"] = 2;
+    c["ccExcluded"] = {1};
+    c["ccNextExec"] = now + 60;
+    c["ccExecFreq"] = 86400;
+    run.writeState(state);
+    ASSERT_EQ(run.run(words("-AdpCcSched -Info -a0")).exitCode, 0);
+    EXPECT_FALSE(run.state()["controllers"][0]["logicalDrives"][0]["operations"].contains("cc")) << "not yet";
+
+    state = run.state();
+    state["controllers"][0]["fwTime"] = now + 120;
+    run.writeState(state);
+    ASSERT_EQ(run.run(words("-AdpCcSched -Info -a0")).exitCode, 0);
+    nlohmann::json after = run.state()["controllers"][0];
+    EXPECT_TRUE(after["logicalDrives"][0]["operations"].contains("cc")) << after["logicalDrives"][0].dump();
+    EXPECT_FALSE(after["logicalDrives"][1]["operations"].contains("cc")) << "excluded";
+    EXPECT_EQ(after["ccNextExec"], now + 60 + 86400);
+    ASSERT_EQ(run.run(words("-AdpEventLog -GetLatest 1 -f ev.txt -a0")).exitCode, 0);
+    EXPECT_NE(run.readFile("ev.txt").find("Consistency Check started on VD 00/0\n"), std::string::npos);
+
+    // The built-in battery learns every 28 days from 2026-12-31 04:00.
+    const std::uint32_t learnAt = after["battery"]["nextLearnTime"].get<std::uint32_t>();
+    state = run.state();
+    state["controllers"][0]["fwTime"] = learnAt + 60;
+    state["controllers"][0]["ccOpMode"] = 0;
+    run.writeState(state);
+    const clitest::Result status = run.run(words("-AdpBbuCmd -GetBbuStatus -a0"));
+    EXPECT_NE(status.out.find("Learn Cycle Active                      : Yes"), std::string::npos) << status.out;
+    after = run.state()["controllers"][0];
+    EXPECT_EQ(after["battery"]["learning"], true);
+    EXPECT_EQ(after["battery"]["nextLearnTime"], learnAt + 2419200u);
+    ASSERT_EQ(run.run(words("-AdpEventLog -GetLatest 3 -f ev.txt -a0")).exitCode, 0);
+    EXPECT_NE(run.readFile("ev.txt").find("Battery relearn started\n"), std::string::npos) << run.readFile("ev.txt");
+}

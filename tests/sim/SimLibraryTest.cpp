@@ -223,7 +223,7 @@ TEST(SimLibrary, EventLogIsReadPagedAndCleared) {
     SimDir dir;
     Reply info = read(0, FwCmd::kCtrlGetEventLogInfo);
     ASSERT_EQ(info.status, 0u);
-    EXPECT_EQ(u32(info.data, 0), 5u) << "newest";
+    EXPECT_EQ(u32(info.data, 0), 4u) << "newest";
     EXPECT_EQ(u32(info.data, 4), 1u) << "oldest";
 
     std::vector<std::uint8_t> all(12, 0);
@@ -232,7 +232,7 @@ TEST(SimLibrary, EventLogIsReadPagedAndCleared) {
     std::memcpy(&all[4], &everything, 4);
     Reply count = read(0, FwCmd::kCtrlGetEventCount, 0, all);
     ASSERT_EQ(count.status, 0u);
-    EXPECT_EQ(u32(count.data, 0), 4u);
+    EXPECT_EQ(u32(count.data, 0), 3u);
 
     Reply page = read(0, FwCmd::kCtrlGetEvents, 8 + 2 * 256, all);
     ASSERT_EQ(page.status, 0u);
@@ -241,23 +241,23 @@ TEST(SimLibrary, EventLogIsReadPagedAndCleared) {
     EXPECT_EQ(u32(page.data, 8 + 256), 3u);
     EXPECT_EQ(text(page.data, 8 + 128, 128), "Battery Present");
 
-    // A clear logs itself as event 6 and marks it; the events before it are
+    // A clear logs itself as event 5 and marks it; the events before it are
     // deleted but kept for a host that reads from the oldest on.
     ASSERT_EQ(dcmd(0, FwCmd::kCtrlClearEventLog, 0, 0).status, 0u);
     std::vector<std::uint8_t> afterClear(12, 0);
-    const std::uint32_t next = 7;
+    const std::uint32_t next = 6;
     std::memcpy(&afterClear[0], &next, 4);
     std::memcpy(&afterClear[4], &everything, 4);
     EXPECT_EQ(read(0, FwCmd::kCtrlGetEventCount, 0, afterClear).status, 35u) << "no event since the clear";
     count = read(0, FwCmd::kCtrlGetEventCount, 0, all);
     ASSERT_EQ(count.status, 0u);
-    EXPECT_EQ(u32(count.data, 0), 5u) << "events 2 to 5 and the clear";
+    EXPECT_EQ(u32(count.data, 0), 4u) << "events 2 to 4 and the clear";
     info = read(0, FwCmd::kCtrlGetEventLogInfo);
-    EXPECT_EQ(u32(info.data, 8), 6u) << "cleared at the clear's own event";
+    EXPECT_EQ(u32(info.data, 8), 5u) << "cleared at the clear's own event";
 
     // The next run reads the sequence numbers back from the state file.
     tarnsim::SimStateStore::forgetCache();
     EXPECT_EQ(read(0, FwCmd::kCtrlGetEventLogInfo).data, info.data);
-    EXPECT_EQ(u32(info.data, 0), 6u) << "newest: the clear";
+    EXPECT_EQ(u32(info.data, 0), 5u) << "newest: the clear";
     EXPECT_EQ(u32(info.data, 4), 1u) << "oldest: the deleted events stay";
 }

@@ -341,5 +341,7 @@ TEST(SimRecords, BatteryRecordsFollowTheBattery) {
     EXPECT_EQ(std::string(d.begin() + 26, d.begin() + 30), "TBU2");
 
     c.family<SimBattery>().present = false;
-    EXPECT_EQ(SimBattery::statusRecord(c), Bytes(64, 0)) << "no battery: type 0";
+    Bytes missing(64, 0);
+    missing[8] = 1;
+    EXPECT_EQ(SimBattery::statusRecord(c), missing) << "no battery: type 0, the pack missing";
 }
