@@ -79,6 +79,9 @@ TEST(FirmwareImages, TheSimulatedControllerAndDriveTakeThem) {
     EXPECT_EQ(run.run({"-AdpFwFlash", "-f", "fw.rom", "-a0"}).exitCode, 0);
     EXPECT_EQ(run.run({"-AdpFwFlash", "-f", "module.rom", "-FWTYPE", "1", "-a0"}).exitCode, 0);
     EXPECT_EQ(run.run({"-PdFwDownload", "-PhysDrv[252:6]", "-f", "drive-TA05.bin", "-a0"}).exitCode, 0);
+    // The flashed controller firmware runs once the controller restarts
+    // (this one cannot restart alone: a shutdown, as at a reboot).
+    EXPECT_EQ(run.run({"-AdpShutDown", "-a0"}).exitCode, 0);
     const std::string info = run.run({"-AdpAllInfo", "-a0"}).out;
     EXPECT_NE(info.find("FW Package Build: 12.5.0-0007\n"), std::string::npos) << info;
     EXPECT_NE(info.find("FW Version         : 3.150.00-2300\n"), std::string::npos) << info;
