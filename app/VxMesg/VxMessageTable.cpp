@@ -42,3 +42,16 @@ char const* VxMessageTable::find(std::uint32_t messageId) {
     }
     return nullptr;
 }
+
+std::vector<std::uint32_t> VxMessageTable::idsDefinedTwice() {
+    std::vector<std::uint32_t> ids;
+    for (Registered const& table : registry()) {
+        for (std::size_t i = 0; i < table.count; ++i) ids.push_back(table.rows[i].messageID);
+    }
+    std::sort(ids.begin(), ids.end());
+    std::vector<std::uint32_t> twice;
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        if (ids[i] == ids[i - 1] && (twice.empty() || twice.back() != ids[i])) twice.push_back(ids[i]);
+    }
+    return twice;
+}

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct _Message {
     std::uint32_t messageID;
@@ -29,6 +30,11 @@ public:
 
     // Text of the first row with the id, or null when no table has it.
     static char const* find(std::uint32_t messageId);
+
+    // The ids that more than one row defines, over every registered table,
+    // in ascending order: each id must be defined once, or which text
+    // prints depends on the order the tables registered in.
+    static std::vector<std::uint32_t> idsDefinedTwice();
 
 private:
     _Message const* rows_;

@@ -144,6 +144,12 @@ TEST(LdOpsCli, OperationsAndTheirProgress) {
          {at({"-LDCC", "-ShowProg", "-LALL", "-a0"}), at({"-LDBI", "-ShowProg", "-LALL", "-a0"}),
           at({"-LDInit", "-ShowProg", "-LALL", "-a0"}), at({"-LDBI", "-Resume", "-LALL", "-a0"}),
           at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 60)}},
+        // A drive that is not started or not found fails the command; the
+        // drives after it are still handled.
+        {"some_drives_not_started",
+         machine([](json& m) { ldOf(m, 0)["operations"] = {{"cc", 100}}; }),
+         {at({"-LDCC", "-Start", "-L0,1", "-a0"}), at({"-LDCC", "-ShowProg", "-L5,1", "-a0"}),
+          at({"-LDCC", "-Start", "-LALL", "-a0"})}},
         // A suspended initialisation still shows how far it is.
         {"init_suspended",
          machine([](json& m) {

@@ -2,7 +2,9 @@
 // -CfgQuicktierDel, -CfgClr, -GetPreservedCacheList and
 // -DiscardPreservedCache (the tree's own lines 0x35011, 0x35012, 0x35017 to
 // 0x3501D, the logical-drive lines 0x32001, 0x32005, 0x32006, 0x32405 and
-// 0x32406 are shared with other commands and live with them).
+// 0x32406, the operating-system line 0x36067 of the creation commands and
+// the -force warning 0x3610D of the security commands are shared with other
+// commands and live with them).
 #include "VxMessageTable.h"
 
 static const _Message kRows[] = {
@@ -16,12 +18,8 @@ static const _Message kRows[] = {
     {0x36063, "blocks(%s)\n"},
     {0x32201, "Adapter %d: Deleted Virtual Drive-%d(target id-%d)\n"},
     {0x32202, "Adapter %d: Failed to delete Virtual Drive-%d\n"},
-    {0x36067, "Failed while adding the configuration to OS.\n"},
     {0x35001, "Adapter %d: Configuration is Cleared.\n"},
     {0x35002, "Adapter %d: Failed to Clear Configuration.\n"},
-    {0x3610D,
-     "Performing this operation will result in data corruption or data lost, use -force option if you are sure to "
-     "perform this operation. \n"},
     {0x32007, "Adapter %d: No Virtual Drive has Preserved Cache Data.\n"},
     {0x3200B, "Virtual Drive(Target ID %02d): %s.\n"},
     {0x32008, "Virtual Drive(Target ID %02d): Doesn't have Preserved Cache Data.\n"},

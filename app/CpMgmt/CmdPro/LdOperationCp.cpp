@@ -126,21 +126,24 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
         return -1;
     }
 
+    // Every selected drive is tried; a drive that failed fails the command
+    // even when a later one succeeds (the first failure is the result).
     int result = 0;
     for (unsigned char number : numbers) {
+        int status = 0;
         if (!rm->isTargetIdValid(number, false)) {
             PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
-            result = -1;
-            continue;
+            status = -1;
+        } else {
+            VirtualDisk* vd = nullptr;
+            status = lookUp(rm, number, &vd);
+            if (status != 0) {
+                PRINT_MESSAGE(0x35017, "VD object");
+            } else {
+                status = processLd(displayId, *po, vd, number);
+            }
         }
-        VirtualDisk* vd = nullptr;
-        const int status = lookUp(rm, number, &vd);
-        if (status != 0) {
-            PRINT_MESSAGE(0x35017, "VD object");
-            result = status;
-            continue;
-        }
-        result = processLd(displayId, *po, vd, number);
+        if (result == 0) result = status;
     }
     return result;
 }
@@ -199,12 +202,13 @@ int LdOperationCp::startOperation(int displayId, const LdOperationParsedObject& 
     switch (po.getTokenId()) {
         case TOKEN_LDCC: {
             // A query that fails is not an answer: its status is the
-            // outcome.
+            // outcome. A check the firmware does not allow now is not
+            // started, and that fails the drive's outcome.
             bool valid = false;
             status = vd->isVdValidToStartCC(&valid);
             if (status != 0 || !valid) {
                 PRINT_MESSAGE(0x36042, displayId, static_cast<int>(ldNumber));
-                return status;
+                return status != 0 ? status : -1;
             }
             // A state that cannot be read counts as not consistent.
             U8 consistent = 0;
