@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <time.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,11 +27,26 @@ int brevantMain(int argc, char** argv);
 extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __start___sancov_cntrs[];
 extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __stop___sancov_cntrs[];
 
+namespace {
+
+// Set in the child that runs the program.
+bool gInChild = false;
+
+}  // namespace
+
 // The program waits between tries of a drive's spin-up that firmware
 // answers "in progress"; a fuzzed reply says so at will. The run does not
 // wait: this definition takes the place of the C library's for the
-// program built into the target.
-extern "C" unsigned int sleep(unsigned int) { return 0; }
+// program built into the target. Only the child's sleep returns at once:
+// the fuzzer's own threads in the parent (its memory watch sleeps a second
+// between looks) wait as asked, else they spin and take a core.
+extern "C" unsigned int sleep(unsigned int seconds) {
+    if (gInChild) return 0;
+    struct timespec want = {static_cast<time_t>(seconds), 0};
+    struct timespec left = {0, 0};
+    if (::nanosleep(&want, &left) == 0) return 0;
+    return static_cast<unsigned int>(left.tv_sec);
+}
 
 namespace {
 
@@ -69,6 +85,7 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
     const pid_t pid = ::fork();
     if (pid < 0) std::abort();
     if (pid == 0) {
+        gInChild = true;
         ::close(fds[0]);
         gDonePipe = fds[1];
         std::atexit(signalDone);
