@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <time.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,11 +157,71 @@ const Base& base() {
 
 }  // namespace
 
+namespace {
+
+const char kState[] = "state.json";
+const char kLock[] = "state.json.lock";
+// A second name of the state file as written, kept between runs: a run
+// that saves replaces the state file with a new one, and this name puts the
+// old one back unchanged.
+const char kKept[] = "state.json.kept";
+
+bool (*gLoadState)() = nullptr;
+
+// The state file as last written and read: its identity, and the save
+// counter of its lock file then.
+struct Kept {
+    bool valid = false;
+    struct stat st;
+    std::uint64_t generation = 0;
+};
+Kept gKept;
+
+bool sameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+std::string inWorkDir(const char* name) { return FuzzWorkDir::path() + "/" + name; }
+
+// The save counter at the start of the lock file (0 when there is none).
+bool lockCounter(std::uint64_t* value, bool write) {
+    const int fd = ::open(inWorkDir(kLock).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const ssize_t n = write ? ::pwrite(fd, value, sizeof *value, 0) : ::pread(fd, value, sizeof *value, 0);
+    ::close(fd);
+    return n == static_cast<ssize_t>(sizeof *value);
+}
+
+// Puts the kept state file back and the lock file's counter as it was;
+// false when either is no longer as written.
+bool restoreKeptState() {
+    if (!gKept.valid) return false;
+    struct stat st;
+    if (::lstat(inWorkDir(kKept).c_str(), &st) != 0 || !sameIdentity(st, gKept.st)) return false;
+    std::uint64_t g = gKept.generation;
+    if (!lockCounter(&g, true)) return false;
+    return ::link(inWorkDir(kKept).c_str(), inWorkDir(kState).c_str()) == 0;
+}
+
+}  // namespace
+
+void ProgramRun::setStateLoader(bool (*load)()) { gLoadState = load; }
+
 void ProgramRun::prepare() {
     const Base& b = base();
     static const std::vector<std::pair<std::string, std::string>> files = sweepfiles::files();
-    FuzzWorkDir::clear();
-    FuzzWorkDir::writeFile("state.json", b.state);
+    FuzzWorkDir::clearExcept({kKept, kLock});
+    if (!restoreKeptState()) {
+        // The lock file stays: the simulator in this process keeps it open.
+        gKept.valid = false;
+        FuzzWorkDir::clearExcept({kLock});
+        FuzzWorkDir::writeFile(kState, b.state);
+        if (gLoadState != nullptr && gLoadState() && ::lstat(inWorkDir(kState).c_str(), &gKept.st) == 0 &&
+            lockCounter(&gKept.generation, false) &&
+            ::link(inWorkDir(kState).c_str(), inWorkDir(kKept).c_str()) == 0)
+            gKept.valid = true;
+    }
     FuzzWorkDir::writeFile("saved.cfg", b.savedConfig);
     for (const auto& f : files) FuzzWorkDir::writeFile(f.first, f.second);
 }
