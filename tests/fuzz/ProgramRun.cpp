@@ -67,16 +67,34 @@ unsigned char* sharedCounters() {
     return shared;
 }
 
-// Written by the child once the entry returned or the program called exit.
+// Written by the child once the entry returned (kReturned: nothing but
+// _exit follows) or the program called exit (kExiting: the exit handlers
+// registered before this one still run).
 int gDonePipe = -1;
+const char kExiting = 1;
+const char kReturned = 2;
 
-void signalDone() {
+void signalDone(char how) {
     if (gDonePipe < 0) return;
     if (unsigned char* shared = sharedCounters()) std::memcpy(shared, __start___sancov_cntrs, counterBytes());
-    const char ok = 1;
-    ssize_t n = ::write(gDonePipe, &ok, 1);
+    ssize_t n = ::write(gDonePipe, &how, 1);
     (void)n;
     gDonePipe = -1;
+}
+
+void signalExiting() { signalDone(kExiting); }
+
+// A child that returned from the entry and has only to end: the kernel's
+// teardown of its memory (large under the sanitizers) goes on while this
+// process goes on, and the child is reaped before the next one starts.
+pid_t gEnding = 0;
+
+void reapEnding() {
+    if (gEnding == 0) return;
+    int status = 0;
+    while (::waitpid(gEnding, &status, 0) < 0 && errno == EINTR) {
+    }
+    gEnding = 0;
 }
 
 // Runs the entry in a child; true when the child came back from it.
@@ -84,13 +102,14 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
     int fds[2];
     if (::pipe(fds) != 0) std::abort();
     unsigned char* shared = sharedCounters();
+    reapEnding();
     const pid_t pid = ::fork();
     if (pid < 0) std::abort();
     if (pid == 0) {
         gInChild = true;
         ::close(fds[0]);
         gDonePipe = fds[1];
-        std::atexit(signalDone);
+        std::atexit(signalExiting);
         int null = ::open("/dev/null", O_RDWR);
         if (null < 0 || ::chdir(FuzzWorkDir::path().c_str()) != 0) _exit(126);
         ::dup2(null, 0);
@@ -102,7 +121,7 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
         for (auto& a : all) argv.push_back(&a[0]);
         argv.push_back(nullptr);
         brevantMain(static_cast<int>(all.size()), argv.data());
-        signalDone();
+        signalDone(kReturned);
         _exit(0);
     }
     ::close(fds[1]);
@@ -111,10 +130,16 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
     while ((n = ::read(fds[0], &done, 1)) < 0 && errno == EINTR) {
     }
     ::close(fds[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    bool came = false;
+    if (n == 1 && done == kReturned) {
+        gEnding = pid;
+        came = true;
+    } else {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        came = n == 1 && WIFEXITED(status);
     }
-    const bool came = n == 1 && WIFEXITED(status);
     if (came && shared != nullptr) {
         unsigned char* mine = __start___sancov_cntrs;
         for (std::size_t i = 0; i < counterBytes(); ++i)
