@@ -97,6 +97,16 @@ void reapEnding() {
     gEnding = 0;
 }
 
+// Takes over the child's coverage counters. Not itself instrumented: the
+// loop runs over every counter of the program after each run, and its own
+// compares would only add to what the fuzzer sifts.
+__attribute__((no_sanitize("coverage"))) void takeCounters(const unsigned char* shared) {
+    unsigned char* mine = __start___sancov_cntrs;
+    const std::size_t n = counterBytes();
+    for (std::size_t i = 0; i < n; ++i)
+        if (shared[i] > mine[i]) mine[i] = shared[i];
+}
+
 // Runs the entry in a child; true when the child came back from it.
 bool runChild(const std::vector<std::string>& args, bool quiet) {
     int fds[2];
@@ -140,11 +150,7 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
         }
         came = n == 1 && WIFEXITED(status);
     }
-    if (came && shared != nullptr) {
-        unsigned char* mine = __start___sancov_cntrs;
-        for (std::size_t i = 0; i < counterBytes(); ++i)
-            if (shared[i] > mine[i]) mine[i] = shared[i];
-    }
+    if (came && shared != nullptr) takeCounters(shared);
     return came;
 }
 
