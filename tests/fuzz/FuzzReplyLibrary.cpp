@@ -12,9 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "SimLibrary.h"
+#include "SimStateStore.h"
 
 namespace {
 
@@ -62,6 +64,15 @@ extern "C" __attribute__((visibility("default"))) void FuzzReplySetData(const st
     gData = data;
     gSize = size;
     gPos = 0;
+}
+
+// Reads the state file ($TARNSIM_STATE) into the simulator's machine of this
+// process, as a command would; a child forked afterwards finds the machine
+// parsed and uses it while the file is unchanged. 1 when it was read.
+extern "C" __attribute__((visibility("default"))) int FuzzReplyLoadState() {
+    tarnsim::SimStateStore store(tarnsim::SimStateStore::defaultPath());
+    std::string error;
+    return store.lockAndLoad(error) ? 1 : 0;
 }
 
 extern "C" __attribute__((visibility("default"))) std::uint32_t ProcessLibCommand(void* packet) {

@@ -1,5 +1,6 @@
 #include "FuzzWorkDir.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,12 +16,13 @@ namespace {
 std::string gPath;
 pid_t gOwner = 0;
 
-void removeEntries(const std::string& dir) {
+void removeEntries(const std::string& dir, const std::vector<std::string>& keep = {}) {
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) return;
     while (struct dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
+        if (std::find(keep.begin(), keep.end(), name) != keep.end()) continue;
         const std::string p = dir + "/" + name;
         struct stat st;
         if (::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -65,6 +67,8 @@ const std::string& FuzzWorkDir::path() {
 }
 
 void FuzzWorkDir::clear() { removeEntries(path()); }
+
+void FuzzWorkDir::clearExcept(const std::vector<std::string>& keep) { removeEntries(path(), keep); }
 
 void FuzzWorkDir::writeFile(const std::string& name, const std::string& text) {
     std::ofstream out(path() + "/" + name, std::ios::binary | std::ios::trunc);

@@ -1,12 +1,15 @@
 #include "ProgramRun.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <time.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,11 +29,26 @@ int brevantMain(int argc, char** argv);
 extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __start___sancov_cntrs[];
 extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __stop___sancov_cntrs[];
 
+namespace {
+
+// Set in the child that runs the program.
+bool gInChild = false;
+
+}  // namespace
+
 // The program waits between tries of a drive's spin-up that firmware
 // answers "in progress"; a fuzzed reply says so at will. The run does not
 // wait: this definition takes the place of the C library's for the
-// program built into the target.
-extern "C" unsigned int sleep(unsigned int) { return 0; }
+// program built into the target. Only the child's sleep returns at once:
+// the fuzzer's own threads in the parent (its memory watch sleeps a second
+// between looks) wait as asked, else they spin and take a core.
+extern "C" unsigned int sleep(unsigned int seconds) {
+    if (gInChild) return 0;
+    struct timespec want = {static_cast<time_t>(seconds), 0};
+    struct timespec left = {0, 0};
+    if (::nanosleep(&want, &left) == 0) return 0;
+    return static_cast<unsigned int>(left.tv_sec);
+}
 
 namespace {
 
@@ -49,16 +67,44 @@ unsigned char* sharedCounters() {
     return shared;
 }
 
-// Written by the child once the entry returned or the program called exit.
+// Written by the child once the entry returned (kReturned: nothing but
+// _exit follows) or the program called exit (kExiting: the exit handlers
+// registered before this one still run).
 int gDonePipe = -1;
+const char kExiting = 1;
+const char kReturned = 2;
 
-void signalDone() {
+void signalDone(char how) {
     if (gDonePipe < 0) return;
     if (unsigned char* shared = sharedCounters()) std::memcpy(shared, __start___sancov_cntrs, counterBytes());
-    const char ok = 1;
-    ssize_t n = ::write(gDonePipe, &ok, 1);
+    ssize_t n = ::write(gDonePipe, &how, 1);
     (void)n;
     gDonePipe = -1;
+}
+
+void signalExiting() { signalDone(kExiting); }
+
+// A child that returned from the entry and has only to end: the kernel's
+// teardown of its memory (large under the sanitizers) goes on while this
+// process goes on, and the child is reaped before the next one starts.
+pid_t gEnding = 0;
+
+void reapEnding() {
+    if (gEnding == 0) return;
+    int status = 0;
+    while (::waitpid(gEnding, &status, 0) < 0 && errno == EINTR) {
+    }
+    gEnding = 0;
+}
+
+// Takes over the child's coverage counters. Not itself instrumented: the
+// loop runs over every counter of the program after each run, and its own
+// compares would only add to what the fuzzer sifts.
+__attribute__((no_sanitize("coverage"))) void takeCounters(const unsigned char* shared) {
+    unsigned char* mine = __start___sancov_cntrs;
+    const std::size_t n = counterBytes();
+    for (std::size_t i = 0; i < n; ++i)
+        if (shared[i] > mine[i]) mine[i] = shared[i];
 }
 
 // Runs the entry in a child; true when the child came back from it.
@@ -66,12 +112,14 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
     int fds[2];
     if (::pipe(fds) != 0) std::abort();
     unsigned char* shared = sharedCounters();
+    reapEnding();
     const pid_t pid = ::fork();
     if (pid < 0) std::abort();
     if (pid == 0) {
+        gInChild = true;
         ::close(fds[0]);
         gDonePipe = fds[1];
-        std::atexit(signalDone);
+        std::atexit(signalExiting);
         int null = ::open("/dev/null", O_RDWR);
         if (null < 0 || ::chdir(FuzzWorkDir::path().c_str()) != 0) _exit(126);
         ::dup2(null, 0);
@@ -83,7 +131,7 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
         for (auto& a : all) argv.push_back(&a[0]);
         argv.push_back(nullptr);
         brevantMain(static_cast<int>(all.size()), argv.data());
-        signalDone();
+        signalDone(kReturned);
         _exit(0);
     }
     ::close(fds[1]);
@@ -92,15 +140,17 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
     while ((n = ::read(fds[0], &done, 1)) < 0 && errno == EINTR) {
     }
     ::close(fds[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    bool came = false;
+    if (n == 1 && done == kReturned) {
+        gEnding = pid;
+        came = true;
+    } else {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        came = n == 1 && WIFEXITED(status);
     }
-    const bool came = n == 1 && WIFEXITED(status);
-    if (came && shared != nullptr) {
-        unsigned char* mine = __start___sancov_cntrs;
-        for (std::size_t i = 0; i < counterBytes(); ++i)
-            if (shared[i] > mine[i]) mine[i] = shared[i];
-    }
+    if (came && shared != nullptr) takeCounters(shared);
     return came;
 }
 
@@ -138,11 +188,71 @@ const Base& base() {
 
 }  // namespace
 
+namespace {
+
+const char kState[] = "state.json";
+const char kLock[] = "state.json.lock";
+// A second name of the state file as written, kept between runs: a run
+// that saves replaces the state file with a new one, and this name puts the
+// old one back unchanged.
+const char kKept[] = "state.json.kept";
+
+bool (*gLoadState)() = nullptr;
+
+// The state file as last written and read: its identity, and the save
+// counter of its lock file then.
+struct Kept {
+    bool valid = false;
+    struct stat st;
+    std::uint64_t generation = 0;
+};
+Kept gKept;
+
+bool sameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+std::string inWorkDir(const char* name) { return FuzzWorkDir::path() + "/" + name; }
+
+// The save counter at the start of the lock file (0 when there is none).
+bool lockCounter(std::uint64_t* value, bool write) {
+    const int fd = ::open(inWorkDir(kLock).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const ssize_t n = write ? ::pwrite(fd, value, sizeof *value, 0) : ::pread(fd, value, sizeof *value, 0);
+    ::close(fd);
+    return n == static_cast<ssize_t>(sizeof *value);
+}
+
+// Puts the kept state file back and the lock file's counter as it was;
+// false when either is no longer as written.
+bool restoreKeptState() {
+    if (!gKept.valid) return false;
+    struct stat st;
+    if (::lstat(inWorkDir(kKept).c_str(), &st) != 0 || !sameIdentity(st, gKept.st)) return false;
+    std::uint64_t g = gKept.generation;
+    if (!lockCounter(&g, true)) return false;
+    return ::link(inWorkDir(kKept).c_str(), inWorkDir(kState).c_str()) == 0;
+}
+
+}  // namespace
+
+void ProgramRun::setStateLoader(bool (*load)()) { gLoadState = load; }
+
 void ProgramRun::prepare() {
     const Base& b = base();
     static const std::vector<std::pair<std::string, std::string>> files = sweepfiles::files();
-    FuzzWorkDir::clear();
-    FuzzWorkDir::writeFile("state.json", b.state);
+    FuzzWorkDir::clearExcept({kKept, kLock});
+    if (!restoreKeptState()) {
+        // The lock file stays: the simulator in this process keeps it open.
+        gKept.valid = false;
+        FuzzWorkDir::clearExcept({kLock});
+        FuzzWorkDir::writeFile(kState, b.state);
+        if (gLoadState != nullptr && gLoadState() && ::lstat(inWorkDir(kState).c_str(), &gKept.st) == 0 &&
+            lockCounter(&gKept.generation, false) &&
+            ::link(inWorkDir(kState).c_str(), inWorkDir(kKept).c_str()) == 0)
+            gKept.valid = true;
+    }
     FuzzWorkDir::writeFile("saved.cfg", b.savedConfig);
     for (const auto& f : files) FuzzWorkDir::writeFile(f.first, f.second);
 }

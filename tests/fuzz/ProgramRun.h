@@ -17,7 +17,15 @@ public:
     // security key) and the files the sweep tables' lines name: the
     // settings and battery properties files, the firmware and module
     // images and the saved configuration (tests/sweep/SweepFiles.h).
+    // The state file is written anew only when a run replaced or changed
+    // it (else it stays, with its identity and the save counter of its lock
+    // file as they were), and then read by the loader set here, in this
+    // process: a child forked after it finds the simulator's machine parsed
+    // and does not read the file again.
     static void prepare();
+    // The loader of the state file into this process (the reply library's,
+    // which the child shares); none by default.
+    static void setStateLoader(bool (*load)());
     // Runs the program with these arguments; aborts (a finding) when the
     // child does not come back from the entry or exit normally: a crash, a
     // sanitizer report or a signal.

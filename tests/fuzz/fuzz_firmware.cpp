@@ -17,10 +17,16 @@
 namespace {
 
 using SetReplies = void (*)(const std::uint8_t*, std::size_t);
+using LoadState = int (*)();
 
-SetReplies replySource() {
-    static SetReplies set = nullptr;
-    if (set == nullptr) {
+struct ReplyLibrary {
+    SetReplies set = nullptr;
+    LoadState load = nullptr;
+};
+
+const ReplyLibrary& replyLibrary() {
+    static ReplyLibrary lib;
+    if (lib.set == nullptr) {
         // The library the program loads from this directory; loading it here
         // first makes the program's load find the same library.
         char exe[4096];
@@ -29,24 +35,29 @@ SetReplies replySource() {
         exe[n] = '\0';
         std::string dir(exe);
         dir.erase(dir.rfind('/'));
-        void* lib = ::dlopen((dir + "/libtarnlib.so").c_str(), RTLD_NOW);
-        if (lib == nullptr) {
+        void* handle = ::dlopen((dir + "/libtarnlib.so").c_str(), RTLD_NOW);
+        if (handle == nullptr) {
             std::fprintf(stderr, "brevant fuzz: %s\n", ::dlerror());
             std::abort();
         }
-        set = reinterpret_cast<SetReplies>(::dlsym(lib, "FuzzReplySetData"));
-        if (set == nullptr) std::abort();
+        lib.set = reinterpret_cast<SetReplies>(::dlsym(handle, "FuzzReplySetData"));
+        lib.load = reinterpret_cast<LoadState>(::dlsym(handle, "FuzzReplyLoadState"));
+        if (lib.set == nullptr || lib.load == nullptr) std::abort();
     }
-    return set;
+    return lib;
 }
+
+// The state file read once in this process, before the children that use it.
+bool loadState() { return replyLibrary().load() == 1; }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::vector<std::string>> commands = ProgramRun::commandTable();
     if (size < 1) return -1;
+    ProgramRun::setStateLoader(loadState);
     ProgramRun::prepare();
-    replySource()(data + 1, size - 1);
+    replyLibrary().set(data + 1, size - 1);
     ProgramRun::run(commands[data[0] % commands.size()]);
     return 0;
 }
