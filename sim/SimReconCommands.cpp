@@ -4,6 +4,7 @@
 // its array become when the reconstruction completes.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "FwCommands.h"
 #include "SimConfigRules.h"
@@ -38,7 +39,8 @@ bool arrayShared(const SimController& c, const SimLogicalDrive& l, std::uint16_t
 // The request is checked as a whole before anything changes: the logical
 // drive is optimal with nothing running, the drives exist with current
 // sequence numbers, drives added are unconfigured good and in no array,
-// drives removed (and the drives of a migration) are members, and the new
+// drives removed (and the drives of a migration) are members, drives added
+// may mix with the members (SimConfigRules.h), and the new
 // level fits the drive count it leaves as the configuration add's rule
 // has it (SimConfigRules.h).
 std::uint32_t reconStart(SimDcmdCall& c) {
@@ -81,6 +83,13 @@ std::uint32_t reconStart(SimDcmdCall& c) {
             return TDX_STAT_INVALID_PARAMETER;
         }
         recon.drives.push_back(d->deviceId);
+    }
+    // Drives added share the logical drive with its members, by the same
+    // mixing rule as the configuration add.
+    if (r.operation == 1) {
+        std::vector<std::uint16_t> all = a->drives;
+        all.insert(all.end(), recon.drives.begin(), recon.drives.end());
+        if (!simMayMixAll(c.ctrl, simCtrlInfo(c.ctrl), all)) return TDX_STAT_INVALID_PARAMETER;
     }
     std::size_t drives = a->drives.size();
     if (r.operation == 1) drives += recon.drives.size();

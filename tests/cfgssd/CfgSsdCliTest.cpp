@@ -72,6 +72,10 @@ json machine(const std::string& name) {
              {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 20971520}}}}});
         c["ctrlInfo"] = {{"maxLDs", 3}};
         c["cachedLds"] = {0, 1, 0, 1};
+    } else if (name == "mixed") {
+        // The SSD of slot 1 a SAS SSD: the controller lets SAS and SATA
+        // SSDs share no logical drive.
+        drives[1]["interface"] = "SAS";
     } else if (name == "full") {
         // Every drive in use.
         drives.erase(drives.begin(), drives.begin() + 10);
@@ -182,6 +186,7 @@ TEST(CfgSsdCli, CacheRefusals) {
         {"nocache", {"-Quicktier", "-assign", "-L0", "-a0"}, "qt_not_supported_quicktier", 1},
         {"ssd", {"-CfgQuicktierAdd", "-Physdrv[32:0,32:4]", "-a0"}, "qt_not_ssd", 1},
         {"ssd", {"-CfgQuicktierAdd", "-Physdrv[32:0,32:15]", "-a0"}, "qt_no_drive", 1},
+        {"mixed", {"-CfgQuicktierAdd", "-Physdrv[32:0,32:1]", "-a0"}, "qt_kinds_sas_sata", 1},
         {"ssd", {"-CfgQuicktierAdd", "-r1", "-Physdrv[32:0,32:1]", "-a0"}, "qt_level_no_wb", 1},
         {"ssd", {"-CfgQuicktierAdd", "-Physdrv[32:0]", "WB", "-a0"}, "qt_wb_not_supported", 1},
         {"wb", {"-CfgQuicktierAdd", "-r6", "-Physdrv[32:0,32:1,32:2]", "-a0"}, "qt_level_r6", 1},

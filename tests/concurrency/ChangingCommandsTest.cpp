@@ -40,7 +40,8 @@ json& ctrl(json& state) { return state["controllers"][0]; }
 // The machines: the built-in one with two drives that take new firmware,
 // and variants of it for the commands it does not serve (252:7 made JBOD,
 // the OEM that takes settings files, the logical-drive features, a missing
-// and an offline drive).
+// and an offline drive, 252:6 a solid-state drive that may join the SSD
+// mirror).
 json machine(const clitest::CliRun& run, const std::string& name) {
     static const json builtIn = clitest::CliRun().state();
     json s = builtIn;
@@ -67,6 +68,8 @@ json machine(const clitest::CliRun& run, const std::string& name) {
         c["drives"][0]["state"] = "unconfigured-good";
         c["drives"][0]["missing"] = true;
         c["drives"][1]["state"] = "offline";
+    } else if (name == "ssd") {
+        c["drives"][6]["media"] = "SSD";
     } else if (name == "offline") {
         c["drives"][1]["state"] = "offline";
     } else if (name != "builtin") {
@@ -110,7 +113,7 @@ const Row kGroups[] = {
     {"builtin",
      {{{"-LDCC", "-Start", "-L0"}, "/logicalDrives/0/operations/cc", 0},
       {{"-LDInit", "-Start", "-L1"}, "/logicalDrives/1/operations/bgi", 0}}},
-    {"builtin",
+    {"ssd",
      {{{"-LDRecon", "-Start", "-r5", "-Add", "-PhysDrv[252:6]", "-L1"}, "/logicalDrives/1/recon/raidLevel", 5},
       {{"-LDSetProp", "-EnDskCache", "-L0"}, "/logicalDrives/0/diskCachePolicy", 1}}},
     {"jbod",

@@ -116,6 +116,28 @@ TEST(AdpAecCli, ASegmentThatCannotBeReadEndsTheCopy) {
     EXPECT_EQ(u32At(both, kSegment + 72 * 256), 0u);
 }
 
+// A filter or clear mask the controller does not take says so: the full
+// mask, of which the controller takes the locale bits only, and a group the
+// firmware refuses (its status is the exit code).
+TEST(AdpAecCli, AMaskNotTakenSaysSo) {
+    const struct {
+        const char* golden;  // golden/aec-<golden>.txt
+        std::vector<std::string> args;
+        int exitCode;
+    } cases[] = {
+        {"filter-full-mask", {"-AdpAEC", "-Filter", "4294967295", "-Group", "1", "-a0"}, 1},
+        {"clear-full-mask", {"-AdpAEC", "-Clear", "4294967295", "-Group", "0", "-a0"}, 1},
+        {"filter-group-refused", {"-AdpAEC", "-Filter", "6", "-Group", "2", "-a0"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        clitest::CliRun run;
+        const clitest::Result r = run.run(c.args);
+        kGolden.expect(r.out, std::string("golden/aec-") + c.golden + ".txt");
+        EXPECT_EQ(r.exitCode, c.exitCode);
+    }
+}
+
 // The capture file is opened by the safe opener: a link at its name is not
 // followed.
 TEST(AdpAecCli, TheCaptureFileIsNoLink) {

@@ -383,7 +383,9 @@ const OpCase kOps[] = {
          const json& ld = ldOf(after, t);
          EXPECT_TRUE(hasOperation(ld, "recon"));
          EXPECT_EQ(ld["recon"], json({{"operation", 1}, {"raidLevel", 5}, {"drives", {15}}, {"percent", 0}}));
-     }},
+     },
+     // 252:7 a SAS disk, as the members are.
+     [](json& c) { c["drives"][7]["interface"] = "SAS"; }},
     {"reconstruction refused on a degraded drive", kSpanned, 2,
      [](Context& c) { return c.vd->startRecons(5, 0, nullptr, 20); }, 3,
      [](const Ld& ld) { return std::vector<Frame>{{FwCmd::kLdStartRecon, ld.ref(), 136}}; }, noChange},

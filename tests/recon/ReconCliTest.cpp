@@ -46,7 +46,7 @@ TEST(ReconCli, RefusalsLeaveTheConfiguration) {
         {"recon", {"-LDRecon", "-Start", "-r300", "-L0", "-a0"}, "refused_level_300", 1, true},
         {"recon", {"-LDRecon", "-Start", "-r5", "-L0", "-L1", "-a0"}, "refused_two_lds", 1, true},
         // What the firmware refuses: a drive too small, a configured drive,
-        // a level the drive count does not allow, a drive removed that is
+        // a drive of other media than the members, a level the drive count does not allow, a drive removed that is
         // no member, a migration that changes nothing.
         {"recon",
          {"-LDRecon", "-Start", "-r5", "-Add", "-PhysDrv[32:5]", "-L0", "-a0"},
@@ -58,6 +58,9 @@ TEST(ReconCli, RefusalsLeaveTheConfiguration) {
          "firmware_configured",
          3,
          true},
+        // A SATA disk joining the SATA SSD mirror of the built-in machine,
+        // whose controller allows no mixing of media.
+        {"", {"-LDRecon", "-Start", "-r5", "-Add", "-PhysDrv[252:7]", "-L1", "-a0"}, "firmware_mixed", 3, true},
         {"recon", {"-LDRecon", "-Start", "-r1", "-Add", "-PhysDrv[32:2]", "-L0", "-a0"}, "firmware_level", 30, true},
         {"recon",
          {"-LDRecon", "-Start", "-r0", "-Rmv", "-PhysDrv[32:2]", "-L1", "-a0"},
@@ -96,9 +99,18 @@ TEST(ReconCli, ProgressReadFails) {
 }
 
 // A RAID 1 with a free drive becomes a RAID 5 over three drives: started,
-// watched half way, and larger once the controller has completed it.
+// watched half way, and larger once the controller has completed it. The
+// mirror holds SATA SSDs, so the free drives 252:6 and 252:7 are SATA SSDs
+// too.
+json builtInWithFreeSsds() {
+    json s = clitest::builtInMachine();
+    for (int i : {6, 7}) s["controllers"][0]["drives"][i]["media"] = "SSD";
+    return s;
+}
+
 TEST(ReconCli, AddDriveToMirrorOnTheBuiltInMachine) {
     clitest::CliRun run;
+    run.writeState(builtInWithFreeSsds());
     clitest::Result r = run.run({"-LDRecon", "-Start", "-r5", "-Add", "-PhysDrv[252:7]", "-L1", "-a0"});
     EXPECT_EQ(r.out, golden("builtin_start_add", r.out));
     EXPECT_EQ(r.exitCode, 0);

@@ -62,10 +62,12 @@ int AdAECCp::process(CpController* cpController, ParsedObject* parsedObject) {
             return showSettings(adapter);
         case AdAECPo::kFilter:
             status = adapter->filterAECMask(po->getFilterValue(), po->getGroupValue());
+            if (status != 0) return maskRefused(status, displayId, "Advanced Event Capture filter");
             done = "Advanced Event Capture filter mask is set. \n";
             break;
         case AdAECPo::kClearMask:
             status = adapter->clearAECMask(po->getFilterValue(), po->getGroupValue());
+            if (status != 0) return maskRefused(status, displayId, "Advanced Event Capture clear");
             done = "Advanced Event Capture mode filter mask is cleared. \n";
             break;
         default:
@@ -74,6 +76,17 @@ int AdAECCp::process(CpController* cpController, ParsedObject* parsedObject) {
     if (status != 0) return -1;
     PRINT_MESSAGE(0x1, done);
     return 0;
+}
+
+// A filter mask the controller did not take: the firmware refused the
+// command (its status is the result, as for a segment that cannot be read),
+// or it answered with a mask other than the one sent, having applied only
+// part of it.
+int AdAECCp::maskRefused(int status, int displayId, const char* operation) {
+    PRINT_MESSAGE(0x36017, displayId, operation);
+    if (status != -1) return status;
+    PRINT_MESSAGE(0x1, "The controller did not apply the whole mask.\n");
+    return -1;
 }
 
 // The captured segments into the capture file, in segment order, each as

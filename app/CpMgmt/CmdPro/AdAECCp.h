@@ -23,6 +23,7 @@ public:
 private:
     int getCapture(Adapter* adapter, const AdAECPo& po, int displayId);
     int showSettings(Adapter* adapter);
+    int maskRefused(int status, int displayId, const char* operation);
 
     RaidManager* rmPtr_ = nullptr;
 };

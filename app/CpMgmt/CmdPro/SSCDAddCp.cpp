@@ -219,6 +219,11 @@ int SSCDAddCp::configSSSCD(CpController* ctrl, ParsedObject* parsedObject, RaidM
         PhysicalDevice* pd = user->get(static_cast<unsigned char>(d));
         U16 secured = 0;
         pd->getPDSecuredState(&secured);
+        // The drives of the span are compared with each other by the
+        // controller's rules for mixing drive kinds (SAS and SATA SSDs), as
+        // the creation commands compare theirs: such a span is refused
+        // before anything is sent.
+        if (!rm->isPDCompatibleWithPDlist(pd, span.get())) return -1;
         if (!request->isPdValid(pd) || !request->isPdValidToAddToTheList(pd)) break;
         span->add(pd);
     }
