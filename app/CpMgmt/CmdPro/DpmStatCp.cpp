@@ -181,8 +181,8 @@ int DpmStatCp::process(CpController* cpController, ParsedObject* parsedObject) {
             if (entry == nullptr) continue;
             unsigned short enclId = 0;
             PhysicalDevice* pd = nullptr;
-            const int valid = ListedDrive::look(*this, cpController, rm, entry->getEnclId(), entry->getSlotNumber(),
-                                                &enclId, &pd);
+            const int valid =
+                ListedDrive::look(*this, cpController, rm, entry->getEnclId(), entry->getSlotNumber(), &enclId, &pd);
             if (valid != 0) return valid;
             if (pd == nullptr) {
                 PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), entry->getSlotNumber());

@@ -432,18 +432,19 @@ int LdOperationCp::displayProgress(CpController* cpController, const LdOperation
     const std::uint32_t bit = command == TOKEN_LDCC     ? _CV_LD_PROGRESS::kCc
                               : command == TOKEN_LDINIT ? _CV_LD_PROGRESS::kFgi
                                                         : _CV_LD_PROGRESS::kBgi;
-    LdProgressDisplay::Follow follow{kPollingInterval, 0xFF,
-                                     [&](VirtualDisk* vd, _CV_PROGRESS* row, bool* runs) {
-                                         const int status = readProgress(vd);
-                                         const _VD_PROGRESS& p = mrLdProgress_;
-                                         if ((p.active & bit) != 0) {
-                                             *row = command == TOKEN_LDCC ? p.cc : command == TOKEN_LDINIT ? p.fgi : p.bgi;
-                                             *runs = true;
-                                         } else {
-                                             row->progress = 0xFFFF;
-                                         }
-                                         return status;
-                                     },
-                                     &ProgressBarRow::format};
+    LdProgressDisplay::Follow follow{
+        kPollingInterval, 0xFF,
+        [&](VirtualDisk* vd, _CV_PROGRESS* row, bool* runs) {
+            const int status = readProgress(vd);
+            const _VD_PROGRESS& p = mrLdProgress_;
+            if ((p.active & bit) != 0) {
+                *row = command == TOKEN_LDCC ? p.cc : command == TOKEN_LDINIT ? p.fgi : p.bgi;
+                *runs = true;
+            } else {
+                row->progress = 0xFFFF;
+            }
+            return status;
+        },
+        &ProgressBarRow::format};
     return LdProgressDisplay::run(rm, terminal, numbers, leftOut, follow, result);
 }
