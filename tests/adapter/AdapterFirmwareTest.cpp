@@ -1,14 +1,16 @@
 // Firmware commands of the adapter against the simulated controller, sent
 // in-process: the firmware list store's drive spin-up (each request waits
-// the drives' five seconds) and BIOS data written with a wrong checksum.
+// the drives' five seconds, counted instead of slept) and BIOS data written with a wrong checksum.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "CliHarness.h"
 #include "FwCommands.h"
 #include "TdxData.h"
 #include "TdxDcmd.h"
+#include "SpinUpPauses.h"
 #include "TdxSimAttach.h"
 #include "_CV_BIOS_DATA.h"
 
@@ -24,6 +26,7 @@ TEST(TdxSpinUp, ListedDrivesSpinUpAndTheFirmwareCountsThem) {
                        .drive(10, 252, 2, "SAS", "HDD", 1172123568, "unconfigured-good", {{"powerState", 1}})
                        .json());
     run.enableJournal();
+    spinuptest::CountedSettlePauses pauses;
     TdxSimAttach sim(run);
     ASSERT_EQ(sim.count(), 1u);
     TdxData* store = TdxData::getInstance(sim.controller(0));
@@ -33,6 +36,7 @@ TEST(TdxSpinUp, ListedDrivesSpinUpAndTheFirmwareCountsThem) {
     unsigned int spun = 0;
     EXPECT_EQ(store->SpinUpPds(3, ids, &spun), 0);
     EXPECT_EQ(spun, 2u);
+    EXPECT_EQ(spinuptest::settlePauses(), std::vector<unsigned>{TdxData::kSpinUpSettleSeconds});
     TdxData::freeInstance(sim.controller(0));
 
     const nlohmann::json drives = run.state()["controllers"][0]["drives"];

@@ -1,7 +1,8 @@
 // The spin-up of spun-down drives before a configuration change, through the
 // RAID manager on a simulated controller that asks for it
 // (setPowerStateForCfg): the drives sent, and a drive whose device id does
-// not fit the request's 8 bits, which refuses the request.
+// not fit the request's 8 bits, which refuses the request. The drives'
+// settling waits are counted instead of slept.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "FwCommands.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
+#include "SpinUpPauses.h"
 #include "TdxJournal.h"
 #include "TdxSimAttach.h"
 #include "_CV_CTRL_INFO.h"
@@ -55,6 +57,7 @@ struct Spans {
 TEST(SpinUp, DeviceIdAboveEightBitsRefusesTheRequest) {
     clitest::CliRun run;
     run.writeState(spunDown());
+    spinuptest::CountedSettlePauses pauses;
     TdxSimAttach sim(run);
     RaidManager* manager = CfgwFixtures::manager(sim);
     ASSERT_NE(manager, nullptr);
@@ -67,6 +70,7 @@ TEST(SpinUp, DeviceIdAboveEightBitsRefusesTheRequest) {
     EXPECT_EQ(spun, 77u);
     EXPECT_EQ(total, 78u);
     EXPECT_EQ(TdxJournal::count(run, FwCmd::kPdSpinUp), 0);
+    EXPECT_TRUE(spinuptest::settlePauses().empty());
     EXPECT_EQ(powerStateOf(run, 20), 1);
     EXPECT_EQ(powerStateOf(run, 300), 1);
 
@@ -78,6 +82,7 @@ TEST(SpinUp, DeviceIdAboveEightBitsRefusesTheRequest) {
     EXPECT_EQ(spun, 2u);
     // Size, count, padding and the two ids.
     EXPECT_EQ(TdxJournal::lengths(run, FwCmd::kPdSpinUp), std::vector<std::uint32_t>{14});
+    EXPECT_EQ(spinuptest::settlePauses(), std::vector<unsigned>{TdxData::kSpinUpSettleSeconds});
     EXPECT_EQ(powerStateOf(run, 20), 0);
     EXPECT_EQ(powerStateOf(run, 21), 0);
     EXPECT_EQ(powerStateOf(run, 300), 1);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,24 @@ inline std::vector<unsigned>& settlePauses() {
     return pauses;
 }
 
+// The data layer's settling waits counted instead of slept while it lives,
+// for a test that spins drives up through the data layer or the RAID
+// manager without a processor.
+class CountedSettlePauses {
+public:
+    CountedSettlePauses() {
+        TdxData::spinUpPause_ = &count;
+        settlePauses().clear();
+    }
+    ~CountedSettlePauses() { TdxData::spinUpPause_ = saved_; }
+    CountedSettlePauses(const CountedSettlePauses&) = delete;
+    CountedSettlePauses& operator=(const CountedSettlePauses&) = delete;
+
+private:
+    static void count(unsigned seconds) { settlePauses().push_back(seconds); }
+    const TdxData::PauseFunction saved_ = TdxData::spinUpPause_;
+};
+
 template <typename Case>
 class CountedSpinUpPauses : public ::testing::TestWithParam<Case> {
 protected:
@@ -35,13 +54,12 @@ protected:
 
     void SetUp() override {
         retry_ = &countRetry;
-        TdxData::spinUpPause_ = &countSettle;
         retryPauses().clear();
-        settlePauses().clear();
+        settle_.reset(new CountedSettlePauses);
     }
     void TearDown() override {
         retry_ = savedRetry_;
-        TdxData::spinUpPause_ = savedSettle_;
+        settle_.reset();
     }
 
     // The firmware's answers to the first spin-up requests, or the first
@@ -70,11 +88,10 @@ protected:
 private:
     static constexpr const char* kSpinUp = "0x020D0200";
     static void countRetry(unsigned seconds) { retryPauses().push_back(seconds); }
-    static void countSettle(unsigned seconds) { settlePauses().push_back(seconds); }
 
     Pause& retry_;
     const Pause savedRetry_;
-    const TdxData::PauseFunction savedSettle_ = TdxData::spinUpPause_;
+    std::unique_ptr<CountedSettlePauses> settle_;
 };
 
 }  // namespace spinuptest

@@ -9,6 +9,7 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "ListedDrive.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "TokenIds.h"
@@ -109,16 +110,12 @@ int AdpBootDriveCp::changeBootPd(CpController* cpController, RaidManager* manage
                                  const AdpBootDriveParsedObject& po, bool unset, int displayId) {
     const EnclSlotId* given = po.getEnclSlotIdList()->get(0);
     if (given == nullptr) return -1;
-    unsigned short encl = given->getEnclId();
-    int status = validateEnclId(cpController, &encl);
+    const int poDisplayId = po.getDisplayControllerId();
+    unsigned short encl = 0;
+    PhysicalDevice* pd = nullptr;
+    int status = ListedDrive::find(*this, cpController, manager, poDisplayId, *given, &encl, &pd);
     if (status != 0) return status;
     EnclSlotId address(encl, given->getSlotNumber());
-    const int poDisplayId = po.getDisplayControllerId();
-    PhysicalDevice* pd = manager->getPd(&address);
-    if (pd == nullptr) {
-        PRINT_MESSAGE(0x33005, poDisplayId, getEnclIdStr(encl), static_cast<int>(address.getSlotNumber()));
-        return -1;
-    }
     U16 state = 0;
     if (pd->getFwState(&state) != 0 || state != kJbodState) {
         PRINT_MESSAGE(0x31507, poDisplayId, getEnclIdStr(encl), static_cast<int>(address.getSlotNumber()));

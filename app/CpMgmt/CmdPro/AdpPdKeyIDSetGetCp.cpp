@@ -6,6 +6,7 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "ListedDrive.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "SecurityChecks.h"
@@ -62,16 +63,11 @@ int AdpPdKeyIDSetGetCp::process(CpController* cpController, ParsedObject* parsed
     for (unsigned i = 0; i < list->getCount(); ++i) {
         EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
         if (entry == nullptr) continue;
-        unsigned short enclId = entry->getEnclId();
         const int slot = entry->getSlotNumber();
-        const int status = validateEnclId(cpController, &enclId);
+        unsigned short enclId = 0;
+        PhysicalDevice* pd = nullptr;
+        const int status = ListedDrive::find(*this, cpController, rm, displayId, *entry, &enclId, &pd);
         if (status != 0) return status;
-        EnclSlotId address(enclId, entry->getSlotNumber());
-        PhysicalDevice* pd = rm->getPd(&address);
-        if (pd == nullptr) {
-            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
-            return -1;
-        }
         string keyId;
         if (pd->getKeyID(keyId) != 0) {
             PRINT_MESSAGE(0x33509, getEnclIdStr(enclId), slot);

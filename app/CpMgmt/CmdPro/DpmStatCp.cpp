@@ -10,6 +10,7 @@
 #include "CpUtil.h"
 #include "DpmStatParsedObject.h"
 #include "EnclSlotId.h"
+#include "ListedDrive.h"
 #include "PhysicalDevice.h"
 #include "RaidLists.h"
 #include "RaidManager.h"
@@ -178,11 +179,11 @@ int DpmStatCp::process(CpController* cpController, ParsedObject* parsedObject) {
         for (unsigned i = 0; i < drives->getCount(); ++i) {
             const EnclSlotId* entry = drives->get(static_cast<unsigned char>(i));
             if (entry == nullptr) continue;
-            unsigned short enclId = entry->getEnclId();
-            const int valid = validateEnclId(cpController, &enclId);
+            unsigned short enclId = 0;
+            PhysicalDevice* pd = nullptr;
+            const int valid =
+                ListedDrive::look(*this, cpController, rm, entry->getEnclId(), entry->getSlotNumber(), &enclId, &pd);
             if (valid != 0) return valid;
-            EnclSlotId address(enclId, entry->getSlotNumber());
-            PhysicalDevice* pd = rm->getPd(&address);
             if (pd == nullptr) {
                 PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), entry->getSlotNumber());
                 continue;

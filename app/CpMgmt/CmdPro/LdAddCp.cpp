@@ -10,6 +10,7 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "ListedDrive.h"
 #include "Logger.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -118,11 +119,11 @@ int LdAddCp::createUserPdList(CpController* ctrl, ParsedObject* parsedObject) {
         U8 missingSlot = 0;
         for (unsigned e = 0; e < entries; ++e) {
             const PdIdListObject* entry = span->get(static_cast<unsigned char>(e));
-            U16 encl = entry->getenclId();
-            const int resolved = validateEnclId(ctrl, &encl);
+            U16 encl = 0;
+            PhysicalDevice* pd = nullptr;
+            const int resolved =
+                ListedDrive::look(*this, ctrl, rmPtr_, entry->getenclId(), entry->getslotId(), &encl, &pd);
             if (resolved != 0) return resolved;
-            EnclSlotId address(encl, entry->getslotId());
-            PhysicalDevice* pd = rmPtr_->getPd(&address);
             if (pd == nullptr) {
                 missingEncl = encl;
                 missingSlot = entry->getslotId();

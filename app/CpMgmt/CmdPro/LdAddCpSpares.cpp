@@ -9,6 +9,7 @@
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "LdAddCp.h"
+#include "ListedDrive.h"
 #include "PdIdListObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -80,12 +81,11 @@ int LdAddCp::setHSP(CpController* ctrl, ArrayList<PdIdListObject*>* hspList, VdI
     int result = 0;
     for (unsigned i = 0; i < hspList->getCount(); ++i) {
         const PdIdListObject* entry = hspList->get(static_cast<unsigned char>(i));
-        U16 encl = entry->getenclId();
         const U8 slot = entry->getslotId();
-        status = validateEnclId(ctrl, &encl);
+        U16 encl = 0;
+        PhysicalDevice* pd = nullptr;
+        status = ListedDrive::look(*this, ctrl, rmPtr_, entry->getenclId(), slot, &encl, &pd);
         if (status != 0) return status;
-        EnclSlotId address(encl, slot);
-        PhysicalDevice* pd = rmPtr_->getPd(&address);
         if (pd == nullptr) {
             PRINT_MESSAGE(0x2);
             PRINT_MESSAGE(0x2);

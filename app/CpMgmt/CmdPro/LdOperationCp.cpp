@@ -10,6 +10,7 @@
 #include "CpRegistration.h"
 #include "CursesProgressTerminal.h"
 #include "LdOperationParsedObject.h"
+#include "LdProgressDisplay.h"
 #include "ProgressBarRow.h"
 #include "ProgressTerminal.h"
 #include "RaidManager.h"
@@ -22,8 +23,6 @@ static CpRegistration<LdOperationCp> gLdOperationCpReg;
 
 namespace {
 
-const unsigned char kEsc = 27;
-
 // The outcome suffix that ends the line printed before it.
 void printOutcome(int status) { PRINT_MESSAGE(status != 0 ? 0x32301 : 0x32300); }
 
@@ -35,16 +34,6 @@ int percentOf(const _CV_PROGRESS& word) { return static_cast<int>(ProgressBarRow
 int targetIdOf(VirtualDisk* vd) {
     VdId* id = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
     return id != nullptr ? id->getTargetId() : -1;
-}
-
-// The logical drive with this number, by an id of it; the status of the
-// lookup (-1 when it gave no drive).
-int lookUp(RaidManager* rm, unsigned char ldNumber, VirtualDisk** vd) {
-    VdIdTdx id(ldNumber, ldNumber, 0xFFFF);
-    *vd = nullptr;
-    const int status = rm->getVd(&id, vd);
-    if (status != 0) return status;
-    return *vd != nullptr ? 0 : -1;
 }
 
 // The numbers of the logical drives selected: in command-line order, or
@@ -136,7 +125,7 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
             status = -1;
         } else {
             VirtualDisk* vd = nullptr;
-            status = lookUp(rm, number, &vd);
+            status = LdProgressDisplay::lookUp(rm, number, &vd);
             if (status != 0) {
                 PRINT_MESSAGE(0x35017, "VD object");
             } else {
@@ -409,7 +398,7 @@ int LdOperationCp::displayProgress(CpController* cpController, const LdOperation
             continue;
         }
         VirtualDisk* vd = nullptr;
-        if (lookUp(rm, numbers[i], &vd) != 0) continue;
+        if (LdProgressDisplay::lookUp(rm, numbers[i], &vd) != 0) continue;
         result = readProgress(vd);
         const _VD_PROGRESS& p = mrLdProgress_;
         bool runs = false;
@@ -444,46 +433,22 @@ int LdOperationCp::displayProgress(CpController* cpController, const LdOperation
     if (idle) terminal.pause(5);
     if (running == 0) return 0;
 
-    terminal.start();
-    std::vector<_CV_PROGRESS> rows(positions, _CV_PROGRESS{0, 0});
-    for (unsigned pass = 0;; ++pass) {
-        bool end = true;
-        PRINT_MESSAGE(0x2);
-        terminal.clearScreen();
-        PRINT_MESSAGE(0x32316);
-        PRINT_MESSAGE(0x32318);
-        const bool reading = pass % kPollingInterval == 0;
-        for (std::size_t i = 0; i < positions; ++i) {
-            if (leftOut[i] || !rm->isTargetIdValid(numbers[i], true)) continue;
-            _CV_PROGRESS& row = rows[i];
-            if (!reading) {
-                // Between readings the clock of a running operation moves on.
-                if (row.progress != 0xFFFF && row.elapsedSecs != 0 && row.elapsedSecs != 0xFFFF) ++row.elapsedSecs;
-                end = false;
+    const std::uint32_t bit = command == TOKEN_LDCC     ? _CV_LD_PROGRESS::kCc
+                              : command == TOKEN_LDINIT ? _CV_LD_PROGRESS::kFgi
+                                                        : _CV_LD_PROGRESS::kBgi;
+    LdProgressDisplay::Follow follow{
+        kPollingInterval, 0xFF,
+        [&](VirtualDisk* vd, _CV_PROGRESS* row, bool* runs) {
+            const int status = readProgress(vd);
+            const _VD_PROGRESS& p = mrLdProgress_;
+            if ((p.active & bit) != 0) {
+                *row = command == TOKEN_LDCC ? p.cc : command == TOKEN_LDINIT ? p.fgi : p.bgi;
+                *runs = true;
             } else {
-                VirtualDisk* vd = nullptr;
-                result = lookUp(rm, numbers[i], &vd);
-                if (result != 0) continue;
-                result = readProgress(vd);
-                const _VD_PROGRESS& p = mrLdProgress_;
-                const std::uint32_t bit = command == TOKEN_LDCC     ? _CV_LD_PROGRESS::kCc
-                                          : command == TOKEN_LDINIT ? _CV_LD_PROGRESS::kFgi
-                                                                    : _CV_LD_PROGRESS::kBgi;
-                if ((p.active & bit) != 0) {
-                    row = command == TOKEN_LDCC ? p.cc : command == TOKEN_LDINIT ? p.fgi : p.bgi;
-                    end = false;
-                } else {
-                    row.progress = 0xFFFF;
-                }
+                row->progress = 0xFFFF;
             }
-            terminal.draw(ProgressBarRow::format(numbers[i], row).c_str());
-        }
-        PRINT_MESSAGE(0x16);
-        if (end) break;
-        if (terminal.keyWaiting() && (terminal.readKey() & 0xFF) == kEsc) break;
-        terminal.refresh();
-        terminal.pause(1);
-    }
-    terminal.stop();
-    return result;
+            return status;
+        },
+        &ProgressBarRow::format};
+    return LdProgressDisplay::run(rm, terminal, numbers, leftOut, follow, result);
 }

@@ -8,6 +8,7 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "ListedDrive.h"
 #include "TokenIds.h"
 #include "ProgressBarRow.h"
 #include "CpRegistration.h"
@@ -158,11 +159,11 @@ int LdReconstructCp::start(CpController* cpController, LdReconstructParsedObject
         for (unsigned int i = 0; i < named->getCount(); ++i) {
             EnclSlotId* es = named->get(static_cast<unsigned char>(i));
             if (es == nullptr) return -1;
-            unsigned short enclId = es->getEnclId();
-            const int valid = validateEnclId(cpController, &enclId);
+            unsigned short enclId = 0;
+            PhysicalDevice* pd = nullptr;
+            const int valid =
+                ListedDrive::look(*this, cpController, rm, es->getEnclId(), es->getSlotNumber(), &enclId, &pd);
             if (valid != 0) return valid;
-            EnclSlotId address(enclId, es->getSlotNumber());
-            PhysicalDevice* pd = rm->getPd(&address);
             if (pd == nullptr) {
                 PRINT_MESSAGE(0x36017, displayId, "LD reconstruction");
                 return -1;

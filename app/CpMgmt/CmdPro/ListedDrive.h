@@ -11,9 +11,18 @@ class RaidManager;
 
 class ListedDrive {
 public:
+    // The lookup alone, for a command with its own report of a drive that
+    // is not there: 0 with *enclId the resolved enclosure id and *pd the
+    // drive, null when no drive is at the address (or without a model);
+    // else the enclosure check's non-zero result (already reported).
+    static int look(CommandProcessor& processor, CpController* cpController, RaidManager* rm,
+                    unsigned short givenEnclId, unsigned char slot, unsigned short* enclId, PhysicalDevice** pd);
+
     // 0 with *pd the drive and *enclId its enclosure id as resolved; the
     // enclosure check's non-zero result; or -1 after message 0x33005 when
     // no drive is at the address.
+    static int find(CommandProcessor& processor, CpController* cpController, RaidManager* rm, int displayId,
+                    unsigned short givenEnclId, unsigned char slot, unsigned short* enclId, PhysicalDevice** pd);
     static int find(CommandProcessor& processor, CpController* cpController, RaidManager* rm, int displayId,
                     const EnclSlotId& entry, unsigned short* enclId, PhysicalDevice** pd);
 };

@@ -6,6 +6,7 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "ListedDrive.h"
 #include "PdClrParsedObject.h"
 #include "PdProgressBar.h"
 #include "PhysicalDevice.h"
@@ -43,17 +44,12 @@ int PdClrCp::process(CpController* cpController, ParsedObject* parsedObject) {
     }
     for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
         EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
-        unsigned short enclId = entry->getEnclId();
         const unsigned char slot = entry->getSlotNumber();
-        int status = validateEnclId(cpController, &enclId);
+        unsigned short enclId = 0;
+        PhysicalDevice* pd = nullptr;
+        int status = ListedDrive::find(*this, cpController, rm, displayId, *entry, &enclId, &pd);
         if (status != 0) {
             return status;
-        }
-        EnclSlotId address(enclId, slot);
-        PhysicalDevice* pd = rm->getPd(&address);
-        if (pd == nullptr) {
-            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
-            return -1;
         }
         switch (po->getAction()) {
             case PdClrParsedObject::kShowProgress: {

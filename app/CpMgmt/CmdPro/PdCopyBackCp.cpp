@@ -5,6 +5,7 @@
 
 #include "Adapter.h"
 #include "CpOpening.h"
+#include "ListedDrive.h"
 #include "TokenIds.h"
 #include "PdOperationParsedObject.h"
 #include "CpRegistration.h"
@@ -53,19 +54,7 @@ const PdOperationPause::Operation kCopyBackPause = {
 // enclosure check's result, or -1 after 0x33005 when there is none.
 int findDrive(CommandProcessor& cp, CpController* cpController, RaidManager* rm, int displayId, PdIdListObject* entry,
               PhysicalDevice** pd, unsigned short* resolved) {
-    unsigned short& enclId = *resolved;
-    enclId = entry->getenclId();
-    int status = cp.validateEnclId(cpController, &enclId);
-    if (status != 0) {
-        return status;
-    }
-    EnclSlotId address(enclId, entry->getslotId());
-    *pd = rm->getPd(&address);
-    if (*pd == nullptr) {
-        PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), entry->getslotId());
-        return -1;
-    }
-    return 0;
+    return ListedDrive::find(cp, cpController, rm, displayId, entry->getenclId(), entry->getslotId(), resolved, pd);
 }
 
 }  // namespace

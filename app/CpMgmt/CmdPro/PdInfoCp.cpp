@@ -4,6 +4,7 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "ListedDrive.h"
 #include "PdInfoParsedObject.h"
 #include "PdListCp.h"
 #include "PhysicalDevice.h"
@@ -28,13 +29,13 @@ int PdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
         if (entry == nullptr) {
             continue;
         }
-        unsigned short enclId = entry->getEnclId();
-        int status = validateEnclId(cpController, &enclId);
+        unsigned short enclId = 0;
+        PhysicalDevice* pd = nullptr;
+        int status =
+            ListedDrive::look(*this, cpController, rm, entry->getEnclId(), entry->getSlotNumber(), &enclId, &pd);
         if (status != 0) {
             return status;
         }
-        EnclSlotId address(enclId, entry->getSlotNumber());
-        PhysicalDevice* pd = rm->getPd(&address);
         if (pd != nullptr) {
             PdListCp::printDrive(pd);
         } else {

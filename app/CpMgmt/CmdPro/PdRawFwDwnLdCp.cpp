@@ -16,6 +16,7 @@
 #include "DcdbTdxDpParams.h"
 #include "EnclSlotId.h"
 #include "FwCommands.h"
+#include "ListedDrive.h"
 #include "PdFwDownloadParser.h"
 #include "PdFwDownloadPo.h"
 #include "PhysicalDevice.h"
@@ -383,12 +384,11 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
         if (isEnclosure) {
             targetMode = 7;
         } else {
-            int status = validateEnclId(cpController, &enclId);
+            PhysicalDevice* pd = nullptr;
+            int status = ListedDrive::look(*this, cpController, rm, enclId, slot, &enclId, &pd);
             if (status != 0) {
                 return status;
             }
-            EnclSlotId address(enclId, slot);
-            PhysicalDevice* pd = rm->getPd(&address);
             if (pd == nullptr) {
                 PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
                 continue;

@@ -5,6 +5,7 @@
 
 #include "Adapter.h"
 #include "CpOpening.h"
+#include "ListedDrive.h"
 #include "TokenIds.h"
 #include "PdOperationParsedObject.h"
 #include "CpRegistration.h"
@@ -120,17 +121,12 @@ int PdRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
     int result = 0;
     for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
         PdIdListObject* entry = list->get(static_cast<unsigned char>(i));
-        unsigned short enclId = entry->getenclId();
         const unsigned char slot = entry->getslotId();
-        status = validateEnclId(cpController, &enclId);
+        unsigned short enclId = 0;
+        PhysicalDevice* pd = nullptr;
+        status = ListedDrive::find(*this, cpController, rm, displayId, entry->getenclId(), slot, &enclId, &pd);
         if (status != 0) {
             return status;
-        }
-        EnclSlotId address(enclId, slot);
-        PhysicalDevice* pd = rm->getPd(&address);
-        if (pd == nullptr) {
-            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
-            return -1;
         }
         unsigned short deviceId = 0xFFFF;
         pd->getDeviceId(&deviceId);

@@ -3,6 +3,7 @@
 #include "CpOpening.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "ListedDrive.h"
 #include "PdOffLineParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -10,14 +11,11 @@
 
 int PdStateCp::findListedDrive(CpController* cpController, RaidManager* rm, EnclSlotId* entry, unsigned short* enclId,
                                PhysicalDevice** pd) {
-    *pd = nullptr;
-    *enclId = entry->getEnclId();
-    int status = validateEnclId(cpController, enclId);
+    const int status =
+        ListedDrive::look(*this, cpController, rm, entry->getEnclId(), entry->getSlotNumber(), enclId, pd);
     if (status != 0) {
         return status;
     }
-    EnclSlotId address(*enclId, entry->getSlotNumber());
-    *pd = rm != nullptr ? rm->getPd(&address) : nullptr;
     return *pd != nullptr ? 0 : kNotFound;
 }
 

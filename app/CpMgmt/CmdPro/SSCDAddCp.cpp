@@ -15,6 +15,7 @@
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "FwCommands.h"
+#include "ListedDrive.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "UnCfgdVdOnFreshPd.h"
@@ -141,16 +142,11 @@ int SSCDAddCp::spanOfSolidStateDrives(CpController* ctrl, CfgSSCDAddParsedObject
     EnclSlotIdList* drives = po->getEnclSlotIdList();
     for (unsigned i = 0; i < drives->getCount(); ++i) {
         const EnclSlotId* entry = drives->get(static_cast<unsigned char>(i));
-        U16 encl = entry->getEnclId();
         const U8 slot = entry->getSlotNumber();
-        const int resolved = validateEnclId(ctrl, &encl);
+        U16 encl = 0;
+        PhysicalDevice* pd = nullptr;
+        const int resolved = ListedDrive::find(*this, ctrl, rm, displayId, *entry, &encl, &pd);
         if (resolved != 0) return resolved;
-        EnclSlotId address(encl, slot);
-        PhysicalDevice* pd = rm->getPd(&address);
-        if (pd == nullptr) {
-            PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(encl), static_cast<int>(slot));
-            return -1;
-        }
         U8 type = 0;
         pd->getPhyDeviceType(&type);
         if (type != kSolidState) {

@@ -9,6 +9,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
+#include "LdProgressDisplay.h"
 #include "ListedDrive.h"
 #include "PdProgressBar.h"
 #include "PhysicalDevice.h"
@@ -56,15 +57,6 @@ int minutesOf(const _CV_PROGRESS& word) { return word.elapsedSecs / 60; }
 
 void tick(_CV_PROGRESS& word) {
     if (word.elapsedSecs != 0xFFFF) ++word.elapsedSecs;
-}
-
-// The logical drive named by its number (its target id).
-int lookUp(RaidManager* rm, unsigned char number, VirtualDisk** vd) {
-    VdIdTdx id(number, number, 0xFFFF);
-    *vd = nullptr;
-    const int status = rm->getVd(&id, vd);
-    if (status != 0) return status;
-    return *vd != nullptr ? 0 : -1;
 }
 
 // The numbers the command acts on, in order: the typed ones, or with -LALL
@@ -259,7 +251,7 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
             continue;
         }
         VirtualDisk* vd = nullptr;
-        if (lookUp(rm, number, &vd) != 0) {
+        if (LdProgressDisplay::lookUp(rm, number, &vd) != 0) {
             PRINT_MESSAGE(0x35017, "VD object");
             if (start) allStarted = false;
             continue;
@@ -421,7 +413,6 @@ int SecureEraseCp::followLogicalDrives(RaidManager* rm, const SecureErasePo& po,
     // numbers were typed.
     const std::size_t positions = numbers.size();
     std::vector<bool> invalid(positions, false);
-    std::vector<_CV_PROGRESS> words(positions, _CV_PROGRESS{0, 0});
     unsigned followed = 0;
     bool notice = false;
     int result = 0;
@@ -433,7 +424,7 @@ int SecureEraseCp::followLogicalDrives(RaidManager* rm, const SecureErasePo& po,
             continue;
         }
         VirtualDisk* vd = nullptr;
-        if (lookUp(rm, numbers[i], &vd) != 0) continue;
+        if (LdProgressDisplay::lookUp(rm, numbers[i], &vd) != 0) continue;
         if (readLdProgress(vd) != 0) {
             PRINT_MESSAGE(0x37013, displayId, ld);
             return -1;
@@ -449,43 +440,20 @@ int SecureEraseCp::followLogicalDrives(RaidManager* rm, const SecureErasePo& po,
     if (notice) terminal.pause(5);
     if (followed == 0) return 0;
 
-    terminal.start();
-    for (unsigned pass = 0;; ++pass) {
-        bool breaking = true;
-        PRINT_MESSAGE(0x2);
-        terminal.clearScreen();
-        PRINT_MESSAGE(0x32316);
-        PRINT_MESSAGE(0x32318);
-        for (std::size_t i = 0; i < positions; ++i) {
-            // A logical drive deleted meanwhile leaves the display.
-            if (invalid[i] || !rm->isTargetIdValid(numbers[i], true)) continue;
-            _CV_PROGRESS& word = words[i];
-            if (pass % kPollingInterval == 0) {
-                VirtualDisk* vd = nullptr;
-                result = lookUp(rm, numbers[i], &vd);
-                if (result != 0) continue;
-                result = readLdProgress(vd);
-                if (result != 0) {
-                    // Not read: the line keeps its figure and counts as not running.
-                    tick(word);
-                } else if ((cvLdProgress_.active & _CV_LD_PROGRESS::kErase) != 0) {
-                    word = cvLdProgress_.cc;
-                    breaking = false;
-                } else {
-                    word.progress = kEnded;
-                }
-            } else {
-                if (word.progress != kEnded && word.elapsedSecs != 0) tick(word);
-                breaking = false;
-            }
-            terminal.draw(ldLine(numbers[i], word).c_str());
-        }
-        PRINT_MESSAGE(0x16);
-        if (breaking) break;
-        if (terminal.keyWaiting() && terminal.readKey() == kEscKey) break;
-        terminal.refresh();
-        terminal.pause(1);
-    }
-    terminal.stop();
-    return result;
+    LdProgressDisplay::Follow follow{kPollingInterval, ~0,
+                                     [&](VirtualDisk* vd, _CV_PROGRESS* word, bool* running) {
+                                         const int status = readLdProgress(vd);
+                                         if (status != 0) {
+                                             // Not read: the line keeps its figure and counts as not running.
+                                             tick(*word);
+                                         } else if ((cvLdProgress_.active & _CV_LD_PROGRESS::kErase) != 0) {
+                                             *word = cvLdProgress_.cc;
+                                             *running = true;
+                                         } else {
+                                             word->progress = kEnded;
+                                         }
+                                         return status;
+                                     },
+                                     &ldLine};
+    return LdProgressDisplay::run(rm, terminal, numbers, invalid, follow, result);
 }

@@ -1,5 +1,5 @@
-// Generated from the help texts; edit the texts here only together with
-// the golden files in tests/help/data.
+// Kept by hand beside the help entries (helpEntries.cpp); the golden files
+// in tests/help/data hold what each help word prints, so edit both together.
 // Help words and the printers they select, compared in this order with the
 // converted help word (one leading '-' dropped, upper case).
 #include "AppVersionCp.h"

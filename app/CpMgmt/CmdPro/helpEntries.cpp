@@ -1,5 +1,5 @@
-// Generated from the help texts; edit the texts here only together with
-// the golden files in tests/help/data.
+// Help texts kept by hand, line for line as the program prints them; the
+// golden files in tests/help/data hold the same texts, so edit both together.
 // Help entry of every command, printed by -h <command>.
 #include "helpData.h"
 
