@@ -17,7 +17,8 @@ using Args = std::vector<std::string>;
 
 // A RAID 1 named with an escape sequence and a line break over two drives
 // whose inquiry texts hold control bytes, in an enclosure whose product
-// text holds them too, on a controller whose product name does.
+// text holds them too, on a controller whose product name, battery design
+// texts and event description do.
 nlohmann::json controlBytesMachine() {
     nlohmann::json machine =
         clitest::StateBuilder()
@@ -34,6 +35,22 @@ nlohmann::json controlBytesMachine() {
     nlohmann::json& enclosure = machine["controllers"][0]["enclosures"][0];
     enclosure["vendor"] = "COR\x1b" "ENC";
     enclosure["product"] = "TB\x1b" "12\nFORGED";
+    // A battery whose design texts hold them.
+    machine["controllers"][0]["battery"] = {{"type", 5},
+                                            {"subType", 1},
+                                            {"manufacturer", "NER\x1b[1m\nFOR"},
+                                            {"deviceName", "TB\nFORGE"},
+                                            {"chemistry", "LI\x1bO\r"},
+                                            {"moduleVersion", "1.\x1b" "07\n"}};
+    // An event whose description holds them.
+    machine["controllers"][0]["events"] = nlohmann::json::array(
+        {{{"seqNum", 1},
+          {"time", 383832000},
+          {"code", "0x00000001"},
+          {"locale", 32},
+          {"class", 0},
+          {"text", "Firmware\x1b[2K started\nFORGED event"}}});
+    machine["controllers"][0]["eventLog"] = {{"bootSeqNum", 1}, {"clearSeqNum", 0}, {"shutdownSeqNum", 0}};
     return machine;
 }
 
@@ -92,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"-EncInfo", "-a0"}, {"COR?ENC", "TB?12?FORGED"}},
         Case{{"-ShowSummary", "-a0"}, {"Corv?[31mRAID?FORGED", "Vol?[2J?FORGED", "TOL?VAR?", "TB?12?FORGED"}},
         Case{{"-AdpAllInfo", "-a0"}, {"Product Name    : Corv?[31mRAID?FORGED\n"}},
-        Case{{"-AdpAlILog", "-a0"}, {"Corv?[31mRAID?FORGED", "Vol?[2J?FORGED"}}),
+        Case{{"-AdpAlILog", "-a0"},
+             {"Corv?[31mRAID?FORGED", "Vol?[2J?FORGED", "TB?FORGE", "TOL?VAR?", "TV6?FORGEDPROD",
+              "Firmware?[2K started?FORGED event\n"}},
+        Case{{"-AdpBbuCmd", "-GetBbuDesignInfo", "-a0"},
+             {"NER?[1m?FOR", "TB?FORGE", "LI?O?", "Module Version = 1.?07?\n"}},
+        Case{{"-AdpBbuCmd", "-a0"}, {"NER?[1m?FOR", "TB?FORGE", "LI?O?"}}),
     [](const ::testing::TestParamInfo<Case>& info) {
         return info.param.args.front().substr(1) + "_" + std::to_string(info.index);
     });

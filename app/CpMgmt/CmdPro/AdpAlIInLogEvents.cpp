@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Adapter.h"
+#include "apstring.h"
 #include "AdpAlIInLogCp.h"
 #include "CpOpening.h"
 #include "RaidManager.h"
@@ -62,7 +63,8 @@ std::string eventLine(const _CV_EVT_DETAIL& event) {
     } else {
         line += vxFormat("%s %-2X:", "UNDEF-", static_cast<unsigned>(static_cast<std::uint8_t>(event.eventClass)));
     }
-    std::string description(event.description, strnlen(event.description, sizeof event.description));
+    // The description as it may be shown (a control byte as '?').
+    std::string description = fieldText(event.description, sizeof event.description);
     if (event.argType == kArgTypeCdbSense) {
         const std::size_t sense = description.find("Sense:");
         if (sense != std::string::npos) {

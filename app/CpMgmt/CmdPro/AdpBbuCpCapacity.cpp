@@ -136,6 +136,12 @@ void AdpBbuCp::printBbuDesignInfo(AdpBbuPo* po, _CV_BBU_DESIGN_INFO* design, _CV
                                   std::uint8_t batteryType) {
     const std::string batteryFru = fruText(mfg2->batteryFRU);
     const std::string moduleFru = fruText(mfg2->qvmFRU);
+    // The design texts as they may be shown (no control byte, never past
+    // their fields).
+    const std::string mfgName = PageWriter::text(design->mfgName, sizeof design->mfgName);
+    const std::string moduleVersion = PageWriter::text(design->moduleVersion, sizeof design->moduleVersion);
+    const std::string deviceName = PageWriter::text(design->deviceName, sizeof design->deviceName);
+    const std::string chemistry = PageWriter::text(design->deviceChemistry, sizeof design->deviceChemistry);
     const int day = static_cast<int>(design->mfgDate & 0x1Fu);
     const int month = static_cast<int>((design->mfgDate >> 5) & 0x0Fu);
     const int year = static_cast<int>((design->mfgDate >> 9) & 0xFFFFu);
@@ -143,17 +149,15 @@ void AdpBbuCp::printBbuDesignInfo(AdpBbuPo* po, _CV_BBU_DESIGN_INFO* design, _CV
         PRINT_MESSAGE(0x31308, po->getDisplayControllerId(), month, day, year,
                       static_cast<int>(design->designCapacity), static_cast<int>(design->designVoltage),
                       static_cast<int>(design->specificationInfo), static_cast<int>(design->serialNumber),
-                      static_cast<unsigned>(design->packStatConfiguration), design->mfgName, design->moduleVersion,
-                      design->deviceName, design->deviceChemistry, batteryFru.c_str());
+                      static_cast<unsigned>(design->packStatConfiguration), mfgName.c_str(), moduleVersion.c_str(),
+                      deviceName.c_str(), chemistry.c_str(), batteryFru.c_str());
     } else {
         PRINT_MESSAGE(0x37214, po->getDisplayControllerId(), month, day, year,
                       static_cast<int>(design->designCapacity), static_cast<int>(design->designVoltage),
-                      static_cast<int>(design->serialNumber), design->mfgName, design->moduleVersion,
-                      design->deviceName, design->deviceChemistry, batteryFru.c_str(), moduleFru.c_str());
+                      static_cast<int>(design->serialNumber), mfgName.c_str(), moduleVersion.c_str(),
+                      deviceName.c_str(), chemistry.c_str(), batteryFru.c_str(), moduleFru.c_str());
     }
-    if (design->moduleVersion[0] != '\0')
-        PageWriter::out(vxFormat("Module Version = %s\n",
-                                 PageWriter::text(design->moduleVersion, sizeof design->moduleVersion).c_str()));
+    if (design->moduleVersion[0] != '\0') PageWriter::out(vxFormat("Module Version = %s\n", moduleVersion.c_str()));
     PageWriter::out(vxFormat("%s = %d\n", "  Transparent Learn", static_cast<int>(design->transparentLearns)) +
                     vxFormat("%s = %d\n", "  App Data", static_cast<int>(design->appData)));
 }
