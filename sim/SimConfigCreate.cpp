@@ -39,7 +39,12 @@
 // Members of new arrays come online and spares become hot spares, each
 // with a new sequence number. A new logical drive runs with the policies it
 // was given, except write back while the battery cannot back it
-// (SimLdPolicy.h), and starts not consistent.
+// (SimLdPolicy.h). It is consistent only when its record says so (a saved
+// configuration written back: its data is already there); otherwise it
+// starts not consistent, and a redundant one starts its background
+// initialisation when the controller's setting (`ldFeatures` `autoBgi`)
+// and its own no-BGI property allow it (not an SSD-cache logical drive,
+// which holds no data of its own).
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -209,6 +214,13 @@ bool sameSpare(const SimController& c, const _CV_SPARE& r) {
     return true;
 }
 
+// Whether a new logical drive starts its background initialisation as it
+// is made: a redundant level, not consistent, the controller's setting on
+// and the drive's no-BGI property off.
+bool startsBgi(const SimController& c, const SimLogicalDrive& l) {
+    return l.raidLevel != kPrl0 && l.consistent == 0 && l.noBgi == 0 && !l.sscd && c.family<SimLdFeatures>().autoBgi;
+}
+
 // A new logical drive of the buffer, added to `next`. A record that
 // describes a logical drive as it is (a saved configuration written back
 // to the controller it came from) is taken as it stands: `*present`.
@@ -270,7 +282,8 @@ std::uint32_t addLogicalDrive(SimController& next, const _CV_LD_CONFIG& r, const
     l.piType = r.params.piType;
     l.defaultPSPolicy = ps;
     l.currentPSPolicy = ps;
-    l.consistent = 0;
+    l.consistent = r.params.isConsistent == 1 ? 1 : 0;
+    if (startsBgi(next, l)) l.operations["bgi"] = 0;
     for (unsigned sp = 0; sp < spans; ++sp)
         l.spans.push_back(SimSpan{r.span[sp].arrayRef, r.span[sp].startBlock, r.span[sp].numBlocks});
     if (l.sscd)

@@ -7,8 +7,10 @@
 // logs), `pi`, `emulatedDrives`, `sscWriteBack`, `snapshots`, `mirrors`,
 // `secureErase` (logical-drive operations beyond the basic ones: their
 // allowed-operation bits stay clear without them), `diskCacheChange`
-// (disk-cache policy changes allowed at all; true) and
-// `blockSsdWriteCache` (refused on logical drives with solid-state members).
+// (disk-cache policy changes allowed at all; true),
+// `blockSsdWriteCache` (refused on logical drives with solid-state members)
+// and `autoBgi` (the controller's background-initialisation setting: a new
+// redundant logical drive starts its background initialisation; true).
 #ifndef SIMLDFEATURES_H
 #define SIMLDFEATURES_H
 
@@ -29,6 +31,7 @@ struct SimLdFeatures {
     bool secureErase = false;
     bool diskCacheChange = true;
     bool blockSsdWriteCache = false;
+    bool autoBgi = true;
 
     template <class S, class F>
     static void fields(S& l, F&& f) {
@@ -44,6 +47,7 @@ struct SimLdFeatures {
         f("secureErase", l.secureErase);
         f("diskCacheChange", l.diskCacheChange);
         f("blockSsdWriteCache", l.blockSsdWriteCache);
+        f("autoBgi", l.autoBgi);
     }
 };
 

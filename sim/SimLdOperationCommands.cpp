@@ -8,6 +8,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimOperationClock.h"
 
 namespace tarnsim {
@@ -67,11 +68,19 @@ std::uint32_t ccAbort(SimDcmdCall& c) {
 // is over at once; on a redundant logical drive whose background
 // initialisation is not turned off (noBgi), a background initialisation
 // then makes it consistent. Either way the data is gone and the drive is
-// not consistent until then.
+// not consistent until then. A background initialisation running or
+// suspended (a new logical drive's) gives way to the initialisation: it is
+// stopped, and logged as stopped, first; any other operation refuses it.
 std::uint32_t initStart(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
-    if (!argumentValid(c) || !l->operations.empty()) return TDX_STAT_INVALID_PARAMETER;
+    if (!argumentValid(c)) return TDX_STAT_INVALID_PARAMETER;
+    for (const auto& op : l->operations)
+        if (op.first != "bgi") return TDX_STAT_INVALID_PARAMETER;
+    if (l->operations.count("bgi")) {
+        end(*l, "bgi");
+        simLogChanges(c.ctrl);
+    }
     if (c.req.mbox[4] == 1) {
         begin(*l, "fgi");
     } else if (l->raidLevel != 0 && l->noBgi == 0) {
