@@ -6,7 +6,9 @@
 // kinds share a logical drive or serve as spares only as the controller's
 // mixing bits allow; a busy drive joins nothing; a foreign import keeps to
 // the logical-drive limit; a saved configuration restores onto the
-// controller it came from.
+// controller it came from; a new redundant logical drive starts its
+// background initialisation as the controller's setting says, and a
+// restored one only where it was saved not consistent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -274,4 +276,148 @@ TEST(CfgFirmwareRules, ForeignImportKeepsTheLimit) {
     m["controllers"][0]["ctrlInfo"] = {{"maxLDs", 4}};
     runSteps("fits", m,
              {{{"-CfgForeign", "-Import", "-a0"}, nullptr, 0}, {kCfgDsply, "foreign_import_cfgdsply", 0}});
+}
+
+namespace {
+
+// The clock of the state file moved on by `secs` seconds.
+void moveClock(clitest::CliRun& run, unsigned secs) {
+    json state = run.state();
+    json& c = state["controllers"][0];
+    c["fwTime"] = c["fwTime"].get<std::uint64_t>() + secs;
+    run.writeState(state);
+}
+
+// The steps' command lines, whole outputs and exit codes; "+N" moves the
+// clock on N seconds first.
+std::string bgiTranscript(clitest::CliRun& run, const std::vector<std::vector<std::string>>& steps) {
+    std::string text;
+    for (const std::vector<std::string>& args : steps) {
+        if (args.size() == 1 && args[0][0] == '+') {
+            moveClock(run, static_cast<unsigned>(std::stoul(args[0].substr(1))));
+            text += "(the clock moves on " + args[0].substr(1) + " seconds)\n";
+            continue;
+        }
+        std::string line = "brevant";
+        for (const std::string& a : args) line += " " + a;
+        const clitest::Result r = run.run(args);
+        text += line + "\n" + r.out + "(exit " + std::to_string(r.exitCode) + ")\n";
+    }
+    return text;
+}
+
+const json& ldIn(const json& state, unsigned targetId) {
+    for (const json& ld : state["controllers"][0]["logicalDrives"])
+        if (ld["targetId"] == targetId) return ld;
+    ADD_FAILURE() << "no logical drive " << targetId;
+    static const json none;
+    return none;
+}
+
+bool bgiRuns(const json& state, unsigned targetId) {
+    const json& ld = ldIn(state, targetId);
+    return ld.contains("operations") && ld["operations"].contains("bgi");
+}
+
+}  // namespace
+
+// A new RAID 5 starts its background initialisation: the next runs show it
+// in -LDBI -ShowProg and -LDInfo, a check waits for it, the clock moves it
+// on to its end, and the log has its start and its completion; the drive
+// is then consistent. An initialisation asked for a new drive takes the
+// place of its background initialisation.
+TEST(CfgFirmwareRules, NewRedundantDriveInitialisesInTheBackground) {
+    clitest::CliRun run;
+    run.writeState(freeDisks(6));
+    golden().expect(bgiTranscript(run, {{"-CfgLdAdd", "-r5[" + slots(0, 2) + "]", "-a0"},
+                                        {"-LDBI", "-ShowProg", "-L0", "-a0"},
+                                        {"-LDInfo", "-L0", "-a0"},
+                                        {"-LDCC", "-Start", "-L0", "-a0"},
+                                        {"+1800"},
+                                        {"-LDBI", "-ShowProg", "-L0", "-a0"},
+                                        {"+1800"},
+                                        {"-LDBI", "-ShowProg", "-L0", "-a0"},
+                                        {"-AdpEventLog", "-GetLatest", "3", "-f", "events.txt", "-a0"}}),
+                    "rules_bgi_raid5.txt");
+    golden().expect(run.readFile("events.txt"), "rules_bgi_raid5_events.txt");
+    EXPECT_EQ(ldIn(run.state(), 0)["consistent"], 1);
+    EXPECT_FALSE(bgiRuns(run.state(), 0));
+
+    clitest::CliRun init;
+    init.writeState(freeDisks(3));
+    golden().expect(bgiTranscript(init, {{"-CfgLdAdd", "-r1[" + slots(0, 1) + "]", "-a0"},
+                                         {"-LDInit", "-Start", "-full", "-L0", "-a0"},
+                                         {"-LDBI", "-ShowProg", "-L0", "-a0"},
+                                         {"-LDInit", "-ShowProg", "-L0", "-a0"},
+                                         {"-AdpEventLog", "-GetLatest", "3", "-f", "events.txt", "-a0"}}),
+                    "rules_bgi_init.txt");
+    golden().expect(init.readFile("events.txt"), "rules_bgi_init_events.txt");
+}
+
+// Which new logical drives start a background initialisation: redundant
+// levels when the controller's setting allows it; not RAID 0, not with the
+// setting off.
+TEST(CfgFirmwareRules, WhichNewDrivesInitialiseInTheBackground) {
+    json off = freeDisks(4);
+    off["controllers"][0]["ldFeatures"] = {{"autoBgi", false}};
+    const struct {
+        const char* name;
+        json machine;
+        std::vector<std::string> create;
+        bool bgi;
+    } cases[] = {
+        {"raid1", freeDisks(2), {"-CfgLdAdd", "-r1[" + slots(0, 1) + "]", "-a0"}, true},
+        {"raid5", freeDisks(3), {"-CfgLdAdd", "-r5[" + slots(0, 2) + "]", "-a0"}, true},
+        {"raid6", freeDisks(3), {"-CfgLdAdd", "-r6[" + slots(0, 2) + "]", "-a0"}, true},
+        {"raid10",
+         freeDisks(4),
+         {"-CfgSpanAdd", "-r10", "-Array0[" + slots(0, 1) + "]", "-Array1[" + slots(2, 3) + "]", "-a0"},
+         true},
+        {"raid0", freeDisks(3), {"-CfgLdAdd", "-r0[" + slots(0, 2) + "]", "-a0"}, false},
+        {"each_raid0", freeDisks(2), {"-CfgEachDskRaid0", "-a0"}, false},
+        {"setting_off", off, {"-CfgLdAdd", "-r5[" + slots(0, 2) + "]", "-a0"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clitest::CliRun run;
+        run.writeState(c.machine);
+        const clitest::Result made = run.run(c.create);
+        ASSERT_EQ(made.exitCode, 0) << made.out;
+        const clitest::Result shown = run.run({"-LDBI", "-ShowProg", "-L0", "-a0"});
+        EXPECT_EQ(shown.exitCode, 0) << shown.out;
+        const std::string line = c.bgi ? "Background Initialization on VD #0 (target id #0) Complete 0% in 0 Minutes."
+                                       : "Background Initialization on VD #0 is not in Progress.";
+        EXPECT_NE(shown.out.find(line), std::string::npos) << shown.out;
+        EXPECT_EQ(bgiRuns(run.state(), 0), c.bgi);
+        EXPECT_EQ(ldIn(run.state(), 0)["consistent"], 0);
+    }
+}
+
+// A saved configuration written back: a logical drive saved consistent
+// holds its data and stays consistent, with nothing started; one saved
+// not consistent starts its background initialisation, unless its own
+// no-BGI property is set.
+TEST(CfgFirmwareRules, RestoredDrivesInitialiseOnlyWhereNotConsistent) {
+    for (const bool consistent : {true, false}) {
+        SCOPED_TRACE(consistent ? "saved consistent" : "saved not consistent");
+        clitest::CliRun run;
+        run.writeState(builtIn([consistent](json& c) {
+            for (json& ld : c["logicalDrives"]) ld["consistent"] = consistent ? 1 : 0;
+            c["logicalDrives"][1]["noBgi"] = 1;
+        }));
+        const std::vector<std::vector<std::string>> steps = {
+            {"-CfgSave", "-f", "saved.cfg", "-a0"}, {"-CfgClr", "-a0"}, {"-CfgRestore", "-f", "saved.cfg", "-a0"}};
+        for (const std::vector<std::string>& args : steps) {
+            const clitest::Result r = run.run(args);
+            ASSERT_EQ(r.exitCode, 0) << r.out;
+        }
+        const json state = run.state();
+        EXPECT_EQ(ldIn(state, 0)["consistent"], consistent ? 1 : 0);
+        EXPECT_EQ(ldIn(state, 1)["consistent"], consistent ? 1 : 0);
+        EXPECT_EQ(bgiRuns(state, 0), !consistent);
+        EXPECT_FALSE(bgiRuns(state, 1));
+        const clitest::Result shown = run.run({"-LDBI", "-ShowProg", "-LALL", "-a0"});
+        golden().expect(shown.out,
+                        consistent ? "rules_bgi_restored_consistent.txt" : "rules_bgi_restored_not_consistent.txt");
+    }
 }
