@@ -9,6 +9,7 @@
 #include "FwCommands.h"
 #include "HostFiles.h"
 #include "TermLogWalk.h"
+#include "PageWriter.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 #include "apstring.h"
@@ -20,8 +21,7 @@ static CpRegistration<AdpAlIInLogCp> gAdpAlIInLogReg;
 
 namespace {
 
-void S(const std::string& text) { PRINT_MESSAGE(0x1, text.c_str()); }
-void N() { PRINT_MESSAGE(0x2); }
+using Page = PageWriter;
 
 }  // namespace
 
@@ -90,8 +90,8 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
             "\n      SAS RAID Management Tool Command Line Utilities \n"
             "     ==================================================="));
     }
-    N();
-    N();
+    Page::newline();
+    Page::newline();
     PRINT_MESSAGE(0x12, static_cast<int>(displayId));
     printHostLines();
 
@@ -99,44 +99,44 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
 
     int status = PrintPDInfo(cpController, displayId);
     if (status != 0) return status;
-    N();
+    Page::newline();
     status = PrintLDInfo(cpController, displayId);
     if (status != 0) return status;
-    N();
+    Page::newline();
     status = PrintEventDetails(cpController, displayId);
     if (status != 0) return status;
 
-    N();
-    N();
-    S("                              Online History");
-    S("\n                            ===============");
-    N();
-    N();
-    N();
-    N();
+    Page::newline();
+    Page::newline();
+    Page::out("                              Online History");
+    Page::out("\n                            ===============");
+    Page::newline();
+    Page::newline();
+    Page::newline();
+    Page::newline();
     PRINT_MESSAGE(0x36007, static_cast<int>(displayId));
-    N();
+    Page::newline();
     // A terminal log that cannot be read has said so; the report goes on.
     (void)TermLogWalk::walk(cpController);
-    N();
-    N();
+    Page::newline();
+    Page::newline();
 
     printClosingDate();
-    N();
-    N();
+    Page::newline();
+    Page::newline();
     return 0;
 }
 
 void AdpAlIInLogCp::printControllerDate() {
     static const std::uint8_t kZero[sizeof(_CV_TIME_STAMP)] = {};
-    S("Date/Time:          ");
+    Page::out("Date/Time:          ");
     if (std::memcmp(&cvCtrlTime_, kZero, sizeof kZero) == 0) {
-        S("Not Set");
+        Page::out("Not Set");
     } else {
-        S(vxFormat("%d:%d:%d %d/%d, %d", cvCtrlTime_.hour, cvCtrlTime_.minute, cvCtrlTime_.second, cvCtrlTime_.month,
-                   cvCtrlTime_.day, cvCtrlTime_.year));
+        Page::out(vxFormat("%d:%d:%d %d/%d, %d", cvCtrlTime_.hour, cvCtrlTime_.minute, cvCtrlTime_.second,
+                           cvCtrlTime_.month, cvCtrlTime_.day, cvCtrlTime_.year));
     }
-    N();
+    Page::newline();
 }
 
 void AdpAlIInLogCp::GetOSVersion() {
@@ -145,26 +145,26 @@ void AdpAlIInLogCp::GetOSVersion() {
     const std::size_t first = line.find_first_not_of(' ');
     std::string rest = first == std::string::npos ? std::string() : line.substr(first);
     if (rest.size() > 49) rest.resize(49);
-    S(vxFormat("%-20s%s\n", "Operating System:", rest.c_str()));
+    Page::out(vxFormat("%-20s%s\n", "Operating System:", rest.c_str()));
 }
 
 #ifdef BREVANT_SOLARIS
 void AdpAlIInLogCp::printHostLines() {
     printControllerDate();
     if (drvCmdSupport == 0) {
-        S("Operating System:   ");
-        S(fieldText(drvInfo_.osName, sizeof drvInfo_.osName));
-        N();
+        Page::out("Operating System:   ");
+        Page::out(fieldText(drvInfo_.osName, sizeof drvInfo_.osName));
+        Page::newline();
         GetOSVersion();
-        S("Driver Name:        ");
-        S(fieldText(drvInfo_.driverName, sizeof drvInfo_.driverName));
-        N();
-        S("Driver version:     ");
-        S(fieldText(drvInfo_.driverVersion, sizeof drvInfo_.driverVersion));
-        N();
+        Page::out("Driver Name:        ");
+        Page::out(fieldText(drvInfo_.driverName, sizeof drvInfo_.driverName));
+        Page::newline();
+        Page::out("Driver version:     ");
+        Page::out(fieldText(drvInfo_.driverVersion, sizeof drvInfo_.driverVersion));
+        Page::newline();
     }
-    N();
-    N();
+    Page::newline();
+    Page::newline();
 }
 
 void AdpAlIInLogCp::printClosingDate() { printControllerDate(); }
@@ -175,10 +175,10 @@ void AdpAlIInLogCp::printHostLines() {
     LinuxHostInfo::printMemoryInfo();
     LinuxHostInfo::printOsInfo(false);
     LinuxHostInfo::printDriverInfo();
-    N();
+    Page::newline();
     LinuxHostInfo::printProcessorInfo();
-    N();
-    N();
+    Page::newline();
+    Page::newline();
 }
 
 void AdpAlIInLogCp::printClosingDate() { LinuxHostInfo::printDateTime(); }
