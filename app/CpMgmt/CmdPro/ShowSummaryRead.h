@@ -4,12 +4,11 @@
 // before anything is printed. The enclosures', drives' and logical drives'
 // details follow in the order they are printed; reading stops at the first
 // that fails, which is kept (with its status) so that the page is printed
-// up to that point and ends there.
+// up to that point and ends there. Every block starts all zero.
 #ifndef SHOWSUMMARYREAD_H
 #define SHOWSUMMARYREAD_H
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -33,15 +32,14 @@ struct ShowSummaryRead {
     // An enclosure the RAID model knows, with its inquiry data.
     struct Enclosure {
         const _CV_ENCL_INFO* encl = nullptr;
-        _CV_PD_INFO info;
+        _CV_PD_INFO info{};
         int status = 0;
-        Enclosure() { std::memset(&info, 0, sizeof info); }
     };
     // A drive of the drive list. Where a read fails, the fields after it
     // are not read.
     struct Drive {
         std::uint16_t deviceId = 0;
-        _CV_PD_INFO info;
+        _CV_PD_INFO info{};
         int infoStatus = 0;
         // Null when the RAID model does not know the drive.
         PhysicalDevice* pd = nullptr;
@@ -53,33 +51,27 @@ struct ShowSummaryRead {
         std::uint8_t location = 0;
         std::uint8_t position = 0;
         // Elsewhere: the controller's connectors.
-        _CV_SAS_CONNECTORS connectors;
+        _CV_SAS_CONNECTORS connectors{};
         int connectorsStatus = 0;
-        _PD_PROGRESS progress;
-        Drive() {
-            std::memset(&info, 0, sizeof info);
-            std::memset(&connectors, 0, sizeof connectors);
-            std::memset(&progress, 0, sizeof progress);
-        }
+        _PD_PROGRESS progress{};
     };
     // A logical drive of the list.
     struct Ld {
         unsigned targetId = 0;
-        _CV_LD_INFO info;
+        _CV_LD_INFO info{};
         int status = 0;
         unsigned blockSize = 0;
         bool snapshotSupported = false;
-        Ld() { std::memset(&info, 0, sizeof info); }
     };
 
-    _CV_CTRL_INFO ctrlInfo;
-    _CV_DRV_PCI_INFORMATION pciInfo;
-    _CV_MFC_DEFAULTS mfcDefaults;
+    _CV_CTRL_INFO ctrlInfo{};
+    _CV_DRV_PCI_INFORMATION pciInfo{};
+    _CV_MFC_DEFAULTS mfcDefaults{};
     // Without a battery (the firmware answers "no hardware") its lines are
     // left out.
     bool battery = true;
-    _CV_BBU_STATUS bbuStatus;
-    _CV_BBU_DESIGN_INFO bbuDesign;
+    _CV_BBU_STATUS bbuStatus{};
+    _CV_BBU_DESIGN_INFO bbuDesign{};
 
     std::vector<std::uint8_t> pdListBuffer;
     std::uint32_t pdCount = 0;
@@ -90,22 +82,13 @@ struct ShowSummaryRead {
     std::uint32_t enclCount = 0;
     bool enclosuresOk = true;
 
-    _CV_LD_LIST ldList;
+    _CV_LD_LIST ldList{};
     std::uint32_t ldCount = 0;
     bool ldsOk = true;
 
     std::vector<Enclosure> enclosures;
     std::vector<Drive> drives;
     std::vector<Ld> lds;
-
-    ShowSummaryRead() {
-        std::memset(&ctrlInfo, 0, sizeof ctrlInfo);
-        std::memset(&pciInfo, 0, sizeof pciInfo);
-        std::memset(&mfcDefaults, 0, sizeof mfcDefaults);
-        std::memset(&bbuStatus, 0, sizeof bbuStatus);
-        std::memset(&bbuDesign, 0, sizeof bbuDesign);
-        std::memset(&ldList, 0, sizeof ldList);
-    }
 };
 
 #endif
