@@ -40,6 +40,35 @@ void batteryLabel(const char* text) { Page::out(vxFormat("\n%-46s", text)); }
 const char* trueFalse(std::uint8_t v) { return v != 0 ? "TRUE" : "FALSE"; }
 const char* yesNo(std::uint8_t v) { return v != 0 ? "YES" : "NO"; }
 
+// A controller property line: its label and its number or word.
+struct PropertyRow {
+    const char* label;
+    int (*numberOf)(const _CV_CTRL_PROP&);
+    const char* (*wordOf)(const _CV_CTRL_PROP&);
+};
+
+using P = _CV_CTRL_PROP;
+
+const PropertyRow kProperties[] = {
+    {"Rebuild Rate", [](const P& p) -> int { return p.rebuildRate; }, nullptr},
+    {"Patrol Read Rate", [](const P& p) -> int { return p.patrolReadRate; }, nullptr},
+    {"Back Ground Initialization(BGI) Rate", [](const P& p) -> int { return p.bgiRate; }, nullptr},
+    {"Consistency Check(CC) Rate", [](const P& p) -> int { return p.ccRate; }, nullptr},
+    {"Reconstruction Rate", [](const P& p) -> int { return p.reconRate; }, nullptr},
+    {"Maximum # of drives to spin up at one time", [](const P& p) -> int { return p.spinupDriveCount; }, nullptr},
+    {"# of seconds to delay among spinup groups", [](const P& p) -> int { return p.spinupDelay; }, nullptr},
+    {"Cluster Enable", nullptr, [](const P& p) { return trueFalse(p.clusterEnable); }},
+    {"Drive capacity coercion mode", nullptr,
+     [](const P& p) { return p.coercionMode == 0   ? "None"
+                             : p.coercionMode == 2 ? "1GB"
+                                                   : "128MB"; }},
+    {"Alarm Enable", nullptr, [](const P& p) { return trueFalse(p.alarmEnable); }},
+    {"Disable AutoRebuild", nullptr, [](const P& p) { return trueFalse(p.disableAutoRebuild); }},
+    {"Disable Battery Warning", nullptr, [](const P& p) { return trueFalse(p.disableBatteryWarning); }},
+    {"Restore Hotspare on Insertion", nullptr, [](const P& p) { return yesNo(p.restoreHotSpareOnInsertion); }},
+    {"Expose Enclosure Devices", nullptr, [](const P& p) { return yesNo(p.exposeEnclosureDevices); }},
+};
+
 }  // namespace
 
 const char* AdpAlIInLogCp::oemModelName(std::uint16_t subVendorId) {
@@ -125,34 +154,16 @@ void AdpAlIInLogCp::printControllerSection() {
     const _CV_CTRL_PROP& p = info.properties;
     Page::out("Controller Properties\n");
     Page::out("---------------------\n");
-    propertyLabel("Rebuild Rate", true);
-    Page::figure(p.rebuildRate);
-    propertyLabel("Patrol Read Rate", false);
-    Page::figure(p.patrolReadRate);
-    propertyLabel("Back Ground Initialization(BGI) Rate", false);
-    Page::figure(p.bgiRate);
-    propertyLabel("Consistency Check(CC) Rate", false);
-    Page::figure(p.ccRate);
-    propertyLabel("Reconstruction Rate", false);
-    Page::figure(p.reconRate);
-    propertyLabel("Maximum # of drives to spin up at one time", false);
-    Page::figure(p.spinupDriveCount);
-    propertyLabel("# of seconds to delay among spinup groups", false);
-    Page::figure(p.spinupDelay);
-    propertyLabel("Cluster Enable", false);
-    Page::out(trueFalse(p.clusterEnable));
-    propertyLabel("Drive capacity coercion mode", false);
-    Page::out(p.coercionMode == 0 ? "None" : p.coercionMode == 2 ? "1GB" : "128MB");
-    propertyLabel("Alarm Enable", false);
-    Page::out(trueFalse(p.alarmEnable));
-    propertyLabel("Disable AutoRebuild", false);
-    Page::out(trueFalse(p.disableAutoRebuild));
-    propertyLabel("Disable Battery Warning", false);
-    Page::out(trueFalse(p.disableBatteryWarning));
-    propertyLabel("Restore Hotspare on Insertion", false);
-    Page::out(yesNo(p.restoreHotSpareOnInsertion));
-    propertyLabel("Expose Enclosure Devices", false);
-    Page::out(yesNo(p.exposeEnclosureDevices));
+    bool first = true;
+    for (const PropertyRow& row : kProperties) {
+        propertyLabel(row.label, first);
+        first = false;
+        if (row.numberOf != nullptr) {
+            Page::figure(row.numberOf(p));
+        } else {
+            Page::out(row.wordOf(p));
+        }
+    }
     Page::newline();
     Page::newline();
 
