@@ -81,7 +81,7 @@ const char* AdpAlIInLogCp::oemModelName(std::uint16_t subVendorId) {
 std::string AdpAlIInLogCp::raidLevelText(std::uint32_t raidLevels) { return CtrlInfoText::raidLevelsShort(raidLevels); }
 
 void AdpAlIInLogCp::printControllerSection() {
-    const _CV_CTRL_INFO& info = cvCtrlInfo_;
+    const _CV_CTRL_INFO& info = read_.ctrlInfo;
     const std::string product = fieldText(info.productName, sizeof info.productName);
 
     Page::out("     RAID Controller ");
@@ -92,9 +92,9 @@ void AdpAlIInLogCp::printControllerSection() {
     Page::column20("RAID Type:");
     const char* model = oemModelName(info.subVendorId);
     Page::out(vxFormat("%-25s", model != nullptr ? model : product.c_str()));
-    if (drvCmdSupport == 0) {
-        Page::out(vxFormat("%-20s%ld/%d", "Slot/Address:", static_cast<long>(pciInfo_.busNumber),
-                           static_cast<int>(pciInfo_.deviceNumber)));
+    if (read_.drvCmdSupport() == 0) {
+        Page::out(vxFormat("%-20s%ld/%d", "Slot/Address:", static_cast<long>(read_.pciInfo.busNumber),
+                           static_cast<int>(read_.pciInfo.deviceNumber)));
     }
     Page::newline();
 
@@ -168,14 +168,14 @@ void AdpAlIInLogCp::printControllerSection() {
     Page::newline();
 
     // The battery.
-    const _CV_BBU_STATUS& b = cvBbuStatus_;
+    const _CV_BBU_STATUS& b = read_.bbuStatus;
     Page::out("BBU Properties\n");
     Page::out("--------------");
     batteryLabel("BBU Battery Type:");
     if (b.batteryType <= 4 || (b.batteryType == 5 && b.subType == 0)) {
         Page::out(kBatteryNames[b.batteryType]);
     } else {
-        Page::out(fieldText(cvBbuDesignInfo_.deviceName, sizeof cvBbuDesignInfo_.deviceName));
+        Page::out(fieldText(read_.bbuDesign.deviceName, sizeof read_.bbuDesign.deviceName));
     }
     if (b.batteryType != 0) {
         batteryLabel("BBU Voltage:");
