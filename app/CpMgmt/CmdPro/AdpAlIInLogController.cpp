@@ -6,20 +6,15 @@
 #include <string>
 
 #include "AdpAlIInLogCp.h"
+#include "CtrlInfoText.h"
+#include "PageWriter.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 #include "apstring.h"
 
 namespace {
 
-void S(const std::string& text) { PRINT_MESSAGE(0x1, text.c_str()); }
-void N() { PRINT_MESSAGE(0x2); }
-void D(int n) { PRINT_MESSAGE(0x3, n); }
-void L(const std::string& text) { PRINT_MESSAGE(0x34, text.c_str()); }
-void V(const std::string& text) { PRINT_MESSAGE(0x35, text.c_str()); }
-void T(const std::string& text) { PRINT_MESSAGE(0x32, text.c_str()); }
-
-bool bit(std::uint32_t word, unsigned n) { return ((word >> n) & 1u) != 0; }
+using Page = PageWriter;
 
 // The OEM's controller models, by the PCI sub-vendor word.
 struct ModelRow {
@@ -37,15 +32,42 @@ const char* const kBatteryNames[] = {"No Battery", "Kelvra", "BBU", "Plinth Lega
 
 // A property row's label: a line end (none before the first row), the text
 // in 46 columns and ": ".
-void propertyLabel(const char* text, bool first) {
-    S(vxFormat("%s%-46s: ", first ? "" : "\n", text));
-}
+void propertyLabel(const char* text, bool first) { Page::out(vxFormat("%s%-46s: ", first ? "" : "\n", text)); }
 
 // A battery label: a line end and the text in 46 columns.
-void batteryLabel(const char* text) { S(vxFormat("\n%-46s", text)); }
+void batteryLabel(const char* text) { Page::out(vxFormat("\n%-46s", text)); }
 
 const char* trueFalse(std::uint8_t v) { return v != 0 ? "TRUE" : "FALSE"; }
 const char* yesNo(std::uint8_t v) { return v != 0 ? "YES" : "NO"; }
+
+// A controller property line: its label and its number or word.
+struct PropertyRow {
+    const char* label;
+    int (*numberOf)(const _CV_CTRL_PROP&);
+    const char* (*wordOf)(const _CV_CTRL_PROP&);
+};
+
+using P = _CV_CTRL_PROP;
+
+const PropertyRow kProperties[] = {
+    {"Rebuild Rate", [](const P& p) -> int { return p.rebuildRate; }, nullptr},
+    {"Patrol Read Rate", [](const P& p) -> int { return p.patrolReadRate; }, nullptr},
+    {"Back Ground Initialization(BGI) Rate", [](const P& p) -> int { return p.bgiRate; }, nullptr},
+    {"Consistency Check(CC) Rate", [](const P& p) -> int { return p.ccRate; }, nullptr},
+    {"Reconstruction Rate", [](const P& p) -> int { return p.reconRate; }, nullptr},
+    {"Maximum # of drives to spin up at one time", [](const P& p) -> int { return p.spinupDriveCount; }, nullptr},
+    {"# of seconds to delay among spinup groups", [](const P& p) -> int { return p.spinupDelay; }, nullptr},
+    {"Cluster Enable", nullptr, [](const P& p) { return trueFalse(p.clusterEnable); }},
+    {"Drive capacity coercion mode", nullptr,
+     [](const P& p) { return p.coercionMode == 0   ? "None"
+                             : p.coercionMode == 2 ? "1GB"
+                                                   : "128MB"; }},
+    {"Alarm Enable", nullptr, [](const P& p) { return trueFalse(p.alarmEnable); }},
+    {"Disable AutoRebuild", nullptr, [](const P& p) { return trueFalse(p.disableAutoRebuild); }},
+    {"Disable Battery Warning", nullptr, [](const P& p) { return trueFalse(p.disableBatteryWarning); }},
+    {"Restore Hotspare on Insertion", nullptr, [](const P& p) { return yesNo(p.restoreHotSpareOnInsertion); }},
+    {"Expose Enclosure Devices", nullptr, [](const P& p) { return yesNo(p.exposeEnclosureDevices); }},
+};
 
 }  // namespace
 
@@ -56,182 +78,112 @@ const char* AdpAlIInLogCp::oemModelName(std::uint16_t subVendorId) {
     return nullptr;
 }
 
-std::string AdpAlIInLogCp::raidLevelText(std::uint32_t raidLevels) {
-    struct Row {
-        unsigned bit;
-        bool whenSet;
-        const char* part;
-    };
-    static const Row kRows[] = {
-        {_CV_CTRL_INFO::raidLevel_0, true, "0"},
-        {_CV_CTRL_INFO::raidLevel_1, true, "1"},
-        {_CV_CTRL_INFO::raidLevel_5, true, "5"},
-        {_CV_CTRL_INFO::raidLevel_1E, true, "1E"},
-        {_CV_CTRL_INFO::raidLevel_6, true, "6"},
-        {_CV_CTRL_INFO::raidLevel_00_unsupported, false, "00"},
-        {_CV_CTRL_INFO::raidLevel_10, true, "10"},
-        {_CV_CTRL_INFO::raidLevel_50, true, "50"},
-        {_CV_CTRL_INFO::raidLevel_60, true, "60"},
-        {_CV_CTRL_INFO::raidLevel_1E_RLQ0, true, "PRL 11"},
-        {_CV_CTRL_INFO::raidLevel_1E0_RLQ0, true, "PRL 11 with spanning"},
-        {_CV_CTRL_INFO::SRL_03, true, "SRL 3 supported"},
-    };
-    std::string text;
-    for (const Row& row : kRows) {
-        if (bit(raidLevels, row.bit) != row.whenSet) continue;
-        if (!text.empty()) text += ' ';
-        text += row.part;
-    }
-    return text.empty() ? std::string("NONE") : text;
-}
+std::string AdpAlIInLogCp::raidLevelText(std::uint32_t raidLevels) { return CtrlInfoText::raidLevelsShort(raidLevels); }
 
 void AdpAlIInLogCp::printControllerSection() {
-    const _CV_CTRL_INFO& info = cvCtrlInfo_;
+    const _CV_CTRL_INFO& info = read_.ctrlInfo;
     const std::string product = fieldText(info.productName, sizeof info.productName);
 
-    S("     RAID Controller ");
-    S(product);
-    S(" Information \n");
-    S("     =======================================================\n\n");
+    Page::out("     RAID Controller ");
+    Page::out(product);
+    Page::out(" Information \n");
+    Page::out("     =======================================================\n\n");
 
-    L("RAID Type:");
+    Page::column20("RAID Type:");
     const char* model = oemModelName(info.subVendorId);
-    S(vxFormat("%-25s", model != nullptr ? model : product.c_str()));
-    if (drvCmdSupport == 0) {
-        S(vxFormat("%-20s%ld/%d", "Slot/Address:", static_cast<long>(pciInfo_.busNumber),
-                   static_cast<int>(pciInfo_.deviceNumber)));
+    Page::out(vxFormat("%-25s", model != nullptr ? model : product.c_str()));
+    if (read_.drvCmdSupport() == 0) {
+        Page::out(vxFormat("%-20s%ld/%d", "Slot/Address:", static_cast<long>(read_.pciInfo.busNumber),
+                           static_cast<int>(read_.pciInfo.deviceNumber)));
     }
-    N();
+    Page::newline();
 
-    L("Host Intr:");
-    const char* host = "UNKNOWN";
-    if (bit(info.hostInterface, _CV_CTRL_INFO::PCIX)) {
-        host = "PCIX";
-    } else if (bit(info.hostInterface, _CV_CTRL_INFO::PCIE)) {
-        host = "PCIE";
-    } else if (bit(info.hostInterface, _CV_CTRL_INFO::iSCSI)) {
-        host = "iSCSI";
-    } else if (bit(info.hostInterface, _CV_CTRL_INFO::HOST_SAS_3G)) {
-        host = "SAS-3G";
-    }
-    V(host);
-    S("Link Speed \t     : ");
-    D(info.pciLinkSpeed);
-    N();
+    Page::column20("Host Intr:");
+    Page::column25(CtrlInfoText::hostInterface(info.hostInterface));
+    Page::out("Link Speed \t     : ");
+    Page::figure(info.pciLinkSpeed);
+    Page::newline();
 
-    L("Device Intr:");
-    struct DeviceRow {
-        unsigned bit;
-        const char* name;
-    };
-    static const DeviceRow kDevice[] = {
-        {_CV_CTRL_INFO::SPI, "SPI"},       {_CV_CTRL_INFO::SATA_1_5G, "SATA-1-5G"}, {_CV_CTRL_INFO::SATA_3G, "SATA-3G"},
-        {_CV_CTRL_INFO::SAS_3G, "SAS-3G"}, {_CV_CTRL_INFO::SAS_6G, "SAS-6G"},       {_CV_CTRL_INFO::SAS_12G, "SAS-12G"},
-    };
-    const char* device = "UNKNOWN";
-    for (const DeviceRow& row : kDevice) {
-        if (bit(info.deviceInterface, row.bit)) {
-            device = row.name;
-            break;
-        }
-    }
-    S(device);
-    N();
+    Page::column20("Device Intr:");
+    Page::out(CtrlInfoText::deviceInterface(info.deviceInterface));
+    Page::newline();
 
-    L("Port Count:");
-    V(vxFormat("%-25d", info.devicePortCount));
-    L("Serial #");
+    Page::column20("Port Count:");
+    Page::column25(vxFormat("%-25d", info.devicePortCount));
+    Page::column20("Serial #");
     PRINT_MESSAGE(0x36, fieldText(info.serialNo, sizeof info.serialNo).c_str());
 
     // Firmware components, two to a line; at most the eight the record has.
     const std::uint32_t components = info.imageComponentCount < 8 ? info.imageComponentCount : 8;
     for (std::uint32_t i = 0; i < components; i += 2) {
         const _CV_FLASH_COMP_INFO& a = info.imageComponent[i];
-        N();
-        V(vxFormat("%-4s %-15s%-25s", fieldText(a.name, sizeof a.name).c_str(), "Version:",
-                   fieldText(a.version, sizeof a.version).c_str()));
+        Page::newline();
+        Page::column25(vxFormat("%-4s %-15s%-25s", fieldText(a.name, sizeof a.name).c_str(),
+                                "Version:", fieldText(a.version, sizeof a.version).c_str()));
         if (i + 1 < components) {
             const _CV_FLASH_COMP_INFO& b = info.imageComponent[i + 1];
-            V(vxFormat("%-4s %-15s%s", fieldText(b.name, sizeof b.name).c_str(), "Version:",
-                       fieldText(b.version, sizeof b.version).c_str()));
+            Page::column25(vxFormat("%-4s %-15s%s", fieldText(b.name, sizeof b.name).c_str(),
+                                    "Version:", fieldText(b.version, sizeof b.version).c_str()));
         }
     }
-    N();
+    Page::newline();
 
-    L("NVRAM Size:");
-    V(vxFormat("%d KB", info.nvramSize));
-    L("RAID Level:");
-    S(raidLevelText(info.raidLevels));
-    N();
+    Page::column20("NVRAM Size:");
+    Page::column25(vxFormat("%d KB", info.nvramSize));
+    Page::column20("RAID Level:");
+    Page::out(raidLevelText(info.raidLevels));
+    Page::newline();
 
-    L("Cache Size:");
-    V(vxFormat("%d MB", info.memorySize));
-    L("Flash Size:");
-    L(vxFormat("%d MB", info.flashSize));
-    N();
+    Page::column20("Cache Size:");
+    Page::column25(vxFormat("%d MB", info.memorySize));
+    Page::column20("Flash Size:");
+    Page::column20(vxFormat("%d MB", info.flashSize));
+    Page::newline();
 
-    V(vxFormat("%-20s%-25d", "RCV Error:", info.memCorrectableErrorCount));
-    L(vxFormat("%-20s%d\n", "Un-RCV Error:", info.memUnCorrectableErrorCount));
+    Page::column25(vxFormat("%-20s%-25d", "RCV Error:", info.memCorrectableErrorCount));
+    Page::column20(vxFormat("%-20s%d\n", "Un-RCV Error:", info.memUnCorrectableErrorCount));
 
-    L("Support Cluster:");
-    V(info.maxHANodes != 0 ? "Yes" : "No");
-    L("Cluster Mode:");
-    L(info.reserved6 != 0 ? "Active" : "Inactive");
-    N();
-    N();
+    Page::column20("Support Cluster:");
+    Page::column25(info.maxHANodes != 0 ? "Yes" : "No");
+    Page::column20("Cluster Mode:");
+    Page::column20(info.reserved6 != 0 ? "Active" : "Inactive");
+    Page::newline();
+    Page::newline();
 
     // Controller properties.
     const _CV_CTRL_PROP& p = info.properties;
-    S("Controller Properties\n");
-    S("---------------------\n");
-    propertyLabel("Rebuild Rate", true);
-    D(p.rebuildRate);
-    propertyLabel("Patrol Read Rate", false);
-    D(p.patrolReadRate);
-    propertyLabel("Back Ground Initialization(BGI) Rate", false);
-    D(p.bgiRate);
-    propertyLabel("Consistency Check(CC) Rate", false);
-    D(p.ccRate);
-    propertyLabel("Reconstruction Rate", false);
-    D(p.reconRate);
-    propertyLabel("Maximum # of drives to spin up at one time", false);
-    D(p.spinupDriveCount);
-    propertyLabel("# of seconds to delay among spinup groups", false);
-    D(p.spinupDelay);
-    propertyLabel("Cluster Enable", false);
-    S(trueFalse(p.clusterEnable));
-    propertyLabel("Drive capacity coercion mode", false);
-    S(p.coercionMode == 0 ? "None" : p.coercionMode == 2 ? "1GB" : "128MB");
-    propertyLabel("Alarm Enable", false);
-    S(trueFalse(p.alarmEnable));
-    propertyLabel("Disable AutoRebuild", false);
-    S(trueFalse(p.disableAutoRebuild));
-    propertyLabel("Disable Battery Warning", false);
-    S(trueFalse(p.disableBatteryWarning));
-    propertyLabel("Restore Hotspare on Insertion", false);
-    S(yesNo(p.restoreHotSpareOnInsertion));
-    propertyLabel("Expose Enclosure Devices", false);
-    S(yesNo(p.exposeEnclosureDevices));
-    N();
-    N();
+    Page::out("Controller Properties\n");
+    Page::out("---------------------\n");
+    bool first = true;
+    for (const PropertyRow& row : kProperties) {
+        propertyLabel(row.label, first);
+        first = false;
+        if (row.numberOf != nullptr) {
+            Page::figure(row.numberOf(p));
+        } else {
+            Page::out(row.wordOf(p));
+        }
+    }
+    Page::newline();
+    Page::newline();
 
     // The battery.
-    const _CV_BBU_STATUS& b = cvBbuStatus_;
-    S("BBU Properties\n");
-    S("--------------");
+    const _CV_BBU_STATUS& b = read_.bbuStatus;
+    Page::out("BBU Properties\n");
+    Page::out("--------------");
     batteryLabel("BBU Battery Type:");
     if (b.batteryType <= 4 || (b.batteryType == 5 && b.subType == 0)) {
-        S(kBatteryNames[b.batteryType]);
+        Page::out(kBatteryNames[b.batteryType]);
     } else {
-        S(fieldText(cvBbuDesignInfo_.deviceName, sizeof cvBbuDesignInfo_.deviceName));
+        Page::out(fieldText(read_.bbuDesign.deviceName, sizeof read_.bbuDesign.deviceName));
     }
     if (b.batteryType != 0) {
         batteryLabel("BBU Voltage:");
-        S(vxFormat("%d mV", b.voltage));
+        Page::out(vxFormat("%d mV", b.voltage));
         batteryLabel("BBU Current:");
-        S(vxFormat("%d mA", b.current));
+        Page::out(vxFormat("%d mA", b.current));
         batteryLabel("BBU Temperature:");
-        S(vxFormat("%d C", b.temperature));
+        Page::out(vxFormat("%d C", b.temperature));
         // The detail is laid out by the battery's type: the Kelvra layout
         // has all three figures, the built-in battery's only the relative
         // charge, the cache-offload module's (and an unknown type's) none.
@@ -241,18 +193,19 @@ void AdpAlIInLogCp::printControllerSection() {
             type == B::kKelvra || type == B::kPlinthLegacy || type == B::kKelvraR3 || type == B::kKelvra08;
         if (kelvra || type == B::kBbu) {
             batteryLabel("KELVRA Relative State Of Charge:");
-            S(vxFormat("%d ", kelvra ? b.kelvraDetail.relativeStateOfCharge : b.bbuDetail.relativeStateOfCharge));
+            Page::out(
+                vxFormat("%d ", kelvra ? b.kelvraDetail.relativeStateOfCharge : b.bbuDetail.relativeStateOfCharge));
         }
         if (kelvra) {
             batteryLabel("KELVRA Charging Current:");
-            S(vxFormat("%d mA", b.kelvraDetail.chargingCurrent));
+            Page::out(vxFormat("%d mA", b.kelvraDetail.chargingCurrent));
             batteryLabel("KELVRA Absolute State Of Charge:");
-            S(vxFormat("%d", b.kelvraDetail.absoluteStateOfCharge));
+            Page::out(vxFormat("%d", b.kelvraDetail.absoluteStateOfCharge));
         }
-        N();
-        N();
-        S("BBU Firmware Status\n");
-        S("-------------------");
+        Page::newline();
+        Page::newline();
+        Page::out("BBU Firmware Status\n");
+        Page::out("-------------------");
         struct StatusRow {
             const char* label;
             unsigned bit;
@@ -269,9 +222,9 @@ void AdpAlIInLogCp::printControllerSection() {
         };
         for (const StatusRow& row : kStatus) {
             batteryLabel(row.label);
-            T(bit(b.fwStatus, row.bit) ? row.set : row.clear);
+            Page::column10(Page::bit(b.fwStatus, row.bit) ? row.set : row.clear);
         }
     }
-    N();
-    N();
+    Page::newline();
+    Page::newline();
 }

@@ -9,6 +9,7 @@
 #include "FwCommands.h"
 #include "HostFiles.h"
 #include "TermLogWalk.h"
+#include "PageWriter.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 #include "apstring.h"
@@ -20,19 +21,11 @@ static CpRegistration<AdpAlIInLogCp> gAdpAlIInLogReg;
 
 namespace {
 
-void S(const std::string& text) { PRINT_MESSAGE(0x1, text.c_str()); }
-void N() { PRINT_MESSAGE(0x2); }
+using Page = PageWriter;
 
 }  // namespace
 
-AdpAlIInLogCp::AdpAlIInLogCp() {
-    std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
-    std::memset(&cvCtrlTime_, 0, sizeof cvCtrlTime_);
-    std::memset(&pciInfo_, 0, sizeof pciInfo_);
-    std::memset(&drvInfo_, 0, sizeof drvInfo_);
-    std::memset(&cvBbuStatus_, 0, sizeof cvBbuStatus_);
-    std::memset(&cvBbuDesignInfo_, 0, sizeof cvBbuDesignInfo_);
-}
+AdpAlIInLogCp::AdpAlIInLogCp() = default;
 
 int AdpAlIInLogCp::process(CpController* cpController, ParsedObject* parsedObject) {
     CpOpening opening(cpController, parsedObject);
@@ -41,47 +34,43 @@ int AdpAlIInLogCp::process(CpController* cpController, ParsedObject* parsedObjec
     AdpAllInOneLogParsedObject* po = opening.parsedObject<AdpAllInOneLogParsedObject>("AdpAllInOneLogParsedObject *");
     if (po == nullptr) return -1;
     const int displayId = opening.displayId();
-
-#ifdef BREVANT_SOLARIS
-    drvCmdSupport = 0;
-    std::memset(&drvInfo_, 0, sizeof drvInfo_);
-    if (sendDriverCmd(cpController, FwCmd::kDrvGetVersion, &drvInfo_, sizeof drvInfo_) != 0) {
-        drvCmdSupport = 1;
-        std::memset(&drvInfo_, 0, sizeof drvInfo_);
-    }
-    std::memset(&pciInfo_, 0, sizeof pciInfo_);
-    if (sendDriverCmd(cpController, FwCmd::kDrvGetPciInfo, &pciInfo_, sizeof pciInfo_) != 0) {
-        drvCmdSupport = 1;
-        std::memset(&pciInfo_, 0, sizeof pciInfo_);
-    }
-#else
-    drvCmdSupport = 1;
-#endif
-
-    std::memset(&cvBbuStatus_, 0, sizeof cvBbuStatus_);
-    if (sendFwCmd(cpController, FwCmd::kBbuGetStatus, &cvBbuStatus_) != 0) {
-        std::memset(&cvBbuStatus_, 0, sizeof cvBbuStatus_);
-    }
-    const int status = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &cvCtrlInfo_);
-    if (status != 0) {
-        std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
-        PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
-        return status;
-    }
-    // A time that cannot be read shows as not set.
-    std::memset(&cvCtrlTime_, 0, sizeof cvCtrlTime_);
-    if (sendFwCmd(cpController, FwCmd::kCtrlGetTime, &cvCtrlTime_) != 0) {
-        std::memset(&cvCtrlTime_, 0, sizeof cvCtrlTime_);
-    }
-    std::memset(&cvBbuDesignInfo_, 0, sizeof cvBbuDesignInfo_);
-    if (sendFwCmd(cpController, FwCmd::kBbuGetDesignInfo, &cvBbuDesignInfo_) != 0) {
-        std::memset(&cvBbuDesignInfo_, 0, sizeof cvBbuDesignInfo_);
-    }
+    const int status = read(cpController, displayId);
+    if (status != 0) return status;
     return print(cpController, static_cast<std::uint8_t>(displayId));
 }
 
+int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
+    AdpAlIInLogRead& r = read_;
+#ifdef BREVANT_SOLARIS
+    std::memset(&r.drvInfo, 0, sizeof r.drvInfo);
+    r.drvInfoStatus = sendDriverCmd(cpController, FwCmd::kDrvGetVersion, &r.drvInfo, sizeof r.drvInfo);
+    if (r.drvInfoStatus != 0) std::memset(&r.drvInfo, 0, sizeof r.drvInfo);
+    std::memset(&r.pciInfo, 0, sizeof r.pciInfo);
+    r.pciInfoStatus = sendDriverCmd(cpController, FwCmd::kDrvGetPciInfo, &r.pciInfo, sizeof r.pciInfo);
+    if (r.pciInfoStatus != 0) std::memset(&r.pciInfo, 0, sizeof r.pciInfo);
+#endif
+
+    std::memset(&r.bbuStatus, 0, sizeof r.bbuStatus);
+    r.bbuStatusStatus = sendFwCmd(cpController, FwCmd::kBbuGetStatus, &r.bbuStatus);
+    if (r.bbuStatusStatus != 0) std::memset(&r.bbuStatus, 0, sizeof r.bbuStatus);
+    r.ctrlInfoStatus = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &r.ctrlInfo);
+    if (r.ctrlInfoStatus != 0) {
+        std::memset(&r.ctrlInfo, 0, sizeof r.ctrlInfo);
+        PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
+        return r.ctrlInfoStatus;
+    }
+    // A time that cannot be read shows as not set.
+    std::memset(&r.ctrlTime, 0, sizeof r.ctrlTime);
+    r.ctrlTimeStatus = sendFwCmd(cpController, FwCmd::kCtrlGetTime, &r.ctrlTime);
+    if (r.ctrlTimeStatus != 0) std::memset(&r.ctrlTime, 0, sizeof r.ctrlTime);
+    std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
+    r.bbuDesignStatus = sendFwCmd(cpController, FwCmd::kBbuGetDesignInfo, &r.bbuDesign);
+    if (r.bbuDesignStatus != 0) std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
+    return 0;
+}
+
 int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
-    if (cvCtrlInfo_.vendorId == kOemBannerVendorId) {
+    if (read_.ctrlInfo.vendorId == kOemBannerVendorId) {
         VX_PRINT(string(
             "\n     Quorvel(R) RAID Command Line Utilities Version "
             "     ========================================================================="));
@@ -90,8 +79,8 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
             "\n      SAS RAID Management Tool Command Line Utilities \n"
             "     ==================================================="));
     }
-    N();
-    N();
+    Page::newline();
+    Page::newline();
     PRINT_MESSAGE(0x12, static_cast<int>(displayId));
     printHostLines();
 
@@ -99,44 +88,44 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
 
     int status = PrintPDInfo(cpController, displayId);
     if (status != 0) return status;
-    N();
+    Page::newline();
     status = PrintLDInfo(cpController, displayId);
     if (status != 0) return status;
-    N();
+    Page::newline();
     status = PrintEventDetails(cpController, displayId);
     if (status != 0) return status;
 
-    N();
-    N();
-    S("                              Online History");
-    S("\n                            ===============");
-    N();
-    N();
-    N();
-    N();
+    Page::newline();
+    Page::newline();
+    Page::out("                              Online History");
+    Page::out("\n                            ===============");
+    Page::newline();
+    Page::newline();
+    Page::newline();
+    Page::newline();
     PRINT_MESSAGE(0x36007, static_cast<int>(displayId));
-    N();
+    Page::newline();
     // A terminal log that cannot be read has said so; the report goes on.
     (void)TermLogWalk::walk(cpController);
-    N();
-    N();
+    Page::newline();
+    Page::newline();
 
     printClosingDate();
-    N();
-    N();
+    Page::newline();
+    Page::newline();
     return 0;
 }
 
 void AdpAlIInLogCp::printControllerDate() {
     static const std::uint8_t kZero[sizeof(_CV_TIME_STAMP)] = {};
-    S("Date/Time:          ");
-    if (std::memcmp(&cvCtrlTime_, kZero, sizeof kZero) == 0) {
-        S("Not Set");
+    Page::out("Date/Time:          ");
+    if (std::memcmp(&read_.ctrlTime, kZero, sizeof kZero) == 0) {
+        Page::out("Not Set");
     } else {
-        S(vxFormat("%d:%d:%d %d/%d, %d", cvCtrlTime_.hour, cvCtrlTime_.minute, cvCtrlTime_.second, cvCtrlTime_.month,
-                   cvCtrlTime_.day, cvCtrlTime_.year));
+        Page::out(vxFormat("%d:%d:%d %d/%d, %d", read_.ctrlTime.hour, read_.ctrlTime.minute, read_.ctrlTime.second,
+                           read_.ctrlTime.month, read_.ctrlTime.day, read_.ctrlTime.year));
     }
-    N();
+    Page::newline();
 }
 
 void AdpAlIInLogCp::GetOSVersion() {
@@ -145,26 +134,26 @@ void AdpAlIInLogCp::GetOSVersion() {
     const std::size_t first = line.find_first_not_of(' ');
     std::string rest = first == std::string::npos ? std::string() : line.substr(first);
     if (rest.size() > 49) rest.resize(49);
-    S(vxFormat("%-20s%s\n", "Operating System:", rest.c_str()));
+    Page::out(vxFormat("%-20s%s\n", "Operating System:", rest.c_str()));
 }
 
 #ifdef BREVANT_SOLARIS
 void AdpAlIInLogCp::printHostLines() {
     printControllerDate();
-    if (drvCmdSupport == 0) {
-        S("Operating System:   ");
-        S(fieldText(drvInfo_.osName, sizeof drvInfo_.osName));
-        N();
+    if (read_.drvCmdSupport() == 0) {
+        Page::out("Operating System:   ");
+        Page::out(fieldText(read_.drvInfo.osName, sizeof read_.drvInfo.osName));
+        Page::newline();
         GetOSVersion();
-        S("Driver Name:        ");
-        S(fieldText(drvInfo_.driverName, sizeof drvInfo_.driverName));
-        N();
-        S("Driver version:     ");
-        S(fieldText(drvInfo_.driverVersion, sizeof drvInfo_.driverVersion));
-        N();
+        Page::out("Driver Name:        ");
+        Page::out(fieldText(read_.drvInfo.driverName, sizeof read_.drvInfo.driverName));
+        Page::newline();
+        Page::out("Driver version:     ");
+        Page::out(fieldText(read_.drvInfo.driverVersion, sizeof read_.drvInfo.driverVersion));
+        Page::newline();
     }
-    N();
-    N();
+    Page::newline();
+    Page::newline();
 }
 
 void AdpAlIInLogCp::printClosingDate() { printControllerDate(); }
@@ -175,10 +164,10 @@ void AdpAlIInLogCp::printHostLines() {
     LinuxHostInfo::printMemoryInfo();
     LinuxHostInfo::printOsInfo(false);
     LinuxHostInfo::printDriverInfo();
-    N();
+    Page::newline();
     LinuxHostInfo::printProcessorInfo();
-    N();
-    N();
+    Page::newline();
+    Page::newline();
 }
 
 void AdpAlIInLogCp::printClosingDate() { LinuxHostInfo::printDateTime(); }

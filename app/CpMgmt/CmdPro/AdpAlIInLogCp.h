@@ -14,14 +14,9 @@
 #include <cstdint>
 #include <string>
 
+#include "AdpAlIInLogRead.h"
 #include "CommandProcessor.h"
 #include "TokenIds.h"
-#include "_CV_BBU_DESIGN_INFO.h"
-#include "_CV_BBU_STATUS.h"
-#include "_CV_CTRL_INFO.h"
-#include "_CV_DRV_DRIVER_VERSION.h"
-#include "_CV_DRV_PCI_INFORMATION.h"
-#include "_CV_TIME_STAMP.h"
 
 class RaidManager;
 struct _CV_LD_INFO;
@@ -83,17 +78,13 @@ private:
     // The block size of a logical drive's first drive; 0 when it has none.
     std::uint16_t ldBlockSize(std::uint8_t targetId);
 
+    // The read step: the driver's answers, the battery, the controller,
+    // its clock and the battery's design, in the firmware's order. 0, or
+    // the status that ends the command (its message shown).
+    int read(CpController* cpController, int displayId);
+
     RaidManager* rmPtr = nullptr;
-    _CV_CTRL_INFO cvCtrlInfo_;
-    _CV_TIME_STAMP cvCtrlTime_;
-    _CV_DRV_PCI_INFORMATION pciInfo_;
-    _CV_DRV_DRIVER_VERSION drvInfo_;
-    _CV_BBU_STATUS cvBbuStatus_;
-    _CV_BBU_DESIGN_INFO cvBbuDesignInfo_;
-    // 0 when both driver commands of this run succeeded, 1 otherwise (and
-    // always 1 in the Linux build, which sends none): it selects the lines
-    // that need the driver's answers.
-    std::uint8_t drvCmdSupport = 1;
+    AdpAlIInLogRead read_;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "PdListReader.h"
 #include "PdScsiTdx.h"
 #include "TdxDcmd.h"
+#include "PageWriter.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 #include "_CV_PD_INFO.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-void S(const std::string& text) { PRINT_MESSAGE(0x1, text.c_str()); }
-void N() { PRINT_MESSAGE(0x2); }
-void D(int n) { PRINT_MESSAGE(0x3, n); }
-void V(const std::string& text) { PRINT_MESSAGE(0x35, text.c_str()); }
+using Page = PageWriter;
 
 // A drive has two path slots.
 const std::uint8_t kMaxPaths = 2;
@@ -92,10 +90,10 @@ std::uint8_t pathCount(const _CV_PD_INFO& info) { return info.pathCount < kMaxPa
 void printSasAddresses(const _CV_PD_INFO& info) {
     const std::uint8_t paths = pathCount(info);
     for (std::uint8_t j = 0; j < paths; j = static_cast<std::uint8_t>(j + 2)) {
-        S(vxFormat("\n%s %d%s0x%-23llx", "SAS Address", j, ":     ",
-                   static_cast<unsigned long long>(info.sasAddr[j])));
-        S(vxFormat("%s %d%s0x%llx", "SAS Address", j + 1, ":       ",
-                   static_cast<unsigned long long>(info.sasAddr[j + 1])));
+        Page::out(vxFormat("\n%s %d%s0x%-23llx", "SAS Address", j, ":     ",
+                           static_cast<unsigned long long>(info.sasAddr[j])));
+        Page::out(vxFormat("%s %d%s0x%llx", "SAS Address", j + 1, ":       ",
+                           static_cast<unsigned long long>(info.sasAddr[j + 1])));
     }
 }
 
@@ -127,22 +125,22 @@ int AdpAlIInLogCp::SCSIReadDefect(CpController* cpController, std::uint16_t devi
     // A drive the pass-through cannot address by its 8-bit target would
     // have another drive answer: it shows no counts.
     if (deviceId > kMaxScsiTarget) {
-        S(vxFormat("\n%-19s%-25s%-21s---", "Primary Defect:", "---", "Grown Defect:"));
+        Page::out(vxFormat("\n%-19s%-25s%-21s---", "Primary Defect:", "---", "Grown Defect:"));
         return -1;
     }
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     std::vector<std::uint8_t> buffer(kDefectBufferLength, 0);
     int status = readDefectList(controller, deviceId, kPrimaryList, buffer.data());
     if (status != 0) {
-        S(vxFormat("\n%-19s%-25s%-21s---", "Primary Defect:", "---", "Grown Defect:"));
+        Page::out(vxFormat("\n%-19s%-25s%-21s---", "Primary Defect:", "---", "Grown Defect:"));
         return status;
     }
-    S(vxFormat("\n%-19s%-25d", "Primary Defect:", defectCount(buffer.data())));
+    Page::out(vxFormat("\n%-19s%-25d", "Primary Defect:", defectCount(buffer.data())));
     status = readDefectList(controller, deviceId, kGrownList, buffer.data());
     if (status == 0) {
-        S(vxFormat("%-21s%-25d", "Grown Defect:", defectCount(buffer.data())));
+        Page::out(vxFormat("%-21s%-25d", "Grown Defect:", defectCount(buffer.data())));
     } else {
-        S(vxFormat("%-21s---", "Grown Defect:"));
+        Page::out(vxFormat("%-21s---", "Grown Defect:"));
     }
     return status;
 }
@@ -155,71 +153,71 @@ int AdpAlIInLogCp::PrintPDInfo(CpController* cpController, std::uint8_t displayI
     if (status != 0) return status;
     const _CV_PD_LIST* list = PdListReader::list(listBuffer);
 
-    S("\n                              Device Information");
-    S("\n                              ==================");
-    N();
+    Page::out("\n                              Device Information");
+    Page::out("\n                              ==================");
+    Page::newline();
     for (std::uint32_t i = 0; i < count; ++i) {
         _CV_PD_INFO info;
         std::memset(&info, 0, sizeof info);
         status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, list->entry(i)->deviceId, 0, 0, &info, 0);
         if (status != 0) return status;
 
-        S("\nDevice Name:       ");
-        V(PdListReader::inquiryText(info.inquiryData, 8, 15));
-        S("Product Id:          ");
-        S(PdListReader::inquiryText(info.inquiryData, 16, 31));
-        S("\nRev:               ");
-        V(PdListReader::inquiryText(info.inquiryData, 32, 35));
-        S("Vendor Specific:     ");
-        S(PdListReader::inquiryText(info.inquiryData, 36, 55));
+        Page::out("\nDevice Name:       ");
+        Page::column25(PdListReader::inquiryText(info.inquiryData, 8, 15));
+        Page::out("Product Id:          ");
+        Page::out(PdListReader::inquiryText(info.inquiryData, 16, 31));
+        Page::out("\nRev:               ");
+        Page::column25(PdListReader::inquiryText(info.inquiryData, 32, 35));
+        Page::out("Vendor Specific:     ");
+        Page::out(PdListReader::inquiryText(info.inquiryData, 36, 55));
 
         if (info.scsiDevType != 0) {
-            S(vxFormat("%-s%-25d", "\nDevice ID:         ", info.ref.deviceId));
-            S(vxFormat("%s%d\n", "Sequence Number:     ", info.ref.seqNum));
-            S(vxFormat("%s%-25d", "Enclosure's ID:    ", info.enclDeviceId));
-            S(vxFormat("%s%d", "Enclosure index:     ", info.enclIndex));
-            S("\nDevice Type:       ");
-            V(deviceTypeName(info.scsiDevType));
-            S(vxFormat("%s%d\n", "Path Count:          ", pathCount(info)));
+            Page::out(vxFormat("%-s%-25d", "\nDevice ID:         ", info.ref.deviceId));
+            Page::out(vxFormat("%s%d\n", "Sequence Number:     ", info.ref.seqNum));
+            Page::out(vxFormat("%s%-25d", "Enclosure's ID:    ", info.enclDeviceId));
+            Page::out(vxFormat("%s%d", "Enclosure index:     ", info.enclIndex));
+            Page::out("\nDevice Type:       ");
+            Page::column25(deviceTypeName(info.scsiDevType));
+            Page::out(vxFormat("%s%d\n", "Path Count:          ", pathCount(info)));
             printSasAddresses(info);
-            N();
-            N();
+            Page::newline();
+            Page::newline();
             continue;
         }
 
-        S("\nDevice Type:       ");
-        V("DISK");
-        S("Device ID:           ");
-        D(info.ref.deviceId);
+        Page::out("\nDevice Type:       ");
+        Page::column25("DISK");
+        Page::out("Device ID:           ");
+        Page::figure(info.ref.deviceId);
         printSasAddresses(info);
-        S(vxFormat("%-s%-25d", "\nMedia Error:       ", static_cast<int>(info.mediaErrCount)));
-        S(vxFormat("%-s%d", "Other Error:         ", static_cast<int>(info.otherErrCount)));
-        S(vxFormat("%-s%-25d", "\nPredictiveFail:    ", static_cast<int>(info.predFailCount)));
-        S("Firmware State:      ");
-        S(stateName(info.fwState, info.powerState));
-        S("\nSpeed:             ");
-        V(speedName(info.deviceSpeed));
-        S("DDF State:           ");
-        S(interfaceName(info.intf()));
+        Page::out(vxFormat("%-s%-25d", "\nMedia Error:       ", static_cast<int>(info.mediaErrCount)));
+        Page::out(vxFormat("%-s%d", "Other Error:         ", static_cast<int>(info.otherErrCount)));
+        Page::out(vxFormat("%-s%-25d", "\nPredictiveFail:    ", static_cast<int>(info.predFailCount)));
+        Page::out("Firmware State:      ");
+        Page::out(stateName(info.fwState, info.powerState));
+        Page::out("\nSpeed:             ");
+        Page::column25(speedName(info.deviceSpeed));
+        Page::out("DDF State:           ");
+        Page::out(interfaceName(info.intf()));
         (void)SCSIReadDefect(cpController, info.ref.deviceId, displayId);
 
         const std::uint16_t blockSize = info.userDataBlockSize;
-        S("\nRaw size:          ");
-        V(vxFormat("%lld MB", static_cast<long long>(sizeInMb(info.rawSize, blockSize))));
-        S("Non-coerced size:    ");
-        S(vxFormat("%lld MB", static_cast<long long>(sizeInMb(info.nonCoercedSize, blockSize))));
-        S("\nCoerced size:      ");
-        V(vxFormat("%lld MB", static_cast<long long>(sizeInMb(info.coercedSize, blockSize))));
-        S("Enclosure index:     ");
-        D(info.enclIndex);
-        S(vxFormat("\n%s%-25d", "Path Count:        ", pathCount(info)));
-        S("Slot Number          ");
-        D(info.slotNumber);
+        Page::out("\nRaw size:          ");
+        Page::column25(vxFormat("%lld MB", static_cast<long long>(sizeInMb(info.rawSize, blockSize))));
+        Page::out("Non-coerced size:    ");
+        Page::out(vxFormat("%lld MB", static_cast<long long>(sizeInMb(info.nonCoercedSize, blockSize))));
+        Page::out("\nCoerced size:      ");
+        Page::column25(vxFormat("%lld MB", static_cast<long long>(sizeInMb(info.coercedSize, blockSize))));
+        Page::out("Enclosure index:     ");
+        Page::figure(info.enclIndex);
+        Page::out(vxFormat("\n%s%-25d", "Path Count:        ", pathCount(info)));
+        Page::out("Slot Number          ");
+        Page::figure(info.slotNumber);
 
         const _CV_PD_PROGRESS& prog = info.progInfo;
         const std::uint32_t running = prog.active & (_CV_PD_PROGRESS::kRbld | _CV_PD_PROGRESS::kPatrol |
                                                      _CV_PD_PROGRESS::kClear);
-        if (running != 0) S(vxFormat("\n%-35s :", "Drive Progress Information"));
+        if (running != 0) Page::out(vxFormat("\n%-35s :", "Drive Progress Information"));
         struct OperationRow {
             std::uint32_t bit;
             const _CV_PROGRESS* progress;
@@ -232,12 +230,12 @@ int AdpAlIInLogCp::PrintPDInfo(CpController* cpController, std::uint8_t displayI
         };
         for (const OperationRow& op : operations) {
             if ((running & op.bit) == 0) continue;
-            S(vxFormat("%-35s : Progress = %d; Elapsed Seconds = %d\n", op.name,
-                       static_cast<int>(op.progress->progress * 100u / 65535u),
-                       static_cast<int>(op.progress->elapsedSecs)));
+            Page::out(vxFormat("%-35s : Progress = %d; Elapsed Seconds = %d\n", op.name,
+                               static_cast<int>(op.progress->progress * 100u / 65535u),
+                               static_cast<int>(op.progress->elapsedSecs)));
         }
-        N();
-        N();
+        Page::newline();
+        Page::newline();
     }
     return 0;
 }

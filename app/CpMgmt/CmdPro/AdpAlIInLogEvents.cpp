@@ -12,6 +12,7 @@
 #include "AdpAlIInLogCp.h"
 #include "CpOpening.h"
 #include "RaidManager.h"
+#include "PageWriter.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 #include "_CV_EVT_ARGS.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-void S(const std::string& text) { PRINT_MESSAGE(0x1, text.c_str()); }
-void N() { PRINT_MESSAGE(0x2); }
+using Page = PageWriter;
 
 // Every locale, from class information on.
 const std::uint32_t kClassLocale = 0x0000FFFFu;
@@ -132,12 +132,12 @@ int AdpAlIInLogCp::PrintEventDetails(CpController* cpController, std::uint8_t di
     if (status != 0) return status;
     if (info == nullptr) return -1;
 
-    S("                            NVRAM Event History");
-    S("\n                           ===================");
-    N();
-    N();
-    S("EVENT SEQUENCE INFORMATION");
-    S("\n--------------------------");
+    Page::out("                            NVRAM Event History");
+    Page::out("\n                           ===================");
+    Page::newline();
+    Page::newline();
+    Page::out("EVENT SEQUENCE INFORMATION");
+    Page::out("\n--------------------------");
     struct Marker {
         const char* label;
         std::uint32_t value;
@@ -149,10 +149,10 @@ int AdpAlIInLogCp::PrintEventDetails(CpController* cpController, std::uint8_t di
         {"Sequence # of last clean shutdown", info->shutdownSeqNum},
         {"Sequence # of this session boot", info->bootSeqNum},
     };
-    for (const Marker& m : markers) S(vxFormat("\n%-40s : %ld", m.label, static_cast<long>(m.value)));
-    N();
-    S("EVENT DETAILS");
-    S("\n------------\n");
+    for (const Marker& m : markers) Page::out(vxFormat("\n%-40s : %ld", m.label, static_cast<long>(m.value)));
+    Page::newline();
+    Page::out("EVENT DETAILS");
+    Page::out("\n------------\n");
 
     std::uint32_t start = info->oldestSeqNum;
     // The events from the oldest to the newest; none when the newest lies
@@ -174,7 +174,7 @@ int AdpAlIInLogCp::PrintEventDetails(CpController* cpController, std::uint8_t di
         for (std::uint32_t r = 0; r < count; ++r) {
             _CV_EVT_DETAIL event;
             std::memcpy(&event, chunk.get() + kListHeader + r * kRecordLength, sizeof event);
-            S(eventLine(event));
+            Page::out(eventLine(event));
             last = event.seqNum;
         }
         if (count < kChunkRecords) break;

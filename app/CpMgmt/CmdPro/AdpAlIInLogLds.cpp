@@ -15,6 +15,7 @@
 #include "TdxDcmd.h"
 #include "VdId.h"
 #include "VirtualDisk.h"
+#include "PageWriter.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 #include "apstring.h"
@@ -23,9 +24,7 @@
 
 namespace {
 
-void S(const std::string& text) { PRINT_MESSAGE(0x1, text.c_str()); }
-void N() { PRINT_MESSAGE(0x2); }
-void D(int n) { PRINT_MESSAGE(0x3, n); }
+using Page = PageWriter;
 
 // What a logical-drive list and record can hold.
 const std::uint32_t kMaxLds = 64;
@@ -81,7 +80,7 @@ void AdpAlIInLogCp::PrintLDDataReduSpaceInfo(CpController* cpController, const _
     const _CV_LD_PARAMETERS& p = info->ldConfig.params;
     const std::uint64_t blocks = redundantBlocks(p.PRL, info->size, p.numDrives);
     const std::uint64_t value = sizeInMb(blocks, ldBlockSize(info->ldConfig.properties.ldRef.targetId));
-    S(vxFormat("\n%s %u\n", "Total Redundant space(MB)       :", static_cast<unsigned>(value & 0xFFFFFFFFu)));
+    Page::out(vxFormat("\n%s %u\n", "Total Redundant space(MB)       :", static_cast<unsigned>(value & 0xFFFFFFFFu)));
 }
 
 int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayId) {
@@ -93,21 +92,21 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
     if (status != 0) return status;
     const std::uint32_t count = (list.ldCount & 0xFFFFu) < kMaxLds ? (list.ldCount & 0xFFFFu) : kMaxLds;
 
-    S("\n\n# of Logical Drives :");
-    D(static_cast<int>(count));
-    N();
+    Page::out("\n\n# of Logical Drives :");
+    Page::figure(static_cast<int>(count));
+    Page::newline();
     for (std::uint32_t i = 0; i < count; ++i) {
         const _CV_LD_LIST_ENTRY& entry = list.ldList[i];
         const std::uint8_t targetId = entry.ref.targetId;
-        S("\nLogical Drive# ");
-        D(static_cast<int>(i));
-        S("\n================");
-        S("\n        Target ID            : ");
-        D(targetId);
-        S("\n        Sequence Number      : ");
-        D(entry.ref.seqNum);
+        Page::out("\nLogical Drive# ");
+        Page::figure(static_cast<int>(i));
+        Page::out("\n================");
+        Page::out("\n        Target ID            : ");
+        Page::figure(targetId);
+        Page::out("\n        Sequence Number      : ");
+        Page::figure(entry.ref.seqNum);
         const std::uint16_t blockSize = ldBlockSize(targetId);
-        S(vxFormat("\n        Size                 : %lld MB", mb(entry.size, blockSize)));
+        Page::out(vxFormat("\n        Size                 : %lld MB", mb(entry.size, blockSize)));
 
         _CV_LD_INFO info;
         std::memset(&info, 0, sizeof info);
@@ -116,15 +115,15 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
         const _CV_LD_PROPERTIES& props = info.ldConfig.properties;
         const _CV_LD_PARAMETERS& p = info.ldConfig.params;
 
-        S("\n\nDetail Logical Drive Information");
-        S("\n--------------------------------");
-        N();
-        S("\nTarget ID                      : ");
-        D(props.ldRef.targetId);
-        S("\nSequence Number                : ");
-        D(props.ldRef.seqNum);
-        S("\nLogical Drive name             : ");
-        S(fieldText(props.name, sizeof props.name));
+        Page::out("\n\nDetail Logical Drive Information");
+        Page::out("\n--------------------------------");
+        Page::newline();
+        Page::out("\nTarget ID                      : ");
+        Page::figure(props.ldRef.targetId);
+        Page::out("\nSequence Number                : ");
+        Page::figure(props.ldRef.seqNum);
+        Page::out("\nLogical Drive name             : ");
+        Page::out(fieldText(props.name, sizeof props.name));
 
         PrintLDDataReduSpaceInfo(cpController, &info);
 
@@ -143,7 +142,7 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
         text += vxFormat("\nAccess Policy                  : %s", props.accessPolicy == 3   ? "Blocked"
                                                                    : props.accessPolicy == 2 ? "Read Only"
                                                                                              : "Read/Write");
-        S(text);
+        Page::out(text);
 
         text.clear();
         text += vxFormat("\nBackground Initialization      : %s", props.noBGI != 0 ? "Disabled" : "Enabled");
@@ -179,16 +178,17 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
                                        : p.isConsistent == 1 ? std::string("Consistent")
                                                              : vxFormat("Unknown State : %d", p.isConsistent);
         text += vxFormat("\nConsistentcy                   : %s", consistent.c_str());
-        S(text);
+        Page::out(text);
 
         const std::uint8_t spans = p.spanDepth < kMaxSpans ? p.spanDepth : kMaxSpans;
         for (std::uint8_t s = 0; s < spans; ++s) {
             const _CV_SPAN& span = info.ldConfig.span[s];
-            S(vxFormat("\nSpan# %d                        :\n Start Block     : %lldMB\n # blocks        : %lldMB"
-                       "\n Array Index     : %d",
-                       s, mb(span.startBlock, blockSize), mb(span.numBlocks, blockSize), span.arrayRef));
+            Page::out(
+                vxFormat("\nSpan# %d                        :\n Start Block     : %lldMB\n # blocks        : %lldMB"
+                         "\n Array Index     : %d",
+                         s, mb(span.startBlock, blockSize), mb(span.numBlocks, blockSize), span.arrayRef));
         }
-        S(vxFormat("\n\nTotal size of the logical drive: %lldMB", mb(info.size, blockSize)));
+        Page::out(vxFormat("\n\nTotal size of the logical drive: %lldMB", mb(info.size, blockSize)));
 
         const _CV_LD_PROGRESS& prog = info.progInfo;
         struct OperationRow {
@@ -207,18 +207,18 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
         const std::uint32_t running = prog.active & (_CV_LD_PROGRESS::kCc | _CV_LD_PROGRESS::kBgi |
                                                      _CV_LD_PROGRESS::kFgi | _CV_LD_PROGRESS::kRecon);
         if (running != 0) {
-            S("Progress Information\n");
+            Page::out("Progress Information\n");
             for (const OperationRow& op : operations) {
                 if ((running & op.bit) == 0) continue;
-                S(vxFormat(op.format, percent(*op.progress), static_cast<int>(op.progress->elapsedSecs)));
+                Page::out(vxFormat(op.format, percent(*op.progress), static_cast<int>(op.progress->elapsedSecs)));
             }
         }
-        S(vxFormat("\n%-30s: %d\n", "Logical Drive owner's Device ID", info.clusterOwnerDeviceId));
+        Page::out(vxFormat("\n%-30s: %d\n", "Logical Drive owner's Device ID", info.clusterOwnerDeviceId));
 
         status = PrintPdInLdInfo(cpController, targetId);
         if (status != 0) return status;
-        N();
-        N();
+        Page::newline();
+        Page::newline();
     }
     return 0;
 }
@@ -262,16 +262,16 @@ int AdpAlIInLogCp::PrintPdInLdInfo(CpController* cpController, std::uint8_t targ
                     PRINT_MESSAGE(0x35017, "PD");
                     return status != 0 ? status : -1;
                 }
-                S("Number of Physical Devices  : ");
-                D(drives->getCount());
-                N();
+                Page::out("Number of Physical Devices  : ");
+                Page::figure(drives->getCount());
+                Page::newline();
                 for (unsigned int d = 0; d < drives->getCount(); ++d) {
                     PhysicalDevice* pd = drives->get(idx(d));
                     U16 deviceId = 0;
                     if (pd != nullptr) pd->getDeviceId(&deviceId);
-                    if (d > 0) N();
-                    S("Device IDs:     ");
-                    D(deviceId);
+                    if (d > 0) Page::newline();
+                    Page::out("Device IDs:     ");
+                    Page::figure(deviceId);
                 }
             }
         }

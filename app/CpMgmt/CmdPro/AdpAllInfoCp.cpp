@@ -10,6 +10,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "CtrlInfoText.h"
 #include "FwCommands.h"
 #include "PageWriter.h"
 #include "ParsedObject.h"
@@ -36,25 +37,6 @@ void portLine(unsigned port, std::uint64_t address) {
     Page::newline();
 }
 
-const char* hostInterfaceText(std::uint8_t bits) {
-    static const char* const kNames[] = {"PCIX", "PCIE", "iSCSI", "SAS-3G"};
-    for (unsigned i = 0; i < 4; ++i) {
-        if (Page::bit(bits, i)) return kNames[i];
-    }
-    return "UNKNOWN";
-}
-
-const char* deviceInterfaceText(std::uint8_t bits) {
-    static const struct {
-        unsigned bit;
-        const char* name;
-    } kOrder[] = {{0, "SPI"}, {2, "SATA-1-5G"}, {3, "SATA-3G"}, {1, "SAS-3G"}, {4, "SAS-6G"}, {5, "SAS-12G"}};
-    for (const auto& o : kOrder) {
-        if (Page::bit(bits, o.bit)) return o.name;
-    }
-    return "UNKNOWN";
-}
-
 const char* backplaneText(std::uint8_t value) {
     switch (value) {
         case 1:
@@ -75,36 +57,6 @@ std::string stripText(std::uint8_t code) {
     char buffer[32];
     ConvertSizetoUnits(kb, buffer);
     return buffer;
-}
-
-std::string raidText(std::uint32_t levels) {
-    static const struct {
-        unsigned bit;
-        bool whenClear;
-        const char* first;
-        const char* appended;
-    } kRows[] = {
-        {0, false, "RAID0", "RAID0"},
-        {1, false, "RAID1", ", RAID1"},
-        {2, false, "RAID5", ", RAID5"},
-        {3, false, "RAID1E", ", RAID1E"},
-        {4, false, "RAID6", ", RAID6"},
-        {9, true, "RAID00", ", RAID00"},
-        {5, false, "RAID10", ", RAID10"},
-        {6, false, "RAID50", ", RAID50"},
-        {7, false, "RAID60", ", RAID60"},
-        {10, false, "PRL 11", ", PRL 11"},
-        {11, false, "PRL 11 with spanning", ", PRL 11 with spanning"},
-        {8, false, "SRL 3 supported", ", SRL 3 supported"},
-        {10, false, "RLQ0 DDF layout with no span supported", ", PRL11-RLQ0 DDF layout with no span"},
-        {11, false, "RLQ0 DDF layout with span supported", ", PRL11-RLQ0 DDF layout with span"},
-    };
-    std::string t;
-    for (const auto& r : kRows) {
-        if (Page::bit(levels, r.bit) == r.whenClear) continue;
-        t += t.empty() ? r.first : r.appended;
-    }
-    return t.empty() ? "NONE" : t;
 }
 
 std::string drivesText(std::uint32_t mix) {
@@ -182,113 +134,25 @@ unsigned mfcDay(std::uint16_t date) { return date & 0x1Fu; }
 unsigned mfcMonth(std::uint16_t date) { return (date >> 5) & 0x0Fu; }
 unsigned mfcYear(std::uint16_t date) { return (date >> 9) & 0x7Fu; }
 
-}  // namespace
+using Blocks = AdpAllInfoBlocks;
+using R = Page::Row<Blocks>;
 
-AdpAllInfoCp::AdpAllInfoCp() : clusterDisable_(0), disableSAS_(0), cvMfg2Ret(0), delaySOD_(kDefaultDelaySOD) {
-    std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
-    std::memset(&cvMfcDef_, 0, sizeof cvMfcDef_);
-    std::memset(&cvCtrlTime_, 0, sizeof cvCtrlTime_);
-    std::memset(&cvMfcMfg_, 0, sizeof cvMfcMfg_);
-    std::memset(&cvMfcMfg2_, 0, sizeof cvMfcMfg2_);
-    std::memset(&cvenvdata_, 0, sizeof cvenvdata_);
-    std::memset(&cvBiosData_, 0, sizeof cvBiosData_);
-}
-
-void AdpAllInfoCp::setBlocks(const _CV_CTRL_INFO& ctrlInfo, const _CV_MFC_DEFAULTS& mfcDefaults,
-                             const _CV_BIOS_DATA& biosData) {
-    cvCtrlInfo_ = ctrlInfo;
-    cvMfcDef_ = mfcDefaults;
-    cvBiosData_ = biosData;
-}
-
-int AdpAllInfoCp::findDelaySOD(const _CV_ENV_DATA& env) {
-    const char* p = env.data;
-    const char* end = env.data + sizeof env.data;
-    while (p < end && *p != '\0') {
-        const char* nul = static_cast<const char*>(std::memchr(p, '\0', static_cast<std::size_t>(end - p)));
-        std::string t(p, nul != nullptr ? nul : end);
-        if (t.find("delaySOD") != std::string::npos) {
-            std::size_t eq = t.find('=');
-            return eq == std::string::npos ? 0 : std::atoi(t.c_str() + eq + 1);
-        }
-        if (nul == nullptr) break;
-        p = nul + 1;
-    }
-    return kDefaultDelaySOD;
-}
-
-int AdpAllInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
-    VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, static_cast<unsigned short>(0x300));
-    CpOpening opening(cpController, parsedObject);
-    if (opening.parsedObject<AdpAllInfoParsedObject>("AdpAllInfoParsedObject *") == nullptr) return -1;
-    Controller* controller = opening.controller();
-    const int displayId = opening.displayId();
-
-    if (TdxDcmd::send(controller, FwCmd::kCtrlGetMfcMfg, 0, 0, 0, &cvMfcMfg_, 0) != 0) {
-        PRINT_MESSAGE(0x36017, displayId, kOperation);
-        std::memset(&cvMfcMfg_, 0, sizeof cvMfcMfg_);
-    }
-    // The environment texts are optional: a failed read keeps the defaults.
-    TdxDcmd::send(controller, FwCmd::kCtrlGetEnvData, 0, 0, 0, &cvenvdata_, 0);
-    delaySOD_ = findDelaySOD(cvenvdata_);
-
-    _CV_MFC_FEATURES features;
-    std::memset(&features, 0, sizeof features);
-    if (TdxDcmd::sendPrivate(controller, FwCmd::kCtrlGetOemInfo, 0, 0, 0, &features, 0) == 0) {
-        clusterDisable_ = features.clusterDisable;
-        disableSAS_ = features.sasDisable;
-    } else {
-        clusterDisable_ = 1;
-        disableSAS_ = 0;
-    }
-
-    int status = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcDefaults, 0, 0, 0, &cvMfcDef_, 0);
-    if (status != 0) {
-        std::memset(&cvMfcDef_, 0, sizeof cvMfcDef_);
-        PRINT_MESSAGE(0x36017, displayId, kOperation);
-        return status;
-    }
-    int mfcLength = cvMfcDef_.length == 0 ? 64 : cvMfcDef_.length;
-
-    status = TdxDcmd::send(controller, FwCmd::kCtrlGetBios, 0, 0, 0, &cvBiosData_, 0);
-    if (status != 0) return status;
-
-    status = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &cvCtrlInfo_, 0);
-    if (status != 0) {
-        std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
-        PRINT_MESSAGE(0x36017, displayId, kOperation);
-        return status;
-    }
-
-    int result = TdxDcmd::send(controller, FwCmd::kCtrlGetTime, 0, 0, 0, &cvCtrlTime_, 0);
-    cvMfg2Ret = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcMfg2, 0, 0, 0, &cvMfcMfg2_, 0);
-    if (cvMfg2Ret == 0) result = 0;
-
-    print(parsedObject->getDisplayControllerId(), mfcLength);
-    return result;
-}
-
-void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
-    const _CV_CTRL_INFO& ci = cvCtrlInfo_;
-    const _CV_CTRL_PROP& prop = ci.properties;
-    const std::uint32_t onOff = prop.OnOffProperties;
-    const _CV_MFC_DEFAULTS& mfc = cvMfcDef_;
-
-    PRINT_MESSAGE(0x12, adapterNumber);
-    PRINT_MESSAGE(0xB);
-
+// The product, manufacturing data and flash images.
+void printIdentity(const Blocks& b) {
+    const _CV_CTRL_INFO& ci = b.ctrlInfo;
+    const _CV_MFC_MFG& mfg = b.mfcMfg;
     Page::heading(0x31100);
     PRINT_MESSAGE(0x31101, Page::text(ci.productName, sizeof ci.productName).c_str(),
-                  Page::text(cvMfcMfg_.sn, sizeof cvMfcMfg_.sn).c_str());
+                  Page::text(mfg.sn, sizeof mfg.sn).c_str());
     PRINT_MESSAGE(0x31102, Page::text(ci.packageVersion, sizeof ci.packageVersion).c_str());
     Page::newline();
 
     Page::heading(0x36023);
-    PRINT_MESSAGE(0x36021, mfcMonth(cvMfcMfg_.mfgDate), mfcDay(cvMfcMfg_.mfgDate), mfcYear(cvMfcMfg_.mfgDate));
-    PRINT_MESSAGE(0x36022, mfcMonth(cvMfcMfg_.reworkDate), mfcDay(cvMfcMfg_.reworkDate), mfcYear(cvMfcMfg_.reworkDate));
-    PRINT_MESSAGE(0x36020, Page::text(cvMfcMfg_.rev, sizeof cvMfcMfg_.rev).c_str());
-    if (cvMfg2Ret == 0 && cvMfcMfg2_.batteryFRU[0] != '\0') {
-        PRINT_MESSAGE(0x36024, Page::text(cvMfcMfg2_.batteryFRU, sizeof cvMfcMfg2_.batteryFRU).c_str());
+    PRINT_MESSAGE(0x36021, mfcMonth(mfg.mfgDate), mfcDay(mfg.mfgDate), mfcYear(mfg.mfgDate));
+    PRINT_MESSAGE(0x36022, mfcMonth(mfg.reworkDate), mfcDay(mfg.reworkDate), mfcYear(mfg.reworkDate));
+    PRINT_MESSAGE(0x36020, Page::text(mfg.rev, sizeof mfg.rev).c_str());
+    if (b.mfcMfg2Status == 0 && b.mfcMfg2.batteryFRU[0] != '\0') {
+        PRINT_MESSAGE(0x36024, Page::text(b.mfcMfg2.batteryFRU, sizeof b.mfcMfg2.batteryFRU).c_str());
     } else {
         PRINT_MESSAGE(0x36024, "N/A");
     }
@@ -308,11 +172,14 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
             Page::out(Page::text(ci.pendingImageComponent[i].name, sizeof ci.pendingImageComponent[i].name));
         }
     }
-
     Page::newline();
+}
+
+// The PCI identity, the interfaces and their ports.
+void printInterfaces(const _CV_CTRL_INFO& ci) {
     Page::heading(0x31103);
     PRINT_MESSAGE(0x31104, ci.ctrlId, ci.vendorId, ci.devId, ci.subVendorId, ci.subDevId);
-    PRINT_MESSAGE(0x31107, hostInterfaceText(ci.hostInterface));
+    PRINT_MESSAGE(0x31107, CtrlInfoText::hostInterface(ci.hostInterface));
     if (ci.chipRevision[0] != 0) {
         Page::out("ChipRevision    : ");
         PRINT_MESSAGE(0x37203, ci.chipRevision[0]);
@@ -328,7 +195,7 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
         const unsigned ports = ci.hostPortCount < 8 ? ci.hostPortCount : 8;
         for (unsigned i = 0; i < ports; ++i) portLine(i, ci.hostPortAddr[i]);
     }
-    PRINT_MESSAGE(0x31108, deviceInterfaceText(ci.deviceInterface));
+    PRINT_MESSAGE(0x31108, CtrlInfoText::deviceInterface(ci.deviceInterface));
     Page::number("Number of Backend Port: ", ci.devicePortCount);
     if (ci.devicePortCount > 0) {
         Page::out("Port  :  Address\n");
@@ -337,10 +204,14 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
         }
     }
     Page::newline();
+}
 
+// The SAS address and the hardware present.
+void printHardware(const Blocks& b) {
+    const _CV_CTRL_INFO& ci = b.ctrlInfo;
     Page::heading(0x31105);
     std::uint64_t sasAddr = 0;
-    for (int i = 7; i >= 0; --i) sasAddr = (sasAddr << 8) | mfc.sasAddr[i];
+    for (int i = 7; i >= 0; --i) sasAddr = (sasAddr << 8) | b.mfcDefaults.sasAddr[i];
     PRINT_MESSAGE(0x31109, static_cast<unsigned long long>(sasAddr));
     const std::uint32_t hw = ci.hwPresent;
     PRINT_MESSAGE(0x31106, Page::presence(Page::bit(hw, 0)), Page::presence(Page::bit(hw, 1)),
@@ -357,15 +228,21 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
         Page::number("Controller temperature : ", ci.temperatureCtrl, " degree Celcius");
     }
     Page::newline();
+}
 
+// The controller's clock and its properties.
+void printSettings(const Blocks& b) {
+    const _CV_CTRL_INFO& ci = b.ctrlInfo;
+    const _CV_CTRL_PROP& prop = ci.properties;
+    const std::uint32_t onOff = prop.OnOffProperties;
+    const _CV_TIME_STAMP& t = b.ctrlTime;
     Page::heading(0x3110B);
-    const unsigned char* timeBytes = reinterpret_cast<const unsigned char*>(&cvCtrlTime_);
+    const unsigned char* timeBytes = reinterpret_cast<const unsigned char*>(&t);
     bool timeSet = false;
-    for (std::size_t i = 0; i < sizeof cvCtrlTime_; ++i) timeSet = timeSet || timeBytes[i] != 0;
-    PRINT_MESSAGE(0x31113, timeSet ? vxFormat("%d:%d:%d %d/%d, %d", cvCtrlTime_.hour, cvCtrlTime_.minute,
-                                              cvCtrlTime_.second, cvCtrlTime_.month, cvCtrlTime_.day, cvCtrlTime_.year)
-                                         .c_str()
-                                   : "Not Set");
+    for (std::size_t i = 0; i < sizeof t; ++i) timeSet = timeSet || timeBytes[i] != 0;
+    PRINT_MESSAGE(0x31113,
+                  timeSet ? vxFormat("%d:%d:%d %d/%d, %d", t.hour, t.minute, t.second, t.month, t.day, t.year).c_str()
+                          : "Not Set");
     PRINT_MESSAGE(0x3110C, prop.predFailPollInterval, prop.intThrottleCount, prop.intThrottleTimeUs, prop.rebuildRate,
                   prop.patrolReadRate, prop.bgiRate, prop.ccRate);
     const char* coercion = prop.coercionMode == 0 ? "Disabled" : (prop.coercionMode == 2 ? "1GB" : "128MB");
@@ -388,12 +265,15 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     PRINT_MESSAGE(0x3607A, Page::yesNo(Page::bit(onOff, 11)));
     PRINT_MESSAGE(0x3607B, Page::yesNo(Page::bit(onOff, 10)));
     PRINT_MESSAGE(0x37206, Page::yesNo(Page::bit(onOff, 15)));
-    Page::number("POST delay\t\t\t : ", delaySOD_, "seconds");
-    Page::line("BIOS Error Handling          \t : ", biosErrorText(cvBiosData_.continueOnError));
+    Page::number("POST delay\t\t\t : ", b.delaySOD, "seconds");
+    Page::line("BIOS Error Handling          \t : ", biosErrorText(b.biosData.continueOnError));
     Page::line("Current Boot Mode \t\t  :", Page::bit(ci.adapterStatus, 10) ? "Safe Mode" : "Normal");
+}
 
+// The RAID levels, the drive mixes allowed and the ECC buckets.
+void printCapabilities(const _CV_CTRL_INFO& ci) {
     Page::heading(0x3110F);
-    PRINT_MESSAGE(0x31110, raidText(ci.raidLevels).c_str(), drivesText(ci.pdMixSupport).c_str());
+    PRINT_MESSAGE(0x31110, CtrlInfoText::raidLevelsListed(ci.raidLevels).c_str(), drivesText(ci.pdMixSupport).c_str());
     Page::out("Allowed Mixing:\n");
     Page::out(mixingText(ci.pdMixSupport));
     Page::newline();
@@ -401,91 +281,121 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
 
     Page::heading(0x31111);
     PRINT_MESSAGE(0x31112, ci.eccBucketCount);
+}
 
+const R kLimitations[] = {
+    R::figure("Max Arms Per VD          : ", [](const Blocks& b) -> long long { return b.ctrlInfo.maxArms; }),
+    R::figure("Max Spans Per VD         : ", [](const Blocks& b) -> long long { return b.ctrlInfo.maxSpans; }),
+    R::figure("Max Arrays               : ", [](const Blocks& b) -> long long { return b.ctrlInfo.maxArrays; }),
+    R::figure("Max Number of VDs        : ", [](const Blocks& b) -> long long { return b.ctrlInfo.maxLDs; }),
+    R::figure("Max Parallel Commands    : ", [](const Blocks& b) -> long long { return b.ctrlInfo.maxConcurrentCmds; }),
+    R::figure("Max SGE Count            : ", [](const Blocks& b) -> long long { return b.ctrlInfo.maxSGECount; }),
+    R::figure(
+        "Max Data Transfer Size   : ", [](const Blocks& b) -> long long { return b.ctrlInfo.maxRequestSize; },
+        "sectors "),
+    R::figure("Max Strips PerIO         : ", [](const Blocks& b) -> long long { return b.ctrlInfo.maxStripsPerIo; }),
+    R::figure("Max LD per array         : ", [](const Blocks& b) -> long long { return b.ctrlInfo.maxLdsPerArray; }),
+    R::text("Min Strip Size           : ", [](const Blocks& b) { return stripText(b.ctrlInfo.stripeSizeOptionsMin); }),
+    R::text("Max Strip Size           : ", [](const Blocks& b) { return stripText(b.ctrlInfo.stripeSizeOptionsMax); }),
+    R::figure(
+        "Max Configurable Quicktier Size: ",
+        [](const Blocks& b) -> long long { return b.ctrlInfo.maxConfigurableSSCSize; }, "GB"),
+    R::figure(
+        "Current Size of Quicktier      : ",
+        [](const Blocks& b) -> long long {
+            const _CV_CTRL_INFO& ci = b.ctrlInfo;
+            return ci.currentSSCsize < ci.maxConfigurableSSCSize ? ci.currentSSCsize : ci.maxConfigurableSSCSize;
+        },
+        "GB"),
+    R::figure(
+        "Current Size of FW Cache       : ", [](const Blocks& b) -> long long { return b.ctrlInfo.cacheMemorySize; },
+        "MB"),
+};
+
+const R kDevicesPresent[] = {
+    R::figure("Virtual Drives    : ", [](const Blocks& b) -> long long { return b.ctrlInfo.ldPresentCount; }),
+    R::figure("  Degraded        : ", [](const Blocks& b) -> long long { return b.ctrlInfo.ldDegradedCount; }),
+    R::figure("  Offline         : ", [](const Blocks& b) -> long long { return b.ctrlInfo.ldOfflineCount; }),
+    R::figure("Physical Devices  : ", [](const Blocks& b) -> long long { return b.ctrlInfo.pdPresentCount; }),
+    R::figure("  Disks           : ", [](const Blocks& b) -> long long { return b.ctrlInfo.pdDiskPresentCount; }),
+    R::figure("  Critical Disks  : ", [](const Blocks& b) -> long long { return b.ctrlInfo.pdDiskPredFailureCount; }),
+    R::figure("  Failed Disks    : ", [](const Blocks& b) -> long long { return b.ctrlInfo.pdDiskFailedCount; }),
+};
+
+const BitLine kAdapterOps[] = {
+    {"Rebuild Rate                    : ", 0},        {"CC Rate                         : ", 1},
+    {"BGI Rate                        : ", 2},        {"Reconstruct Rate                : ", 3},
+    {"Patrol Read Rate                : ", 4},        {"Alarm Control                   : ", 5},
+    {"Cluster Support                 : ", 6},        {"BBU                             : ", 7},
+    {"Spanning                        : ", 8},        {"Dedicated Hot Spare             : ", 9},
+    {"Revertible Hot Spares           : ", 10},       {"Foreign Config Import           : ", 11},
+    {"Self Diagnostic                 : ", 12},       {"Allow Mixed Redundancy on Array : ", 13},
+    {"Global Hot Spares               : ", 14},       {"Deny SCSI Passthrough           : ", 15},
+    {"Deny SMP Passthrough            : ", 16},       {"Deny STP Passthrough            : ", 17},
+    {"Support Security                : ", 26},       {"Snapshot Enabled                : ", 30},
+    {"Support the OCE without adding drives : ", 28},
+};
+
+const BitLine kPiTypes[] = {
+    {"Support LDPI Type1                      : ", 1},
+    {"Support LDPI Type2                      : ", 2},
+    {"Support LDPI Type3                      : ", 3},
+};
+
+const BitLine kLdOps[] = {
+    {"Read Policy          : ", 0}, {"Write Policy         : ", 1},  {"IO Policy            : ", 2},
+    {"Access Policy        : ", 3}, {"Disk Cache Policy    : ", 4},  {"Reconstruction       : ", 5},
+    {"Deny Locate          : ", 6}, {"Deny CC              : ", 7},  {"Allow Ctrl Encryption: ", 8},
+    {"Enable LDBBM         : ", 9}, {"Support Breakmirror  : ", 14}, {"Power Savings        : ", 12},
+};
+
+const BitLine kPdOps[] = {
+    {"Force Online                            : ", 0},  {"Force Offline                           : ", 1},
+    {"Force Rebuild                           : ", 2},  {"Deny Force Failed                       : ", 3},
+    {"Deny Force Good/Bad                     : ", 4},  {"Deny Missing Replace                    : ", 5},
+    {"Deny Clear                              : ", 6},  {"Deny Locate                             : ", 7},
+    {"Support Temperature                     : ", 11},
+};
+
+// The drive properties of the on/off word.
+const BitLine kPdProperties[] = {
+    {"Disable Copyback                        : ", 0}, {"Enable JBOD                             : ", 13},
+    {"Enable Copyback on SMART                : ", 1}, {"Enable Copyback to SSD on SMART Error   : ", 5},
+    {"Enable SSD Patrol Read                  : ", 6}, {"PR Correct Unconfigured Areas           : ", 2},
+};
+
+void printLimitsAndOperations(const Blocks& b) {
+    const _CV_CTRL_INFO& ci = b.ctrlInfo;
+    const std::uint32_t onOff = ci.properties.OnOffProperties;
     Page::heading("Limitations\n");
-    Page::number("Max Arms Per VD          : ", ci.maxArms);
-    Page::number("Max Spans Per VD         : ", ci.maxSpans);
-    Page::number("Max Arrays               : ", ci.maxArrays);
-    Page::number("Max Number of VDs        : ", ci.maxLDs);
-    Page::number("Max Parallel Commands    : ", ci.maxConcurrentCmds);
-    Page::number("Max SGE Count            : ", ci.maxSGECount);
-    Page::number("Max Data Transfer Size   : ", ci.maxRequestSize, "sectors ");
-    Page::number("Max Strips PerIO         : ", ci.maxStripsPerIo);
-    Page::number("Max LD per array         : ", ci.maxLdsPerArray);
-    Page::line("Min Strip Size           : ", stripText(ci.stripeSizeOptionsMin));
-    Page::line("Max Strip Size           : ", stripText(ci.stripeSizeOptionsMax));
-    Page::number("Max Configurable Quicktier Size: ", ci.maxConfigurableSSCSize, "GB");
-    Page::number("Current Size of Quicktier      : ",
-                 ci.currentSSCsize < ci.maxConfigurableSSCSize ? ci.currentSSCsize : ci.maxConfigurableSSCSize, "GB");
-    Page::number("Current Size of FW Cache       : ", ci.cacheMemorySize, "MB");
+    Page::rows(kLimitations, b);
     Page::newline();
 
     Page::heading("Device Present\n");
-    Page::number("Virtual Drives    : ", ci.ldPresentCount);
-    Page::number("  Degraded        : ", ci.ldDegradedCount);
-    Page::number("  Offline         : ", ci.ldOfflineCount);
-    Page::number("Physical Devices  : ", ci.pdPresentCount);
-    Page::number("  Disks           : ", ci.pdDiskPresentCount);
-    Page::number("  Critical Disks  : ", ci.pdDiskPredFailureCount);
-    Page::number("  Failed Disks    : ", ci.pdDiskFailedCount);
+    Page::rows(kDevicesPresent, b);
     Page::newline();
 
     Page::heading("Supported Adapter Operations\n");
-    static const BitLine kAdapterOps[] = {
-        {"Rebuild Rate                    : ", 0},        {"CC Rate                         : ", 1},
-        {"BGI Rate                        : ", 2},        {"Reconstruct Rate                : ", 3},
-        {"Patrol Read Rate                : ", 4},        {"Alarm Control                   : ", 5},
-        {"Cluster Support                 : ", 6},        {"BBU                             : ", 7},
-        {"Spanning                        : ", 8},        {"Dedicated Hot Spare             : ", 9},
-        {"Revertible Hot Spares           : ", 10},       {"Foreign Config Import           : ", 11},
-        {"Self Diagnostic                 : ", 12},       {"Allow Mixed Redundancy on Array : ", 13},
-        {"Global Hot Spares               : ", 14},       {"Deny SCSI Passthrough           : ", 15},
-        {"Deny SMP Passthrough            : ", 16},       {"Deny STP Passthrough            : ", 17},
-        {"Support Security                : ", 26},       {"Snapshot Enabled                : ", 30},
-        {"Support the OCE without adding drives : ", 28},
-    };
     Page::bitLines(kAdapterOps, ci.adapterOperations);
     const std::uint32_t ops2 = ci.adapterOperations2;
     Page::line("Support PI                      : ", Page::yesNo(Page::bit(ops2, 0)));
-    if (Page::bit(ops2, 0)) {
-        Page::line("Support LDPI Type1                      : ", Page::yesNo(Page::bit(ops2, 1)));
-        Page::line("Support LDPI Type2                      : ", Page::yesNo(Page::bit(ops2, 2)));
-        Page::line("Support LDPI Type3                      : ", Page::yesNo(Page::bit(ops2, 3)));
-    }
+    if (Page::bit(ops2, 0)) Page::bitLines(kPiTypes, ops2);
     Page::line("Support Shield State            : ", Page::yesNo(Page::bit(ops2, 5)));
     Page::line("Block SSD Write Disk Cache Change: ", Page::yesNo(Page::bit(ops2, 6)));
     if (Page::bit(ops2, 16)) Page::line("Support Online FW Update\t: ", "Yes");
     Page::newline();
 
     Page::heading("Supported VD Operations\n");
-    static const BitLine kLdOps[] = {
-        {"Read Policy          : ", 0}, {"Write Policy         : ", 1},  {"IO Policy            : ", 2},
-        {"Access Policy        : ", 3}, {"Disk Cache Policy    : ", 4},  {"Reconstruction       : ", 5},
-        {"Deny Locate          : ", 6}, {"Deny CC              : ", 7},  {"Allow Ctrl Encryption: ", 8},
-        {"Enable LDBBM         : ", 9}, {"Support Breakmirror  : ", 14}, {"Power Savings        : ", 12},
-    };
     Page::bitLines(kLdOps, ci.ldOperations);
     Page::newline();
 
     Page::heading("Supported PD Operations\n");
-    static const char* const kPdOps[] = {
-        "Force Online                            : ", "Force Offline                           : ",
-        "Force Rebuild                           : ", "Deny Force Failed                       : ",
-        "Deny Force Good/Bad                     : ", "Deny Missing Replace                    : ",
-        "Deny Clear                              : ", "Deny Locate                             : ",
-    };
-    for (unsigned i = 0; i < 8; ++i) Page::line(kPdOps[i], Page::yesNo(Page::bit(ci.pdOperations, i)));
-    Page::line("Support Temperature                     : ", Page::yesNo(Page::bit(ci.pdOperations, 11)));
-    Page::line("Disable Copyback                        : ", Page::yesNo(Page::bit(onOff, 0)));
-    Page::line("Enable JBOD                             : ", Page::yesNo(Page::bit(onOff, 13)));
-    Page::line("Enable Copyback on SMART                : ", Page::yesNo(Page::bit(onOff, 1)));
-    Page::line("Enable Copyback to SSD on SMART Error   : ", Page::yesNo(Page::bit(onOff, 5)));
-    Page::line("Enable SSD Patrol Read                  : ", Page::yesNo(Page::bit(onOff, 6)));
-    Page::line("PR Correct Unconfigured Areas           : ", Page::yesNo(Page::bit(onOff, 2)));
+    Page::bitLines(kPdOps, ci.pdOperations);
+    Page::bitLines(kPdProperties, onOff);
     if (Page::bit(ci.pdOperations, 8)) {
         Page::line("Enable Spin Down of UnConfigured Drives : ", Page::yesNo(Page::bit(onOff, 7)));
         Page::line("Disable Spin Down of hot spares         : ", Page::yesNo(Page::bit(onOff, 12)));
-        Page::number("Spin Down time                          : ", prop.spinDownTime);
+        Page::number("Spin Down time                          : ", ci.properties.spinDownTime);
         Page::line("T10 Power State                         : ", Page::yesNo(Page::bit(ci.pdOperations, 10)));
     }
 
@@ -498,93 +408,177 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     Page::line("Cluster Permitted     : ", Page::yesNo(ci.maxHANodes != 0));
     Page::line("Cluster Active        : ", Page::yesNo(ci.reserved6 != 0));
     Page::newline();
+}
 
-    Page::heading("Default Settings\n");
-    Page::number("Phy Polarity                     : ", mfc.phyPolarity);
-    Page::number("Phy PolaritySplit                : ", mfc.phyPolaritySplit);
-    Page::number("Background Rate                  : ", mfc.backgroundRate);
-    Page::line("Strip Size                       : ",
-               mfc.stripeSize == 0 ? std::string("512Bytes")
-                                   : vxFormat("%dkB", mfc.stripeSize <= 32 ? 1 << (mfc.stripeSize - 1) : 0));
-    Page::number("Flush Time                       : ", mfc.flushTime, "seconds");
-    Page::line("Write Policy                     : ",
-               mfc.writeBack == 2 ? "Adaptive" : (mfc.writeBack != 0 ? "WB" : "WT"));
-    Page::line("Read Policy                      : ",
-               mfc.readAhead == 2 ? "Adaptive" : (mfc.readAhead != 0 ? "RA" : "None"));
-    Page::line("Cache When BBU Bad               : ", Page::enabled(mfc.cacheWhenBBUBad != 0));
-    Page::line("Cached IO                        : ", Page::yesNo(mfc.cachedIo != 0));
-    Page::line("SMART Mode                       : ",
-               mfc.smartMode == 2 ? "Mode 2" : (mfc.smartMode != 0 ? "Disabled" : "Mode 6"));
-    Page::line("Alarm Disable                    : ", mfc.alarmDisable == 0 ? "Yes" : "No");
-    Page::line("Coercion Mode                    : ",
-               mfc.coercion == 2 ? "1GB" : (mfc.coercion != 0 ? "128MB" : "None"));
-    Page::line("ZCR Config                       : ",
-               mfc.zcrConfig == 0 ? "Unknown" : (mfc.zcrConfig == 1 ? "RADIOS" : "IDSEL"));
-    Page::line("Dirty LED Shows Drive Activity   : ", Page::yesNo(mfc.dirtyLedShowsDriveActivity != 0));
-    Page::number("BIOS Continue on Error           : ", mfc.biosContinueOnError);
-    static const char* const kSpinDownModes[] = {"None", "Internal Only", "External Only", "Internal & External"};
-    Page::line("Spin Down Mode                   : ", mfc.spindownMode < 4 ? kSpinDownModes[mfc.spindownMode] : "None");
-    Page::line("Allowed Device Type              : ",
-               mfc.allowedDeviceTypes == 2 ? "SATA Only" : (mfc.allowedDeviceTypes != 0 ? "SAS Only" : "SAS/SATA Mix"));
-    Page::line("Allow Mix in Enclosure           : ", Page::yesNo(mfc.allowMixInEnclosure != 0));
-    Page::line("Allow HDD SAS/SATA Mix in VD     : ", Page::yesNo(mfc.allowMixInLD != 0));
-    Page::line("Allow SSD SAS/SATA Mix in VD     : ", Page::yesNo(mfc.allowSSDMixInLD != 0));
-    Page::line("Allow HDD/SSD Mix in VD          : ", Page::yesNo(mfc.allowMixSSDHDDInLD != 0));
-    Page::line("Allow SATA in Cluster            : ", Page::yesNo(mfc.allowSataInCluster != 0));
-    Page::number("Max Chained Enclosures           : ", mfc.maxChainedEnclosures);
-    Page::line("Disable Ctrl-R                   : ", Page::yesNo(mfc.disableCtrlR != 0));
-    Page::line("Enable Bootpane                  : ", Page::yesNo(mfc.enableBootpane != 0));
-    Page::line("Direct PD Mapping                : ", Page::yesNo(mfc.directPdMapping != 0));
-    Page::line("BIOS Enumerate VDs               : ", Page::yesNo(mfc.biosEnumerateLds != 0));
-    Page::line("Restore Hot Spare on Insertion   : ", Page::yesNo(mfc.restoreHotSpareOnInsertion != 0));
-    Page::line("Expose Enclosure Devices         : ", Page::yesNo(mfc.exposeEnclosureDevices != 0));
-    Page::line("Maintain PD Fail History         : ", Page::yesNo(mfc.maintainPdFailHistory != 0));
-    Page::line("Disable Puncturing               : ", Page::yesNo(mfc.disablePuncturing != 0));
-    Page::line("Zero Based Enclosure Enumeration : ", Page::yesNo(mfc.zeroBasedEnclEnumeration != 0));
-    Page::line("PreBoot CLI Enabled              : ", mfc.disableBootCLI == 0 ? "Yes" : "No");
-    Page::line("LED Show Drive Activity          : ", Page::yesNo(mfc.driveActivityLed != 0));
-    Page::line("Cluster Disable                  : ", Page::yesNo(clusterDisable_ != 0));
-    Page::line("SAS Disable                      : ", Page::yesNo(disableSAS_ != 0));
-    Page::line("Auto Detect BackPlane Enable     : ", backplaneText(mfc.disableAutoDetectBackplane));
-    Page::line("Use FDE Only                     : ", Page::yesNo(mfc.useFdeOnly != 0));
-    Page::line("Enable Led Header                : ", Page::yesNo(mfc.enableLedHeaders != 0));
-    Page::number("Delay during POST                : ", mfc.delayPOST);
-    Page::line("EnableCrashDump                  : ", Page::yesNo(mfc.enableCrashDump != 0));
-    Page::line("Disable Online Controller Reset  : ", Page::yesNo(mfc.disableOnlineCtrlReset != 0));
-    Page::line("EnableLDBBM                      : ", Page::yesNo(mfc.enableLDBBM != 0));
-    static const char* const kUncertified[] = {"Block", "Allow", "Warn & allow"};
-    Page::line("Un-Certified Hard Disk Drives    : ",
-               mfc.allowUnCertifiedHDDs < 3 ? kUncertified[mfc.allowUnCertifiedHDDs] : "Not Defined");
-    Page::line("Treat Single span R1E as R10     : ", Page::yesNo(mfc.treatR1EAsR10 != 0));
-    Page::line("Max LD per array                 : ",
-               mfc.maxLdsPerArray == 0 ? "16" : (mfc.maxLdsPerArray == 1 ? "64" : "Not Defined"));
+const char* const kSpinDownModes[] = {"None", "Internal Only", "External Only", "Internal & External"};
+const char* const kUncertified[] = {"Block", "Allow", "Warn & allow"};
+
+// The manufacturing defaults up to the power-saving option.
+const R kDefaults[] = {
+    R::figure(
+        "Phy Polarity                     : ", [](const Blocks& b) -> long long { return b.mfcDefaults.phyPolarity; }),
+    R::figure("Phy PolaritySplit                : ",
+              [](const Blocks& b) -> long long { return b.mfcDefaults.phyPolaritySplit; }),
+    R::figure("Background Rate                  : ",
+              [](const Blocks& b) -> long long { return b.mfcDefaults.backgroundRate; }),
+    R::text("Strip Size                       : ",
+            [](const Blocks& b) {
+                const unsigned size = b.mfcDefaults.stripeSize;
+                return size == 0 ? std::string("512Bytes") : vxFormat("%dkB", size <= 32 ? 1 << (size - 1) : 0);
+            }),
+    R::figure(
+        "Flush Time                       : ", [](const Blocks& b) -> long long { return b.mfcDefaults.flushTime; },
+        "seconds"),
+    R::word("Write Policy                     : ",
+            [](const Blocks& b) {
+                return b.mfcDefaults.writeBack == 2 ? "Adaptive" : (b.mfcDefaults.writeBack != 0 ? "WB" : "WT");
+            }),
+    R::word("Read Policy                      : ",
+            [](const Blocks& b) {
+                return b.mfcDefaults.readAhead == 2 ? "Adaptive" : (b.mfcDefaults.readAhead != 0 ? "RA" : "None");
+            }),
+    R::word("Cache When BBU Bad               : ",
+            [](const Blocks& b) { return Page::enabled(b.mfcDefaults.cacheWhenBBUBad != 0); }),
+    R::word("Cached IO                        : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.cachedIo != 0); }),
+    R::word("SMART Mode                       : ",
+            [](const Blocks& b) {
+                return b.mfcDefaults.smartMode == 2 ? "Mode 2" : (b.mfcDefaults.smartMode != 0 ? "Disabled" : "Mode 6");
+            }),
+    R::word("Alarm Disable                    : ",
+            [](const Blocks& b) { return b.mfcDefaults.alarmDisable == 0 ? "Yes" : "No"; }),
+    R::word("Coercion Mode                    : ",
+            [](const Blocks& b) {
+                return b.mfcDefaults.coercion == 2 ? "1GB" : (b.mfcDefaults.coercion != 0 ? "128MB" : "None");
+            }),
+    R::word("ZCR Config                       : ",
+            [](const Blocks& b) {
+                return b.mfcDefaults.zcrConfig == 0 ? "Unknown" : (b.mfcDefaults.zcrConfig == 1 ? "RADIOS" : "IDSEL");
+            }),
+    R::word("Dirty LED Shows Drive Activity   : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.dirtyLedShowsDriveActivity != 0); }),
+    R::figure("BIOS Continue on Error           : ",
+              [](const Blocks& b) -> long long { return b.mfcDefaults.biosContinueOnError; }),
+    R::word("Spin Down Mode                   : ",
+            [](const Blocks& b) {
+                return b.mfcDefaults.spindownMode < 4 ? kSpinDownModes[b.mfcDefaults.spindownMode] : "None";
+            }),
+    R::word("Allowed Device Type              : ",
+            [](const Blocks& b) {
+                const unsigned t = b.mfcDefaults.allowedDeviceTypes;
+                return t == 2 ? "SATA Only" : (t != 0 ? "SAS Only" : "SAS/SATA Mix");
+            }),
+    R::word("Allow Mix in Enclosure           : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.allowMixInEnclosure != 0); }),
+    R::word("Allow HDD SAS/SATA Mix in VD     : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.allowMixInLD != 0); }),
+    R::word("Allow SSD SAS/SATA Mix in VD     : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.allowSSDMixInLD != 0); }),
+    R::word("Allow HDD/SSD Mix in VD          : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.allowMixSSDHDDInLD != 0); }),
+    R::word("Allow SATA in Cluster            : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.allowSataInCluster != 0); }),
+    R::figure("Max Chained Enclosures           : ",
+              [](const Blocks& b) -> long long { return b.mfcDefaults.maxChainedEnclosures; }),
+    R::word("Disable Ctrl-R                   : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.disableCtrlR != 0); }),
+    R::word("Enable Bootpane                  : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.enableBootpane != 0); }),
+    R::word("Direct PD Mapping                : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.directPdMapping != 0); }),
+    R::word("BIOS Enumerate VDs               : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.biosEnumerateLds != 0); }),
+    R::word("Restore Hot Spare on Insertion   : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.restoreHotSpareOnInsertion != 0); }),
+    R::word("Expose Enclosure Devices         : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.exposeEnclosureDevices != 0); }),
+    R::word("Maintain PD Fail History         : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.maintainPdFailHistory != 0); }),
+    R::word("Disable Puncturing               : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.disablePuncturing != 0); }),
+    R::word("Zero Based Enclosure Enumeration : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.zeroBasedEnclEnumeration != 0); }),
+    R::word("PreBoot CLI Enabled              : ",
+            [](const Blocks& b) { return b.mfcDefaults.disableBootCLI == 0 ? "Yes" : "No"; }),
+    R::word("LED Show Drive Activity          : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.driveActivityLed != 0); }),
+    R::word("Cluster Disable                  : ", [](const Blocks& b) { return Page::yesNo(b.clusterDisable != 0); }),
+    R::word("SAS Disable                      : ", [](const Blocks& b) { return Page::yesNo(b.disableSAS != 0); }),
+    R::word("Auto Detect BackPlane Enable     : ",
+            [](const Blocks& b) { return backplaneText(b.mfcDefaults.disableAutoDetectBackplane); }),
+    R::word("Use FDE Only                     : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.useFdeOnly != 0); }),
+    R::word("Enable Led Header                : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.enableLedHeaders != 0); }),
+    R::figure(
+        "Delay during POST                : ", [](const Blocks& b) -> long long { return b.mfcDefaults.delayPOST; }),
+    R::word("EnableCrashDump                  : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.enableCrashDump != 0); }),
+    R::word("Disable Online Controller Reset  : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.disableOnlineCtrlReset != 0); }),
+    R::word("EnableLDBBM                      : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.enableLDBBM != 0); }),
+    R::word("Un-Certified Hard Disk Drives    : ",
+            [](const Blocks& b) {
+                const unsigned v = b.mfcDefaults.allowUnCertifiedHDDs;
+                return v < 3 ? kUncertified[v] : "Not Defined";
+            }),
+    R::word("Treat Single span R1E as R10     : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.treatR1EAsR10 != 0); }),
+    R::word("Max LD per array                 : ",
+            [](const Blocks& b) {
+                const unsigned v = b.mfcDefaults.maxLdsPerArray;
+                return v == 0 ? "16" : (v == 1 ? "64" : "Not Defined");
+            }),
+};
+
+const R kDefaultsAfterPowerSaving[] = {
+    R::figure(
+        "Default spin down time in minutes: ", [](const Blocks& b) -> long long { return b.mfcDefaults.spinDownTime; }),
+    R::word("Enable JBOD                      : ",
+            [](const Blocks& b) { return Page::yesNo(b.mfcDefaults.enableJBOD != 0); }),
+};
+
+// The flag lines of a record of 65 bytes or more.
+const BitLine kDefaultFlags[] = {
+    {"TTY Log In Flash                 : ", 0},
+    {"Auto Enhanced Import             : ", 1},
+};
+
+const char* const kPowerSaving[] = {
+    "Don't spin down unconfigured drives",
+    "Don't spin down Hot spares",
+    "Don't Auto spin down Configured Drives",
+    "Power settings apply to all drives - individual PD/LD power settings cannot be set",
+    "Max power savings option is  not allowed for LDs. Only T10 power conditions are to be used.",
+    "Cached writes are not used for spun down VDs",
+    "Can schedule disable power savings at controller level",
+};
+
+void printPowerSaving(std::uint8_t disabled) {
     const char* const powerLabel = "Power Saving option              : ";
-    if (mfc.disablePowerSavings == 0) {
+    if (disabled == 0) {
         Page::line(powerLabel, "All power saving options are enabled");
-    } else if (mfc.disablePowerSavings == 255) {
+    } else if (disabled == 255) {
         Page::line(powerLabel, "All power saving options are disabled");
     } else {
-        static const char* const kPowerSaving[] = {
-            "Don't spin down unconfigured drives",
-            "Don't spin down Hot spares",
-            "Don't Auto spin down Configured Drives",
-            "Power settings apply to all drives - individual PD/LD power settings cannot be set",
-            "Max power savings option is  not allowed for LDs. Only T10 power conditions are to be used.",
-            "Cached writes are not used for spun down VDs",
-            "Can schedule disable power savings at controller level",
-        };
         const char* label = powerLabel;
         for (unsigned i = 0; i < 7; ++i) {
-            if (!Page::bit(mfc.disablePowerSavings, i)) continue;
+            if (!Page::bit(disabled, i)) continue;
             Page::line(label, kPowerSaving[i]);
             label = "";
         }
     }
-    Page::number("Default spin down time in minutes: ", mfc.spinDownTime);
-    Page::line("Enable JBOD                      : ", Page::yesNo(mfc.enableJBOD != 0));
+}
+
+void printDefaults(const Blocks& b, int mfcLength) {
+    const _CV_MFC_DEFAULTS& mfc = b.mfcDefaults;
+    Page::heading("Default Settings\n");
+    Page::rows(kDefaults, b);
+    printPowerSaving(mfc.disablePowerSavings);
+    Page::rows(kDefaultsAfterPowerSaving, b);
     if (mfcLength >= 65) {
-        Page::line("TTY Log In Flash                 : ", Page::yesNo(Page::bit(mfc.flags, 0)));
-        Page::line("Auto Enhanced Import             : ", Page::yesNo(Page::bit(mfc.flags, 1)));
+        Page::bitLines(kDefaultFlags, mfc.flags);
         Page::line("BreakMirror RAID Support         : ",
                    Page::yesNo(Page::bit(mfc.flags, 2) || Page::bit(mfc.flags, 3)));
         Page::line("Disable Join Mirror              : ", Page::yesNo(Page::bit(mfc.flags, 4)));
@@ -592,4 +586,99 @@ void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
     }
     Page::line("Time taken to detect CME         : ",
                mfc.detectCMETimer == 0 ? std::string("60s") : vxFormat("%ds", mfc.detectCMETimer));
+}
+
+}  // namespace
+
+void AdpAllInfoCp::setBlocks(const _CV_CTRL_INFO& ctrlInfo, const _CV_MFC_DEFAULTS& mfcDefaults,
+                             const _CV_BIOS_DATA& biosData) {
+    blocks_.ctrlInfo = ctrlInfo;
+    blocks_.mfcDefaults = mfcDefaults;
+    blocks_.biosData = biosData;
+}
+
+int AdpAllInfoCp::findDelaySOD(const _CV_ENV_DATA& env) {
+    const char* p = env.data;
+    const char* end = env.data + sizeof env.data;
+    while (p < end && *p != '\0') {
+        const char* nul = static_cast<const char*>(std::memchr(p, '\0', static_cast<std::size_t>(end - p)));
+        std::string t(p, nul != nullptr ? nul : end);
+        if (t.find("delaySOD") != std::string::npos) {
+            std::size_t eq = t.find('=');
+            return eq == std::string::npos ? 0 : std::atoi(t.c_str() + eq + 1);
+        }
+        if (nul == nullptr) break;
+        p = nul + 1;
+    }
+    return kDefaultDelaySOD;
+}
+
+int AdpAllInfoCp::read(Controller* controller, int displayId) {
+    Blocks& b = blocks_;
+    b.mfcMfgStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcMfg, 0, 0, 0, &b.mfcMfg, 0);
+    if (b.mfcMfgStatus != 0) {
+        PRINT_MESSAGE(0x36017, displayId, kOperation);
+        std::memset(&b.mfcMfg, 0, sizeof b.mfcMfg);
+    }
+    // The environment texts are optional: a failed read keeps the defaults.
+    b.envDataStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetEnvData, 0, 0, 0, &b.envData, 0);
+    b.delaySOD = findDelaySOD(b.envData);
+
+    _CV_MFC_FEATURES features;
+    std::memset(&features, 0, sizeof features);
+    b.oemStatus = TdxDcmd::sendPrivate(controller, FwCmd::kCtrlGetOemInfo, 0, 0, 0, &features, 0);
+    if (b.oemStatus == 0) {
+        b.clusterDisable = features.clusterDisable;
+        b.disableSAS = features.sasDisable;
+    } else {
+        b.clusterDisable = 1;
+        b.disableSAS = 0;
+    }
+
+    b.mfcDefaultsStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcDefaults, 0, 0, 0, &b.mfcDefaults, 0);
+    if (b.mfcDefaultsStatus != 0) {
+        std::memset(&b.mfcDefaults, 0, sizeof b.mfcDefaults);
+        PRINT_MESSAGE(0x36017, displayId, kOperation);
+        return b.mfcDefaultsStatus;
+    }
+    b.mfcLength = b.mfcDefaults.length == 0 ? 64 : b.mfcDefaults.length;
+
+    b.biosDataStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetBios, 0, 0, 0, &b.biosData, 0);
+    if (b.biosDataStatus != 0) return b.biosDataStatus;
+
+    b.ctrlInfoStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &b.ctrlInfo, 0);
+    if (b.ctrlInfoStatus != 0) {
+        std::memset(&b.ctrlInfo, 0, sizeof b.ctrlInfo);
+        PRINT_MESSAGE(0x36017, displayId, kOperation);
+        return b.ctrlInfoStatus;
+    }
+
+    b.ctrlTimeStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetTime, 0, 0, 0, &b.ctrlTime, 0);
+    b.mfcMfg2Status = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcMfg2, 0, 0, 0, &b.mfcMfg2, 0);
+    return 0;
+}
+
+int AdpAllInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
+    VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG, static_cast<unsigned short>(0x300));
+    CpOpening opening(cpController, parsedObject);
+    if (opening.parsedObject<AdpAllInfoParsedObject>("AdpAllInfoParsedObject *") == nullptr) return -1;
+
+    const int status = read(opening.controller(), opening.displayId());
+    if (status != 0) return status;
+
+    print(parsedObject->getDisplayControllerId(), blocks_.mfcLength);
+    // The clock's status, unless the second manufacturing block was read.
+    return blocks_.mfcMfg2Status == 0 ? 0 : blocks_.ctrlTimeStatus;
+}
+
+void AdpAllInfoCp::print(unsigned char adapterNumber, int mfcLength) {
+    PRINT_MESSAGE(0x12, adapterNumber);
+    PRINT_MESSAGE(0xB);
+    printIdentity(blocks_);
+    printInterfaces(blocks_.ctrlInfo);
+    printHardware(blocks_);
+    printSettings(blocks_);
+    printCapabilities(blocks_.ctrlInfo);
+    printLimitsAndOperations(blocks_);
+    printDefaults(blocks_, mfcLength);
 }

@@ -6,15 +6,11 @@
 #ifndef ADPALLINFOCP_H
 #define ADPALLINFOCP_H
 
+#include "AdpAllInfoBlocks.h"
 #include "CommandProcessor.h"
 #include "TokenIds.h"
-#include "_CV_BIOS_DATA.h"
-#include "_CV_CTRL_INFO.h"
-#include "_CV_ENV_DATA.h"
-#include "_CV_MFC_DEFAULTS.h"
-#include "_CV_MFC_MFG.h"
-#include "_CV_MFC_MFG_2.h"
-#include "_CV_TIME_STAMP.h"
+
+class Controller;
 
 class AdpAllInfoCp : public CommandProcessor {
 public:
@@ -23,11 +19,13 @@ public:
     static constexpr bool kChangesController = false;
 
     // The POST delay shown when the environment texts name none.
-    static const int kDefaultDelaySOD = 90;
-
-    AdpAllInfoCp();
+    static const int kDefaultDelaySOD = AdpAllInfoBlocks::kDefaultDelaySOD;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
+
+    // The read step: every block, in the firmware's order. 0, or the status
+    // of the read that ends the command (its message shown).
+    int read(Controller* controller, int displayId);
 
     // Prints the page from the blocks read; mfcLength is the manufacturing
     // defaults' record length (64 when the record gives 0).
@@ -43,17 +41,7 @@ public:
     static int findDelaySOD(const _CV_ENV_DATA& env);
 
 private:
-    _CV_CTRL_INFO cvCtrlInfo_;
-    _CV_MFC_DEFAULTS cvMfcDef_;
-    _CV_TIME_STAMP cvCtrlTime_;
-    _CV_MFC_MFG cvMfcMfg_;
-    _CV_MFC_MFG_2 cvMfcMfg2_;
-    _CV_ENV_DATA cvenvdata_;
-    _CV_BIOS_DATA cvBiosData_;
-    unsigned char clusterDisable_;
-    unsigned char disableSAS_;
-    int cvMfg2Ret;
-    int delaySOD_;
+    AdpAllInfoBlocks blocks_;
 };
 
 #endif

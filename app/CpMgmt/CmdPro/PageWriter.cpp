@@ -12,6 +12,14 @@ void PageWriter::out(const std::string& text) { PRINT_MESSAGE(0x1, text.c_str())
 
 void PageWriter::newline() { PRINT_MESSAGE(0x2); }
 
+void PageWriter::figure(int value) { PRINT_MESSAGE(0x3, value); }
+
+void PageWriter::column10(const std::string& text) { PRINT_MESSAGE(0x32, text.c_str()); }
+
+void PageWriter::column20(const std::string& text) { PRINT_MESSAGE(0x34, text.c_str()); }
+
+void PageWriter::column25(const std::string& text) { PRINT_MESSAGE(0x35, text.c_str()); }
+
 void PageWriter::heading(unsigned int messageId) {
     out(kHeadingMargin);
     PRINT_MESSAGE(messageId);

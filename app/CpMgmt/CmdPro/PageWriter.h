@@ -20,6 +20,13 @@ public:
     static void out(const char* text);
     static void out(const std::string& text);
     static void newline();
+    // A number and one blank.
+    static void figure(int value);
+    // A text left-aligned in a column of 10, 20 or 25 characters (longer
+    // texts are not cut).
+    static void column10(const std::string& text);
+    static void column20(const std::string& text);
+    static void column25(const std::string& text);
 
     // A heading: 16 blanks, the title (a catalogue message, or a text that
     // ends its own line), 16 blanks, then the underline "================".
@@ -40,6 +47,46 @@ public:
     template <std::size_t N>
     static void bitLines(const BitLine (&rows)[N], std::uint32_t word) {
         for (const BitLine& r : rows) line(r.label, yesNo(bit(word, r.bit)));
+    }
+
+    // A page line of a table: its label and how its value comes from what
+    // was read (a number with its unit, a word, or a text).
+    //
+    //     using R = PageWriter::Row<AdpAllInfoBlocks>;
+    //     static const R kRows[] = {
+    //         R::figure("Max Arms Per VD          : ", [](const AdpAllInfoBlocks& b) -> long long { ... }),
+    //         R::word("Cached IO                        : ", [](const AdpAllInfoBlocks& b) { ... }),
+    //     };
+    //     PageWriter::rows(kRows, blocks);
+    template <class Source>
+    struct Row {
+        const char* label;
+        long long (*numberOf)(const Source&);
+        const char* (*wordOf)(const Source&);
+        std::string (*textOf)(const Source&);
+        const char* unit;
+
+        static Row figure(const char* label, long long (*f)(const Source&), const char* unit = "") {
+            return Row{label, f, nullptr, nullptr, unit};
+        }
+        static Row word(const char* label, const char* (*f)(const Source&)) {
+            return Row{label, nullptr, f, nullptr, ""};
+        }
+        static Row text(const char* label, std::string (*f)(const Source&)) {
+            return Row{label, nullptr, nullptr, f, ""};
+        }
+    };
+    template <class Source, std::size_t N>
+    static void rows(const Row<Source> (&table)[N], const Source& source) {
+        for (const Row<Source>& r : table) {
+            if (r.numberOf != nullptr) {
+                number(r.label, r.numberOf(source), r.unit);
+            } else if (r.wordOf != nullptr) {
+                line(r.label, r.wordOf(source));
+            } else {
+                line(r.label, r.textOf(source));
+            }
+        }
     }
 
     // Bit n of a word.

@@ -26,6 +26,8 @@
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "ShowSummaryPo.h"
+#include "ShowSummaryRead.h"
+#include "SummarySink.h"
 #include "StrFunc.h"
 #include "TdxDcmd.h"
 #include "TdxStat.h"
@@ -42,53 +44,6 @@
 #endif
 
 static CpRegistration<ShowSummaryCp> gShowSummaryReg;
-
-// Where the summary goes: the file opened for -f, else the screen through
-// the message catalogue (0x1 for a text, 0x3 for a number and a blank, 0x2
-// for a bare line end). Texts that came from the firmware or the host are
-// always written as text, never used as a format. The file is closed when
-// the sink goes, on every path.
-class SummarySink {
-public:
-    explicit SummarySink(FileHandle* file) : file_(file) {}
-    ~SummarySink() {
-        if (file_ != nullptr) FileIO::getInstance()->fclose(file_);
-    }
-    SummarySink(const SummarySink&) = delete;
-    SummarySink& operator=(const SummarySink&) = delete;
-
-    bool toFile() const { return file_ != nullptr; }
-
-    // A text in either sink.
-    void text(const std::string& s) {
-        if (file_ != nullptr) {
-            FileIO::getInstance()->fprintf(file_, "%s", s.c_str());
-        } else {
-            PRINT_MESSAGE(0x1, s.c_str());
-        }
-    }
-    // File form only: a fixed format of this file with its values.
-    __attribute__((format(printf, 2, 3))) void file(const char* format, ...) {
-        if (file_ == nullptr) return;
-        std::va_list ap;
-        va_start(ap, format);
-        FileIO::getInstance()->vfprintf(file_, format, ap);
-        va_end(ap);
-    }
-    // Screen form only.
-    void screen(const std::string& s) {
-        if (file_ == nullptr) PRINT_MESSAGE(0x1, s.c_str());
-    }
-    void screenNumber(int n) {
-        if (file_ == nullptr) PRINT_MESSAGE(0x3, n);
-    }
-    void screenLineEnd() {
-        if (file_ == nullptr) PRINT_MESSAGE(0x2);
-    }
-
-private:
-    FileHandle* file_;
-};
 
 namespace {
 
@@ -112,6 +67,36 @@ const char* const kBatteryStatus[] = {"Pack Missing",
                                       "Replace Battery pack",
                                       "Remaining Capacity is Low",
                                       "Periodic Learn Required"};
+
+const char* const kInterfaces[] = {"Unknown", "Parallel SCSI", "SAS", "SATA", "FC"};
+const char* const kLdStates[] = {"Offline", "Partially Degraded", "Degraded"};
+const char* const kLdOperations[] = {"Consistency Check", "Background Initialization", "Initialization",
+                                     "Reconstruction"};
+
+// A bit of a progress word and its word.
+struct BitWord {
+    unsigned bit;
+    const char* word;
+};
+// The first running operation of a drive is shown, in this order.
+const BitWord kDriveOperations[] = {{0, "Rebuild"}, {2, "Clear"}, {3, "Copyback"}, {1, "Patrol Read"}};
+
+// A drive's firmware states and their words.
+struct StateWord {
+    unsigned state;
+    const char* word;
+};
+const StateWord kDriveStates[] = {{0, "Unconfigured Good"}, {1, "Unconfigured Bad"}, {16, "Offline"},  {17, "Failed"},
+                                  {20, "Rebuild"},          {24, "Online"},          {32, "Copyback"}, {64, "System"}};
+
+const char* driveStateText(const _CV_PD_INFO& info) {
+    if (info.pdType & _CV_PD_INFO::kIsForeign) return "Foreign";
+    if (info.fwState == 2) return (info.pdType & (1u << 2)) ? "Global HotSpare" : "Dedicated HotSpare";
+    for (const StateWord& s : kDriveStates) {
+        if (info.fwState == s.state) return s.word;
+    }
+    return "Unknown";
+}
 
 // A row of a name table; "Unknown" past its end.
 template <std::size_t N>
@@ -157,12 +142,7 @@ const std::uint32_t kMaxLds = 64;
 }  // namespace
 
 ShowSummaryCp::ShowSummaryCp() {
-    std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
-    std::memset(&pciInfo_, 0, sizeof pciInfo_);
-    std::memset(&mrBbuStatus_, 0, sizeof mrBbuStatus_);
     std::memset(&drvInfo_, 0, sizeof drvInfo_);
-    std::memset(&mrMfcDef_, 0, sizeof mrMfcDef_);
-    std::memset(&mrBbuDesignInfo_, 0, sizeof mrBbuDesignInfo_);
     std::memset(OSVersion_, 0, sizeof OSVersion_);
 #ifdef BREVANT_LINUX
     std::memset(driverVersion_, 0, sizeof driverVersion_);
@@ -195,7 +175,19 @@ int ShowSummaryCp::ShowSummary(CpController* cpController, ShowSummaryPo* po) {
 
     int status = printSystem(cpController, out);
     if (status != 0) return status;
-    return printBody(cpController, displayId, opening.getRaidManager(), opening.getAdapter(), out);
+
+    std::unique_ptr<ShowSummaryRead> read(new ShowSummaryRead());
+    status = readLists(cpController, displayId, opening.getAdapter(), *read);
+    if (status != 0) return status;
+    readDetails(cpController, opening.getRaidManager(), opening.getAdapter(), *read);
+
+    printController(*read, out);
+    printBattery(*read, out);
+    status = printEnclosures(*read, displayId, out);
+    if (status != 0) return status;
+    status = printDrives(*read, out);
+    if (status != 0) return status;
+    return printStorage(*read, out);
 }
 
 #ifdef BREVANT_SOLARIS
@@ -255,60 +247,49 @@ int ShowSummaryCp::printSystem(CpController* cpController, SummarySink& out) {
     return 0;
 }
 
-int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidManager* rm, Adapter* adapter,
-                             SummarySink& out) {
+int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter* adapter, ShowSummaryRead& r) {
     Controller* controller = controllerOf(cpController);
 
     // Controller information, PCI information, manufacturing defaults.
-    std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
-    int status = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &cvCtrlInfo_);
+    int status = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &r.ctrlInfo);
     if (status != 0) {
-        std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
+        std::memset(&r.ctrlInfo, 0, sizeof r.ctrlInfo);
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
         return status;
     }
-    std::memset(&pciInfo_, 0, sizeof pciInfo_);
-    if (sendDriverCmd(cpController, FwCmd::kDrvGetPciInfo, &pciInfo_, sizeof pciInfo_) != 0) {
-        std::memset(&pciInfo_, 0, sizeof pciInfo_);
+    if (sendDriverCmd(cpController, FwCmd::kDrvGetPciInfo, &r.pciInfo, sizeof r.pciInfo) != 0) {
+        std::memset(&r.pciInfo, 0, sizeof r.pciInfo);
     }
-    std::memset(&mrMfcDef_, 0, sizeof mrMfcDef_);
-    status = sendFwCmd(cpController, FwCmd::kCtrlGetMfcDefaults, &mrMfcDef_);
+    status = sendFwCmd(cpController, FwCmd::kCtrlGetMfcDefaults, &r.mfcDefaults);
     if (status != 0) {
-        std::memset(&mrMfcDef_, 0, sizeof mrMfcDef_);
+        std::memset(&r.mfcDefaults, 0, sizeof r.mfcDefaults);
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
         return status;
     }
 
     // Battery: 0x22 means there is none, and its block is left out.
-    bool battery = true;
-    std::memset(&mrBbuStatus_, 0, sizeof mrBbuStatus_);
-    status = sendFwCmd(cpController, FwCmd::kBbuGetStatus, &mrBbuStatus_);
+    status = sendFwCmd(cpController, FwCmd::kBbuGetStatus, &r.bbuStatus);
     if (status == TDX_STAT_NO_HW_PRESENT) {
-        std::memset(&mrBbuStatus_, 0, sizeof mrBbuStatus_);
-        battery = false;
+        std::memset(&r.bbuStatus, 0, sizeof r.bbuStatus);
+        r.battery = false;
     } else if (status != 0) {
         PRINT_MESSAGE(0x1, "Failed to get BBU Information\n");
         return status;
-    } else {
-        std::memset(&mrBbuDesignInfo_, 0, sizeof mrBbuDesignInfo_);
-        if (sendFwCmd(cpController, FwCmd::kBbuGetDesignInfo, &mrBbuDesignInfo_) != 0) {
-            std::memset(&mrBbuDesignInfo_, 0, sizeof mrBbuDesignInfo_);
-        }
+    } else if (sendFwCmd(cpController, FwCmd::kBbuGetDesignInfo, &r.bbuDesign) != 0) {
+        std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
     }
 
     // Drives: the list's header, then the whole list, then each drive.
-    std::vector<std::uint8_t> listBuffer;
-    std::uint32_t pdCount = 0;
-    status = PdListReader::read(controller, &listBuffer, &pdCount);
+    status = PdListReader::read(controller, &r.pdListBuffer, &r.pdCount);
     if (status != 0) return status;
-    const _CV_PD_LIST* pdList = PdListReader::list(listBuffer);
-    bool drivesOk = true;
-    for (std::uint32_t i = 0; i < pdCount; ++i) {
+    const _CV_PD_LIST* pdList = PdListReader::list(r.pdListBuffer);
+    r.pdListCount = pdList->count;
+    for (std::uint32_t i = 0; i < r.pdCount; ++i) {
         _CV_PD_INFO info;
         std::memset(&info, 0, sizeof info);
         status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, pdList->entry(i)->deviceId, 0, 0, &info, 0);
         if (status != 0) return status;
-        if (info.fwState == 1 || info.fwState == 16 || info.fwState == 17) drivesOk = false;
+        if (info.fwState == 1 || info.fwState == 16 || info.fwState == 17) r.drivesOk = false;
     }
 
     // Enclosures.
@@ -324,51 +305,95 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
             return -1;
         }
     }
-    std::unique_ptr<_CV_ENCL_LIST> enclList(new (std::nothrow) _CV_ENCL_LIST());
-    if (!enclList) {
+    r.enclList.reset(new (std::nothrow) _CV_ENCL_LIST());
+    if (!r.enclList) {
         PRINT_MESSAGE(0x14, "Enclosure list");
         return -1;
     }
-    std::unique_ptr<_CV_PD_INFO> enclPdInfo(new (std::nothrow) _CV_PD_INFO());
-    if (!enclPdInfo) {
-        PRINT_MESSAGE(0x14, "Enclosure Pd Info");
-        return -1;
-    }
-    status = sendFwCmd(cpController, FwCmd::kEnclGetList, enclList.get());
+    status = sendFwCmd(cpController, FwCmd::kEnclGetList, r.enclList.get());
     if (status != 0) {
         PRINT_MESSAGE(0x36008);
         return status;
     }
-    const std::uint32_t enclCount = enclList->count < kMaxEnclosures ? enclList->count : kMaxEnclosures;
-    bool enclosuresOk = true;
-    for (std::uint32_t i = 0; i < enclCount; ++i) {
-        if (enclList->encl[i].isFault != 0) enclosuresOk = false;
+    r.enclCount = r.enclList->count < kMaxEnclosures ? r.enclList->count : kMaxEnclosures;
+    for (std::uint32_t i = 0; i < r.enclCount; ++i) {
+        if (r.enclList->encl[i].isFault != 0) r.enclosuresOk = false;
     }
 
     // Logical drives.
-    _CV_LD_LIST ldList;
-    std::memset(&ldList, 0, sizeof ldList);
-    status = sendFwCmd(cpController, FwCmd::kLdGetList, &ldList);
+    status = sendFwCmd(cpController, FwCmd::kLdGetList, &r.ldList);
     if (status != 0) return status;
     // Only records received are counted: the reply does not say how much
     // came back, and a slot the firmware did not fill stays zero, which no
     // logical drive is (every one has a size).
-    std::uint32_t ldCount = 0;
-    while (ldCount < ldList.ldCount && ldCount < kMaxLds && ldList.ldList[ldCount].size != 0) ++ldCount;
-    bool ldsOk = true;
-    for (std::uint32_t i = 0; i < ldCount; ++i) {
-        if (ldList.ldList[i].state != 3) ldsOk = false;
+    while (r.ldCount < r.ldList.ldCount && r.ldCount < kMaxLds && r.ldList.ldList[r.ldCount].size != 0) ++r.ldCount;
+    for (std::uint32_t i = 0; i < r.ldCount; ++i) {
+        if (r.ldList.ldList[i].state != 3) r.ldsOk = false;
+    }
+    return 0;
+}
+
+void ShowSummaryCp::readDetails(CpController* cpController, RaidManager* rm, Adapter* adapter, ShowSummaryRead& r) {
+    Controller* controller = controllerOf(cpController);
+
+    // The inquiry data of each enclosure the RAID model knows.
+    for (std::uint32_t i = 0; i < r.enclCount; ++i) {
+        const _CV_ENCL_INFO& encl = r.enclList->encl[i];
+        if (rm->getPd(encl.deviceId) == nullptr) continue;
+        r.enclosures.emplace_back();
+        ShowSummaryRead::Enclosure& e = r.enclosures.back();
+        e.encl = &encl;
+        e.status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, encl.deviceId, 0, 0, &e.info, 0);
+        if (e.status != 0) return;
     }
 
-    const bool optimal = cvCtrlInfo_.memUnCorrectableErrorCount == 0 && mrBbuStatus_.fwStatus == 0 && drivesOk &&
-                         enclosuresOk && ldsOk;
+    // Each drive: its information, where it is attached, what it is doing.
+    const _CV_PD_LIST* pdList = PdListReader::list(r.pdListBuffer);
+    for (std::uint32_t i = 0; i < r.pdCount; ++i) {
+        r.drives.emplace_back();
+        ShowSummaryRead::Drive& d = r.drives.back();
+        d.deviceId = pdList->entry(i)->deviceId;
+        d.infoStatus = TdxDcmd::send(controller, FwCmd::kPdGetInfo, d.deviceId, 0, 0, &d.info, 0);
+        if (d.infoStatus != 0) return;
+        d.pd = rm->getPd(d.deviceId);
+        if (d.pd == nullptr) return;
+        d.isEnclosure = d.deviceId == d.info.enclDeviceId;
+        if (d.isEnclosure) continue;
+        d.inEnclosure = d.pd->isPdInEnclosure();
+        if (d.inEnclosure) {
+            string* name = nullptr;
+            d.pd->getEnclosureConnectorName(&name);
+            d.connectorName.reset(name);
+            d.pd->getEnclosureConnectorLocation(&d.location);
+            d.pd->getEnclosurePosition(&d.position);
+        } else {
+            d.connectorsStatus = sendFwCmd(cpController, FwCmd::kSasGetConnectors, &d.connectors);
+            if (d.connectorsStatus != 0) return;
+        }
+        if (d.pd->getProgress(&d.progress) != 0) std::memset(&d.progress, 0, sizeof d.progress);
+    }
 
-    // Hardware: the controller.
-    const std::string product = fieldText(cvCtrlInfo_.productName, sizeof cvCtrlInfo_.productName);
-    const std::string package = fieldText(cvCtrlInfo_.packageVersion, sizeof cvCtrlInfo_.packageVersion);
-    const unsigned long long sasAddr = le64(mrMfcDef_.sasAddr);
-    const int bus = static_cast<int>(pciInfo_.busNumber);
-    const int dev = static_cast<int>(pciInfo_.deviceNumber);
+    // Each logical drive.
+    for (std::uint32_t i = 0; i < r.ldCount; ++i) {
+        r.lds.emplace_back();
+        ShowSummaryRead::Ld& ld = r.lds.back();
+        ld.targetId = r.ldList.ldList[i].ref.targetId;
+        ld.status = TdxDcmd::send(controller, FwCmd::kLdGetInfo, ld.targetId, 0, 0, &ld.info, 0);
+        if (ld.status != 0) return;
+        ld.blockSize = ldBlockSize(rm, ld.targetId);
+        U8 snapshot = 0;
+        ld.snapshotSupported = adapter->isSnapshotSupported(&snapshot) == 0 && snapshot != 0;
+    }
+}
+
+void ShowSummaryCp::printController(const ShowSummaryRead& r, SummarySink& out) {
+    const bool optimal = r.ctrlInfo.memUnCorrectableErrorCount == 0 && r.bbuStatus.fwStatus == 0 && r.drivesOk &&
+                         r.enclosuresOk && r.ldsOk;
+    const std::string product = fieldText(r.ctrlInfo.productName, sizeof r.ctrlInfo.productName);
+    const std::string package = fieldText(r.ctrlInfo.packageVersion, sizeof r.ctrlInfo.packageVersion);
+    const unsigned long long sasAddr = le64(r.mfcDefaults.sasAddr);
+    const int bus = static_cast<int>(r.pciInfo.busNumber);
+    const int dev = static_cast<int>(r.pciInfo.deviceNumber);
     out.screen("\n");
     out.text("Hardware\n");
     out.text("        Controller\n");
@@ -385,58 +410,56 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
         out.screen(optimal ? "                 Status            : Optimal"
                            : "                 Status            : Need Attention");
     }
+}
 
-    // The battery.
-    if (battery) {
-        std::string type;
-        const unsigned batteryType = mrBbuStatus_.batteryType;
-        const std::string deviceName = fieldText(mrBbuDesignInfo_.deviceName, sizeof mrBbuDesignInfo_.deviceName);
-        if (batteryType <= 4) {
-            type = kBatteryTypes[batteryType];
-        } else if (batteryType == 5) {
-            type = mrBbuStatus_.subType == 0 ? kBatteryTypes[5] : deviceName;
-        } else if (out.toFile() || mrBbuStatus_.subType != 0) {
-            type = deviceName;
-        }
-        out.file("        BBU\n");
-        out.screen("\n");
-        out.screen("        BBU");
-        out.screen("\n");
-        out.file("                 BBU Type          : %s\n", type.c_str());
-        out.screen("                 BBU Type          : ");
-        out.screen(type);
-        out.screen("\n");
-        const char* word = nullptr;
-        if (mrBbuStatus_.fwStatus == 0) {
-            word = "Healthy";
-        } else {
-            for (unsigned bit = 0; bit < sizeof kBatteryStatus / sizeof kBatteryStatus[0]; ++bit) {
-                if ((mrBbuStatus_.fwStatus >> bit) & 1u) {
-                    word = kBatteryStatus[bit];
-                    break;
-                }
+void ShowSummaryCp::printBattery(const ShowSummaryRead& r, SummarySink& out) {
+    if (!r.battery) return;
+    const _CV_BBU_STATUS& bbu = r.bbuStatus;
+    std::string type;
+    const unsigned batteryType = bbu.batteryType;
+    const std::string deviceName = fieldText(r.bbuDesign.deviceName, sizeof r.bbuDesign.deviceName);
+    if (batteryType <= 4) {
+        type = kBatteryTypes[batteryType];
+    } else if (batteryType == 5) {
+        type = bbu.subType == 0 ? kBatteryTypes[5] : deviceName;
+    } else if (out.toFile() || bbu.subType != 0) {
+        type = deviceName;
+    }
+    out.file("        BBU\n");
+    out.screen("\n");
+    out.screen("        BBU");
+    out.screen("\n");
+    out.file("                 BBU Type          : %s\n", type.c_str());
+    out.screen("                 BBU Type          : ");
+    out.screen(type);
+    out.screen("\n");
+    const char* word = nullptr;
+    if (bbu.fwStatus == 0) {
+        word = "Healthy";
+    } else {
+        for (unsigned bit = 0; bit < sizeof kBatteryStatus / sizeof kBatteryStatus[0]; ++bit) {
+            if ((bbu.fwStatus >> bit) & 1u) {
+                word = kBatteryStatus[bit];
+                break;
             }
         }
-        if (word != nullptr) out.file("                 Status            : %s\n", word);
-        out.screen("                 Status            : ");
-        if (word != nullptr) out.screen(word);
     }
+    if (word != nullptr) out.file("                 Status            : %s\n", word);
+    out.screen("                 Status            : ");
+    if (word != nullptr) out.screen(word);
+}
 
-    // Enclosures.
-    if (enclList->count != 0) out.text("\n        Enclosure\n");
-    for (std::uint32_t i = 0; i < enclCount; ++i) {
-        const _CV_ENCL_INFO& encl = enclList->encl[i];
-        if (rm->getPd(encl.deviceId) == nullptr) continue;
-        std::memset(enclPdInfo.get(), 0, sizeof *enclPdInfo);
-        status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, encl.deviceId, 0, 0, enclPdInfo.get(), 0);
-        if (status != 0) {
+int ShowSummaryCp::printEnclosures(const ShowSummaryRead& r, int displayId, SummarySink& out) {
+    if (r.enclList->count != 0) out.text("\n        Enclosure\n");
+    for (const ShowSummaryRead::Enclosure& e : r.enclosures) {
+        if (e.status != 0) {
             PRINT_MESSAGE(0x18, displayId, "Failed to get Inquiry data of the Enclosure\n");
-            return status;
+            return e.status;
         }
         const std::string productLine =
-            "                 Product Id        : " + PdListReader::inquiryText(enclPdInfo->inquiryData, 16, 31);
-        const char* type = row(kEnclTypes, encl.type);
-        const char* state = encl.isFault != 0 ? "Faulty" : "OK";
+            "                 Product Id        : " + PdListReader::inquiryText(e.info.inquiryData, 16, 31);
+        const char* type = row(kEnclTypes, e.encl->type);
+        const char* state = e.encl->isFault != 0 ? "Faulty" : "OK";
         out.text(productLine);
         out.text("\n");
         out.file("                 Type              : %s\n", type);
@@ -449,56 +472,43 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
         out.screen("\n");
         out.screen("\n");
     }
-    enclList.reset();
-    enclPdInfo.reset();
+    return 0;
+}
 
-    // Drives.
-    if (pdList->count != 0) {
+int ShowSummaryCp::printDrives(const ShowSummaryRead& r, SummarySink& out) {
+    if (r.pdListCount != 0) {
         out.file("        PD \n");
         out.screen("        PD ");
     }
     out.screen("\n");
-    for (std::uint32_t i = 0; i < pdCount; ++i) {
-        const std::uint16_t deviceId = pdList->entry(i)->deviceId;
-        _CV_PD_INFO info;
-        std::memset(&info, 0, sizeof info);
-        status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, deviceId, 0, 0, &info, 0);
-        if (status != 0) return status;
-        PhysicalDevice* pd = rm->getPd(deviceId);
-        if (pd == nullptr) return -1;
-        if (deviceId == info.enclDeviceId) continue;
+    for (const ShowSummaryRead::Drive& d : r.drives) {
+        if (d.infoStatus != 0) return d.infoStatus;
+        if (d.pd == nullptr) return -1;
+        if (d.isEnclosure) continue;
+        const _CV_PD_INFO& info = d.info;
 
         out.text("                Connector          : ");
-        if (pd->isPdInEnclosure()) {
-            string* name = nullptr;
-            U8 location = 0;
-            U8 position = 0;
-            pd->getEnclosureConnectorName(&name);
-            std::unique_ptr<string> nameOwner(name);
-            pd->getEnclosureConnectorLocation(&location);
-            pd->getEnclosurePosition(&position);
-            if (name != nullptr) out.text(name->c_str());
-            const char* where = row(kLocations, location);
+        if (d.inEnclosure) {
+            if (d.connectorName) out.text(d.connectorName->c_str());
+            const char* where = row(kLocations, d.location);
             out.file("<%s>", where);
-            out.file("<Encl Pos %d>", position);
+            out.file("<Encl Pos %d>", d.position);
             out.screen("<");
             out.screen(where);
             out.screen(">");
             out.screen("<");
             out.screen("Encl Pos ");
-            out.screenNumber(position);
+            out.screenNumber(d.position);
             out.screen(">");
         } else {
-            _CV_SAS_CONNECTORS connectors;
-            std::memset(&connectors, 0, sizeof connectors);
-            status = sendFwCmd(cpController, FwCmd::kSasGetConnectors, &connectors);
-            if (status != 0) return status;
+            if (d.connectorsStatus != 0) return d.connectorsStatus;
             const unsigned index = info.connectorIndex[0];
             std::string name = "Unknown";
             const char* where = "Unknown";
             if (index < _CV_SAS_CONNECTORS::kMaxConnectors) {
-                name = fieldText(connectors.connectors[index].name, sizeof connectors.connectors[index].name);
-                where = row(kLocations, connectors.connectors[index].location);
+                const auto& connector = d.connectors.connectors[index];
+                name = fieldText(connector.name, sizeof connector.name);
+                where = row(kLocations, connector.location);
             }
             out.text(name);
             out.file("<%s> ", where);
@@ -517,72 +527,17 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
         out.file("\n                State              : ");
         out.screen("\n");
         out.screen("                State              : ");
-
-        const char* state = "Unknown";
-        if (info.pdType & _CV_PD_INFO::kIsForeign) {
-            state = "Foreign";
-        } else {
-            switch (info.fwState) {
-                case 0:
-                    state = "Unconfigured Good";
-                    break;
-                case 1:
-                    state = "Unconfigured Bad";
-                    break;
-                case 2:
-                    state = (info.pdType & (1u << 2)) ? "Global HotSpare" : "Dedicated HotSpare";
-                    break;
-                case 16:
-                    state = "Offline";
-                    break;
-                case 17:
-                    state = "Failed";
-                    break;
-                case 20:
-                    state = "Rebuild";
-                    break;
-                case 24:
-                    state = "Online";
-                    break;
-                case 32:
-                    state = "Copyback";
-                    break;
-                case 64:
-                    state = "System";
-                    break;
-                default:
-                    break;
-            }
-        }
-        out.text(state);
+        out.text(driveStateText(info));
         out.text("\n");
-        const std::string capacity = sizeText(info.coercedSize, info.userDataBlockSize);
-        _PD_PROGRESS progress;
-        std::memset(&progress, 0, sizeof progress);
-        if (pd->getProgress(&progress) != 0) std::memset(&progress, 0, sizeof progress);
 
         std::string diskType = "                Disk Type          : ";
-        switch (info.intf()) {
-            case 1:
-                diskType += "Parallel SCSI,";
-                break;
-            case 2:
-                diskType += "SAS,";
-                break;
-            case 3:
-                diskType += "SATA,";
-                break;
-            case 4:
-                diskType += "FC,";
-                break;
-            default:
-                diskType += "Unknown,";
-                break;
-        }
+        diskType += row(kInterfaces, info.intf());
+        diskType += ",";
         if (info.security & _CV_PD_INFO::kFdeCapable) diskType += "FDE,";
         diskType += info.mediaType != 0 ? "Solid State Device" : "Hard Disk Device";
         out.text(diskType);
         out.text("\n");
+        const std::string capacity = sizeText(info.coercedSize, info.userDataBlockSize);
         out.file("                Capacity           : %s\n", capacity.c_str());
         out.screen("                Capacity           : ");
         out.screen(capacity);
@@ -590,14 +545,8 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
         out.text("                Power State        : ");
         out.text(info.powerState != 0 ? "Spun down" : "Active");
         out.text("\n");
-        // The first running operation in this order: rebuild, clear,
-        // copyback, patrol read.
-        static const struct {
-            unsigned bit;
-            const char* word;
-        } kOperations[] = {{0, "Rebuild"}, {2, "Clear"}, {3, "Copyback"}, {1, "Patrol Read"}};
-        for (const auto& op : kOperations) {
-            if ((progress.active >> op.bit) & 1u) {
+        for (const BitWord& op : kDriveOperations) {
+            if ((d.progress.active >> op.bit) & 1u) {
                 out.text("                Operation In Progress : ");
                 out.text(op.word);
                 out.text("\n");
@@ -606,27 +555,26 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
         }
         out.text("\n");
     }
+    return 0;
+}
 
-    // Storage.
-    if (ldCount != 0) {
+int ShowSummaryCp::printStorage(const ShowSummaryRead& r, SummarySink& out) {
+    if (r.ldCount != 0) {
         out.text("Storage\n\n");
         out.file("       Virtual Drives\n");
         out.screen("       Virtual Drives");
     }
     out.screen("\n");
-    for (std::uint32_t i = 0; i < ldCount; ++i) {
-        const unsigned targetId = ldList.ldList[i].ref.targetId;
-        _CV_LD_INFO info;
-        std::memset(&info, 0, sizeof info);
-        status = TdxDcmd::send(controller, FwCmd::kLdGetInfo, targetId, 0, 0, &info, 0);
-        if (status != 0) return status;
+    for (const ShowSummaryRead::Ld& ld : r.lds) {
+        if (ld.status != 0) return ld.status;
+        const _CV_LD_INFO& info = ld.info;
         const _CV_LD_PARAMETERS& params = info.ldConfig.params;
-        const std::string size = sizeText(info.size, ldBlockSize(rm, targetId));
+        const std::string size = sizeText(info.size, ld.blockSize);
         const std::string name = fieldText(info.ldConfig.properties.name, sizeof info.ldConfig.properties.name);
-        out.file("                Virtual drive      : Target Id %d,VD name %s\n", static_cast<int>(targetId),
+        out.file("                Virtual drive      : Target Id %d,VD name %s\n", static_cast<int>(ld.targetId),
                  name.c_str());
         out.screen("                Virtual drive      : Target Id ");
-        out.screenNumber(static_cast<int>(targetId));
+        out.screenNumber(static_cast<int>(ld.targetId));
         out.screen(",VD name ");
         out.screen(name);
         out.screen("\n");
@@ -635,25 +583,10 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
         out.screen(size);
         out.screen("\n");
         out.text("                State              : ");
-        switch (params.state) {
-            case 0:
-                out.text("Offline");
-                break;
-            case 1:
-                out.text("Partially Degraded");
-                break;
-            case 2:
-                out.text("Degraded");
-                break;
-            default:
-                out.text("Optimal");
-                break;
-        }
+        out.text(params.state < 3 ? kLdStates[params.state] : "Optimal");
         out.text("\n");
         const std::uint32_t active = info.progInfo.active;
         if (active & 0x0Fu) {
-            static const char* const kLdOperations[] = {"Consistency Check", "Background Initialization",
-                                                        "Initialization", "Reconstruction"};
             out.text("                Operation In Progress : ");
             for (unsigned bit = 0; bit < 4; ++bit) {
                 if (!((active >> bit) & 1u)) continue;
@@ -681,8 +614,7 @@ int ShowSummaryCp::printBody(CpController* cpController, int displayId, RaidMana
                 out.screen("\n");
             }
         }
-        U8 snapshot = 0;
-        if (adapter->isSnapshotSupported(&snapshot) == 0 && snapshot != 0) {
+        if (ld.snapshotSupported) {
             const char* enabled = params.snapshotEnabled != 0 ? "Enabled" : "Disabled";
             out.text("                Snapshot State     : ");
             out.text(enabled);

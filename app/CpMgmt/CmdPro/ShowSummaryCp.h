@@ -10,17 +10,13 @@
 
 #include "CommandProcessor.h"
 #include "TokenIds.h"
-#include "_CV_BBU_DESIGN_INFO.h"
-#include "_CV_BBU_STATUS.h"
-#include "_CV_CTRL_INFO.h"
 #include "_CV_DRV_DRIVER_VERSION.h"
-#include "_CV_DRV_PCI_INFORMATION.h"
-#include "_CV_MFC_DEFAULTS.h"
 
 class Adapter;
 class RaidManager;
 class ShowSummaryPo;
 class SummarySink;
+struct ShowSummaryRead;
 
 class ShowSummaryCp : public CommandProcessor {
 public:
@@ -40,14 +36,20 @@ public:
 
 private:
     int printSystem(CpController* cpController, SummarySink& out);
-    int printBody(CpController* cpController, int displayId, RaidManager* rm, Adapter* adapter, SummarySink& out);
+    // The read step: the controller, battery and the lists (0, or the
+    // status that ends the command, its message shown), then the details
+    // up to the first that fails.
+    static int readLists(CpController* cpController, int displayId, Adapter* adapter, ShowSummaryRead& r);
+    static void readDetails(CpController* cpController, RaidManager* rm, Adapter* adapter, ShowSummaryRead& r);
+    // The printing steps; each returns 0, or the status of the failed read
+    // the page ends at.
+    static void printController(const ShowSummaryRead& r, SummarySink& out);
+    static void printBattery(const ShowSummaryRead& r, SummarySink& out);
+    static int printEnclosures(const ShowSummaryRead& r, int displayId, SummarySink& out);
+    static int printDrives(const ShowSummaryRead& r, SummarySink& out);
+    static int printStorage(const ShowSummaryRead& r, SummarySink& out);
 
-    _CV_CTRL_INFO cvCtrlInfo_;
-    _CV_DRV_PCI_INFORMATION pciInfo_;
-    _CV_BBU_STATUS mrBbuStatus_;
     _CV_DRV_DRIVER_VERSION drvInfo_;
-    _CV_MFC_DEFAULTS mrMfcDef_;
-    _CV_BBU_DESIGN_INFO mrBbuDesignInfo_;
     char OSVersion_[200];
 #ifdef BREVANT_LINUX
     char driverVersion_[100];
