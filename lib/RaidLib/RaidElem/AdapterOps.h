@@ -16,7 +16,10 @@
 #ifndef ADAPTEROPS_H
 #define ADAPTEROPS_H
 
-// X(name, result, (parameters), (arguments)), in the interface's order.
+// X(name, result, (parameters), (arguments)), in the interface's order. Kept
+// out of the formatter, which reads a parameter list in a macro argument as
+// a product ("U8 * out").
+// clang-format off
 #define BREVANT_ADAPTER_OPS(X)                                                                                  \
     X(getRebuildRate, int, (U8* out), (out))                                                                    \
     X(getseqNum, int, (U16* out), (out))                                                                        \
@@ -331,6 +334,6 @@
     X(isSupportRealTimeScheduler, bool, (), ())                                                                 \
     X(downgrade, int, (), ())                                                                                   \
     X(isBatteryHWPresent, bool, (), ())
-
+// clang-format on
 
 #endif

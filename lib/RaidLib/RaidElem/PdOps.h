@@ -13,7 +13,10 @@
 #ifndef PDOPS_H
 #define PDOPS_H
 
-// X(name, result, (parameters), (arguments)), in the interface's order.
+// X(name, result, (parameters), (arguments)), in the interface's order. Kept
+// out of the formatter, which reads a parameter list in a macro argument as
+// a product ("U8 * out").
+// clang-format off
 #define BREVANT_PD_OPS(X)                                                                                 \
     X(setState, int, (U8 pdState), (pdState))                                                             \
     X(getEnclIndex, int, (U8* out), (out))                                                                \
@@ -131,6 +134,6 @@
     X(checkIfFruEnclosure, int, (bool* flag, U8* serialNo, U8* fruPartInfo, U8* fruInfo, U8* esmSerialNo, \
       U8* zoningMode),                                                                                    \
       (flag, serialNo, fruPartInfo, fruInfo, esmSerialNo, zoningMode))
-
+// clang-format on
 
 #endif

@@ -88,9 +88,9 @@ static_assert(!argumentsAreTheParameters("(U32 a, U32 b)", "(a)"), "one missing"
 static_assert(!argumentsAreTheParameters("(U32 a)", "(a, b)"), "one too many");
 static_assert(!argumentsAreTheParameters("(U32)", "(U32)"), "unnamed");
 
-#define BREVANT_RAID_OP_CHECK(name, result, params, args)                \
-    static_assert(argumentsAreTheParameters(#params, #args), #name       \
-                  ": the arguments must be the parameters' names, in order");
+#define BREVANT_RAID_OP_CHECK(name, result, params, args)    \
+    static_assert(argumentsAreTheParameters(#params, #args), \
+                  #name ": the arguments must be the parameters' names, in order");
 BREVANT_ADAPTER_OPS(BREVANT_RAID_OP_CHECK)
 BREVANT_PD_OPS(BREVANT_RAID_OP_CHECK)
 BREVANT_VD_OPS(BREVANT_RAID_OP_CHECK)

@@ -13,10 +13,13 @@
 #ifndef VDOPS_H
 #define VDOPS_H
 
-// X(name, result, (parameters), (arguments)), in the interface's order.
+// X(name, result, (parameters), (arguments)), in the interface's order. Kept
+// out of the formatter, which reads a parameter list in a macro argument as
+// a product ("U8 * out").
+// clang-format off
 #define BREVANT_VD_OPS(X)                                                                              \
-    /* The name as it may be shown (fieldText: no control byte), in a buffer of the data object, valid    */ \
-    /* until the next call.                                                                              */ \
+    /* The name as it may be shown (fieldText: no control byte), in a buffer of the data object,       \
+       valid until the next call. */                                                                   \
     X(getName, int, (char** namePtrP), (namePtrP))                                                     \
     X(getDefaultCachePolicy, int, (U8* out), (out))                                                    \
     X(getAccessPolicy, int, (U8* out), (out))                                                          \
@@ -126,6 +129,6 @@
     X(isOSVD, bool, (), ())                                                                            \
     X(getBlockSizeOfVd, int, (U16* blockSize), (blockSize))                                            \
     X(isVdEmulated, int, (U16* emulatedBlockSize), (emulatedBlockSize))
-
+// clang-format on
 
 #endif

@@ -90,7 +90,6 @@ int VirtualDisk::getDedHspList(SpareList** out) {
     return rc;
 }
 
-
 // Each operation of the list calls the data operation of the same name.
 #define BREVANT_VD_FORWARD(name, result, params, args) \
     result VirtualDisk::name params { return vdDataPtr_->name args; }
