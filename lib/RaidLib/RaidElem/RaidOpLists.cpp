@@ -14,9 +14,9 @@ constexpr bool isNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The end of the piece that starts at `at`: the next comma outside angle
+// The end of the list entry that starts at `at`: the next comma outside angle
 // brackets and parentheses, or the closing parenthesis of the list.
-constexpr std::size_t pieceEnd(const char* text, std::size_t at) {
+constexpr std::size_t entryEnd(const char* text, std::size_t at) {
     int depth = 0;
     for (; text[at] != '\0'; ++at) {
         char c = text[at];
@@ -28,8 +28,8 @@ constexpr std::size_t pieceEnd(const char* text, std::size_t at) {
     return at;
 }
 
-// The name a piece ends with (before a default argument): its offset and
-// length in `text`.
+// Where the name an entry ends with stops (before a default argument and
+// trailing blanks), and where it starts.
 constexpr std::size_t nameEnd(const char* text, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         if (text[i] == '=') to = i;
@@ -62,8 +62,8 @@ constexpr bool argumentsAreTheParameters(const char* params, const char* args) {
         bool paramsDone = params[p] == ')';
         bool argsDone = args[a] == ')';
         if (paramsDone || argsDone) return paramsDone && argsDone;
-        std::size_t pe = pieceEnd(params, p);
-        std::size_t ae = pieceEnd(args, a);
+        std::size_t pe = entryEnd(params, p);
+        std::size_t ae = entryEnd(args, a);
         std::size_t nameTo = nameEnd(params, p, pe);
         std::size_t nameFrom = nameStart(params, p, nameTo);
         std::size_t argTo = nameEnd(args, a, ae);
