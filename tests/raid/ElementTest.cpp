@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,45 @@ TEST_F(ElementTest, NewSpanHasNoArray) {
     EXPECT_EQ(blocks, 9u);
     EXPECT_STREQ(span->toString().c_str(), "");
     delete span;
+}
+
+// The facades forward each listed operation with its arguments in their
+// order; what no test double answers fails by its result type.
+struct PageRecordingAdapterData : public StubAdapterData {
+    int getConfigPageGeneric(U32 pageType, U32 extPageType, U32 pageNumber, U32 pageAddress, bool nvram, U8** data,
+                             int* length) override {
+        seen = {pageType, extPageType, pageNumber, pageAddress, nvram ? 1u : 0u};
+        *data = nullptr;
+        *length = 7;
+        return 5;
+    }
+    std::vector<U32> seen;
+};
+
+TEST_F(ElementTest, FacadesForwardListedOperationsAndStubsFail) {
+    PageRecordingAdapterData* data = new PageRecordingAdapterData();
+    Adapter adapter(data, nullptr);
+    U8* page = reinterpret_cast<U8*>(&adapter);
+    int length = 0;
+    EXPECT_EQ(adapter.getConfigPageGeneric(1, 2, 3, 4, true, &page, &length), 5);
+    EXPECT_EQ(data->seen, (std::vector<U32>{1, 2, 3, 4, 1}));
+    EXPECT_EQ(page, nullptr);
+    EXPECT_EQ(length, 7);
+    U8 rate = 9;
+    EXPECT_EQ(adapter.getRebuildRate(&rate), -1);
+    EXPECT_EQ(rate, 9);
+    EXPECT_FALSE(adapter.isBatteryHWPresent());
+    EXPECT_EQ(adapter.getPrMode(), 0);
+    EXPECT_EQ(adapter.isSSDQuicktierEnabled(nullptr), -1);
+
+    PhysicalDevice drive(new StubPdData(), nullptr);
+    drive.markStale();
+    EXPECT_FALSE(drive.isStale());
+    EXPECT_EQ(drive.startRebuild(), -1);
+    VirtualDisk vd(new StubVdData(), nullptr);
+    U64 dataSize = 0, paritySize = 0;
+    EXPECT_EQ(vd.getSize(dataSize, paritySize), -1);
+    EXPECT_FALSE(vd.isOSVD());
 }
 
 TEST_F(ElementTest, DeletingALogicalDriveDeletesItsDataAndId) {

@@ -8,6 +8,8 @@
 
 #include "DcmdMbox.h"
 #include "PdData.h"
+#include "PdOps.h"
+#include "RaidOpForms.h"
 #include "PdIdTdx.h"
 #include "_CV_PD_INFO.h"
 
@@ -22,118 +24,8 @@ public:
     string toStringIn(DgList* groups) override;
     string toString1() override;
     string toString2() override;
-    int setState(U8) override;
-    int getEnclIndex(U8*) override;
-    int getEnclDeviceId(U16*) override;
-    int getSlotNumber(U8*) override;
-    int getSeqNum(U16*) override;
-    int getDeviceId(U16*) override;
-    int getEnclosurePosition(U8*) override;
-    int getEnclosureConnectorIndex(U8*) override;
-    int getEnclosureConnectorName(string**) override;
-    bool isPdInEnclosure() override;
-    bool isPdInBackPlaneEnclosure() override;
-    bool isPdWidePortCapable() override;
-    int getMediaErrorCount(U32*) override;
-    int getOtherErrorCount(U32*) override;
-    int getPredFailCount(U32*) override;
-    int getLastPredFailEventSeqnum(U32*) override;
-    int getRawSize(U64*) override;
-    int getNonCoercedSize(U64*) override;
-    int getCoercedSize(U64*) override;
-    int getFwState(U16*) override;
-    int getPathInfoSasAddr(U64**) override;
-    int getInquiryData(U8**) override;
-    int getKeyID(string&) override;
-    int startRebuild() override;
-    int abortRebuild() override;
-    int startClear() override;
-    int abortClear() override;
-    int startLocate(U16) override;
-    int stopLocate() override;
-    int spinUp() override;
-    int spinDown() override;
-    int markMissing() override;
-    int prepareForRemoval() override;
-    int undoPrepareForRemoval() override;
-    int getProgress(_PD_PROGRESS*) override;
-    int getDpmDataSum(int, _PD_PERFMON_SUMMARY_*) override;
-    int getDpmDataEx(int, _PD_PERFMON_DATA_EX_*) override;
-    int getDeviceType(U8*) override;
-    int getSATAIdentifyData(U8*) override;
-    int isPdMissing(bool*) override;
-    int getDeviceInterface(U8*) override;
-    int getPhyDeviceType(U8*) override;
-    int getBlockSize(U16*) override;
-    int getEmulatedBlockSize(U16*) override;
-    int getPdSpeed(U8*) override;
-    int getCpyBkPartnerPD(PhysicalDevice**) override;
-    int getPdLinkSpeed(U8*) override;
-    int getPdCertfiedStatus(U8*) override;
-    int getPdSuppordedStatus(U8*) override;
-    int removeHsp() override;
-    int makeSpare(ArrayList<Array*>*, bool, bool) override;
-    int isConfigurable(bool*) override;
-    int doesPdContainFrnCfg(bool*) override;
-    int isPdValidToMakeOnLine(bool*) override;
-    int isPdValidToMakeOffLine(bool*) override;
-    int isPdValidToMakeFailed(bool*) override;
-    int isPdValidToMakeBad(bool*) override;
-    int isPdValidToMakeUnConfigured(bool*) override;
-    int isPdValidToMakeSpare(bool*) override;
-    int isPdValidToRemoveSpare(bool*) override;
-    int isPdValidToReplaceMissing(bool*) override;
-    int isPdValidToMarkMissing(bool*) override;
-    int isPdValidToStartRebuild(bool*) override;
-    int isPdValidToStopRebuild(bool*) override;
-    int isPdValidToLocate(bool*) override;
-    int isPdValidToClear(bool*) override;
-    void setFrnFwState(U16) override;
-    int getFrnFwState(U16*) override;
-    bool isStale() override;
-    bool isForeign() override;
-    void markStale() override;
-    bool isCommissionedSpare() override;
-    bool isEmergencySpare() override;
-    bool isForeignSupported() override;
-    int getEnclPartnerDevId(U16*) override;
-    int startCopyBack(PhysicalDevice*) override;
-    int abortCopyBack() override;
-    int getCvPdRef(U32*) override;
-    int isCopyBackAllowedToStart(bool*) override;
-    int isCopyBackAllowedToStop(bool*) override;
-    int isReprovisionAllowed(bool*) override;
-    int isMakesystemAllowed(bool*) override;
-    int pdReprovision() override;
-    int isPdFwDownloadNotAllowed(bool*) override;
-    int getPDPowerState(U16*) override;
-    int getPDfdeState(U16*) override;
-    int getPDSecuredState(U16*) override;
-    int isLockedByForeignKey(bool*) override;
-    int isLocked(bool*) override;
-    int RecoverLocked() override;
-    int isSatBridgeExists(U8*) override;
-    int getEnclosureConnectorLocation(U8*) override;
-    int isLockedByEKM(bool*) override;
-    int isPDPIEligibile(U16*) override;
-    int getPDPIType(U16*) override;
-    int getDpmHistDataSum(U32*) override;
-    int getPdTemperatureValue(U8*) override;
-    int getWidePortCapable(bool*) override;
-    bool isStartSecureEraseAllowed() override;
-    int startSecureErase(U8, U8, U8) override;
-    bool isStopSecureEraseAllowed() override;
-    int stopSecureErase() override;
-    int isRebuildSuspendAllowed(bool&) override;
-    int isRebuildResumeAllowed(bool&) override;
-    int suspendRebuild() override;
-    int resumeRebuild() override;
-    int isCopyBackSuspendAllowed(bool&) override;
-    int isCopyBackResumeAllowed(bool&) override;
-    int suspendCopyBack() override;
-    int resumeCopyBack() override;
-    int checkIfFruDrive(bool*, U8*) override;
-    int checkIfFruEnclosure(bool*, U8*, U8*, U8*, U8*, U8*) override;
+    // Each operation of PdOps.h (defined in the PdDataTdx sources).
+    BREVANT_PD_OPS(BREVANT_RAID_OP_OVERRIDE)
     // Loads the drive-information record once; 0 or the read's status.
     int getCvPdInfo();
     PdIdTdx* getPdIdTdx() const { return pdIdTdxPtr_; }

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+#include "RaidOpForms.h"
 #include "VdData.h"
+#include "VdOps.h"
 #include "VdIdTdx.h"
 #include "_CV_LD_INFO.h"
 #include "_CV_LD_PARAMETERS.h"
@@ -27,113 +29,8 @@ public:
     ~VdDataTdx() override;
 
     string toString() override;
-    // The name as it may be shown (fieldText: no control byte), in a
-    // buffer of this object, valid until the next call.
-    int getName(char**) override;
-    int getDefaultCachePolicy(U8*) override;
-    int getAccessPolicy(U8*) override;
-    int getDiskCachePolicy(U8*) override;
-    int getCurrentCachePolicy(U8*) override;
-    int getPrl(U8*) override;
-    int getRlq(U8*) override;
-    int getSrl(U8*) override;
-    int getStripeSize(U8*) override;
-    int getNumDrivesPerSpan(U8*) override;
-    int getSpanDepth(U8*) override;
-    int getState(U8*) override;
-    int getConsistentState(U8*) override;
-    int setConsistentState(U32) override;
-    int getNoBgi(U8*) override;
-    int getProgress(_VD_PROGRESS*) override;
-    int getVdAllowedOperations(_CV_LD_ALLOWED_OPS*) override;
-    int getSize(U64*) override;
-    int getSize(U64&, U64&) override;
-    int getSpanList(ArrayList<Span*>**) override;
-    int getStartBlock(U64*) override;
-    int getNumOfBlocks(U64*, U8) override;
-    int getEncryptionType(U8*) override;
-    int getBadBlockStatus(U8*) override;
-    int getSscdTargetIdsList(_CV_LD_TARGETID_LIST**) override;
-    int clearVdBadBlock() override;
-    int setName(const char*) override;
-    int setdefaultCachePolicy(U8) override;
-    int setAccessPolicy(U8) override;
-    int setRemoveBlockedAccess(U8) override;
-    int setDiskCachePolicy(U8) override;
-    int setCurrentCachePolicy(U8) override;
-    int setNoBgi(U8) override;
-    int beginUpdate() override;
-    int endUpdate() override;
-    int startCc() override;
-    int abortCc() override;
-    int startFastInit() override;
-    int startFullInit() override;
-    int abortInit() override;
-    int startRecons(U8, U8, ArrayList<PhysicalDevice*>*, U8) override;
-    int assignSpan(Span*) override;
-    int isVdValidToStartInit(bool*) override;
-    int isVdValidToFullFGInit(bool*) override;
-    int isVdValidToStopInit(bool*) override;
-    int isVdValidToStartCC(bool*) override;
-    int isVdValidToStopCC(bool*) override;
-    int isVdValidToStartRecon(bool*) override;
-    int isVdValidToDelete(bool*) override;
-    int isVdValidToMakeSecure(bool*) override;
-    int getArrayIdList(ArrayList<ArrayId*>**) override;
-    int markVdForeign() override;
-    int LdMakeSecure() override;
-    int DisableSnapShot() override;
-    int SnapshotRepMapInfo(int*, int*) override;
-    int isLDSnapshotRepository() override;
-    int CreatePIT(const char*) override;
-    int CreateView(const char*, const char*, int, int, _CV_TIME_STAMP) override;
-    int setAutoSnapshot(U8) override;
-    int getAutoSnapshot(U8*) override;
-    int setAutoDeleteSnapshot(U8) override;
-    int getAutoDeleteSnapshot(U8*) override;
-    int disableSnapshot(U32) override;
-    int isRepositoryVD() override;
-    int isSnapshotEnabled() override;
-    int enableSnapshot(U64, U8, bool) override;
-    int pitRollback(_CV_TIME_STAMP) override;
-    int pitDelete(bool, _CV_TIME_STAMP) override;
-    int viewDelete(_CV_TIME_STAMP) override;
-    int viewCreate(_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS) override;
-    int getSnapshotRepoMapInfo(_CV_LD_TARGETID_LIST**) override;
-    int getSnapshotRepoSpaceInfo(_CV_LD_SNAPSHOT_REPOSITORY_SPACE**) override;
-    int collectGarbage() override;
-    bool isEnableSnapshotAllowed() override;
-    bool isDisableSnapshotAllowed() override;
-    bool isRollbackPITAllowed() override;
-    bool isVdSSCD() override;
-    bool isJoinMirrorSet() override;
-    bool isBreakMirrorSet() override;
-    int VdBreakMirror() override;
-    int VdViewMirror(_CV_CONFIG_DATA**) override;
-    int VdJoinMirror(U8) override;
-    int getSscVdSize(U64*) override;
-    int canBeAsstdToSSC(bool*) override;
-    int isDisassociatedSSC(bool*) override;
-    int getPowerPolicy(U8*) override;
-    int setPowerPolicy(U8) override;
-    int getCurrentPowerSavingsPolicy(U8*) override;
-    bool isStartSecureEraseAllowed() override;
-    int startSecureErase(U8, U8, U8, U8) override;
-    bool isStopSecureEraseAllowed() override;
-    int stopSecureErase() override;
-    int disablePI() override;
-    bool isDisablePIAllowed() override;
-    int suspendCCBGI() override;
-    int resumeCCBGI() override;
-    int suspendReconstruction() override;
-    int resumeReconstruction() override;
-    int getDsblPIInfo(U8*) override;
-    int setDsblPIInfo(U8) override;
-    int getCurrentAccessPolicy(U8*) override;
-    int getAccessPolicyStatus(U8*) override;
-    bool isOSVD() override;
-    int getBlockSizeOfVd(U16*) override;
-    int isVdEmulated(U16*) override;
+    // Each operation of VdOps.h (defined in the VdDataTdx sources).
+    BREVANT_VD_OPS(BREVANT_RAID_OP_OVERRIDE)
     int getCvLdInfo();
     int getCvLdProperties();
     int getCvLdParameters();
