@@ -10,7 +10,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "apstring.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "PdListCp.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -35,10 +35,6 @@ void printLine(const char* label, const std::string& value) {
 
 CliVersionCp::CliVersionCp() : oem(0) { std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_); }
 
-int CliVersionCp::sendCmd(unsigned int opcode, unsigned char* buffer, CpController* cpController) {
-    return sendFwCmd(cpController, opcode, buffer);
-}
-
 void CliVersionCp::printTitle(const char* title) {
     PRINT_MESSAGE(0x1, title);
     PRINT_MESSAGE(0x2);
@@ -52,7 +48,7 @@ int CliVersionCp::process(CpController* cpController, ParsedObject* parsedObject
     const int displayId = opening.displayId();
     CliVersionPo* po = opening.parsedObject<CliVersionPo>("CliVersionPo *");
     if (po == nullptr) return -1;
-    int status = sendCmd(FwCmd::kCtrlGetInfo, reinterpret_cast<unsigned char*>(&cvCtrlInfo_), cpController);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(opening.controller(), cvCtrlInfo_);
     if (status != 0) {
         std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");

@@ -14,13 +14,14 @@
 // changes the controller between what this one reads and what it writes
 // back (CpController::process).
 //
-// Processors open with a CpOpening and send raw firmware commands with
-// sendFwCmd.
+// Processors open with a CpOpening and send firmware commands with the typed
+// calls of FwCalls.h (fw::read<FwCmd::kName>(controller, record)).
 #ifndef COMMANDPROCESSOR_H
 #define COMMANDPROCESSOR_H
 
 #include <cstdint>
 
+class Controller;
 class CpController;
 class ParsedObject;
 
@@ -60,6 +61,9 @@ public:
     // The same for a command of the driver itself (FwCmd::kDrv...): the
     // driver's status, or -1 without a controller.
     static int sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer, std::uint32_t length);
+    // The wrapper's controller (null without a wrapper): what the typed
+    // firmware calls (FwCalls.h) take.
+    static Controller* fwController(CpController* cpController);
 
 protected:
     CommandProcessor();
