@@ -16,7 +16,6 @@
 #include "RaidManager.h"
 #include "VxUtil.h"
 #ifdef BREVANT_SOLARIS
-#include "DriverTdxDPParams.h"
 #include "_CV_DRV_DRIVER_VERSION.h"
 #else
 #include "LinuxHostInfo.h"
@@ -101,12 +100,7 @@ int CliVersionCp::handleDriverVersion(CpController* cpController) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     _CV_DRV_DRIVER_VERSION block;
     std::memset(&block, 0, sizeof block);
-    int status = -1;
-    if (controller != nullptr) {
-        DriverTdxDPParams params(FwCmd::kDrvGetVersion, 0, 0, 0, reinterpret_cast<unsigned char*>(&block),
-                                 sizeof block);
-        status = controller->execute(&params);
-    }
+    const int status = fw::read<FwCmd::kDrvGetVersion>(controller, block);
     if (status == -1) {
         PRINT_MESSAGE(0x1, "Command not supported.\n");
         return -1;

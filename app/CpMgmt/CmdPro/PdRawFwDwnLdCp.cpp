@@ -15,7 +15,7 @@
 #include "CpUtil.h"
 #include "DcdbTdxDpParams.h"
 #include "EnclSlotId.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "ListedDrive.h"
 #include "PdFwDownloadParser.h"
 #include "PdFwDownloadPo.h"
@@ -23,7 +23,6 @@
 #include "RaidManager.h"
 #include "StableFile.h"
 #include "TdxDataProvider.h"
-#include "TdxDcmd.h"
 #include "TdxCmdOp.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_INFO.h"
@@ -186,7 +185,7 @@ int PdRawFwDwnLdCp::preparePDFwDownload(const Target& t, int mode) {
             PRINT_MESSAGE(0x36016, t.displayId);
             return -1;
         }
-        status = TdxDcmd::send(t.controller, FwCmd::kCtrlPreparePdFwDownload, t.deviceId, 0, 0, &params, sizeof params);
+        status = fw::write<FwCmd::kCtrlPreparePdFwDownload>(t.controller, params, {t.deviceId});
         const char* refusal = nullptr;
         switch (status) {
             case 0:
@@ -239,7 +238,7 @@ int PdRawFwDwnLdCp::isAdpFwReadyForDw(const Target& t) {
         PRINT_MESSAGE(0x14, "Controller information");
         return -1;
     }
-    const int status = TdxDcmd::send(t.controller, FwCmd::kCtrlGetInfo, 0, 0, 0, info.get(), sizeof *info);
+    const int status = fw::read<FwCmd::kCtrlGetInfo>(t.controller, *info);
     if (status != 0) {
         PRINT_MESSAGE(0x36017, t.displayId, "Get Controller Info command failed");
     }

@@ -16,7 +16,8 @@
 // - readSized/writeSized: a row whose length the caller gives, with a buffer
 //   of `length` bytes that starts with the row's record (a list's header).
 // - read and write answer a row of their direction (or one that moves data
-//   both ways); run a row that moves no data.
+//   both ways); run a row that moves no data (no direction, or a length of
+//   0).
 // - A row of the private table goes out as a private DCMD, a driver row to
 //   the driver. The result is the sender's: the firmware status, -1 without
 //   a controller.
@@ -140,10 +141,11 @@ int writeSized(Controller* controller, T* head, std::uint32_t length, const Mbox
     return detail::send<Opcode>(controller, mbox, head, length, after);
 }
 
-// A command that moves no data.
+// A command that moves no data (its mailbox says all).
 template <std::uint32_t Opcode>
 int run(Controller* controller, const Mbox& mbox = {}, Mbox* after = nullptr) {
-    static_assert(Row<Opcode>::kDirection == kNone, "the command moves data");
+    static_assert(Row<Opcode>::kDirection == kNone || (Row<Opcode>::kRule == kFixed && Row<Opcode>::kLength == 0),
+                  "the command moves data");
     return detail::send<Opcode>(controller, mbox, nullptr, 0, after);
 }
 
