@@ -1,9 +1,7 @@
 #include "PdRawFwDwnLdCp.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <new>
 
@@ -19,6 +17,7 @@
 #include "ListedDrive.h"
 #include "PdFwDownloadParser.h"
 #include "PdFwDownloadPo.h"
+#include "Pause.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "StableFile.h"
@@ -63,12 +62,6 @@ enum : int {
     kStatMultiplePdsInArray = 64,
 };
 
-void sleepSeconds(unsigned seconds) {
-    timespec left{static_cast<time_t>(seconds), 0};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
-}
-
 void printFileMessage(const char* format, const char* file) {
     char line[512];
     std::snprintf(line, sizeof line, format, file);
@@ -83,7 +76,7 @@ void put24(std::uint8_t* at, std::uint32_t v) {
 
 }  // namespace
 
-PdRawFwDwnLdCp::PauseFunction PdRawFwDwnLdCp::pause_ = &sleepSeconds;
+PdRawFwDwnLdCp::PauseFunction PdRawFwDwnLdCp::pause_ = &waitSeconds;
 
 std::uint32_t PdRawFwDwnLdCp::maxImageBytes(int mode, bool forceActivate) {
     if (mode == 5) {

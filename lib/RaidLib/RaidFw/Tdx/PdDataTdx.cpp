@@ -1,7 +1,5 @@
 #include "PdDataTdx.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <new>
 
@@ -9,6 +7,7 @@
 #include "Array.h"
 #include "FwCommands.h"
 #include "OstError.h"
+#include "Pause.h"
 #include "PdDescriptionTdx.h"
 #include "PdScsiTdx.h"
 #include "TextTrim.h"
@@ -410,7 +409,7 @@ int PdDataTdx::spinUp() {
             round + 1 >= kMaxSpinUpRounds) {
             break;
         }
-        ::sleep(kSpinUpPauseSeconds);
+        waitSeconds(kSpinUpPauseSeconds);
     }
     if (status != 0) {
         return status;

@@ -1,12 +1,11 @@
 #include "TdxData.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "FwCommands.h"
+#include "Pause.h"
 #include "TdxDcmd.h"
 #include "_CV_PD_DEVICEID_LIST.h"
 
@@ -434,16 +433,7 @@ int TdxData::getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out) {
     return readTargetIdList(controllerPtr_, FwCmd::kLdGetTargetIdList, 1, out);
 }
 
-namespace {
-
-void sleepSeconds(unsigned seconds) {
-    unsigned left = seconds;
-    while (left != 0) left = ::sleep(left);
-}
-
-}  // namespace
-
-TdxData::PauseFunction TdxData::spinUpPause_ = &sleepSeconds;
+TdxData::PauseFunction TdxData::spinUpPause_ = &waitSeconds;
 
 int TdxData::SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt) {
     if (pdCount == 0) {
