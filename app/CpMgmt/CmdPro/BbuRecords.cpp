@@ -70,10 +70,10 @@ int BbuRecords::readModes(CpController* cpController, std::vector<_CV_BBU_MODE>*
     }
     std::memset(buffer, 0, length);
     Controller* controller = controllerOf(cpController);
-    status = controller == nullptr ? -1
-                                   : fw::readSized<FwCmd::kBbuGetModeList>(
-                                         controller, reinterpret_cast<_CV_BBU_MODE_LIST*>(buffer),
-                                         static_cast<std::uint32_t>(length));
+    status = controller == nullptr
+                 ? -1
+                 : fw::readSized<FwCmd::kBbuGetModeList>(controller, reinterpret_cast<_CV_BBU_MODE_LIST*>(buffer),
+                                                         static_cast<std::uint32_t>(length));
     if (status == 0) {
         std::uint32_t count = 0;
         std::memcpy(&count, buffer, sizeof count);

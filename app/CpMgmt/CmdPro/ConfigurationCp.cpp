@@ -274,8 +274,7 @@ int ConfigurationCp::associateWithCachePool(CpController* cpController, U8 ldNum
     }
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    if (cacheLd != nullptr)
-        fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), info);
+    if (cacheLd != nullptr) fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), info);
     if (cacheLd == nullptr || info.currentSSCsize == 0) {
         PRINT_MESSAGE(0x1, "Failed to associate the VD as there is no Quicktier\n");
         return -1;

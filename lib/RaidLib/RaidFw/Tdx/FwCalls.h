@@ -73,7 +73,9 @@ BREVANT_FW_COMMANDS(BREVANT_FW_TYPED_ROW)
 template <std::uint32_t Opcode, class T>
 constexpr bool takes() {
     using R = Row<Opcode>;
-    if constexpr (std::is_void_v<typename R::Record>) {
+    if constexpr (std::is_void_v<T>) {
+        return std::is_void_v<typename R::Record>;  // raw bytes of a sized read or write
+    } else if constexpr (std::is_void_v<typename R::Record>) {
         return std::is_trivially_copyable_v<T> && (R::kRule == kCaller || sizeof(T) >= R::kLength);
     } else {
         return std::is_same_v<T, typename R::Record>;

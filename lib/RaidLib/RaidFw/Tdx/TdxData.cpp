@@ -6,6 +6,7 @@
 
 #include "FwCommands.h"
 #include "Pause.h"
+#include "FwCalls.h"
 #include "TdxDcmd.h"
 #include "_CV_PD_DEVICEID_LIST.h"
 
@@ -374,7 +375,7 @@ int TdxData::getCvLdList(_CV_LD_LIST** out) {
         if (buffer == nullptr) {
             return -1;
         }
-        int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetList, 0, 0, 0, buffer, 0);
+        int status = fw::read<FwCmd::kLdGetList>(controllerPtr_, *reinterpret_cast<_CV_LD_LIST*>(buffer));
         if (status != 0) {
             delete[] buffer;
             return status;
@@ -400,7 +401,7 @@ int TdxData::getCvEnclList(_CV_ENCL_LIST** out) {
     }
     _CV_ENCL_LIST* list = reinterpret_cast<_CV_ENCL_LIST*>(buffer);
     *out = list;
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kEnclGetList, 0, 0, 0, buffer, 0);
+    int status = fw::read<FwCmd::kEnclGetList>(controllerPtr_, *list);
     if (status == 0 && list->count > sizeof list->encl / sizeof list->encl[0]) {
         return -1;
     }
@@ -454,7 +455,7 @@ int TdxData::SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, uns
         std::uint16_t id = deviceIdListPtr[i];
         std::memcpy(buffer + 10 + 2u * i, &id, sizeof id);
     }
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kPdSpinUp, 0, 0, 0, buffer, length);
+    int status = fw::readSized<FwCmd::kPdSpinUp>(controllerPtr_, buffer, length);
     // The drives need time to come up whatever the firmware answered.
     spinUpPause_(kSpinUpSettleSeconds);
     if (DrvSpunUpCnt != nullptr) {
