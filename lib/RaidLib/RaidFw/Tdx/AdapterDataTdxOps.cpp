@@ -267,13 +267,12 @@ int AdapterDataTdx::setAECCaptureMode(U8 mode) {
 // The firmware hands the mask back in mailbox word 2; a different word means
 // it did not apply the mask.
 int AdapterDataTdx::sendAecMask(std::uint32_t action, U32 mask, U8 which) {
-    std::uint32_t applied = 0;
-    int status = TdxDcmd::sendReply(controllerPtr_, FwCmd::kCtrlControlEventCapture, action, which, mask, nullptr, 0,
-                                    nullptr, &applied);
+    fw::Mbox reply;
+    int status = fw::run<FwCmd::kCtrlControlEventCapture>(controllerPtr_, {action, which, mask}, &reply);
     if (status != 0) {
         return status;
     }
-    return applied == mask ? 0 : -1;
+    return reply.w2 == mask ? 0 : -1;
 }
 
 int AdapterDataTdx::filterAECMask(U32 mask, U8 which) { return sendAecMask(kAecFilter, mask, which); }
@@ -284,11 +283,11 @@ int AdapterDataTdx::getAEC(U8* buffer, U8 segment, U32* next) {
     if (buffer == nullptr) {
         return -1;
     }
-    std::uint32_t following = 0;
-    int status = TdxDcmd::sendReply(controllerPtr_, FwCmd::kCtrlGetEventCaptureData, segment, 0, 0, buffer,
-                                    kAecSegmentLength, &following, nullptr);
+    fw::Mbox reply;
+    int status = fw::readSized<FwCmd::kCtrlGetEventCaptureData>(controllerPtr_, buffer, kAecSegmentLength, {segment},
+                                                                &reply);
     if (status != TDX_STAT_INVALID_PARAMETER && next != nullptr) {
-        *next = following;
+        *next = reply.w1;
     }
     return status;
 }

@@ -309,8 +309,8 @@ int PdDataTdx::getKeyID(string& keyId) {
     }
     char reply[kKeyIdLength + 1];
     std::memset(reply, 0, sizeof reply);
-    status =
-        TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetLockKeyId, cvPdInfoPtr_->ref.deviceId, 0, 0, reply, kKeyIdLength);
+    // One byte more than the firmware's text: it ends with a NUL.
+    status = fw::read<FwCmd::kCtrlGetLockKeyId>(controllerPtr_, reply, {cvPdInfoPtr_->ref.deviceId});
     if (status == 0) {
         keyId = string(reply);
     }

@@ -185,7 +185,7 @@ int TdxData::getCvMfcFeatures(const _CV_MFC_FEATURES** out) {
             return -1;
         }
         std::memset(fresh.get(), 0, sizeof *fresh);
-        int status = TdxDcmd::sendPrivate(controllerPtr_, FwCmd::kCtrlGetOemInfo, 0, 0, 0, fresh.get(), sizeof *fresh);
+        int status = fw::read<FwCmd::kCtrlGetOemInfo>(controllerPtr_, *fresh);
         if (status != 0) {
             return status;
         }

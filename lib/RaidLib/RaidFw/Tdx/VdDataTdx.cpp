@@ -329,7 +329,7 @@ int VdDataTdx::startVdOperations(std::uint32_t ldDcmdOpCode, std::uint32_t param
 
 int VdDataTdx::setConsistentState(U32 state) {
     std::uint32_t targetId = vdIdTdxPtr_ != nullptr ? vdIdTdxPtr_->getTargetId() : 0xFFFFu;
-    return TdxDcmd::sendPrivate(controllerPtr_, FwCmd::kPrvLdOpE1, targetId, state, 0, nullptr, 0);
+    return fw::run<FwCmd::kPrvLdOpE1>(controllerPtr_, {targetId, state});
 }
 
 int VdDataTdx::getProgress(_VD_PROGRESS* progress) {
