@@ -236,7 +236,7 @@ const Case kCases[] = {
          _CV_MFC_FEATURES features{};
          EXPECT_EQ(fw::read<FwCmd::kCtrlGetOemInfo>(c.controller, features), 0);
          fw::run<FwCmd::kPdStartLocate>(c.controller, {21});
-         return std::vector<Frame>{{FwCmd::kCtrlGetInfo, kZero, 2048}, {FwCmd::kPdGetInfo, mbox({21}), 512},
+         return std::vector<Frame>{{FwCmd::kCtrlGetInfo, kZero, 2048},  {FwCmd::kPdGetInfo, mbox({21}), 512},
                                    {FwCmd::kPdGetList, kZero, 32},      {FwCmd::kCtrlGetTtyLog, mbox({8}), 40},
                                    {FwCmd::kCtrlGetOemInfo, kZero, 24}, {FwCmd::kPdStartLocate, mbox({21}), 0}};
      }},

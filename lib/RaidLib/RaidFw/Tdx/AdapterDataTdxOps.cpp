@@ -284,8 +284,8 @@ int AdapterDataTdx::getAEC(U8* buffer, U8 segment, U32* next) {
         return -1;
     }
     fw::Mbox reply;
-    int status = fw::readSized<FwCmd::kCtrlGetEventCaptureData>(controllerPtr_, buffer, kAecSegmentLength, {segment},
-                                                                &reply);
+    int status =
+        fw::readSized<FwCmd::kCtrlGetEventCaptureData>(controllerPtr_, buffer, kAecSegmentLength, {segment}, &reply);
     if (status != TDX_STAT_INVALID_PARAMETER && next != nullptr) {
         *next = reply.w1;
     }
