@@ -18,8 +18,9 @@
 // - read and write answer a row of their direction (or one that moves data
 //   both ways); run a row that moves no data (no direction, or a length of
 //   0).
-// - A row of the private table goes out as a private DCMD, a driver row to
-//   the driver. The result is the sender's: the firmware status, -1 without
+// - A row of the private table goes out as a private DCMD (also one that the
+//   DCMD table names too, as every caller of those sends them), a driver row
+//   to the driver. The result is the sender's: the firmware status, -1 without
 //   a controller.
 #ifndef FWCALLS_H
 #define FWCALLS_H
