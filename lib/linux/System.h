@@ -14,6 +14,8 @@ public:
     virtual void* getSymbol(void* handle, string name) = 0;
     // Writes one system-log message: the format applied to the arguments.
     virtual void logEvent(int level, const char* format, ...) = 0;
+    // The program's one pause (Pause.h): the whole time, after a signal too;
+    // 0, the seconds left unslept.
     virtual unsigned sleepSeconds(unsigned seconds) = 0;
     virtual string getDefaultPath() = 0;
     virtual int reservedOperation() = 0;

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "Pause.h"
+
 namespace {
 const char* const kCandidates[3] = {"/opt/Corvane/Brevant/lib%s.so", "lib%s.so", "./lib%s.so"};
 
@@ -295,7 +297,10 @@ void SystemLinux::logEvent(int level, const char* format, ...) {
     ::closelog();
 }
 
-unsigned SystemLinux::sleepSeconds(unsigned seconds) { return ::sleep(seconds); }
+unsigned SystemLinux::sleepSeconds(unsigned seconds) {
+    waitSeconds(seconds);
+    return 0;
+}
 
 string SystemLinux::getDefaultPath() { return string("/usr/bin"); }
 

@@ -13,6 +13,7 @@
 #include "ArrayDataTdx.h"
 #include "ArrayIdTdx.h"
 #include "CliHarness.h"
+#include "FwCalls.h"
 #include "FwCommands.h"
 #include "PdDataTdx.h"
 #include "PdIdTdx.h"
@@ -222,7 +223,38 @@ const Case kCases[] = {
          array.reSizeArray(&size);
          return std::vector<Frame>{{FwCmd::kCfgResizeArray, kZero, 288}};
      }},
+    {"typed calls: the row's length and table, the caller's mailbox and length",
+     [](Context& c) {
+         _CV_CTRL_INFO info{};
+         EXPECT_EQ(fw::read<FwCmd::kCtrlGetInfo>(c.controller, info), 0);
+         _CV_PD_INFO drive{};
+         EXPECT_EQ(fw::read<FwCmd::kPdGetInfo>(c.controller, drive, {21}), 0);
+         _CV_PD_LIST header{};
+         EXPECT_EQ(fw::readSized<FwCmd::kPdGetList>(c.controller, &header, 0), 0);
+         std::uint8_t page[40] = {};
+         fw::readSized<FwCmd::kCtrlGetTtyLog>(c.controller, page, sizeof page, {8});
+         _CV_MFC_FEATURES features{};
+         EXPECT_EQ(fw::read<FwCmd::kCtrlGetOemInfo>(c.controller, features), 0);
+         fw::run<FwCmd::kPdStartLocate>(c.controller, {21});
+         return std::vector<Frame>{{FwCmd::kCtrlGetInfo, kZero, 2048},  {FwCmd::kPdGetInfo, mbox({21}), 512},
+                                   {FwCmd::kPdGetList, kZero, 32},      {FwCmd::kCtrlGetTtyLog, mbox({8}), 40},
+                                   {FwCmd::kCtrlGetOemInfo, kZero, 24}, {FwCmd::kPdStartLocate, mbox({21}), 0}};
+     }},
 };
+
+// What the typed calls take, checked when this file compiles: exactly the
+// row's record, or for a row without one a plain object of at least its
+// length; a read only of a row that reads.
+static_assert(fw::takes<FwCmd::kCtrlGetInfo, _CV_CTRL_INFO>());
+static_assert(!fw::takes<FwCmd::kCtrlGetInfo, _CV_PD_INFO>());
+static_assert(!fw::takes<FwCmd::kCtrlGetInfo, std::uint8_t>());
+static_assert(fw::takes<FwCmd::kCtrlGetTimeSecs, std::uint32_t>());
+static_assert(!fw::takes<FwCmd::kCtrlGetTimeSecs, std::uint16_t>());
+static_assert(fw::takes<FwCmd::kCtrlGetTtyLog, void>());
+static_assert(!fw::takes<FwCmd::kPdGetList, void>());
+static_assert(fw::reads<FwCmd::kCtrlGetInfo>() && !fw::writes<FwCmd::kCtrlGetInfo>());
+static_assert(fw::writes<FwCmd::kCtrlSetProp>() && !fw::reads<FwCmd::kCtrlSetProp>());
+static_assert(fw::reads<FwCmd::kPdSpinUp>() && fw::writes<FwCmd::kPdSpinUp>());
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 

@@ -26,10 +26,6 @@ bool AdpBbuCp::changesController(const ParsedObject& po) {
     }
 }
 
-int AdpBbuCp::sendCmd(std::uint32_t opcode, void* buffer, CpController* cpController) {
-    return sendFwCmd(cpController, opcode, buffer);
-}
-
 int AdpBbuCp::getBatteryType(CpController* cpController, std::uint8_t* type) {
     _CV_BBU_STATUS status;
     if (BbuRecords::readStatus(cpController, &status) != 0) return -1;

@@ -35,9 +35,6 @@ public:
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
-    // One DCMD with the opcode, mailbox 0 and the opcode's own length: the
-    // firmware status.
-    int sendCmd(std::uint32_t opcode, void* buffer, CpController* cpController);
     // The battery type of the status record: 0, or -1 (nothing printed,
     // `*type` unchanged) when the record cannot be read.
     int getBatteryType(CpController* cpController, std::uint8_t* type);

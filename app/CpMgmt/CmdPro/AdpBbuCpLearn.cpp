@@ -8,7 +8,7 @@
 #include "BbuLearnSchedule.h"
 #include "BbuRecords.h"
 #include "CpOpening.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "PageWriter.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
@@ -20,25 +20,29 @@ const std::uint32_t kSecondsPerWeek = 604800;
 }  // namespace
 
 int AdpBbuCp::handleSuboption(CpController* cpController, AdpBbuPo* po) {
+    Controller* controller = fwController(cpController);
     std::uint32_t opcode = 0;
     const char* name = nullptr;
+    int rc = -1;
     switch (po->getSuboption()) {
         case AdpBbuPo::kLearn:
             opcode = FwCmd::kBbuStartLearn;
             name = "BBU Learn";
+            rc = fw::run<FwCmd::kBbuStartLearn>(controller);
             break;
         case AdpBbuPo::kMfgSleep:
             opcode = FwCmd::kBbuMfgSleep;
             name = "BBU MFG Sleep";
+            rc = fw::run<FwCmd::kBbuMfgSleep>(controller);
             break;
         case AdpBbuPo::kMfgSeal:
             opcode = FwCmd::kBbuMfgSeal;
             name = "BBU MFG SEAL";
+            rc = fw::run<FwCmd::kBbuMfgSeal>(controller);
             break;
         default:
             return -1;
     }
-    const int rc = sendCmd(opcode, nullptr, cpController);
     if (rc != 0) {
         reportFailure(opcode, rc, vxFormat("%s Failed", name).c_str());
         return -1;

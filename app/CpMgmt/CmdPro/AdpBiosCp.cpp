@@ -8,23 +8,13 @@
 #include "CpOpening.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_INFO.h"
 
 static CpRegistration<AdpBiosCp> gAdpBiosCpReg;
 
 AdpBiosCp::AdpBiosCp() { std::memset(&cvBiosData_, 0, sizeof cvBiosData_); }
-
-int AdpBiosCp::biosData(std::uint32_t opcode, std::uint8_t* block, CpController* cpController) {
-    if (block == nullptr) return -1;
-    if (opcode == FwCmd::kCtrlSetBios) {
-        _CV_BIOS_DATA* data = reinterpret_cast<_CV_BIOS_DATA*>(block);
-        data->checkSum = data->expectedCheckSum();
-    }
-    return sendFwCmd(cpController, opcode, block);
-}
 
 int AdpBiosCp::change(CpController* cpController, int displayId, std::uint8_t* field, std::uint8_t wanted,
                       unsigned already, unsigned failed, unsigned done, const char* state, const char* verb) {
@@ -33,7 +23,9 @@ int AdpBiosCp::change(CpController* cpController, int displayId, std::uint8_t* f
         return 0;
     }
     *field = wanted;
-    if (biosData(FwCmd::kCtrlSetBios, reinterpret_cast<std::uint8_t*>(&cvBiosData_), cpController) != 0) {
+    // The checksum byte makes the 64 bytes sum to 0 modulo 256.
+    cvBiosData_.checkSum = cvBiosData_.expectedCheckSum();
+    if (fw::write<FwCmd::kCtrlSetBios>(fwController(cpController), cvBiosData_) != 0) {
         PRINT_MESSAGE(failed, verb, displayId);
         return -1;
     }
@@ -56,12 +48,12 @@ int AdpBiosCp::process(CpController* cpController, ParsedObject* parsedObject) {
 
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    int status = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, 0);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(controller, info);
     if (status != 0) {
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
         return status;
     }
-    if (biosData(FwCmd::kCtrlGetBios, reinterpret_cast<std::uint8_t*>(&cvBiosData_), cpController) != 0) {
+    if (fw::read<FwCmd::kCtrlGetBios>(controller, cvBiosData_) != 0) {
         PRINT_MESSAGE(0x30007, displayId);
         return -1;
     }

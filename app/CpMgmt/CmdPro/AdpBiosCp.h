@@ -23,10 +23,6 @@ public:
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
-    // Reads or writes the BIOS data block; before a write the checksum byte
-    // is set so that the 64 bytes sum to 0 modulo 256. The firmware status.
-    int biosData(std::uint32_t opcode, std::uint8_t* block, CpController* cpController);
-
 private:
     // Sets one byte of the block to `wanted` and writes the block, unless it
     // already holds that value. Messages take the text first and the adapter

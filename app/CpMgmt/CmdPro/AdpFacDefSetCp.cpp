@@ -5,7 +5,7 @@
 #include "CpOpening.h"
 #include "CpController.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "VxUtil.h"
 
 static CpRegistration<AdpFacDefSetCp> gAdpFacDefSetCpReg;
@@ -14,7 +14,7 @@ int AdpFacDefSetCp::process(CpController* cpController, ParsedObject* parsedObje
     CpOpening opening(cpController, parsedObject);
     if (opening.parsedObject<AdpFacDefSetPo>("AdpFacDefSetPo *") == nullptr) return -1;
     const int displayId = opening.displayId();
-    int status = sendFwCmd(cpController, FwCmd::kCtrlFactoryDefaults, nullptr);
+    int status = fw::run<FwCmd::kCtrlFactoryDefaults>(fwController(cpController));
     if (status == 0) {
         PRINT_MESSAGE(0x31701, displayId);
         PRINT_MESSAGE(0x3611E);

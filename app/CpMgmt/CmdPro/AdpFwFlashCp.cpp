@@ -7,9 +7,8 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "StableFile.h"
-#include "TdxDcmd.h"
 #include "TdxStat.h"
 #include "VxUtil.h"
 #include "apstring.h"
@@ -23,16 +22,10 @@ namespace {
 constexpr int kImageBad = TDX_STAT_FLASH_IMAGE_BAD;
 
 void closeFlash(CpController* cpController) {
-    AdpFwFlashCp::SendFlashCmd(FwCmd::kCtrlCloseFlash, 0, nullptr, cpController, 0);
+    fw::run<FwCmd::kCtrlCloseFlash>(CommandProcessor::fwController(cpController));
 }
 
 }  // namespace
-
-int AdpFwFlashCp::SendFlashCmd(std::uint32_t opcode, std::uint32_t mbox0, void* data, CpController* cpController,
-                               std::uint32_t length) {
-    if (cpController == nullptr || cpController->getController() == nullptr) return -1;
-    return TdxDcmd::send(cpController->getController(), opcode, mbox0, 0, 0, data, length);
-}
 
 int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po, StableFile& image,
                              std::uint64_t size, const _CV_CTRL_INFO& info, int displayId) {
@@ -80,7 +73,7 @@ int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po,
             }
         } else if (found != nullptr) {
             _CV_BBU_DESIGN_INFO design{};
-            const int status = sendFwCmd(cpController, FwCmd::kBbuGetDesignInfo, &design);
+            const int status = fw::read<FwCmd::kBbuGetDesignInfo>(fwController(cpController), design);
             if (status != 0) {
                 VXAPPLOG_FW_FAILURE(__FILE__, __LINE__, static_cast<std::uint32_t>(FwCmd::kBbuGetDesignInfo), status);
                 PRINT_MESSAGE(0x18, displayId, "Get BBU Design Info Failed.");
@@ -117,8 +110,8 @@ int AdpFwFlashCp::download(CpController* cpController, StableFile& image, std::u
             PRINT_MESSAGE(0x3180C);
             return -1;
         }
-        const int status = SendFlashCmd(FwCmd::kCtrlDownloadFlash, static_cast<std::uint32_t>(sent), buffer.get(),
-                                        cpController, n);
+        const int status = fw::writeSized<FwCmd::kCtrlDownloadFlash>(fwController(cpController), buffer.get(), n,
+                                                                     {static_cast<std::uint32_t>(sent)});
         if (status != 0) {
             PRINT_MESSAGE(0x3180C);
             return status;
@@ -170,7 +163,7 @@ int AdpFwFlashCp::process(CpController* cpController, ParsedObject* parsedObject
     }
 
     _CV_CTRL_INFO info{};
-    int status = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &info);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), info);
     if (status != 0) {
         PRINT_MESSAGE(0x31803);
         return status;
@@ -182,7 +175,7 @@ int AdpFwFlashCp::process(CpController* cpController, ParsedObject* parsedObject
     if (status != 0) return status;
 
     closeFlash(cpController);
-    status = SendFlashCmd(FwCmd::kCtrlOpenFlash, static_cast<std::uint32_t>(size), nullptr, cpController, 0);
+    status = fw::run<FwCmd::kCtrlOpenFlash>(fwController(cpController), {static_cast<std::uint32_t>(size)});
     if (status != 0) {
         if (status == TDX_STAT_FLASH_ALLOC_FAIL) {
             PRINT_MESSAGE(0x31809);
@@ -200,7 +193,7 @@ int AdpFwFlashCp::process(CpController* cpController, ParsedObject* parsedObject
     }
 
     _CV_CTRL_INFO fresh{};
-    status = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &fresh);
+    status = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), fresh);
     if (status != 0) {
         PRINT_MESSAGE(0x31803);
         closeFlash(cpController);
@@ -214,7 +207,7 @@ int AdpFwFlashCp::process(CpController* cpController, ParsedObject* parsedObject
             closeFlash(cpController);
             return -1;
         }
-        status = SendFlashCmd(FwCmd::kCtrlFlash, 1, nullptr, cpController, 0);
+        status = fw::run<FwCmd::kCtrlFlash>(fwController(cpController), {1});
         if (status == TDX_STAT_RESETNOW_NOT_ALLOWED) {
             PRINT_MESSAGE(0x1,
                           "Online FW update is not possible.Please reboot the system for the changes to take "
@@ -224,7 +217,7 @@ int AdpFwFlashCp::process(CpController* cpController, ParsedObject* parsedObject
             return status;
         }
     } else {
-        status = SendFlashCmd(FwCmd::kCtrlFlash, 0, nullptr, cpController, 0);
+        status = fw::run<FwCmd::kCtrlFlash>(fwController(cpController));
     }
     if (status != 0) {
         PRINT_MESSAGE(0x3180E);

@@ -25,11 +25,6 @@ public:
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
-    // One flash command with mailbox word 0 and data (length 0: the
-    // opcode's own); the firmware status.
-    static int SendFlashCmd(std::uint32_t opcode, std::uint32_t mbox0, void* data, CpController* cpController,
-                            std::uint32_t length);
-
 private:
     // The image checks: 0 to go on, else the result of the run.
     int checkImage(CpController* cpController, const AdpFwFlashPo& po, StableFile& image, std::uint64_t size,

@@ -9,8 +9,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "VxUtil.h"
 
 static CpRegistration<AdpPhyInfoCp> gAdpPhyInfoCpReg;
@@ -27,7 +26,7 @@ constexpr unsigned kLinkSpeedMask = 0x3F;
 AdpPhyInfoCp::AdpPhyInfoCp() { std::memset(&cvPhy_, 0, sizeof cvPhy_); }
 
 int AdpPhyInfoCp::readPhyList(Controller* controller, _CV_SAS_PHY_CONNECTIONS* list) {
-    return TdxDcmd::send(controller, FwCmd::kSasGetPhyConnections, 0, 0, 0, list, 0);
+    return fw::read<FwCmd::kSasGetPhyConnections>(controller, *list);
 }
 
 bool AdpPhyInfoCp::checkPhy(const _CV_SAS_PHY_CONNECTIONS& list, unsigned phy) {

@@ -10,8 +10,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_INFO.h"
 
@@ -56,7 +55,7 @@ int AdpPhySetLinkSpeedCp::process(CpController* cpController, ParsedObject* pars
         PRINT_MESSAGE(0x14, "Controller information");
         return -1;
     }
-    status = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, info.get(), 0);
+    status = fw::read<FwCmd::kCtrlGetInfo>(controller, *info);
     if (status != 0) {
         PRINT_MESSAGE(0x36017, displayId, "Controller information");
         return status;
@@ -65,7 +64,7 @@ int AdpPhySetLinkSpeedCp::process(CpController* cpController, ParsedObject* pars
         PRINT_MESSAGE(0x1, " Requested Phy-Link-Speed is not supported on this controller\n");
         return -1;
     }
-    status = TdxDcmd::send(controller, FwCmd::kSasSetPhyLinkSpeed, phy | (speed << 8), 0, 0, nullptr, 0);
+    status = fw::run<FwCmd::kSasSetPhyLinkSpeed>(controller, {phy | (speed << 8)});
     if (status != 0) {
         PRINT_MESSAGE(0x3600D, displayId);
     }

@@ -9,7 +9,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "RaidManager.h"
 #include "TokenIds.h"
 #include "VirtualDisk.h"
@@ -432,10 +432,10 @@ int setDefaultPolicy(const Call& call, std::string& description) {
     return status;
 }
 
-int setPowerSavingSchedule(AdpPropertyCp& cp, const Call& call, std::string& description) {
+int setPowerSavingSchedule(const Call& call, std::string& description) {
     _CV_MFC_DEFAULTS defaults;
     std::memset(&defaults, 0, sizeof defaults);
-    int status = cp.sendCmd(FwCmd::kCtrlGetMfcDefaults, reinterpret_cast<std::uint8_t*>(&defaults), call.cp);
+    int status = fw::read<FwCmd::kCtrlGetMfcDefaults>(CommandProcessor::fwController(call.cp), defaults);
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read MFC default data from adapter\n");
         VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,
@@ -500,10 +500,6 @@ int setPerformanceMode(const Call& call, std::string& description) {
 
 }  // namespace
 
-int AdpPropertyCp::sendCmd(std::uint32_t opcode, std::uint8_t* buffer, CpController* cpController) {
-    return sendFwCmd(cpController, opcode, buffer);
-}
-
 bool AdpPropertyCp::changesController(const ParsedObject& po) { return po.getTokenId() != TOKEN_ADPGETPROP; }
 
 int AdpPropertyCp::process(CpController* cpController, ParsedObject* parsedObject) {
@@ -518,7 +514,7 @@ int AdpPropertyCp::process(CpController* cpController, ParsedObject* parsedObjec
 
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    const int infoStatus = sendCmd(FwCmd::kCtrlGetInfo, reinterpret_cast<std::uint8_t*>(&info), cpController);
+    const int infoStatus = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), info);
     int oem = 0;
     adapter->getOem(&oem);
 
@@ -709,7 +705,7 @@ int AdpPropertyCp::setProperty(Call& call) {
                 status = setDefaultPolicy(call, description);
                 break;
             case TOKEN_DISABLELDPS:
-                status = setPowerSavingSchedule(*this, call, description);
+                status = setPowerSavingSchedule(call, description);
                 break;
             case TOKEN_PERFMODE:
                 status = setPerformanceMode(call, description);
@@ -747,7 +743,7 @@ int AdpPropertyCp::CheckCachePolicyImmediateWB(CpController* cpController) {
     RaidManager* rm = opening.getRaidManager();
     _CV_BBU_STATUS battery;
     std::memset(&battery, 0, sizeof battery);
-    int status = sendCmd(FwCmd::kBbuGetStatus, reinterpret_cast<std::uint8_t*>(&battery), cpController);
+    int status = fw::read<FwCmd::kBbuGetStatus>(opening.controller(), battery);
     if (status != 0) {
         VXAPPLOG(
             __FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,

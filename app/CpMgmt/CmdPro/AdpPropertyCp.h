@@ -28,8 +28,6 @@ public:
     // 0 when write-back caching could be used at once, else -1 (the reason
     // is printed).
     int CheckCachePolicyImmediateWB(CpController* cpController);
-    // One DCMD with an all-zero mailbox and the opcode's own data length.
-    int sendCmd(std::uint32_t opcode, std::uint8_t* buffer, CpController* cpController);
 
     // What one run works on: the adapter, the property and its value, the
     // controller information read at the start and the controller's OEM.

@@ -6,7 +6,7 @@
 #include "AdpRestartParsedObject.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "VxUtil.h"
 
 static CpRegistration<AdpRestartCp> gAdpRestartCpReg;
@@ -20,7 +20,7 @@ int AdpRestartCp::process(CpController* cpController, ParsedObject* parsedObject
     if (po == nullptr) return -1;
     if (opening.open(CpOpening::kInitIgnored) != 0) return -1;
     const int displayId = po->getDisplayControllerId();
-    const int status = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &cvCtrlInfo_);
+    const int status = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), cvCtrlInfo_);
     if (status != 0) {
         std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");

@@ -8,15 +8,11 @@
 #include "CpOpening.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "VxUtil.h"
 #include "_CV_TIME_STAMP.h"
 
 static CpRegistration<AdpSetGetTimeCp> gAdpSetGetTimeCpReg;
-
-int AdpSetGetTimeCp::sendTdxCmd(std::uint32_t opcode, std::uint8_t* data, CpController* cpController) {
-    return sendFwCmd(cpController, opcode, data);
-}
 
 bool AdpSetGetTimeCp::changesController(const ParsedObject& po) { return po.getTokenId() != TOKEN_ADPGETTIME; }
 
@@ -29,7 +25,7 @@ int AdpSetGetTimeCp::process(CpController* cpController, ParsedObject* parsedObj
     _CV_TIME_STAMP stamp;
     std::memset(&stamp, 0, sizeof stamp);
     if (po->getTokenId() == TOKEN_ADPGETTIME) {
-        int status = sendTdxCmd(FwCmd::kCtrlGetTime, reinterpret_cast<std::uint8_t*>(&stamp), cpController);
+        int status = fw::read<FwCmd::kCtrlGetTime>(fwController(cpController), stamp);
         if (status != 0) {
             PRINT_MESSAGE(0x30007, displayId);
         } else {
@@ -42,7 +38,7 @@ int AdpSetGetTimeCp::process(CpController* cpController, ParsedObject* parsedObj
     // A set command always carries its date and time (the parser refuses a
     // line without them); an object without them sends nothing.
     if (po->getDateTime(&stamp) != 0) return -1;
-    int status = sendTdxCmd(FwCmd::kCtrlSetTime, reinterpret_cast<std::uint8_t*>(&stamp), cpController);
+    int status = fw::write<FwCmd::kCtrlSetTime>(fwController(cpController), stamp);
     PRINT_MESSAGE(status != 0 ? 0x30008 : 0x31F02, displayId);
     return status;
 }

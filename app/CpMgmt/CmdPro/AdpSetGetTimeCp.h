@@ -18,10 +18,6 @@ public:
     static bool changesController(const ParsedObject& po);
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
-
-    // Sends the time command with an all-zero mailbox and the 8-byte time
-    // stamp; the firmware status.
-    int sendTdxCmd(std::uint32_t opcode, std::uint8_t* data, CpController* cpController);
 };
 
 #endif

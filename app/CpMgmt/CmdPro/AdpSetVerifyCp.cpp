@@ -10,10 +10,9 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "FileIO.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "OemManager.h"
 #include "SettingsFileReader.h"
-#include "TdxDcmd.h"
 #include "VxUtil.h"
 
 static CpRegistration<AdpSetVerifyCp> gAdpSetVerifyCpReg;
@@ -249,18 +248,18 @@ int AdpSetVerifyCp::process(CpController* cpController, ParsedObject* parsedObje
     if (po == nullptr) return -1;
     Controller* controller = opening.controller();
     const int displayId = opening.displayId();
-    int status = TdxDcmd::sendPrivate(controller, FwCmd::kCtrlGetOemInfo, 0, 0, 0, &cvMfcFtres_, 0);
+    int status = fw::read<FwCmd::kCtrlGetOemInfo>(controller, cvMfcFtres_);
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read MFC feature data from adapter\n");
         return status;
     }
-    status = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcDefaults, 0, 0, 0, &cvMfcDefaults_, 0);
+    status = fw::read<FwCmd::kCtrlGetMfcDefaults>(controller, cvMfcDefaults_);
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read MFC default data from adapter\n");
         return status;
     }
     int length = cvMfcDefaults_.length == 0 ? 64 : cvMfcDefaults_.length;
-    status = TdxDcmd::send(controller, FwCmd::kCtrlMfcOp0100, 0, 0, 0, &cvMfcPci_, 0);
+    status = fw::read<FwCmd::kCtrlMfcOp0100>(controller, cvMfcPci_);
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read PCI data from adapter\n");
         return status;

@@ -10,8 +10,7 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
-#include "DcmdTdxDpPrvParams.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "OstString.h"
 #include "TokenIds.h"
 #include "VxUtil.h"
@@ -20,10 +19,6 @@ namespace {
 
 const char kReleaseString[] = BREVANT_RELEASE_STRING;
 static_assert(sizeof kReleaseString <= AppVersionCp::kVersionSize, "release string too long");
-
-// Private firmware command whose reply begins with the 32-bit OEM id; its
-// low byte is the OEM code.
-const std::uint32_t kOemReplySize = 24;
 
 }  // namespace
 
@@ -46,13 +41,12 @@ unsigned char AppVersionCp::readOem(CpController* cpController) {
     if (controller == nullptr) {
         return kDefaultOem;
     }
-    std::uint8_t reply[kOemReplySize];
-    std::memset(reply, 0, sizeof reply);
-    // Data length 0: the opcode table's length (24 bytes, firmware to host)
-    // applies.
-    DcmdTdxDpPrvParams params(FwCmd::kCtrlGetOemInfo, 0, 0, 0, reply, 0, 0, 0);
-    int status = controller->execute(&params);
-    return status == 0 ? reply[0] : kDefaultOem;
+    _CV_MFC_FEATURES features;
+    std::memset(&features, 0, sizeof features);
+    // The private command's reply begins with the 32-bit OEM id; its low
+    // byte is the OEM code.
+    const int status = fw::read<FwCmd::kCtrlGetOemInfo>(controller, features);
+    return status == 0 ? features.oem : kDefaultOem;
 }
 
 int AppVersionCp::process(CpController* cpController, ParsedObject* parsedObject) {

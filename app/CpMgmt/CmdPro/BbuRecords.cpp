@@ -5,51 +5,48 @@
 
 #include "CommandProcessor.h"
 #include "CpController.h"
-#include "FwCommands.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 
 namespace {
 
-template <class Record>
-int readRecord(CpController* cpController, std::uint32_t opcode, Record* record) {
+template <std::uint32_t Opcode, class Record>
+int readRecord(CpController* cpController, Record* record) {
     std::memset(record, 0, sizeof *record);
-    return CommandProcessor::sendFwCmd(cpController, opcode, record);
+    return fw::read<Opcode>(CommandProcessor::fwController(cpController), *record);
 }
 
-Controller* controllerOf(CpController* cpController) {
-    return cpController != nullptr ? cpController->getController() : nullptr;
-}
+Controller* controllerOf(CpController* cpController) { return CommandProcessor::fwController(cpController); }
 
 }  // namespace
 
 int BbuRecords::readStatus(CpController* cpController, _CV_BBU_STATUS* status) {
-    return readRecord(cpController, FwCmd::kBbuGetStatus, status);
+    return readRecord<FwCmd::kBbuGetStatus>(cpController, status);
 }
 
 int BbuRecords::readCapacity(CpController* cpController, _CV_BBU_CAPACITY_INFO* capacity) {
-    return readRecord(cpController, FwCmd::kBbuGetCapacityInfo, capacity);
+    return readRecord<FwCmd::kBbuGetCapacityInfo>(cpController, capacity);
 }
 
 int BbuRecords::readDesign(CpController* cpController, _CV_BBU_DESIGN_INFO* design) {
-    return readRecord(cpController, FwCmd::kBbuGetDesignInfo, design);
+    return readRecord<FwCmd::kBbuGetDesignInfo>(cpController, design);
 }
 
 int BbuRecords::readProperties(CpController* cpController, _CV_BBU_PROPERTIES* properties) {
-    return readRecord(cpController, FwCmd::kBbuGetProp, properties);
+    return readRecord<FwCmd::kBbuGetProp>(cpController, properties);
 }
 
 int BbuRecords::writeProperties(CpController* cpController, const _CV_BBU_PROPERTIES& properties) {
     _CV_BBU_PROPERTIES copy = properties;
-    return CommandProcessor::sendFwCmd(cpController, FwCmd::kBbuSetProp, &copy);
+    return fw::write<FwCmd::kBbuSetProp>(controllerOf(cpController), copy);
 }
 
 int BbuRecords::readMfg2(CpController* cpController, _CV_MFC_MFG_2* mfg2) {
-    return readRecord(cpController, FwCmd::kCtrlGetMfcMfg2, mfg2);
+    return readRecord<FwCmd::kCtrlGetMfcMfg2>(cpController, mfg2);
 }
 
 int BbuRecords::readControllerSeconds(CpController* cpController, std::uint32_t* seconds) {
     std::uint32_t value = 0;
-    const int status = CommandProcessor::sendFwCmd(cpController, FwCmd::kCtrlGetTimeSecs, &value);
+    const int status = fw::read<FwCmd::kCtrlGetTimeSecs>(controllerOf(cpController), value);
     if (status == 0) *seconds = value;
     return status;
 }
@@ -59,7 +56,7 @@ int BbuRecords::readModes(CpController* cpController, std::vector<_CV_BBU_MODE>*
     modes->clear();
     *noMemory = false;
     _CV_BBU_MODE_LIST first;
-    int status = readRecord(cpController, FwCmd::kBbuGetModeList, &first);
+    int status = readRecord<FwCmd::kBbuGetModeList>(cpController, &first);
     if (status != 0) return status & 0xFF;
 
     // A mode id is one byte: a battery offers no more modes than it holds,
@@ -73,9 +70,10 @@ int BbuRecords::readModes(CpController* cpController, std::vector<_CV_BBU_MODE>*
     }
     std::memset(buffer, 0, length);
     Controller* controller = controllerOf(cpController);
-    status = controller == nullptr ? -1
-                                   : TdxDcmd::send(controller, FwCmd::kBbuGetModeList, 0, 0, 0, buffer,
-                                                   static_cast<std::uint32_t>(length));
+    status = controller == nullptr
+                 ? -1
+                 : fw::readSized<FwCmd::kBbuGetModeList>(controller, reinterpret_cast<_CV_BBU_MODE_LIST*>(buffer),
+                                                         static_cast<std::uint32_t>(length));
     if (status == 0) {
         std::uint32_t count = 0;
         std::memcpy(&count, buffer, sizeof count);
@@ -97,5 +95,5 @@ int BbuRecords::readGasGauge(CpController* cpController, std::uint16_t offset, s
     Controller* controller = controllerOf(cpController);
     if (controller == nullptr) return -1;
     // Mailbox byte 0: 1 (read); bytes 4-5 the offset; bytes 8-11 the count.
-    return TdxDcmd::sendPrivate(controller, FwCmd::kCtrlGetGasGauge, 1, offset, count, reply, sizeof reply);
+    return fw::read<FwCmd::kCtrlGetGasGauge>(controller, reply, {1, offset, count});
 }

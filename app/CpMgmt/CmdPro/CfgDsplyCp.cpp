@@ -7,7 +7,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "DiskGroup.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "OstString.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -48,7 +48,7 @@ bool CfgDsplyCp::ArrayView::firstIsCache() const { return first != nullptr && fi
 
 int CfgDsplyCp::getAndPrintCtrlInfo(unsigned char adapterDisplayId, CpController* cpController) {
     std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
-    if (sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &cvCtrlInfo_) != 0) return -1;
+    if (fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), cvCtrlInfo_) != 0) return -1;
     const bool bbu = (cvCtrlInfo_.hwPresent & 1u) != 0;
     PRINT_MESSAGE(0xB);
     PRINT_MESSAGE(0x3501F, static_cast<int>(adapterDisplayId),

@@ -10,13 +10,12 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "apstring.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "PdListCp.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "VxUtil.h"
 #ifdef BREVANT_SOLARIS
-#include "DriverTdxDPParams.h"
 #include "_CV_DRV_DRIVER_VERSION.h"
 #else
 #include "LinuxHostInfo.h"
@@ -35,10 +34,6 @@ void printLine(const char* label, const std::string& value) {
 
 CliVersionCp::CliVersionCp() : oem(0) { std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_); }
 
-int CliVersionCp::sendCmd(unsigned int opcode, unsigned char* buffer, CpController* cpController) {
-    return sendFwCmd(cpController, opcode, buffer);
-}
-
 void CliVersionCp::printTitle(const char* title) {
     PRINT_MESSAGE(0x1, title);
     PRINT_MESSAGE(0x2);
@@ -52,7 +47,7 @@ int CliVersionCp::process(CpController* cpController, ParsedObject* parsedObject
     const int displayId = opening.displayId();
     CliVersionPo* po = opening.parsedObject<CliVersionPo>("CliVersionPo *");
     if (po == nullptr) return -1;
-    int status = sendCmd(FwCmd::kCtrlGetInfo, reinterpret_cast<unsigned char*>(&cvCtrlInfo_), cpController);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(opening.controller(), cvCtrlInfo_);
     if (status != 0) {
         std::memset(&cvCtrlInfo_, 0, sizeof cvCtrlInfo_);
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
@@ -105,12 +100,7 @@ int CliVersionCp::handleDriverVersion(CpController* cpController) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     _CV_DRV_DRIVER_VERSION block;
     std::memset(&block, 0, sizeof block);
-    int status = -1;
-    if (controller != nullptr) {
-        DriverTdxDPParams params(FwCmd::kDrvGetVersion, 0, 0, 0, reinterpret_cast<unsigned char*>(&block),
-                                 sizeof block);
-        status = controller->execute(&params);
-    }
+    const int status = fw::read<FwCmd::kDrvGetVersion>(controller, block);
     if (status == -1) {
         PRINT_MESSAGE(0x1, "Command not supported.\n");
         return -1;

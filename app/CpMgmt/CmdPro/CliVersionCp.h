@@ -18,9 +18,6 @@ public:
     CliVersionCp();
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
-    // One DCMD with an empty mailbox and the opcode's own length.
-    int sendCmd(unsigned int opcode, unsigned char* buffer, CpController* cpController);
-
 private:
     int handleCtrlVersion();
     int handleCliVersion();

@@ -4,7 +4,6 @@
 #include "ControllerId.h"
 #include "CpController.h"
 #include "CpOpening.h"
-#include "DriverTdxDPParams.h"
 #include "RaidManager.h"
 #include "TdxDcmd.h"
 #include "VxUtil.h"
@@ -36,16 +35,15 @@ int CommandProcessor::validateEnclId(CpController* cpController, unsigned short*
     return result;
 }
 
+Controller* CommandProcessor::fwController(CpController* cpController) {
+    return cpController != nullptr ? cpController->getController() : nullptr;
+}
+
 int CommandProcessor::sendFwCmd(CpController* cpController, std::uint32_t opcode, void* buffer) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    return TdxDcmd::send(controller, opcode, 0, 0, 0, buffer, 0);
+    return TdxDcmd::send(fwController(cpController), opcode, 0, 0, 0, buffer, 0);
 }
 
 int CommandProcessor::sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer,
                                     std::uint32_t length) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    if (controller == nullptr) return -1;
-    DriverTdxDPParams params(opcode, 0, 0, 0, static_cast<unsigned char*>(buffer), length);
-    return controller->execute(&params);
+    return TdxDcmd::sendDriver(fwController(cpController), opcode, 0, 0, 0, buffer, length);
 }

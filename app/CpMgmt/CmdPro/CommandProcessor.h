@@ -14,13 +14,14 @@
 // changes the controller between what this one reads and what it writes
 // back (CpController::process).
 //
-// Processors open with a CpOpening and send raw firmware commands with
-// sendFwCmd.
+// Processors open with a CpOpening and send firmware commands with the typed
+// calls of FwCalls.h (fw::read<FwCmd::kName>(controller, record)).
 #ifndef COMMANDPROCESSOR_H
 #define COMMANDPROCESSOR_H
 
 #include <cstdint>
 
+class Controller;
 class CpController;
 class ParsedObject;
 
@@ -51,15 +52,19 @@ public:
     // manager (0x30021).
     int validateEnclId(CpController* cpController, unsigned short* enclId);
 
-    // The one sender of a raw firmware command: one DCMD with the opcode,
-    // all mailbox words 0 and the opcode's own data length and direction,
-    // on the wrapper's controller. The firmware status, or -1 without a
-    // controller. The caller owns the buffer (none for a command without
-    // data) and clears it before a read.
+    // A firmware command whose opcode is chosen at run time (a command known
+    // when the code is written takes its typed call, FwCalls.h): one DCMD
+    // with the opcode, all mailbox words 0 and the opcode's own data length
+    // and direction, through TdxDcmd on the wrapper's controller. The
+    // firmware status, or -1 without a controller. The caller owns the
+    // buffer (none for a command without data) and clears it before a read.
     static int sendFwCmd(CpController* cpController, std::uint32_t opcode, void* buffer);
     // The same for a command of the driver itself (FwCmd::kDrv...): the
     // driver's status, or -1 without a controller.
     static int sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer, std::uint32_t length);
+    // The wrapper's controller (null without a wrapper): what the typed
+    // firmware calls (FwCalls.h) take.
+    static Controller* fwController(CpController* cpController);
 
 protected:
     CommandProcessor();

@@ -9,7 +9,7 @@
 #include "ArraySpaceInfo.h"
 #include "CfgParsedObject.h"
 #include "CpController.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "Logger.h"
 #include "RaidManager.h"
 #include "UnConfiguredVd.h"
@@ -201,7 +201,7 @@ int ConfigurationCp::applyDiskCachePolicy(Adapter* adapter, UnConfiguredVd* requ
 
 int ConfigurationCp::readMfcDefaults(CpController* cpController, _CV_MFC_DEFAULTS* defaults) {
     std::memset(defaults, 0, sizeof *defaults);
-    const int status = sendFwCmd(cpController, FwCmd::kCtrlGetMfcDefaults, defaults);
+    const int status = fw::read<FwCmd::kCtrlGetMfcDefaults>(fwController(cpController), *defaults);
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read MFC default data from adapter\n");
         VXAPPLOG_FW_FAILURE(__FILE__, __LINE__, FwCmd::kCtrlGetMfcDefaults, status);
@@ -217,7 +217,7 @@ int ConfigurationCp::resolvePowerSaving(CpController* cpController, U8 level, co
     // result.
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    const int read = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &info);
+    const int read = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), info);
     if (read != 0) return read;
     const bool supported = _CV_CTRL_INFO::bit(info.ldOperations, _CV_CTRL_INFO::supportPowerSavings);
     const bool maxWithCache = _CV_CTRL_INFO::bit(info.ldOperations, _CV_CTRL_INFO::supportPSMaxWithCache);
@@ -274,8 +274,7 @@ int ConfigurationCp::associateWithCachePool(CpController* cpController, U8 ldNum
     }
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    if (cacheLd != nullptr)
-        sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &info);
+    if (cacheLd != nullptr) fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), info);
     if (cacheLd == nullptr || info.currentSSCsize == 0) {
         PRINT_MESSAGE(0x1, "Failed to associate the VD as there is no Quicktier\n");
         return -1;

@@ -1,8 +1,5 @@
 #include "CpSpinUp.h"
 
-#include <cerrno>
-#include <ctime>
-
 #include "RaidManager.h"
 #include "TdxData.h"
 #include "TdxStat.h"
@@ -42,11 +39,5 @@ int CpSpinUp::spinUp(RaidManager* rm, PdListList* lists, PauseFunction pause) {
             return status;
         }
         pause(kPauseSeconds);
-    }
-}
-
-void CpSpinUp::sleep(unsigned seconds) {
-    timespec left{static_cast<time_t>(seconds), 0};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
 }

@@ -21,9 +21,6 @@ public:
     // 0 when every spun-down drive spins now (or none was spun down), -1
     // when fewer came up, else the firmware's status (messages printed).
     static int spinUp(RaidManager* rm, PdListList* lists, PauseFunction pause);
-
-    // The program's own pause: a sleep that goes on after a signal.
-    static void sleep(unsigned seconds);
 };
 
 #endif

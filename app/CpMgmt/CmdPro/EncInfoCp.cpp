@@ -11,13 +11,12 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "EnclStatusPrinter.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "OstString.h"
 #include "ParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "SesPageReader.h"
-#include "TdxDcmd.h"
 #include "VxUtil.h"
 #include "_CV_ENCL_LIST.h"
 #include "_CV_PD_INFO.h"
@@ -121,7 +120,7 @@ int EncInfoCp::getEnclStatusEx(Controller* controller, std::uint16_t deviceId, s
 }
 
 int EncInfoCp::printInformation(Controller* controller, int displayId, const _CV_ENCL_INFO& e, unsigned index,
-                                PhysicalDevice* pd, bool enumerated, std::uint8_t* pdInfo) {
+                                PhysicalDevice* pd, bool enumerated, _CV_PD_INFO* pdInfo) {
     // The enclosure device's record: the identity checks below read it.
     U16 deviceId = 0;
     pd->getDeviceId(&deviceId);
@@ -167,13 +166,13 @@ int EncInfoCp::printInformation(Controller* controller, int displayId, const _CV
         PRINT_MESSAGE(0x36053, "Unavailable");
     }
 
-    std::memset(pdInfo, 0, sizeof(_CV_PD_INFO));
-    const int status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, e.deviceId, 0, 0, pdInfo, 0);
+    std::memset(pdInfo, 0, sizeof *pdInfo);
+    const int status = fw::read<FwCmd::kPdGetInfo>(controller, *pdInfo, {e.deviceId});
     if (status != 0) {
         PRINT_MESSAGE(0x18, displayId, "Failed to get Inquiry data of the Enclosure\n");
         return status;
     }
-    const std::uint8_t* inquiry = reinterpret_cast<const _CV_PD_INFO*>(pdInfo)->inquiryData;
+    const std::uint8_t* inquiry = pdInfo->inquiryData;
     PRINT_MESSAGE(0x1, "    Inquiry data                  :\n");
     printField("        Vendor Identification     : ", inquiry + 8, 8, "\n");
     printField("        Product Identification    : ", inquiry + 16, 16, "\n");
@@ -211,12 +210,12 @@ int EncInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
         PRINT_MESSAGE(0x14, "Enclosure list");
         return -1;
     }
-    std::unique_ptr<std::uint8_t[]> pdInfo(new (std::nothrow) std::uint8_t[sizeof(_CV_PD_INFO)]());
+    std::unique_ptr<_CV_PD_INFO> pdInfo(new (std::nothrow) _CV_PD_INFO());
     if (!pdInfo) {
         PRINT_MESSAGE(0x14, "Enclosure Pd Info");
         return -1;
     }
-    if (TdxDcmd::send(controller, FwCmd::kEnclGetList, 0, 0, 0, list.get(), 0) != 0) {
+    if (fw::read<FwCmd::kEnclGetList>(controller, *list) != 0) {
         PRINT_MESSAGE(0x36008);
         return -1;
     }

@@ -16,6 +16,7 @@ class Controller;
 class PhysicalDevice;
 struct _ENCL_CONFIG_T;
 struct _CV_ENCL_INFO;
+struct _CV_PD_INFO;
 
 class EncInfoCp : public CommandProcessor {
 public:
@@ -39,7 +40,7 @@ private:
     // The information block of one enclosure (-EncInfo); 0, or the status
     // of the failed inquiry read, which ends the command.
     static int printInformation(Controller* controller, int displayId, const _CV_ENCL_INFO& encl, unsigned index,
-                                PhysicalDevice* pd, bool enumerated, std::uint8_t* pdInfo);
+                                PhysicalDevice* pd, bool enumerated, _CV_PD_INFO* pdInfo);
 };
 
 #endif

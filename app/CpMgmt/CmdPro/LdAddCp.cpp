@@ -11,6 +11,7 @@
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "ListedDrive.h"
+#include "Pause.h"
 #include "Logger.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -23,7 +24,7 @@
 
 static CpRegistration<LdAddCp> gLdAddCpReg;
 
-CpSpinUp::PauseFunction LdAddCp::pause_ = &CpSpinUp::sleep;
+CpSpinUp::PauseFunction LdAddCp::pause_ = &waitSeconds;
 
 namespace {
 

@@ -6,10 +6,9 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "LdBbtEntriesParsedObject.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "TdxStat.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
@@ -87,7 +86,7 @@ int LdBbtEntriesCp::processLd(int, VirtualDisk* vd, bool* stop) {
 int LdBbtEntriesCp::handleGetBbtEntries4Ld(_CV_LD_REF ref) {
     _CV_LD_BBM_LOG log;
     std::memset(&log, 0, sizeof log);
-    const int status = TdxDcmd::send(controller_, FwCmd::kLdGetBbtEntries, ref.ref(), 0, 0, &log, sizeof log);
+    const int status = fw::read<FwCmd::kLdGetBbtEntries>(controller_, log, {ref.ref()});
     if (status == 0) {
         printBbtEntries4Ld(&log, ref.targetId);
     } else if (status == TDX_STAT_INVALID_CMD) {
@@ -104,7 +103,7 @@ int LdBbtEntriesCp::handleGetBbtEntries4Ld(_CV_LD_REF ref) {
 int LdBbtEntriesCp::handleGetBbtEntries4AllLd(VdList* sorted) {
     _CV_LD_BBM_LOG_LIST list;
     std::memset(&list, 0, sizeof list);
-    const int status = TdxDcmd::send(controller_, FwCmd::kLdGetAllBbtEntries, 0, 0, 0, &list, sizeof list);
+    const int status = fw::read<FwCmd::kLdGetAllBbtEntries>(controller_, list);
     if (status == 0) {
         printBbtEntries4AllLd(&list, sorted);
     } else if (status == TDX_STAT_INVALID_CMD) {

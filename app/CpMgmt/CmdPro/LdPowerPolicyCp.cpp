@@ -6,10 +6,9 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "LdPowerPolicyParsedObject.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "VxFormat.h"
@@ -64,7 +63,7 @@ int LdPowerPolicyCp::process(CpController* cpController, ParsedObject* parsedObj
     // then offers no power saving.
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    (void)TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, 0);
+    (void)fw::read<FwCmd::kCtrlGetInfo>(controller, info);
     if (!bitOf(info.ldOperations, _CV_CTRL_INFO::supportPowerSavings)) {
         PRINT_MESSAGE(0x1, "Adapter does not support Power savings on logical drives.\n");
         return -1;
@@ -73,7 +72,7 @@ int LdPowerPolicyCp::process(CpController* cpController, ParsedObject* parsedObj
 
     _CV_MFC_DEFAULTS defaults;
     std::memset(&defaults, 0, sizeof defaults);
-    const int status = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcDefaults, 0, 0, 0, &defaults, 0);
+    const int status = fw::read<FwCmd::kCtrlGetMfcDefaults>(controller, defaults);
     if (status != 0) {
         PRINT_MESSAGE(0x1, "\nFailed to read MFC default data from adapter\n");
         VXAPPLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR,

@@ -9,7 +9,7 @@
 #include "CpOpening.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "LdPropParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -130,10 +130,6 @@ bool bitSet(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0
 
 }  // namespace
 
-int LdPropertyCp::sendCmd(std::uint32_t opcode, void* buffer, CpController* cpController) {
-    return sendFwCmd(cpController, opcode, buffer);
-}
-
 int LdPropertyCp::CheckCachePolicyImmediate(VirtualDisk*, CpController* cpController) {
     CpOpening opening(cpController, nullptr);
     const int displayId = opening.displayId();
@@ -142,7 +138,7 @@ int LdPropertyCp::CheckCachePolicyImmediate(VirtualDisk*, CpController* cpContro
 
     _CV_BBU_STATUS bbu;
     std::memset(&bbu, 0, sizeof bbu);
-    if (sendCmd(FwCmd::kBbuGetStatus, &bbu, cpController) != 0) {
+    if (fw::read<FwCmd::kBbuGetStatus>(opening.controller(), bbu) != 0) {
         PRINT_MESSAGE(0x18, displayId, "Get BBU Status Failed.");
         return -1;
     }

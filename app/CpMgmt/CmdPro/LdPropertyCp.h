@@ -32,8 +32,6 @@ public:
     // reason when it does not (no battery, battery to be replaced or low,
     // learn cycle, a reconstruction running) or when that cannot be read.
     static int CheckCachePolicyImmediate(VirtualDisk* vd, CpController* cpController);
-    // One DCMD with the opcode's own length and an empty mailbox: the status.
-    static int sendCmd(std::uint32_t opcode, void* buffer, CpController* cpController);
 
 private:
     // The logical drive being visited and how it is named.

@@ -9,6 +9,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "ListedDrive.h"
+#include "Pause.h"
 #include "TokenIds.h"
 #include "ProgressBarRow.h"
 #include "CpRegistration.h"
@@ -57,7 +58,7 @@ bool screenNoKey() { return false; }
 
 }  // namespace
 
-LdReconstructCp::PauseFunction LdReconstructCp::pause_ = &CpSpinUp::sleep;
+LdReconstructCp::PauseFunction LdReconstructCp::pause_ = &waitSeconds;
 
 #ifdef BREVANT_SOLARIS
 LdReconstructCp::Screen LdReconstructCp::screen_ = {&screenStart, &screenClear, &screenEsc, &screenRefresh,

@@ -6,9 +6,8 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "PciLinkSpeedParsedObject.h"
-#include "TdxDcmd.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_INFO.h"
 
@@ -21,13 +20,13 @@ int PciLinkSpeedCp::process(CpController* cpController, ParsedObject* parsedObje
     Controller* controller = opening.controller();
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    int status = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, 0);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(controller, info);
     if (status != 0) return status;
     const unsigned speed = po->getPciLinkSpeed();
     if (info.maxPciLinkSpeed == 0) return -1;
     if (speed > info.maxPciLinkSpeed) return 1;
     if (speed == info.pciLinkSpeed) return 0;
-    status = TdxDcmd::send(controller, FwCmd::kCtrlSetPciLinkSpeed, speed, 0, 0, nullptr, 0);
+    status = fw::run<FwCmd::kCtrlSetPciLinkSpeed>(controller, {speed});
     if (status == kResetRequired) PRINT_MESSAGE(0x3611E);
     return status;
 }

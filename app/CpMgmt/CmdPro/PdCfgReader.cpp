@@ -3,8 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "FwCommands.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_PD_LIST.h"
 
@@ -19,14 +18,16 @@ std::size_t bytesOf(const std::vector<std::uint64_t>& b) { return b.size() * siz
 
 PdCfgReader::PdCfgReader(Controller* controller) : controller_(controller) {}
 
-int PdCfgReader::read(std::uint32_t opcode, std::uint32_t length, std::vector<std::uint64_t>& buffer) {
+template <std::uint32_t Opcode>
+int PdCfgReader::read(std::uint32_t length, std::vector<std::uint64_t>& buffer) {
     buffer.clear();
     try {
         buffer.assign((length + 7u) / 8u, 0);
     } catch (const std::bad_alloc&) {
         return -1;
     }
-    int status = TdxDcmd::send(controller_, opcode, 0, 0, 0, buffer.data(), length);
+    using Record = typename fw::Row<Opcode>::Record;
+    int status = fw::readSized<Opcode>(controller_, reinterpret_cast<Record*>(buffer.data()), length);
     if (status != 0) {
         buffer.clear();
     }
@@ -34,7 +35,7 @@ int PdCfgReader::read(std::uint32_t opcode, std::uint32_t length, std::vector<st
 }
 
 int PdCfgReader::readPdList() {
-    int status = read(FwCmd::kPdGetList, _CV_PD_LIST::kHeaderLength, pdList_);
+    int status = read<FwCmd::kPdGetList>(_CV_PD_LIST::kHeaderLength, pdList_);
     if (status != 0) {
         return status;
     }
@@ -43,7 +44,7 @@ int PdCfgReader::readPdList() {
         pdList_.clear();
         return -1;
     }
-    return read(FwCmd::kPdGetList, static_cast<std::uint32_t>(full), pdList_);
+    return read<FwCmd::kPdGetList>(static_cast<std::uint32_t>(full), pdList_);
 }
 
 bool PdCfgReader::isDevicePresent(std::uint16_t enclId, std::uint8_t slot, bool diskOnly) const {
@@ -66,7 +67,7 @@ int PdCfgReader::getDeviceIdFromEnclSlotId(std::uint16_t enclId, std::uint8_t sl
     return -1;
 }
 
-int PdCfgReader::readConfigHeader() { return read(FwCmd::kCfgGet, _CV_CONFIG_DATA::kMinLength, config_); }
+int PdCfgReader::readConfigHeader() { return read<FwCmd::kCfgGet>(_CV_CONFIG_DATA::kMinLength, config_); }
 
 int PdCfgReader::readConfigWhole() {
     if (config_.empty()) {
@@ -78,7 +79,7 @@ int PdCfgReader::readConfigWhole() {
         config_.clear();
         return -1;
     }
-    return read(FwCmd::kCfgGet, static_cast<std::uint32_t>(full), config_);
+    return read<FwCmd::kCfgGet>(static_cast<std::uint32_t>(full), config_);
 }
 
 unsigned PdCfgReader::arrayCount() const {

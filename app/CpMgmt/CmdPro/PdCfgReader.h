@@ -45,7 +45,8 @@ public:
 
 private:
     const _CV_ARRAY* array(unsigned a) const;
-    int read(std::uint32_t opcode, std::uint32_t length, std::vector<std::uint64_t>& buffer);
+    template <std::uint32_t Opcode>
+    int read(std::uint32_t length, std::vector<std::uint64_t>& buffer);
 
     Controller* controller_;
     std::vector<std::uint64_t> pdList_;  // 8-byte aligned storage

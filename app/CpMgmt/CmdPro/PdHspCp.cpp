@@ -8,12 +8,11 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "PdCfgReader.h"
 #include "PdHspParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "TdxStat.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_INFO.h"
@@ -70,8 +69,7 @@ int PdHspCp::process(CpController* cpController, ParsedObject* parsedObject) {
         }
         _CV_PD_INFO info;
         std::memset(&info, 0, sizeof info);
-        status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, static_cast<std::uint32_t>(deviceId), 0, 0, &info,
-                               sizeof info);
+        status = fw::read<FwCmd::kPdGetInfo>(controller, info, {static_cast<std::uint32_t>(deviceId)});
         if (status != 0) {
             PRINT_MESSAGE(0x33006, displayId, getEnclIdStr(enclId), slot);
             return status;
@@ -84,7 +82,7 @@ int PdHspCp::process(CpController* cpController, ParsedObject* parsedObject) {
             }
             continue;
         }
-        status = TdxDcmd::send(controller, FwCmd::kCfgRemoveHotSpare, info.ref.ref(), 0, 0, nullptr, 0);
+        status = fw::run<FwCmd::kCfgRemoveHotSpare>(controller, {info.ref.ref()});
         PRINT_MESSAGE(0x33405, displayId, "Remove", getEnclIdStr(enclId), slot, status == 0 ? "Success" : "Failed");
         if (status != 0) {
             return status;
@@ -102,7 +100,7 @@ int PdHspCp::setSpare(CpController* cpController, PdHspParsedObject* po, const P
     spare.ref.seqNum = static_cast<std::uint16_t>(ref >> 16);
     _CV_CTRL_INFO ctrlInfo;
     std::memset(&ctrlInfo, 0, sizeof ctrlInfo);
-    int status = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &ctrlInfo, sizeof ctrlInfo);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(controller, ctrlInfo);
     if (status != 0) {
         PRINT_MESSAGE(0x36017, displayId, kOperation);
         return status;
@@ -160,7 +158,7 @@ int PdHspCp::setSpare(CpController* cpController, PdHspParsedObject* po, const P
             spare.arrayRef[n] = cfg.arrayRef(arrays[n]);
         }
     }
-    status = TdxDcmd::send(controller, FwCmd::kCfgMakeHotSpare, 0, 0, 0, &spare, sizeof spare);
+    status = fw::write<FwCmd::kCfgMakeHotSpare>(controller, spare);
     PRINT_MESSAGE(0x33405, displayId, "Set", enclText, slot, status == 0 ? "Success" : "Failed");
     return status;
 }

@@ -3,9 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "OstString.h"
-#include "TdxDcmd.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ int PdListReader::read(Controller* controller, std::vector<std::uint8_t>* buffer
     *count = 0;
     _CV_PD_LIST header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controller, FwCmd::kPdGetList, 0, 0, 0, &header, _CV_PD_LIST::kHeaderLength);
+    int status = fw::readSized<FwCmd::kPdGetList>(controller, &header, _CV_PD_LIST::kHeaderLength);
     if (status != 0) return status;
     const std::uint32_t allocated = header.count < kMaxListedDrives ? header.count : kMaxListedDrives;
     try {
@@ -27,7 +26,7 @@ int PdListReader::read(Controller* controller, std::vector<std::uint8_t>* buffer
         return -1;
     }
     _CV_PD_LIST* pdList = reinterpret_cast<_CV_PD_LIST*>(buffer->data());
-    status = TdxDcmd::send(controller, FwCmd::kPdGetList, 0, 0, 0, pdList, static_cast<std::uint32_t>(buffer->size()));
+    status = fw::readSized<FwCmd::kPdGetList>(controller, pdList, static_cast<std::uint32_t>(buffer->size()));
     if (status != 0) return status;
     *count = pdList->count < allocated ? pdList->count : allocated;
     return 0;

@@ -7,9 +7,8 @@
 #include "CpOpening.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "PdMappingParsedObject.h"
-#include "TdxDcmd.h"
 #include "VxUtil.h"
 #include "_CV_MFC_DEFAULTS.h"
 
@@ -31,7 +30,7 @@ int PdMappingCp::process(CpController* cpController, ParsedObject* parsedObject)
     const unsigned short subOption = po->getSubOpt();
     if (subOption != TOKEN_DSPLY && subOption != TOKEN_ENBL && subOption != TOKEN_DSBL) return -1;
 
-    if (TdxDcmd::send(controller, FwCmd::kCtrlGetMfcDefaults, 0, 0, 0, &defaults, 0) != 0) {
+    if (fw::read<FwCmd::kCtrlGetMfcDefaults>(controller, defaults) != 0) {
         PRINT_MESSAGE(0x30007, displayId);
         return -1;
     }
@@ -46,7 +45,7 @@ int PdMappingCp::process(CpController* cpController, ParsedObject* parsedObject)
         return -1;
     }
     defaults.directPdMapping = subOption == TOKEN_ENBL ? 1 : 0;
-    if (TdxDcmd::send(controller, FwCmd::kCtrlSetMfcDefaults, 0, 0, 0, &defaults, 0) != 0) {
+    if (fw::write<FwCmd::kCtrlSetMfcDefaults>(controller, defaults) != 0) {
         PRINT_MESSAGE(0x30008, displayId);
         return -1;
     }

@@ -1,9 +1,7 @@
 #include "PdRawFwDwnLdCp.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <new>
 
@@ -15,15 +13,15 @@
 #include "CpUtil.h"
 #include "DcdbTdxDpParams.h"
 #include "EnclSlotId.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "ListedDrive.h"
 #include "PdFwDownloadParser.h"
 #include "PdFwDownloadPo.h"
+#include "Pause.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "StableFile.h"
 #include "TdxDataProvider.h"
-#include "TdxDcmd.h"
 #include "TdxCmdOp.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_INFO.h"
@@ -64,12 +62,6 @@ enum : int {
     kStatMultiplePdsInArray = 64,
 };
 
-void sleepSeconds(unsigned seconds) {
-    timespec left{static_cast<time_t>(seconds), 0};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
-}
-
 void printFileMessage(const char* format, const char* file) {
     char line[512];
     std::snprintf(line, sizeof line, format, file);
@@ -84,7 +76,7 @@ void put24(std::uint8_t* at, std::uint32_t v) {
 
 }  // namespace
 
-PdRawFwDwnLdCp::PauseFunction PdRawFwDwnLdCp::pause_ = &sleepSeconds;
+PdRawFwDwnLdCp::PauseFunction PdRawFwDwnLdCp::pause_ = &waitSeconds;
 
 std::uint32_t PdRawFwDwnLdCp::maxImageBytes(int mode, bool forceActivate) {
     if (mode == 5) {
@@ -186,7 +178,7 @@ int PdRawFwDwnLdCp::preparePDFwDownload(const Target& t, int mode) {
             PRINT_MESSAGE(0x36016, t.displayId);
             return -1;
         }
-        status = TdxDcmd::send(t.controller, FwCmd::kCtrlPreparePdFwDownload, t.deviceId, 0, 0, &params, sizeof params);
+        status = fw::write<FwCmd::kCtrlPreparePdFwDownload>(t.controller, params, {t.deviceId});
         const char* refusal = nullptr;
         switch (status) {
             case 0:
@@ -239,7 +231,7 @@ int PdRawFwDwnLdCp::isAdpFwReadyForDw(const Target& t) {
         PRINT_MESSAGE(0x14, "Controller information");
         return -1;
     }
-    const int status = TdxDcmd::send(t.controller, FwCmd::kCtrlGetInfo, 0, 0, 0, info.get(), sizeof *info);
+    const int status = fw::read<FwCmd::kCtrlGetInfo>(t.controller, *info);
     if (status != 0) {
         PRINT_MESSAGE(0x36017, t.displayId, "Get Controller Info command failed");
     }

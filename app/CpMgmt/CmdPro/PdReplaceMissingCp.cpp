@@ -8,12 +8,11 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "PdCfgReader.h"
 #include "PdReplaceMissingParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "VxUtil.h"
 #include "_CV_PD_INFO.h"
 
@@ -53,8 +52,7 @@ int PdReplaceMissingCp::process(CpController* cpController, ParsedObject* parsed
     }
     _CV_PD_INFO info;
     std::memset(&info, 0, sizeof info);
-    status =
-        TdxDcmd::send(controller, FwCmd::kPdGetInfo, static_cast<std::uint32_t>(deviceId), 0, 0, &info, sizeof info);
+    status = fw::read<FwCmd::kPdGetInfo>(controller, info, {static_cast<std::uint32_t>(deviceId)});
     if (status != 0) {
         PRINT_MESSAGE(0x36017, displayId, "get PD info");
         return status;
@@ -103,7 +101,7 @@ int PdReplaceMissingCp::process(CpController* cpController, ParsedObject* parsed
         return -1;
     }
     const std::uint32_t w1 = static_cast<std::uint32_t>(cfg.arrayRef(arrayNo)) | (rowNo << 16);
-    status = TdxDcmd::send(controller, FwCmd::kPdReplaceMissing, info.ref.ref(), w1, 0, nullptr, 0);
+    status = fw::run<FwCmd::kPdReplaceMissing>(controller, {info.ref.ref(), w1});
     if (status == 0) {
         PRINT_MESSAGE(0x33506, displayId, static_cast<int>(arrayNo), static_cast<int>(rowNo));
     } else {

@@ -8,10 +8,9 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "FileIO.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "PerfMonParsedObject.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "Logger.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_INFO.h"
@@ -83,7 +82,7 @@ int PerfMonCp::process(CpController* cpController, ParsedObject* parsedObject) {
 
     std::unique_ptr<_CV_CTRL_INFO> info(new _CV_CTRL_INFO);
     std::memset(info.get(), 0, sizeof *info);
-    int status = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, info.get());
+    int status = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), *info);
     if (status != 0) {
         PRINT_MESSAGE(0x36017, displayId, "PerfMon");
         return status;
@@ -96,11 +95,11 @@ int PerfMonCp::process(CpController* cpController, ParsedObject* parsedObject) {
     switch (po->getOption()) {
         case PerfMonParsedObject::kStart: {
             const unsigned short interval = po->getSuboptionVal() != 0 ? po->getSuboptionVal() : kDefaultInterval;
-            status = TdxDcmd::send(opening.controller(), FwCmd::kCtrlStartIoMetrics, interval, 0, 0, nullptr, 0);
+            status = fw::run<FwCmd::kCtrlStartIoMetrics>(opening.controller(), {interval});
             break;
         }
         case PerfMonParsedObject::kStop:
-            status = TdxDcmd::send(opening.controller(), FwCmd::kCtrlStartIoMetrics, 0, 0, 0, nullptr, 0);
+            status = fw::run<FwCmd::kCtrlStartIoMetrics>(opening.controller());
             break;
         case PerfMonParsedObject::kGetResults:
             status = getResults(cpController, displayId, po->getFileName().c_str());
@@ -139,7 +138,7 @@ int PerfMonCp::getResults(CpController* cpController, int displayId, const char*
         return -1;
     }
     std::memset(results.get(), 0, length);
-    const int status = TdxDcmd::send(opening.controller(), FwCmd::kCtrlGetIoMetrics, 0, 0, 0, results.get(), length);
+    const int status = fw::readSized<FwCmd::kCtrlGetIoMetrics>(opening.controller(), results.get(), length);
     if (status != 0) return status;
 
     FileIO* io = FileIO::getInstance();

@@ -14,7 +14,7 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
-#include "FwCommands.h"
+#include "FwCalls.h"
 #include "ListedDrive.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -279,7 +279,7 @@ int SSCDAddCp::associateVDsToCachePool(CpController* ctrl, ParsedObject* parsedO
     // them now; without them nothing is decided.
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    int status = sendFwCmd(ctrl, FwCmd::kCtrlGetInfo, &info);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(fwController(ctrl), info);
     if (status != 0) {
         PRINT_MESSAGE(0x30023, displayId);
         return status;

@@ -5,8 +5,7 @@
 #include <new>
 
 #include "CpController.h"
-#include "FwCommands.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "VxUtil.h"
 
 namespace {
@@ -22,7 +21,7 @@ int TermLogWalk::sendTTYLogCmd(std::uint16_t length, std::uint32_t offset, std::
                                CpController* cpController) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     if (controller == nullptr) return -1;
-    return TdxDcmd::send(controller, FwCmd::kCtrlGetTtyLog, offset, 0, 0, buffer, length);
+    return fw::readSized<FwCmd::kCtrlGetTtyLog>(controller, buffer, length, {offset});
 }
 
 bool TermLogWalk::nextOffset(std::uint32_t offset, std::uint32_t count, std::uint32_t* next) {

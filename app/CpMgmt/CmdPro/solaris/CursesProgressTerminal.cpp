@@ -1,11 +1,10 @@
 #include "CursesProgressTerminal.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <ctime>
 
 #include "KeyScreen.h"
 #include "Keyboard.h"
+#include "Pause.h"
 
 // What the print layer and the rows wrote goes out before curses writes.
 void CursesProgressTerminal::start() {
@@ -31,9 +30,7 @@ void CursesProgressTerminal::refresh() {
 
 void CursesProgressTerminal::pause(unsigned seconds) {
     std::fflush(stdout);
-    struct timespec left = {static_cast<time_t>(seconds), 0};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    waitSeconds(seconds);
 }
 
 void CursesProgressTerminal::stop() {

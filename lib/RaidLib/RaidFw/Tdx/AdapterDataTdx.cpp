@@ -9,6 +9,7 @@
 #include "PhysicalDevice.h"
 #include "TdxData.h"
 #include "TdxDataProvider.h"
+#include "FwCalls.h"
 #include "TdxDcmd.h"
 #include "TdxRecord.h"
 #include "VdIdTdx.h"
@@ -36,19 +37,19 @@ string AdapterDataTdx::toString() { return string(""); }
 
 // Controller blocks, each read on first use.
 int AdapterDataTdx::getCtlrInfo() {
-    return TdxRecord::loadOnce(controllerPtr_, cvCtrlInfoPtr_, FwCmd::kCtrlGetInfo, 0);
+    return TdxRecord::loadOnce<FwCmd::kCtrlGetInfo>(controllerPtr_, cvCtrlInfoPtr_, 0);
 }
 
 int AdapterDataTdx::getCvCtlrProp() {
-    return TdxRecord::loadOnce(controllerPtr_, cvCtrlPropPtr_, FwCmd::kCtrlGetProp, 0);
+    return TdxRecord::loadOnce<FwCmd::kCtrlGetProp>(controllerPtr_, cvCtrlPropPtr_, 0);
 }
 
 int AdapterDataTdx::getBIOSData() {
-    return TdxRecord::loadOnce(controllerPtr_, cvBiosDataPtr_, FwCmd::kCtrlGetBios, 0);
+    return TdxRecord::loadOnce<FwCmd::kCtrlGetBios>(controllerPtr_, cvBiosDataPtr_, 0);
 }
 
 int AdapterDataTdx::getMFCdata() {
-    return TdxRecord::loadOnce(controllerPtr_, cvMFCDefPtr_, FwCmd::kCtrlGetMfcDefaults, 0);
+    return TdxRecord::loadOnce<FwCmd::kCtrlGetMfcDefaults>(controllerPtr_, cvMFCDefPtr_, 0);
 }
 
 namespace {
@@ -110,8 +111,10 @@ int AdapterDataTdx::endMuxModeUpdate() {
 }
 
 int AdapterDataTdx::getConfigAllowedOps() {
-    cvCfgAllowedOps_ = 0;
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCfgGetAllowedOps, 0, 0, 0, &cvCfgAllowedOps_, sizeof cvCfgAllowedOps_);
+    _CV_CONFIG_ALLOWED_OPS ops{};
+    const int status = fw::read<FwCmd::kCfgGetAllowedOps>(controllerPtr_, ops);
+    cvCfgAllowedOps_ = ops.word;
+    return status;
 }
 
 // Getters over a cached block: load it, then store one value (widened).
@@ -365,7 +368,7 @@ int AdapterDataTdx::beginCtlrPropUpdate() {
         return -1;
     }
     std::memset(info.get(), 0, sizeof *info);
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, info.get(), sizeof *info);
+    status = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, *info);
     if (status != 0) {
         return status;
     }
@@ -385,7 +388,7 @@ int AdapterDataTdx::endCtlrPropUpdate() {
     if (cvCtrlPropPtr_ == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetProp, 0, 0, 0, cvCtrlPropPtr_.get(), sizeof *cvCtrlPropPtr_);
+    return fw::write<FwCmd::kCtrlSetProp>(controllerPtr_, *cvCtrlPropPtr_);
 }
 
 int AdapterDataTdx::beginBIOSDataUpdate() { return getBIOSData(); }
@@ -399,7 +402,7 @@ int AdapterDataTdx::endBIOSDataUpdate() {
         return -1;
     }
     cvBiosDataPtr_->checkSum = cvBiosDataPtr_->expectedCheckSum();
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetBios, 0, 0, 0, cvBiosDataPtr_.get(), sizeof *cvBiosDataPtr_);
+    return fw::write<FwCmd::kCtrlSetBios>(controllerPtr_, *cvBiosDataPtr_);
 }
 
 int AdapterDataTdx::getOem(int* oem) {

@@ -8,6 +8,7 @@
 #include "AdapterDataTdx.h"
 #include "FwCommands.h"
 #include "SecretText.h"
+#include "FwCalls.h"
 #include "TdxDcmd.h"
 #include "_CV_CTRL_LOCK_KEY.h"
 
@@ -92,9 +93,7 @@ int AdapterDataTdx::verifyLockKey(string& securityKey, int mode) {
     return sendKeyFromEscrow(FwCmd::kCtrlVerifyLockKey, static_cast<std::uint32_t>(mode) & 0xFFu, &securityKey);
 }
 
-int AdapterDataTdx::destroyLockKey() {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlDestroyLockKey, 0, 0, 0, nullptr, 0);
-}
+int AdapterDataTdx::destroyLockKey() { return fw::run<FwCmd::kCtrlDestroyLockKey>(controllerPtr_); }
 
 int AdapterDataTdx::readKeyText(std::uint32_t opcode, std::uint32_t w0, string& text) {
     _CV_CTRL_LOCK_KEY_TEXT block;

@@ -8,6 +8,7 @@
 #include "AdapterDataTdx.h"
 #include "FwCommands.h"
 #include "TdxDataProvider.h"
+#include "FwCalls.h"
 #include "TdxDcmd.h"
 #include "TdxRecord.h"
 #include "TdxStat.h"
@@ -134,7 +135,7 @@ int AdapterDataTdx::isJoinMirrorSupported(U8* out) {
 // successful switch so that a later property read agrees with the controller.
 int AdapterDataTdx::getalarmState(U8* state) {
     std::uint8_t reply = 0;
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetAlarm, 0, 0, 0, &reply, sizeof reply);
+    int status = fw::read<FwCmd::kCtrlGetAlarm>(controllerPtr_, reply);
     if (status == TDX_STAT_NO_HW_PRESENT) {
         if (state == nullptr) {
             return -1;
@@ -166,13 +167,11 @@ int AdapterDataTdx::setalarmState(U8 state) {
 }
 
 // Direct commands: nothing cached, the firmware status is the result.
-int AdapterDataTdx::setfactoryDefaults() {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlFactoryDefaults, 0, 0, 0, nullptr, 0);
-}
+int AdapterDataTdx::setfactoryDefaults() { return fw::run<FwCmd::kCtrlFactoryDefaults>(controllerPtr_); }
 
 int AdapterDataTdx::flushCache() {
     // Mailbox word 0 = 3: the controller cache and the drives' caches.
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlFlushCache, 3, 0, 0, nullptr, 0);
+    return fw::run<FwCmd::kCtrlFlushCache>(controllerPtr_, {3});
 }
 
 int AdapterDataTdx::startDiag(U32 seconds) {
@@ -189,36 +188,36 @@ int AdapterDataTdx::adpBBUTest() {
     if (TdxDataProvider::getInstance(0xFF) == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlTestBattery, 0, 0, 0, nullptr, 0);
+    return fw::run<FwCmd::kCtrlTestBattery>(controllerPtr_);
 }
 
 int AdapterDataTdx::adpShutDown(bool shutDown) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlShutdown, shutDown ? 1u : 0u, 0, 0, nullptr, 0);
+    return fw::run<FwCmd::kCtrlShutdown>(controllerPtr_, {shutDown ? 1u : 0u});
 }
 
 int AdapterDataTdx::adpRestart(bool restart) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlShutdown, restart ? 1u << 8 : 0u, 0, 0, nullptr, 0);
+    return fw::run<FwCmd::kCtrlShutdown>(controllerPtr_, {restart ? 1u << 8 : 0u});
 }
 
 int AdapterDataTdx::getPreservedCacheVDBits(U64* bits) {
     if (bits == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdGetPinnedCacheList, 0, 0, 0, bits, sizeof *bits);
+    return fw::read<FwCmd::kLdGetPinnedCacheList>(controllerPtr_, *bits);
 }
 
 int AdapterDataTdx::clearPreservedCacheData(U8 targetId) {
     // Byte 0 the logical drive, byte 1 = 1: discard its preserved cache.
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdClearPinnedCache, targetId | (1u << 8), 0, 0, nullptr, 0);
+    return fw::run<FwCmd::kLdClearPinnedCache>(controllerPtr_, {targetId | (1u << 8)});
 }
 
-int AdapterDataTdx::downgrade() { return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlDowngrade, 0, 0, 0, nullptr, 0); }
+int AdapterDataTdx::downgrade() { return fw::run<FwCmd::kCtrlDowngrade>(controllerPtr_); }
 
 // Drive power management statistics.
 int AdapterDataTdx::getDPMCfg(U8* started, _CV_DPM_CFG* cfg) {
     _CV_DPM_CFG block;
     std::memset(&block, 0, sizeof block);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kPdpmGetConfig, 0, 0, 0, &block, sizeof block);
+    int status = fw::read<FwCmd::kPdpmGetConfig>(controllerPtr_, block);
     if (status != 0) {
         return status;
     }
@@ -236,7 +235,7 @@ int AdapterDataTdx::setDPMState(U8 state, U8 value) {
     if (state > 2) {
         return 0;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kPdpmSetState, state, state == 2 ? value : 0u, 0, nullptr, 0);
+    return fw::run<FwCmd::kPdpmSetState>(controllerPtr_, {state, state == 2 ? value : 0u});
 }
 
 // Advanced event capture: one control command whose mailbox word 0 names the
@@ -253,32 +252,27 @@ enum AecAction : std::uint32_t {
 constexpr std::uint32_t kAecSegmentLength = 32768;
 }  // namespace
 
-int AdapterDataTdx::disableAEC() {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlControlEventCapture, kAecDisable, 0, 0, nullptr, 0);
-}
+int AdapterDataTdx::disableAEC() { return fw::run<FwCmd::kCtrlControlEventCapture>(controllerPtr_, {kAecDisable}); }
 
-int AdapterDataTdx::stopAEC() {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlControlEventCapture, kAecStop, 0, 0, nullptr, 0);
-}
+int AdapterDataTdx::stopAEC() { return fw::run<FwCmd::kCtrlControlEventCapture>(controllerPtr_, {kAecStop}); }
 
 int AdapterDataTdx::startAEC(U32 argument) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlControlEventCapture, kAecStart, argument, 0, nullptr, 0);
+    return fw::run<FwCmd::kCtrlControlEventCapture>(controllerPtr_, {kAecStart, argument});
 }
 
 int AdapterDataTdx::setAECCaptureMode(U8 mode) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlControlEventCapture, kAecMode, mode, 0, nullptr, 0);
+    return fw::run<FwCmd::kCtrlControlEventCapture>(controllerPtr_, {kAecMode, mode});
 }
 
 // The firmware hands the mask back in mailbox word 2; a different word means
 // it did not apply the mask.
 int AdapterDataTdx::sendAecMask(std::uint32_t action, U32 mask, U8 which) {
-    std::uint32_t applied = 0;
-    int status = TdxDcmd::sendReply(controllerPtr_, FwCmd::kCtrlControlEventCapture, action, which, mask, nullptr, 0,
-                                    nullptr, &applied);
+    fw::Mbox reply;
+    int status = fw::run<FwCmd::kCtrlControlEventCapture>(controllerPtr_, {action, which, mask}, &reply);
     if (status != 0) {
         return status;
     }
-    return applied == mask ? 0 : -1;
+    return reply.w2 == mask ? 0 : -1;
 }
 
 int AdapterDataTdx::filterAECMask(U32 mask, U8 which) { return sendAecMask(kAecFilter, mask, which); }
@@ -289,11 +283,11 @@ int AdapterDataTdx::getAEC(U8* buffer, U8 segment, U32* next) {
     if (buffer == nullptr) {
         return -1;
     }
-    std::uint32_t following = 0;
-    int status = TdxDcmd::sendReply(controllerPtr_, FwCmd::kCtrlGetEventCaptureData, segment, 0, 0, buffer,
-                                    kAecSegmentLength, &following, nullptr);
+    fw::Mbox reply;
+    int status =
+        fw::readSized<FwCmd::kCtrlGetEventCaptureData>(controllerPtr_, buffer, kAecSegmentLength, {segment}, &reply);
     if (status != TDX_STAT_INVALID_PARAMETER && next != nullptr) {
-        *next = following;
+        *next = reply.w1;
     }
     return status;
 }
@@ -303,7 +297,7 @@ int AdapterDataTdx::showAECSettings(_CV_AEC_SETTINGS* settings) {
         return -1;
     }
     std::memset(settings, 0, sizeof *settings);
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetEventCaptureSettings, 0, 0, 0, settings, sizeof *settings);
+    return fw::read<FwCmd::kCtrlGetEventCaptureSettings>(controllerPtr_, *settings);
 }
 
 // SSD-cache associations: the logical drives a cache logical drive serves.
@@ -313,7 +307,7 @@ int AdapterDataTdx::getSscdTargetIds(_CV_LD_TARGETID_LIST** list, U8 targetId) {
     }
     _CV_LD_TARGETID_LIST header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSscdList, targetId, 0, 0, &header, sizeof header);
+    int status = fw::read<FwCmd::kLdGetSscdList>(controllerPtr_, header, {targetId});
     if (status != 0) {
         return status;
     }
@@ -332,7 +326,8 @@ int AdapterDataTdx::getSscdTargetIds(_CV_LD_TARGETID_LIST** list, U8 targetId) {
     if (header.count == 0) {
         std::memcpy(buffer.get(), &header, sizeof header);
     } else {
-        status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSscdList, targetId, 0, 0, buffer.get(), length);
+        status = fw::readSized<FwCmd::kLdGetSscdList>(
+            controllerPtr_, reinterpret_cast<_CV_LD_TARGETID_LIST*>(buffer.get()), length, {targetId});
         if (status != 0) {
             return status;
         }
@@ -345,5 +340,5 @@ int AdapterDataTdx::setSscdTargetIds(_CV_LD_TARGETID_LIST* list) {
     if (list == nullptr || list->size < sizeof *list) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdSetSscdList, 0xFF, 0, 0, list, list->size);
+    return fw::writeSized<FwCmd::kLdSetSscdList>(controllerPtr_, list, list->size, {0xFF});
 }

@@ -11,7 +11,7 @@
 #include "AdapterDataTdx.h"
 #include "FwCommands.h"
 #include "TdxDataProvider.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "_CV_SAS_CONFIG_PAGE.h"
 #include "_CV_SAS_CONNECTORS.h"
 #include "_CV_SAS_MUX_LIST.h"
@@ -49,7 +49,7 @@ PageRequest pageRequest(const _CV_SAS_CONFIG_PAGE& header, std::size_t pageBytes
 std::uint8_t* pageOf(PageRequest& r) { return r.data() + sizeof(_CV_SAS_CONFIG_PAGE); }
 
 int sendPage(Controller* controller, PageRequest& r) {
-    return TdxDcmd::send(controller, FwCmd::kSasConfigPage, 0, 0, 0, r.data(), static_cast<std::uint32_t>(r.size()));
+    return fw::readSized<FwCmd::kSasConfigPage>(controller, r.data(), static_cast<std::uint32_t>(r.size()));
 }
 
 _CV_SAS_CONFIG_PAGE cmi2Header(std::uint8_t action, U32 pageType, U32 extPageType, U32 pageNumber, U32 pageAddress) {

@@ -10,6 +10,7 @@
 
 #include "AdapterDataTdx.h"
 #include "FwCommands.h"
+#include "FwCalls.h"
 #include "TdxDcmd.h"
 #include "TdxStat.h"
 #include "_CV_CC_SCHEDULE_PROPERTIES.h"
@@ -90,9 +91,13 @@ int AdapterDataTdx::getEventLogInfo(_EVT_LOG_INFO** info) {
             return -1;
         }
     }
-    std::memset(eventLogInfo_.get(), 0, sizeof *eventLogInfo_);
-    int status =
-        TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetEventLogInfo, 0, 0, 0, eventLogInfo_.get(), sizeof *eventLogInfo_);
+    // The firmware's record, handed out as the adapter data's own copy of
+    // the same five words.
+    static_assert(sizeof(_EVT_LOG_INFO) == sizeof(_CV_EVT_LOG_INFO), "the event log's words");
+    _CV_EVT_LOG_INFO fresh;
+    std::memset(&fresh, 0, sizeof fresh);
+    int status = fw::read<FwCmd::kCtrlGetEventLogInfo>(controllerPtr_, fresh);
+    std::memcpy(eventLogInfo_.get(), &fresh, sizeof fresh);
     if (status != 0) {
         eventLogInfo_.reset();
         return status;
@@ -107,32 +112,26 @@ int AdapterDataTdx::getEventCnt(U32* count, U32 startSeq, U32 classLocale) {
     if (count == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetEventCount, startSeq, classLocale, 0, count, sizeof *count);
+    return fw::read<FwCmd::kCtrlGetEventCount>(controllerPtr_, *count, {startSeq, classLocale});
 }
 
 int AdapterDataTdx::getEventList(U32 startSeq, char* buffer, U32 length, U32 classLocale) {
     if (buffer == nullptr || length == 0) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetEvents, startSeq, classLocale, 0, buffer, length);
+    return fw::readSized<FwCmd::kCtrlGetEvents>(controllerPtr_, buffer, length, {startSeq, classLocale});
 }
 
-int AdapterDataTdx::clearEventLog() {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlClearEventLog, 0, 0, 0, nullptr, 0);
-}
+int AdapterDataTdx::clearEventLog() { return fw::run<FwCmd::kCtrlClearEventLog>(controllerPtr_); }
 
 // Patrol read.
-int AdapterDataTdx::startPr() { return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlStartPr, 0, 0, 0, nullptr, 0); }
+int AdapterDataTdx::startPr() { return fw::run<FwCmd::kCtrlStartPr>(controllerPtr_); }
 
-int AdapterDataTdx::stopPr() { return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlStopPr, 0, 0, 0, nullptr, 0); }
+int AdapterDataTdx::stopPr() { return fw::run<FwCmd::kCtrlStopPr>(controllerPtr_); }
 
-int AdapterDataTdx::suspendPr() {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSuspendResumePr, 0, 0, 0, nullptr, 0);
-}
+int AdapterDataTdx::suspendPr() { return fw::run<FwCmd::kCtrlSuspendResumePr>(controllerPtr_); }
 
-int AdapterDataTdx::resumePr() {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSuspendResumePr, 1, 0, 0, nullptr, 0);
-}
+int AdapterDataTdx::resumePr() { return fw::run<FwCmd::kCtrlSuspendResumePr>(controllerPtr_, {1}); }
 
 namespace {
 
@@ -244,7 +243,7 @@ int AdapterDataTdx::getPrStatus(_CV_PR_STATUS* status) {
         return -1;
     }
     std::memset(status, 0, sizeof *status);
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetPrStatus, 0, 0, 0, status, sizeof *status);
+    return fw::read<FwCmd::kCtrlGetPrStatus>(controllerPtr_, *status);
 }
 
 U8 AdapterDataTdx::getPrState() {
@@ -281,7 +280,7 @@ int AdapterDataTdx::getCcScStatus(_CV_CC_SCHEDULE_STATUS* status) {
         return -1;
     }
     std::memset(status, 0, sizeof *status);
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetCcSchedStatus, 0, 0, 0, status, sizeof *status);
+    return fw::read<FwCmd::kCtrlGetCcSchedStatus>(controllerPtr_, *status);
 }
 
 template <class Change>

@@ -5,7 +5,7 @@
 #include "Adapter.h"
 #include "FwCommands.h"
 #include "TdxAdapter.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 
 ArrayDataTdx::ArrayDataTdx(Controller* controller, ArrayIdTdx* id)
     : ArrayData(controller, id), cvArrayPtr_(nullptr), arrayIdTdxPtr_(id) {}
@@ -56,5 +56,5 @@ int ArrayDataTdx::reSizeArray(U64* size) {
         return -1;
     }
     cvArrayPtr_->size = *size;
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCfgResizeArray, 0, 0, 0, cvArrayPtr_, 0);
+    return fw::write<FwCmd::kCfgResizeArray>(controllerPtr_, *cvArrayPtr_);
 }

@@ -1,7 +1,5 @@
 #include "PdDataTdx.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <new>
 
@@ -9,11 +7,13 @@
 #include "Array.h"
 #include "FwCommands.h"
 #include "OstError.h"
+#include "Pause.h"
 #include "PdDescriptionTdx.h"
 #include "PdScsiTdx.h"
 #include "TextTrim.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
+#include "FwCalls.h"
 #include "TdxDcmd.h"
 #include "TdxRecord.h"
 #include "TdxStat.h"
@@ -59,7 +59,7 @@ int PdDataTdx::getCvPdInfo() {
     if (pdIdTdxPtr_ == nullptr) {
         return -1;
     }
-    return TdxRecord::loadOnce(controllerPtr_, cvPdInfoPtr_, FwCmd::kPdGetInfo, pdIdTdxPtr_->getDeviceId());
+    return TdxRecord::loadOnce<FwCmd::kPdGetInfo>(controllerPtr_, cvPdInfoPtr_, pdIdTdxPtr_->getDeviceId());
 }
 
 // Record getters: load the record, then copy one field (widened).
@@ -309,8 +309,8 @@ int PdDataTdx::getKeyID(string& keyId) {
     }
     char reply[kKeyIdLength + 1];
     std::memset(reply, 0, sizeof reply);
-    status =
-        TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetLockKeyId, cvPdInfoPtr_->ref.deviceId, 0, 0, reply, kKeyIdLength);
+    // One byte more than the firmware's text: it ends with a NUL.
+    status = fw::read<FwCmd::kCtrlGetLockKeyId>(controllerPtr_, reply, {cvPdInfoPtr_->ref.deviceId});
     if (status == 0) {
         keyId = string(reply);
     }
@@ -327,8 +327,7 @@ int PdDataTdx::getProgress(_PD_PROGRESS* progress) {
     }
     _PD_PROGRESS reply;
     std::memset(&reply, 0, sizeof reply);
-    status =
-        TdxDcmd::send(controllerPtr_, FwCmd::kPdGetProgress, cvPdInfoPtr_->ref.deviceId, 0, 0, &reply, sizeof reply);
+    status = fw::read<FwCmd::kPdGetProgress>(controllerPtr_, reply, {cvPdInfoPtr_->ref.deviceId});
     if (status == 0) {
         *progress = reply;
     }
@@ -375,13 +374,13 @@ int PdDataTdx::makeSpare(ArrayList<Array*>* arrays, bool isRevertible, bool isEn
             spare.arrayRef[i] = ref;
         }
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCfgMakeHotSpare, 0, 0, 0, &spare, sizeof spare);
+    return fw::write<FwCmd::kCfgMakeHotSpare>(controllerPtr_, spare);
 }
 
 int PdDataTdx::spinUp() {
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
     if (status != 0) {
         return status;
     }
@@ -404,13 +403,13 @@ int PdDataTdx::spinUp() {
     std::uint8_t list[sizeof saved];
     for (unsigned round = 0;; ++round) {
         std::memcpy(list, saved, sizeof list);
-        status = TdxDcmd::send(controllerPtr_, FwCmd::kPdSpinUp, 0, 0, 0, list, sizeof list);
+        status = fw::readSized<FwCmd::kPdSpinUp>(controllerPtr_, list, sizeof list);
         if ((status != static_cast<int>(TDX_STAT_POWER_STATE_SET_IN_PROGRESS) &&
              status != static_cast<int>(TDX_STAT_POWER_STATE_SET_BUSY)) ||
             round + 1 >= kMaxSpinUpRounds) {
             break;
         }
-        ::sleep(kSpinUpPauseSeconds);
+        waitSeconds(kSpinUpPauseSeconds);
     }
     if (status != 0) {
         return status;
@@ -451,7 +450,10 @@ int PdDataTdx::doesFWSupportPdValidation(bool* val) {
     if (status != 0) {
         return status;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kPdGetAllowedOps, deviceId, 0, 0, &pdAllowedOps_, sizeof pdAllowedOps_);
+    _CV_PD_ALLOWED_OPS ops{};
+    status = fw::read<FwCmd::kPdGetAllowedOps>(controllerPtr_, ops, {deviceId});
+    pdAllowedOps_ = ops.word;
+    return status;
 }
 
 int PdDataTdx::validated(unsigned bit, bool* allowed) {
@@ -684,8 +686,8 @@ int PdDataTdx::perfMonRead(int dataType, void* reply, std::uint32_t length) {
     if (status != 0) {
         return status;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kPdpmGetData, cvPdInfoPtr_->ref.ref(),
-                         static_cast<std::uint32_t>(dataType), 0, reply, length);
+    return fw::readSized<FwCmd::kPdpmGetData>(controllerPtr_, reply, length,
+                                              {cvPdInfoPtr_->ref.ref(), static_cast<std::uint32_t>(dataType)});
 }
 
 int PdDataTdx::getDpmDataSum(int dataType, _PD_PERFMON_SUMMARY_* summary) {

@@ -28,7 +28,7 @@
 #include "Spare.h"
 #include "SpareDataTdx.h"
 #include "TdxData.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "VdDataTdx.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
@@ -107,7 +107,7 @@ int visitLdInfos(Controller* controller, const _CV_LD_LIST* list, Visit visit) {
     for (std::uint32_t i = 0; i < list->ldCount; ++i) {
         _CV_LD_INFO info;
         std::memset(&info, 0, sizeof info);
-        int status = TdxDcmd::send(controller, FwCmd::kLdGetInfo, list->ldList[i].ref.targetId, 0, 0, &info, 0);
+        int status = fw::read<FwCmd::kLdGetInfo>(controller, info, {list->ldList[i].ref.targetId});
         if (status != 0) {
             return status;
         }
@@ -679,7 +679,7 @@ int RmDataTdx::deleteVd(VdId* id, U8 isSSCDld, U8 clearFlag) {
             exposeFailed = true;
         }
     }
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdDelete, entry->ref.ref(), clearFlag, 0, nullptr, 0);
+    status = fw::run<FwCmd::kLdDelete>(controllerPtr_, {entry->ref.ref(), clearFlag});
     if (status == 0 && exposeFailed) {
         return -2;
     }
@@ -1012,7 +1012,7 @@ int RmDataTdx::SpinUpPds(PdListList* spans, U32* spunUp, U32* total) {
     if (gSpinUpTotal == 0) {
         _CV_CTRL_INFO info;
         std::memset(&info, 0, sizeof info);
-        int status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+        int status = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
         if (status != 0) {
             return status;
         }
@@ -1075,8 +1075,7 @@ int RmDataTdx::SpinUpPds(PdListList* spans, U32* spunUp, U32* total) {
 // Snapshots and target-id lists
 
 int RmDataTdx::takeSnapshot(int mbox, _CV_LD_SNAPSHOT_PIT_VIEW_PARAMS* params, U32 length) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdTakeSnapshot, static_cast<std::uint32_t>(mbox), 0, 0, params,
-                         length);
+    return fw::readSized<FwCmd::kLdTakeSnapshot>(controllerPtr_, params, length, {static_cast<std::uint32_t>(mbox)});
 }
 
 int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
@@ -1085,7 +1084,7 @@ int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
     }
     _CV_LD_SNAPSHOT_ALL_INFO header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotInfo, targetId, 0, 0, &header, 0);
+    int status = fw::read<FwCmd::kLdGetSnapshotInfo>(controllerPtr_, header, {targetId});
     if (status != 0) {
         return status;
     }
@@ -1100,8 +1099,9 @@ int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
         return -1;
     }
     std::memset(buffer, 0, length);
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotInfo, targetId, 0, 0, buffer,
-                           static_cast<std::uint32_t>(length));
+    status =
+        fw::readSized<FwCmd::kLdGetSnapshotInfo>(controllerPtr_, reinterpret_cast<_CV_LD_SNAPSHOT_ALL_INFO*>(buffer),
+                                                 static_cast<std::uint32_t>(length), {targetId});
     _CV_LD_SNAPSHOT_ALL_INFO* info = reinterpret_cast<_CV_LD_SNAPSHOT_ALL_INFO*>(buffer);
     if (status == 0 && lengthOf(*info) > length) {
         status = -1;
@@ -1115,7 +1115,7 @@ int RmDataTdx::getSnapshotInfo(U8 targetId, _CV_LD_SNAPSHOT_ALL_INFO** out) {
 }
 
 int RmDataTdx::getViewInfo(U8 targetId, _CV_LD_VIEW_INFO* info) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdGetViewInfo, targetId, 0, 0, info, 0);
+    return fw::read<FwCmd::kLdGetViewInfo>(controllerPtr_, *info, {targetId});
 }
 
 int RmDataTdx::getViewList(_CV_LD_VIEW_LIST** out) {
@@ -1124,7 +1124,7 @@ int RmDataTdx::getViewList(_CV_LD_VIEW_LIST** out) {
     }
     _CV_LD_VIEW_LIST header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetViewList, 0, 0, 0, &header, 0);
+    int status = fw::read<FwCmd::kLdGetViewList>(controllerPtr_, header);
     if (status != 0) {
         return status;
     }
@@ -1138,7 +1138,8 @@ int RmDataTdx::getViewList(_CV_LD_VIEW_LIST** out) {
         return -1;
     }
     std::memset(buffer, 0, length);
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetViewList, 0, 0, 0, buffer, static_cast<std::uint32_t>(length));
+    status = fw::readSized<FwCmd::kLdGetViewList>(controllerPtr_, reinterpret_cast<_CV_LD_VIEW_LIST*>(buffer),
+                                                  static_cast<std::uint32_t>(length));
     _CV_LD_VIEW_LIST* list = reinterpret_cast<_CV_LD_VIEW_LIST*>(buffer);
     // Every view the reply counts must lie inside the buffer.
     if (status == 0 && static_cast<std::uint64_t>(list->count) * sizeof(_CV_LD_VIEW_INFO) + 8u > length) {
@@ -1197,7 +1198,8 @@ int RmDataTdx::setSscdTargetIdsList(U8 targetId, bool enable) {
         head->size = list->size - (count - kept);
     }
     delete[] reinterpret_cast<std::uint8_t*>(list);
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdSetSscdList, 0xFF, 0, 0, fresh, length);
+    status = fw::writeSized<FwCmd::kLdSetSscdList>(controllerPtr_, reinterpret_cast<_CV_LD_TARGETID_LIST*>(fresh),
+                                                   length, {0xFF});
     delete[] fresh;
     return status;
 }

@@ -15,7 +15,7 @@
 #include "RaidManager.h"
 #include "RmDataTdx.h"
 #include "TdxData.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "UnCfgdVdOnFreeSpOnPd.h"
 #include "UnCfgdVdOnFreshPd.h"
 #include "VdIdTdx.h"
@@ -190,7 +190,7 @@ int RmDataTdx::getCachePolicy(UnConfiguredVd& request, U8* out) {
     // an information read that fails fails the write.
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    const int read = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    const int read = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
     if (read != 0) {
         return read;
     }
@@ -320,7 +320,7 @@ int RmDataTdx::fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG
     }
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    status = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
     if (status != 0) {
         return status;
     }
@@ -554,7 +554,7 @@ int RmDataTdx::commitRequest(Request& request, bool exposeAfter, int (RmDataTdx:
         releaseBuffer(cfg);
         return status;
     }
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kCfgAdd, 0, 0, 0, cfg, cfg->size);
+    status = fw::writeSized<FwCmd::kCfgAdd>(controllerPtr_, cfg, cfg->size);
     if (status == 0 && exposeAfter) {
         ExpLd* hook = ExpLd::GetInstance(controllerIdPtr_ != nullptr ? controllerIdPtr_->getDisplayId() : 0);
         if (hook != nullptr && hook->ExposeLdsToOs(controllerPtr_, 0, 0) != 0) {

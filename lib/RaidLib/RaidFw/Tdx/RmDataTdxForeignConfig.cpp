@@ -14,6 +14,7 @@
 #include "RmCfg.h"
 #include "RmDataTdx.h"
 #include "TdxData.h"
+#include "FwCalls.h"
 #include "TdxDcmd.h"
 #include "_CV_LD_TARGETID_LIST.h"
 
@@ -85,7 +86,7 @@ int expose(Controller* controller, ControllerId* id, int mode) {
 int RmDataTdx::getFrnCfgCount() {
     std::uint8_t list[kForeignListLength];
     std::memset(list, 0, sizeof list);
-    if (TdxDcmd::send(controllerPtr_, FwCmd::kCfgGetForeignCount, 0, 0, 0, list, 0) != 0) {
+    if (fw::read<FwCmd::kCfgGetForeignCount>(controllerPtr_, list) != 0) {
         return -1;
     }
     std::uint32_t count = 0;
@@ -145,7 +146,7 @@ int RmDataTdx::getFrnRmCfg(RmCfg** out, U8 index, U8 flag) {
 }
 
 int RmDataTdx::importFrnCfg(U8 index) {
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCfgImportForeign, index, 0, 0, nullptr, 0);
+    int status = fw::run<FwCmd::kCfgImportForeign>(controllerPtr_, {index});
     if (status != 0) {
         return status;
     }
@@ -156,7 +157,7 @@ int RmDataTdx::clearFrnCfg(U8 index) {
     if (static_cast<int>(index) >= getFrnCfgCount()) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCfgClearForeign, index, 0, 0, nullptr, 0);
+    return fw::run<FwCmd::kCfgClearForeign>(controllerPtr_, {index});
 }
 
 int RmDataTdx::getOrphanPdList(PdList* list) {
@@ -216,7 +217,7 @@ int RmDataTdx::clearConfiguration(bool force) {
     if (!cachesPresent || force) {
         exposeFailed = expose(controllerPtr_, controllerIdPtr_, kExposeBeforeClear) != 0;
     }
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCfgClear, force ? kClearForce : 0, 0, 0, nullptr, 0);
+    int status = fw::run<FwCmd::kCfgClear>(controllerPtr_, {force ? kClearForce : 0});
     if (status == 0 && exposeFailed) {
         return -2;
     }

@@ -14,7 +14,7 @@
 #include "RmDataTdx.h"
 #include "SavedCfgFile.h"
 #include "TdxData.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int RmDataTdx::saveConfiguration(char* fileName) {
     }
     _CV_CTRL_PROP props;
     std::memset(&props, 0, sizeof props);
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetProp, 0, 0, 0, &props, 0);
+    status = fw::read<FwCmd::kCtrlGetProp>(controllerPtr_, props);
     if (status != 0) {
         return status;
     }
@@ -111,7 +111,7 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
         }
     }
 
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCfgAdd, 0, 0, 0, cfg, cfgLength);
+    int status = fw::writeSized<FwCmd::kCfgAdd>(controllerPtr_, cfg, cfgLength);
     if (status != 0) {
         return status;
     }
@@ -123,7 +123,7 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
     U16 propSeq = 0;
     adapter->getseqNum(&propSeq);
     props.seqNum = propSeq;
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetProp, 0, 0, 0, &props, 0);
+    status = fw::write<FwCmd::kCtrlSetProp>(controllerPtr_, props);
     if (status != 0) {
         return status;
     }

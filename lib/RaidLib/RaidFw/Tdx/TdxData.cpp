@@ -1,12 +1,12 @@
 #include "TdxData.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "FwCommands.h"
+#include "Pause.h"
+#include "FwCalls.h"
 #include "TdxDcmd.h"
 #include "_CV_PD_DEVICEID_LIST.h"
 
@@ -185,7 +185,7 @@ int TdxData::getCvMfcFeatures(const _CV_MFC_FEATURES** out) {
             return -1;
         }
         std::memset(fresh.get(), 0, sizeof *fresh);
-        int status = TdxDcmd::sendPrivate(controllerPtr_, FwCmd::kCtrlGetOemInfo, 0, 0, 0, fresh.get(), sizeof *fresh);
+        int status = fw::read<FwCmd::kCtrlGetOemInfo>(controllerPtr_, *fresh);
         if (status != 0) {
             return status;
         }
@@ -375,7 +375,7 @@ int TdxData::getCvLdList(_CV_LD_LIST** out) {
         if (buffer == nullptr) {
             return -1;
         }
-        int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetList, 0, 0, 0, buffer, 0);
+        int status = fw::read<FwCmd::kLdGetList>(controllerPtr_, *reinterpret_cast<_CV_LD_LIST*>(buffer));
         if (status != 0) {
             delete[] buffer;
             return status;
@@ -401,7 +401,7 @@ int TdxData::getCvEnclList(_CV_ENCL_LIST** out) {
     }
     _CV_ENCL_LIST* list = reinterpret_cast<_CV_ENCL_LIST*>(buffer);
     *out = list;
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kEnclGetList, 0, 0, 0, buffer, 0);
+    int status = fw::read<FwCmd::kEnclGetList>(controllerPtr_, *list);
     if (status == 0 && list->count > sizeof list->encl / sizeof list->encl[0]) {
         return -1;
     }
@@ -434,16 +434,7 @@ int TdxData::getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out) {
     return readTargetIdList(controllerPtr_, FwCmd::kLdGetTargetIdList, 1, out);
 }
 
-namespace {
-
-void sleepSeconds(unsigned seconds) {
-    unsigned left = seconds;
-    while (left != 0) left = ::sleep(left);
-}
-
-}  // namespace
-
-TdxData::PauseFunction TdxData::spinUpPause_ = &sleepSeconds;
+TdxData::PauseFunction TdxData::spinUpPause_ = &waitSeconds;
 
 int TdxData::SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt) {
     if (pdCount == 0) {
@@ -464,7 +455,7 @@ int TdxData::SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, uns
         std::uint16_t id = deviceIdListPtr[i];
         std::memcpy(buffer + 10 + 2u * i, &id, sizeof id);
     }
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kPdSpinUp, 0, 0, 0, buffer, length);
+    int status = fw::readSized<FwCmd::kPdSpinUp>(controllerPtr_, buffer, length);
     // The drives need time to come up whatever the firmware answered.
     spinUpPause_(kSpinUpSettleSeconds);
     if (DrvSpunUpCnt != nullptr) {

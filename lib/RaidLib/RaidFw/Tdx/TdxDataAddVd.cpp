@@ -9,7 +9,7 @@
 #include "FwCommands.h"
 #include "PhysicalDevice.h"
 #include "TdxData.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "_CV_CTRL_INFO.h"
@@ -30,7 +30,7 @@ constexpr std::uint8_t kMaxStripCode = 63;
 
 int readPdInfo(Controller* controller, std::uint16_t deviceId, _CV_PD_INFO* info) {
     std::memset(info, 0, sizeof *info);
-    return TdxDcmd::send(controller, FwCmd::kPdGetInfo, deviceId, 0, 0, info, sizeof *info);
+    return fw::read<FwCmd::kPdGetInfo>(controller, *info, {deviceId});
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ int TdxData::isTargetIdAlreadyUsed(std::uint8_t targetId) {
 int TdxData::isTargetIdPinned(std::uint8_t targetId) {
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
     if (!_CV_CTRL_INFO::bit(info.adapterOperations, _CV_CTRL_INFO::supportSnapshot)) {
         return 0;
     }
@@ -173,7 +173,7 @@ int TdxData::isTargetIdPinned(std::uint8_t targetId) {
 int TdxData::getAvailableTargetId(std::uint8_t* out) {
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
     if (status != 0) {
         return status;
     }
@@ -188,7 +188,7 @@ int TdxData::getAvailableTargetId(std::uint8_t* out) {
 }
 
 int TdxData::sendWriteBuffer() {
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCfgAdd, 0, 0, 0, cvCfgInfoWriteFull_, cvCfgInfoWriteFull_->size);
+    int status = fw::writeSized<FwCmd::kCfgAdd>(controllerPtr_, cvCfgInfoWriteFull_, cvCfgInfoWriteFull_->size);
     delete[] reinterpret_cast<std::uint8_t*>(cvCfgInfoWriteFull_);
     cvCfgInfoWriteFull_ = nullptr;
     return status;
@@ -352,7 +352,7 @@ int TdxData::CreateSvd(VirtualDisk* vd, PdListList* spans, _VD_ADD& vdAdd) {
 int TdxData::fillWrConfigStructForSpan(VirtualDisk* vd, PdListList* spans, _VD_ADD& vdAdd, std::uint8_t diskCache) {
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kCtrlGetInfo, 0, 0, 0, &info, sizeof info);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
     if (status != 0) {
         return status;
     }

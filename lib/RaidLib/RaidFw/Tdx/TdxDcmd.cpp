@@ -3,6 +3,7 @@
 #include "Controller.h"
 #include "DcmdTdxDpParams.h"
 #include "DcmdTdxDpPrvParams.h"
+#include "DriverTdxDPParams.h"
 
 int TdxDcmd::send(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1, std::uint32_t w2,
                   void* data, std::uint32_t length) {
@@ -32,5 +33,14 @@ int TdxDcmd::sendPrivate(Controller* controller, std::uint32_t opcode, std::uint
         return -1;
     }
     DcmdTdxDpPrvParams params(opcode, w0, w1, w2, static_cast<std::uint8_t*>(data), length, 0, 0);
+    return controller->execute(&params);
+}
+
+int TdxDcmd::sendDriver(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
+                        std::uint32_t w2, void* data, std::uint32_t length) {
+    if (controller == nullptr) {
+        return -1;
+    }
+    DriverTdxDPParams params(opcode, w0, w1, w2, static_cast<std::uint8_t*>(data), length);
     return controller->execute(&params);
 }

@@ -1,6 +1,8 @@
 // One firmware DCMD sent to a controller: builds the parameter object, runs it
 // through the controller and returns the firmware status (0 success, -1 when
-// no transport took the command). Shared by every firmware data class.
+// no transport took the command). Shared by every firmware data class and
+// processor; FwCalls.h gives each command of the firmware command list its
+// typed form over it.
 #ifndef TDXDCMD_H
 #define TDXDCMD_H
 
@@ -22,6 +24,9 @@ public:
     // A private opcode (own direction and length table).
     static int sendPrivate(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
                            std::uint32_t w2, void* data, std::uint32_t length);
+    // A command of the driver itself (FwCmd::kDrv...): the driver's status.
+    static int sendDriver(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
+                          std::uint32_t w2, void* data, std::uint32_t length);
 };
 
 #endif

@@ -10,7 +10,7 @@
 #include <new>
 #include <utility>
 
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 
 class Controller;
 
@@ -19,9 +19,8 @@ public:
     // Reads the whole record into `cache` unless it already holds one; a
     // failed read keeps nothing, so that the next use reads again.
     // 0, -1 when memory runs out, or the firmware's status.
-    template <class Record>
-    static int loadOnce(Controller* controller, std::unique_ptr<Record>& cache, std::uint32_t opcode,
-                        std::uint32_t w0) {
+    template <std::uint32_t Opcode, class Record>
+    static int loadOnce(Controller* controller, std::unique_ptr<Record>& cache, std::uint32_t w0) {
         if (cache != nullptr) {
             return 0;
         }
@@ -30,7 +29,7 @@ public:
             return -1;
         }
         std::memset(fresh.get(), 0, sizeof *fresh);
-        int status = TdxDcmd::send(controller, opcode, w0, 0, 0, fresh.get(), sizeof *fresh);
+        int status = fw::read<Opcode>(controller, *fresh, {w0});
         if (status != 0) {
             return status;
         }
@@ -39,13 +38,13 @@ public:
     }
 
     // The same for a cache the caller owns by a plain pointer.
-    template <class Record>
-    static int loadOnce(Controller* controller, Record*& cache, std::uint32_t opcode, std::uint32_t w0) {
+    template <std::uint32_t Opcode, class Record>
+    static int loadOnce(Controller* controller, Record*& cache, std::uint32_t w0) {
         if (cache != nullptr) {
             return 0;
         }
         std::unique_ptr<Record> fresh;
-        int status = loadOnce(controller, fresh, opcode, w0);
+        int status = loadOnce<Opcode>(controller, fresh, w0);
         cache = fresh.release();
         return status;
     }

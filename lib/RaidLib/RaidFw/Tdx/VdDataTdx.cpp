@@ -16,6 +16,7 @@
 #include "TdxAdapter.h"
 #include "TdxData.h"
 #include "TdxDataProvider.h"
+#include "FwCalls.h"
 #include "TdxDcmd.h"
 #include "TdxRecord.h"
 #include "VdDescriptionTdx.h"
@@ -103,7 +104,7 @@ int VdDataTdx::getCvLdInfo() {
         return -1;
     }
     std::memset(record, 0, sizeof *record);
-    int status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetInfo, vdIdTdxPtr_->getTargetId() & 0xFFu, 0, 0, record, 0);
+    int status = fw::read<FwCmd::kLdGetInfo>(controllerPtr_, *record, {vdIdTdxPtr_->getTargetId() & 0xFFu});
     if (status != 0) {
         if (!vdForeign) {
             delete record;
@@ -328,26 +329,24 @@ int VdDataTdx::startVdOperations(std::uint32_t ldDcmdOpCode, std::uint32_t param
 
 int VdDataTdx::setConsistentState(U32 state) {
     std::uint32_t targetId = vdIdTdxPtr_ != nullptr ? vdIdTdxPtr_->getTargetId() : 0xFFFFu;
-    return TdxDcmd::sendPrivate(controllerPtr_, FwCmd::kPrvLdOpE1, targetId, state, 0, nullptr, 0);
+    return fw::run<FwCmd::kPrvLdOpE1>(controllerPtr_, {targetId, state});
 }
 
 int VdDataTdx::getProgress(_VD_PROGRESS* progress) {
     if (progress == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdGetProgress, targetByte(), 0, 0, progress, sizeof *progress);
+    return fw::read<FwCmd::kLdGetProgress>(controllerPtr_, *progress, {targetByte()});
 }
 
-int VdDataTdx::clearVdBadBlock() {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdClearBbt, ldRef(), 0, 0, nullptr, 0);
-}
+int VdDataTdx::clearVdBadBlock() { return fw::run<FwCmd::kLdClearBbt>(controllerPtr_, {ldRef()}); }
 
 int VdDataTdx::setRemoveBlockedAccess(U8 ldAll) {
     std::uint32_t ref = ldRef();
     if (ldAll != 0) {
         ref = (ref & ~0xFFu) | 0xFFu;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdRemoveBlockedAccess, ref, 0, 0, nullptr, 0);
+    return fw::run<FwCmd::kLdRemoveBlockedAccess>(controllerPtr_, {ref});
 }
 
 int VdDataTdx::startCc() { return startVdOperations(FwCmd::kLdStartCc, 0); }
@@ -369,7 +368,7 @@ int VdDataTdx::startSecureErase(U8 eraseType, U8 LdDel, U8 erasePatternA, U8 era
     std::uint32_t a = erasePatternA != 0 ? erasePatternA : 0xAAu;
     std::uint32_t b = erasePatternB != 0 ? erasePatternB : 0x55u;
     std::uint32_t w1 = eraseType | (a << 8) | (b << 16) | (static_cast<std::uint32_t>(LdDel) << 24);
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdStartSecureErase, ldRef(), w1, 0, nullptr, 0);
+    return fw::run<FwCmd::kLdStartSecureErase>(controllerPtr_, {ldRef(), w1});
 }
 
 int VdDataTdx::startRecons(U8 raid, U8 addRem, ArrayList<PhysicalDevice*>* pdListPtr, U8 perCentage) {
@@ -400,7 +399,7 @@ int VdDataTdx::startRecons(U8 raid, U8 addRem, ArrayList<PhysicalDevice*>* pdLis
     }
     recon.ldRef.setRef(ldRef());
     recon.newRaidLevel = raid;
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdStartRecon, ldRef(), 0, 0, &recon, sizeof recon);
+    return fw::write<FwCmd::kLdStartRecon>(controllerPtr_, recon, {ldRef()});
 }
 
 // ---------------------------------------------------------------------------
@@ -416,8 +415,7 @@ int VdDataTdx::endUpdate() {
     if (cvLdPropertiesPtr_ == nullptr) {
         return -1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdSetProp, ldRef(), 0, 0, cvLdPropertiesPtr_,
-                         sizeof *cvLdPropertiesPtr_);
+    return fw::write<FwCmd::kLdSetProp>(controllerPtr_, *cvLdPropertiesPtr_, {ldRef()});
 }
 
 // Property setters: mark the properties changed, then write the field of the
@@ -524,9 +522,10 @@ int VdDataTdx::doesFWSupportVdValidation(bool* val) {
     if (!*val) {
         return 0;
     }
-    ldAllowedOps_ = 0;
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdGetAllowedOps, targetByte(), 0, 0, &ldAllowedOps_,
-                         sizeof ldAllowedOps_);
+    _CV_LD_ALLOWED_OPS ops{};
+    status = fw::read<FwCmd::kLdGetAllowedOps>(controllerPtr_, ops, {targetByte()});
+    ldAllowedOps_ = ops.word;
+    return status;
 }
 
 int VdDataTdx::allowedQuery(unsigned bit, bool* out) {
@@ -624,8 +623,7 @@ int VdDataTdx::SnapshotRepMapInfo(int* baseLdList, int* ldCount) {
     }
     _CV_LD_TARGETID_LIST header;
     std::memset(&header, 0, sizeof header);
-    int status =
-        TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoMap, targetByte(), 0, 0, &header, sizeof header);
+    int status = fw::read<FwCmd::kLdGetSnapshotRepoMap>(controllerPtr_, header, {targetByte()});
     if (status != 0 || header.count == 0) {
         return status;
     }
@@ -640,7 +638,7 @@ int VdDataTdx::SnapshotRepMapInfo(int* baseLdList, int* ldCount) {
         return -1;
     }
     std::memset(buffer, 0xAA, length);
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoMap, targetByte(), 0, 0, buffer, length);
+    status = fw::readSized<FwCmd::kLdGetSnapshotRepoMap>(controllerPtr_, buffer, length, {targetByte()});
     if (status == 0) {
         *ldCount = static_cast<int>(count);
         // The caller made room for the count the header announced; a second
@@ -661,8 +659,7 @@ int VdDataTdx::getSnapshotRepoSpaceInfo(_CV_LD_SNAPSHOT_REPOSITORY_SPACE** out) 
     }
     _CV_LD_SNAPSHOT_REPOSITORY_SPACE header;
     std::memset(&header, 0, sizeof header);
-    int status =
-        TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoSpace, targetByte(), 0, 0, &header, sizeof header);
+    int status = fw::read<FwCmd::kLdGetSnapshotRepoSpace>(controllerPtr_, header, {targetByte()});
     if (status != 0 || header.numHoles == 0) {
         return status;
     }
@@ -673,7 +670,7 @@ int VdDataTdx::getSnapshotRepoSpaceInfo(_CV_LD_SNAPSHOT_REPOSITORY_SPACE** out) 
         return -1;
     }
     std::memset(buffer, 0, std::max<std::uint32_t>(length, sizeof header));
-    status = TdxDcmd::send(controllerPtr_, FwCmd::kLdGetSnapshotRepoSpace, targetByte(), 0, 0, buffer, length);
+    status = fw::readSized<FwCmd::kLdGetSnapshotRepoSpace>(controllerPtr_, buffer, length, {targetByte()});
     _CV_LD_SNAPSHOT_REPOSITORY_SPACE* space = reinterpret_cast<_CV_LD_SNAPSHOT_REPOSITORY_SPACE*>(buffer);
     // Every hole the reply counts must lie inside what was read.
     if (status == 0 && space->numHoles > header.numHoles) {
@@ -722,9 +719,7 @@ int VdDataTdx::DisableSnapShot() {
     return disableSnapshot(ldRef());
 }
 
-int VdDataTdx::disableSnapshot(U32 ref) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdDisableSnapshot, ref, 0, 0, nullptr, 0);
-}
+int VdDataTdx::disableSnapshot(U32 ref) { return fw::run<FwCmd::kLdDisableSnapshot>(controllerPtr_, {ref}); }
 
 int VdDataTdx::enableSnapshot(U64 size, U8 targetID, bool autoSnapshot) {
     _CV_LD_SNAPSHOT_ENABLE_PARAMS params;
@@ -732,7 +727,7 @@ int VdDataTdx::enableSnapshot(U64 size, U8 targetID, bool autoSnapshot) {
     params.size = size;
     params.targetIDforSnapshot = targetID;
     params.enableAutoSnapShot = autoSnapshot ? 1 : 0;
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdEnableSnapshot, ldRef(), 0, 0, &params, sizeof params);
+    return fw::write<FwCmd::kLdEnableSnapshot>(controllerPtr_, params, {ldRef()});
 }
 
 namespace {
@@ -766,7 +761,7 @@ int VdDataTdx::CreatePIT(const char* PITnamePtr) {
         return -1;
     }
     params.ldRef.setRef(ldRef());
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdTakeSnapshot, 1, 0, 0, &params, sizeof params);
+    return fw::read<FwCmd::kLdTakeSnapshot>(controllerPtr_, params, {1});
 }
 
 int VdDataTdx::CreateView(const char* viewName, const char* pitName, int pollyType, int size, _CV_TIME_STAMP pitTime) {
@@ -786,29 +781,26 @@ int VdDataTdx::CreateView(const char* viewName, const char* pitName, int pollyTy
     }
     params.viewSize = static_cast<std::uint64_t>(static_cast<std::int64_t>(size));
     params.accessPolicy = static_cast<std::uint8_t>(pollyType & 0xFF);
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdCreateView, ldRef(), 0, 0, &params, sizeof params);
+    return fw::write<FwCmd::kLdCreateView>(controllerPtr_, params, {ldRef()});
 }
 
 int VdDataTdx::pitRollback(_CV_TIME_STAMP pitCreationTime) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdRollbackPit, ldRef(), 0, 0, &pitCreationTime,
-                         sizeof pitCreationTime);
+    return fw::write<FwCmd::kLdRollbackPit>(controllerPtr_, pitCreationTime, {ldRef()});
 }
 
 int VdDataTdx::pitDelete(bool all_, _CV_TIME_STAMP pitTime) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdDeletePit, ldRef(), all_ ? 1u : 0u, 0, &pitTime, sizeof pitTime);
+    return fw::write<FwCmd::kLdDeletePit>(controllerPtr_, pitTime, {ldRef(), all_ ? 1u : 0u});
 }
 
 int VdDataTdx::viewDelete(_CV_TIME_STAMP pitCreationTime) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdDeleteView, ldRef(), 0, 0, &pitCreationTime, sizeof pitCreationTime);
+    return fw::write<FwCmd::kLdDeleteView>(controllerPtr_, pitCreationTime, {ldRef()});
 }
 
 int VdDataTdx::viewCreate(_CV_LD_SNAPSHOT_PIT_VIEW_PARAMS params) {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdCreateView, ldRef(), 0, 0, &params, sizeof params);
+    return fw::write<FwCmd::kLdCreateView>(controllerPtr_, params, {ldRef()});
 }
 
-int VdDataTdx::collectGarbage() {
-    return TdxDcmd::send(controllerPtr_, FwCmd::kLdCollectSnapshotGarbage, ldRef(), 0xFF, 0, nullptr, 0);
-}
+int VdDataTdx::collectGarbage() { return fw::run<FwCmd::kLdCollectSnapshotGarbage>(controllerPtr_, {ldRef(), 0xFF}); }
 
 // ---------------------------------------------------------------------------
 // Member drives and the boot sector

@@ -10,7 +10,7 @@
 #include "TdxAdapter.h"
 #include "StrFunc.h"
 #include "TdxData.h"
-#include "TdxDcmd.h"
+#include "FwCalls.h"
 #include "VdDataTdx.h"
 #include "VdIdTdx.h"
 #include "_CV_CTRL_INFO.h"
@@ -307,7 +307,7 @@ bool VdDescriptionTdx::renderFull(std::string& text, Adapter& adapter, const _CV
         cached = "Yes\n";
         _CV_CTRL_INFO ctrl;
         std::memset(&ctrl, 0, sizeof ctrl);
-        if (TdxDcmd::send(vd_.getController(), FwCmd::kCtrlGetInfo, 0, 0, 0, &ctrl, sizeof ctrl) == 0) {
+        if (fw::read<FwCmd::kCtrlGetInfo>(vd_.getController(), ctrl) == 0) {
             cached += _CV_CTRL_INFO::bit(ctrl.adapterStatus, _CV_CTRL_INFO::SSCPolicyWB)
                           ? "Quicktier Type : Read and Write"
                           : "Quicktier Type : Read Only";
