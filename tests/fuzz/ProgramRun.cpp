@@ -16,6 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "CollectedTables.h"
+#include "CpControllerMgmt.h"
+#include "RaidManager.h"
+#include "VxUtil.h"
 #include "CommandTable.h"
 #include "FuzzWorkDir.h"
 #include "SweepFiles.h"
@@ -198,6 +201,7 @@ const char kLock[] = "state.json.lock";
 const char kKept[] = "state.json.kept";
 
 bool (*gLoadState)() = nullptr;
+bool (*gRestoreState)() = nullptr;
 
 // The state file as last written and read: its identity, and the save
 // counter of its lock file then.
@@ -237,13 +241,20 @@ bool restoreKeptState() {
 
 }  // namespace
 
-void ProgramRun::setStateLoader(bool (*load)()) { gLoadState = load; }
+void ProgramRun::setStateLoader(bool (*load)(), bool (*restore)()) {
+    gLoadState = load;
+    gRestoreState = restore;
+}
 
 void ProgramRun::prepare() {
     const Base& b = base();
     static const std::vector<std::pair<std::string, std::string>> files = sweepfiles::files();
     FuzzWorkDir::clearExcept({kKept, kLock});
-    if (!restoreKeptState()) {
+    if (restoreKeptState()) {
+        // The file is the one read: the machine read from it serves again,
+        // as it was then.
+        if (gRestoreState != nullptr && !gRestoreState()) gKept.valid = false;
+    } else {
         // The lock file stays: the simulator in this process keeps it open.
         gKept.valid = false;
         FuzzWorkDir::clearExcept({kLock});
@@ -255,6 +266,42 @@ void ProgramRun::prepare() {
     }
     FuzzWorkDir::writeFile("saved.cfg", b.savedConfig);
     for (const auto& f : files) FuzzWorkDir::writeFile(f.first, f.second);
+}
+
+void ProgramRun::runHere(const std::vector<std::string>& args) {
+    // Standard input and output on /dev/null for the run, the directory the
+    // work directory; both as they were afterwards (the fuzzer writes the
+    // inputs it keeps under names relative to where it started).
+    static const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    static const int savedIn = ::fcntl(0, F_DUPFD_CLOEXEC, 3);
+    static const int savedOut = ::fcntl(1, F_DUPFD_CLOEXEC, 3);
+    if (null < 0 || savedIn < 0 || savedOut < 0) std::abort();
+    const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (here < 0 || ::chdir(FuzzWorkDir::path().c_str()) != 0) std::abort();
+    std::fflush(stdout);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    std::vector<std::string> all = {"brevant"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    gInChild = true;
+    brevantMain(static_cast<int>(all.size()), argv.data());
+    gInChild = false;
+    std::fflush(stdout);
+    std::clearerr(stdout);
+    // What the run may leave in the program's process-wide objects goes,
+    // so that the next run starts as a new process would: the print object
+    // and the logs as built, no controller or manager of this run kept.
+    RaidManager::freeRmList();
+    CpControllerMgmt::getInstance()->releaseControllers();
+    VxPrint::getInstance()->reset();
+    VXLOG_RESET_ALL();
+    ::dup2(savedIn, 0);
+    ::dup2(savedOut, 1);
+    if (::fchdir(here) != 0) std::abort();
+    ::close(here);
 }
 
 void ProgramRun::run(const std::vector<std::string>& args) {

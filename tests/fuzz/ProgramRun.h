@@ -24,12 +24,16 @@ public:
     // and does not read the file again.
     static void prepare();
     // The loader of the state file into this process (the reply library's,
-    // which the child shares); none by default.
-    static void setStateLoader(bool (*load)());
+    // which the child shares), and what puts the machine it read back as
+    // the process's machine once the file is again the one read (so that
+    // a run in this process starts from it unchanged); none by default.
+    static void setStateLoader(bool (*load)(), bool (*restore)() = nullptr);
     // Runs the program with these arguments; aborts (a finding) when the
     // child does not come back from the entry or exit normally: a crash, a
     // sanitizer report or a signal.
     static void run(const std::vector<std::string>& args);
+    // Runs the program with these arguments in this process.
+    static void runHere(const std::vector<std::string>& args);
 
     // Command lines of the fault sweep's table (one per row, split on
     // blanks; '#' starts a comment), the commands every target covers.
