@@ -220,6 +220,14 @@ bool SimStateStore::lockAndLoad(std::string& error) {
             return false;
         }
         if (sameFile(c, path_, st, generation)) return true;
+        // A copy kept of the machine this very file holds serves instead of
+        // reading the file again.
+        const Cache& k = keptCopy();
+        if (sameFile(k, path_, st, generation)) {
+            c.machine = k.machine;
+            remember(path_, generation, st);
+            return true;
+        }
     }
     // Opened without blocking, so that a FIFO put in its place after the
     // check cannot hang the command; anything but a regular file is refused

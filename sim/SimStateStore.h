@@ -56,7 +56,8 @@ public:
     // machine: a caller that runs many commands in one process starts each
     // from the same machine without reading the file again, whatever the
     // command before changed in memory. The copy serves only while the file
-    // is again the one it came from (identity and save counter).
+    // is again the one it came from (identity and save counter); while it
+    // is, a load takes the copy instead of reading the file.
     static void keepCopy();
     static bool restoreCopy();
 
