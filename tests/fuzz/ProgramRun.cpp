@@ -16,7 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "CollectedTables.h"
+#include "AdpEventLogPo.h"
 #include "CpControllerMgmt.h"
+#include "ParserUtil.h"
 #include "RaidManager.h"
 #include "VxUtil.h"
 #include "CommandTable.h"
@@ -298,6 +300,8 @@ void ProgramRun::runHere(const std::vector<std::string>& args) {
     CpControllerMgmt::getInstance()->releaseControllers();
     VxPrint::getInstance()->reset();
     VXLOG_RESET_ALL();
+    ParserUtil::forgetFileName();
+    AdpEventLogPo::startRun();
     ::dup2(savedIn, 0);
     ::dup2(savedOut, 1);
     if (::fchdir(here) != 0) std::abort();
