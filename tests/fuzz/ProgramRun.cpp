@@ -36,17 +36,19 @@ extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __stop___sa
 
 namespace {
 
-// Set in the child that runs the program.
-bool gInChild = false;
+// Set while the program runs: in the child that runs it, or in this
+// process's thread that runs it, for the length of the run (the fuzzer's
+// other threads keep their own, unset).
+thread_local bool gInChild = false;
 
 }  // namespace
 
 // The program waits between tries of a drive's spin-up that firmware
 // answers "in progress"; a fuzzed reply says so at will. The run does not
 // wait: this definition takes the place of the C library's for the
-// program built into the target. Only the child's sleep returns at once:
-// the fuzzer's own threads in the parent (its memory watch sleeps a second
-// between looks) wait as asked, else they spin and take a core.
+// program built into the target. Only the program's sleep returns at
+// once: the fuzzer's own threads (its memory watch sleeps a second between
+// looks) wait as asked, else they spin and take a core.
 extern "C" unsigned int sleep(unsigned int seconds) {
     if (gInChild) return 0;
     struct timespec want = {static_cast<time_t>(seconds), 0};
