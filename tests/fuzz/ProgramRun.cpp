@@ -15,15 +15,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CollectedTables.h"
 #include "AdpEventLogPo.h"
+#include "CollectedTables.h"
+#include "CommandTable.h"
 #include "CpControllerMgmt.h"
+#include "FuzzWorkDir.h"
 #include "ParserUtil.h"
 #include "RaidManager.h"
-#include "VxUtil.h"
-#include "CommandTable.h"
-#include "FuzzWorkDir.h"
 #include "SweepFiles.h"
+#include "VxUtil.h"
 
 int brevantMain(int argc, char** argv);
 
