@@ -149,3 +149,15 @@ void VXLOG_SET_FILE_NAME(string const& logFileName) {
 }
 
 FileLogger& VXLOG_GET_LOGGER() { return debugLog().logger; }
+
+void VXLOG_RESET_ALL() {
+    for (LogState* s : {&appLog(), &debugLog()}) {
+        const char* path = s == &appLog() ? kAppLogFile : kDebugLogFile;
+        s->logger.setLogFileName(string(path));
+        s->logger.setLogFileMode(FileLogger::kModeAppend);
+        s->logger.setLogLevel(LOG_LEVEL_DEBUG);
+        s->logger.setPrivateFile(kPrivateFiles);
+        s->option = LOG_OPTION_NORMAL;
+    }
+    FileLogger::resetRewrittenFiles();
+}

@@ -31,6 +31,16 @@ void VxPrint::setFileName(string const& printFileName) {
     privateFile_ = kDefaultPrivate && builtIn;
 }
 
+void VxPrint::reset() {
+    closeFile();
+    displayValue_ = kScreen | kFile;
+    pageBreakLineCount_ = 0;
+    curLine_ = 0;
+    setFileName(string(kDefaultPrintFile));
+    out_ = stdout;
+    in_ = stdin;
+}
+
 VxPrint* VxPrint::getInstance() {
     static OsVxPrint instance;
     return &instance;
