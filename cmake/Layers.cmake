@@ -66,8 +66,9 @@ set_property(GLOBAL PROPERTY BREVANT_LAYERS "")
 # of a listed directory belong to the Solaris variant only, files in a
 # "linux" subdirectory to the Linux build only: a choice between the two
 # platforms is made here, by the files built, not by #if in the sources.
-# The listed directories (and INCLUDES) are the layer's public header
-# folders; DEPS are the layers and libraries it uses.
+# The listed directories, their subdirectory of this build's platform and
+# INCLUDES are the layer's public header folders; DEPS are the layers and
+# libraries it uses.
 function(brevant_layer name)
   cmake_parse_arguments(L "" "" "DIRS;INCLUDES;DEPS" ${ARGN})
   set(srcs)
@@ -83,6 +84,7 @@ function(brevant_layer name)
     file(GLOB s CONFIGURE_DEPENDS ${abs}/*.cpp)
     list(APPEND srcs ${s})
     if(EXISTS ${abs}/${platform})
+      list(APPEND incs ${abs}/${platform})
       file(GLOB s CONFIGURE_DEPENDS ${abs}/${platform}/*.cpp)
       list(APPEND srcs ${s})
     endif()

@@ -40,3 +40,5 @@ void CursesProgressTerminal::stop() {
     std::fflush(stdout);
     KeyScreen::stop();
 }
+
+std::unique_ptr<ProgressTerminal> newLiveProgressTerminal() { return std::make_unique<CursesProgressTerminal>(); }
