@@ -29,6 +29,8 @@ struct HostPlatform {
     bool oemBanner;
     // Commands show live progress displays on the terminal.
     bool liveProgress;
+    // The directory of the host-wide controller locks.
+    const char* lockDir;
 };
 
 // The host this program is built for.

@@ -14,6 +14,7 @@ const HostPlatform kLinux = {
     false,            // guardsOsDrives
     false,            // oemBanner
     false,            // liveProgress
+    "/run/brevant",   // lockDir
 };
 }  // namespace
 

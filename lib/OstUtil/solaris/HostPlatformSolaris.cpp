@@ -13,6 +13,7 @@ const HostPlatform kSolaris = {
     true,                // guardsOsDrives
     true,                // oemBanner
     true,                // liveProgress
+    "/var/run/brevant",  // lockDir
 };
 }  // namespace
 
