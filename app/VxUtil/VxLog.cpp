@@ -140,11 +140,11 @@ FileLogger& VXLOG_GET_LOGGER() { return debugLog().logger; }
 
 void VXLOG_RESET_ALL() {
     for (LogState* s : {&appLog(), &debugLog()}) {
-        const char* path = s == &appLog() ? kAppLogFile : kDebugLogFile;
+        const char* path = s == &appLog() ? hostPlatform().appLogFile : hostPlatform().debugLogFile;
         s->logger.setLogFileName(string(path));
         s->logger.setLogFileMode(FileLogger::kModeAppend);
         s->logger.setLogLevel(LOG_LEVEL_DEBUG);
-        s->logger.setPrivateFile(kPrivateFiles);
+        s->logger.setPrivateFile(hostPlatform().privateLogFiles);
         s->option = LOG_OPTION_NORMAL;
     }
     FileLogger::resetRewrittenFiles();

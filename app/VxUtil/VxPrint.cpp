@@ -25,7 +25,7 @@ void VxPrint::reset() {
     displayValue_ = kScreen | kFile;
     pageBreakLineCount_ = 0;
     curLine_ = 0;
-    setFileName(string(kDefaultPrintFile));
+    setFileName(string(hostPlatform().printFile));
     out_ = stdout;
     in_ = stdin;
 }
