@@ -143,6 +143,22 @@ void SimStateStore::keepCopy() {
     k.machine = c.machine;
 }
 
+namespace {
+// The machine last saved while writes are held (holdWrites).
+bool gHoldWrites = false;
+Cache& heldCopy() {
+    static Cache h;
+    return h;
+}
+}  // namespace
+
+void SimStateStore::holdWrites(bool on) {
+    gHoldWrites = on;
+    heldCopy().valid = false;
+    heldCopy().machine = SimMachine();
+    if (!on) cache().valid = false;
+}
+
 bool SimStateStore::restoreCopy() {
     const Cache& k = keptCopy();
     if (!k.valid) return false;
@@ -228,6 +244,12 @@ bool SimStateStore::lockAndLoad(std::string& error) {
             remember(path_, generation, st);
             return true;
         }
+        const Cache& h = heldCopy();
+        if (gHoldWrites && sameFile(h, path_, st, generation)) {
+            c.machine = h.machine;
+            remember(path_, generation, st);
+            return true;
+        }
     }
     // Opened without blocking, so that a FIFO put in its place after the
     // check cannot hang the command; anything but a regular file is refused
@@ -285,13 +307,27 @@ bool SimStateStore::save(std::string& error) {
     c.valid = false;
     std::string text;
     try {
-        text = machineToJson(c.machine).dump(2) + "\n";
+        // Held, the text is only made to find what a real save would refuse.
+        text = machineToJson(c.machine).dump(gHoldWrites ? -1 : 2) + "\n";
     } catch (const nlohmann::json::exception& e) {
         // The file is left as it was rather than written half or wrong.
         error = "cannot write the state file " + path_ + " (" + e.what() + "); it was left unchanged";
         return false;
     }
     struct stat written;
+    if (gHoldWrites && locked_ && ::stat(path_.c_str(), &written) == 0 && S_ISREG(written.st_mode)) {
+        remember(path_, bumpGeneration(c.lockFd), written);
+        Cache& h = heldCopy();
+        h.valid = c.valid;
+        h.generation = c.generation;
+        h.path = c.path;
+        h.dev = c.dev;
+        h.ino = c.ino;
+        h.size = c.size;
+        h.mtime = c.mtime;
+        h.machine = c.machine;
+        return true;
+    }
     if (!writeAtomically(text, written, error)) return false;
     remember(path_, locked_ ? bumpGeneration(c.lockFd) : 0, written);
     return true;

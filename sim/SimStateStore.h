@@ -60,6 +60,15 @@ public:
     // is, a load takes the copy instead of reading the file.
     static void keepCopy();
     static bool restoreCopy();
+    // For the firmware fuzz target only, which runs many commands in one
+    // process with no other process at the file: while on, a save checks
+    // that the machine serializes (so it fails as a real save would) and
+    // bumps the save counter, but leaves the file unwritten and holds the
+    // saved machine in memory instead; a load takes that machine while the
+    // file and the counter are as the save left them. Turning it on or off
+    // drops what was held (and, off, the process's machine): the file is
+    // again all there is. Off by default; nothing else turns it on.
+    static void holdWrites(bool on);
 
     const std::string& path() const { return path_; }
     static std::string journalPath(const std::string& statePath) { return statePath + ".journal"; }

@@ -69,7 +69,12 @@ extern "C" __attribute__((visibility("default"))) void FuzzReplySetData(const st
 // Reads the state file ($TARNSIM_STATE) into the simulator's machine of this
 // process, as a command would; a child forked afterwards finds the machine
 // parsed and uses it while the file is unchanged. 1 when it was read.
+// From then on the simulator in this process holds its saves in memory
+// (SimStateStore::holdWrites): the runs are all in this process and
+// nothing else reads the file, so writing it would only cost time; each
+// run's first load takes the machine put back below.
 extern "C" __attribute__((visibility("default"))) int FuzzReplyLoadState() {
+    tarnsim::SimStateStore::holdWrites(true);
     tarnsim::SimStateStore store(tarnsim::SimStateStore::defaultPath());
     std::string error;
     if (!store.lockAndLoad(error)) return 0;
@@ -81,6 +86,7 @@ extern "C" __attribute__((visibility("default"))) int FuzzReplyLoadState() {
 // process's machine (the state file is again the one it came from); 1 when
 // there was one.
 extern "C" __attribute__((visibility("default"))) int FuzzReplyRestoreState() {
+    tarnsim::SimStateStore::holdWrites(true);
     return tarnsim::SimStateStore::restoreCopy() ? 1 : 0;
 }
 

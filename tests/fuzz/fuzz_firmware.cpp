@@ -2,7 +2,7 @@
 // first byte picks the command line from the fault sweep's table, the rest
 // feeds the reply library next to this target (FuzzReplyLibrary.cpp), which
 // answers every library packet and firmware command with it. The program
-// runs in this process (ProgramRun::runHere), some 150 runs a second
+// runs in this process (ProgramRun::runHere), some 200 runs a second
 // under the sanitizers, each from the same state file and machine.
 #include <cstddef>
 #include <cstdint>

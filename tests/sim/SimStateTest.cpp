@@ -317,3 +317,40 @@ TEST(SimState, AKeptCopyServesOnlyWhileTheFileIsTheOneItCameFrom) {
     SimStateStore::keepCopy();
     EXPECT_FALSE(SimStateStore::restoreCopy());
 }
+
+TEST(SimState, HeldSavesServeTheProcessAndLeaveTheFileAsItWas) {
+    SimDir dir;
+    using tarnsim::SimStateStore;
+    std::string error;
+    {
+        SimStateStore store(dir.state());
+        ASSERT_TRUE(store.lockAndLoad(error)) << error;
+    }
+    const std::string before = dir.read(dir.state());
+    SimStateStore::holdWrites(true);
+    {
+        SimStateStore store(dir.state());
+        ASSERT_TRUE(store.lockAndLoad(error)) << error;
+        store.machine().controllers.at(0).productName = "saved";
+        ASSERT_TRUE(store.save(error)) << error;
+        // Changed in memory only: a failed command's leftovers.
+        store.machine().controllers.at(0).productName = "changed in memory";
+    }
+    EXPECT_EQ(dir.read(dir.state()), before) << "a held save writes nothing";
+    SimStateStore::forgetCache();
+    {
+        SimStateStore store(dir.state());
+        ASSERT_TRUE(store.lockAndLoad(error)) << error;
+        EXPECT_EQ(store.machine().controllers.at(0).productName, "saved") << "the held save serves, not the change";
+        // A machine a real save refuses is refused held too.
+        store.machine().controllers.at(0).productName = "\xff\xfe";
+        EXPECT_FALSE(store.save(error));
+    }
+    SimStateStore::holdWrites(false);
+    {
+        SimStateStore store(dir.state());
+        ASSERT_TRUE(store.lockAndLoad(error)) << error;
+        EXPECT_NE(store.machine().controllers.at(0).productName, "saved") << "off, the file is all there is";
+    }
+    SimStateStore::forgetCache();
+}
