@@ -593,7 +593,7 @@ bool VdDataTdx::isDisablePIAllowed() {
 // Lists read from the firmware
 
 int VdDataTdx::getSscdTargetIdsList(_CV_LD_TARGETID_LIST** out) {
-    return TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetSscdList, targetByte(), out);
+    return TdxData::readTargetIdList<FwCmd::kLdGetSscdList>(controllerPtr_, targetByte(), out);
 }
 
 int VdDataTdx::getSnapshotRepoMapInfo(_CV_LD_TARGETID_LIST** out) {
@@ -601,7 +601,7 @@ int VdDataTdx::getSnapshotRepoMapInfo(_CV_LD_TARGETID_LIST** out) {
         return -1;
     }
     _CV_LD_TARGETID_LIST* list = nullptr;
-    int status = TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetSnapshotRepoMap, targetByte(), &list);
+    int status = TdxData::readTargetIdList<FwCmd::kLdGetSnapshotRepoMap>(controllerPtr_, targetByte(), &list);
     if (status != 0) {
         return status;
     }
@@ -688,7 +688,7 @@ int VdDataTdx::VdViewMirror(_CV_CONFIG_DATA** cvCfgDataPtrP) {
     if (cvCfgDataPtrP == nullptr) {
         return -1;
     }
-    return TdxData::readCfgData(controllerPtr_, FwCmd::kLdGetMirrorView, ldRef(), cvCfgDataPtrP, nullptr);
+    return TdxData::readCfgData<FwCmd::kLdGetMirrorView>(controllerPtr_, ldRef(), cvCfgDataPtrP, nullptr);
 }
 
 // ---------------------------------------------------------------------------
