@@ -6,6 +6,7 @@
 #include "AdpAllInOneLogParsedObject.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "FwCalls.h"
 #include "FwCommands.h"
 #include "HostFiles.h"
 #include "TermLogWalk.h"
@@ -50,10 +51,11 @@ int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
     if (r.pciInfoStatus != 0) std::memset(&r.pciInfo, 0, sizeof r.pciInfo);
 #endif
 
+    Controller* controller = fwController(cpController);
     std::memset(&r.bbuStatus, 0, sizeof r.bbuStatus);
-    r.bbuStatusStatus = sendFwCmd(cpController, FwCmd::kBbuGetStatus, &r.bbuStatus);
+    r.bbuStatusStatus = fw::read<FwCmd::kBbuGetStatus>(controller, r.bbuStatus);
     if (r.bbuStatusStatus != 0) std::memset(&r.bbuStatus, 0, sizeof r.bbuStatus);
-    r.ctrlInfoStatus = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &r.ctrlInfo);
+    r.ctrlInfoStatus = fw::read<FwCmd::kCtrlGetInfo>(controller, r.ctrlInfo);
     if (r.ctrlInfoStatus != 0) {
         std::memset(&r.ctrlInfo, 0, sizeof r.ctrlInfo);
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
@@ -61,10 +63,10 @@ int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
     }
     // A time that cannot be read shows as not set.
     std::memset(&r.ctrlTime, 0, sizeof r.ctrlTime);
-    r.ctrlTimeStatus = sendFwCmd(cpController, FwCmd::kCtrlGetTime, &r.ctrlTime);
+    r.ctrlTimeStatus = fw::read<FwCmd::kCtrlGetTime>(controller, r.ctrlTime);
     if (r.ctrlTimeStatus != 0) std::memset(&r.ctrlTime, 0, sizeof r.ctrlTime);
     std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
-    r.bbuDesignStatus = sendFwCmd(cpController, FwCmd::kBbuGetDesignInfo, &r.bbuDesign);
+    r.bbuDesignStatus = fw::read<FwCmd::kBbuGetDesignInfo>(controller, r.bbuDesign);
     if (r.bbuDesignStatus != 0) std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
     return 0;
 }

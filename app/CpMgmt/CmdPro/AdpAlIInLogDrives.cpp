@@ -7,10 +7,10 @@
 
 #include "AdpAlIInLogCp.h"
 #include "CpController.h"
+#include "FwCalls.h"
 #include "FwCommands.h"
 #include "PdListReader.h"
 #include "PdScsiTdx.h"
-#include "TdxDcmd.h"
 #include "PageWriter.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
@@ -159,7 +159,7 @@ int AdpAlIInLogCp::PrintPDInfo(CpController* cpController, std::uint8_t displayI
     for (std::uint32_t i = 0; i < count; ++i) {
         _CV_PD_INFO info;
         std::memset(&info, 0, sizeof info);
-        status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, list->entry(i)->deviceId, 0, 0, &info, 0);
+        status = fw::read<FwCmd::kPdGetInfo>(controller, info, {list->entry(i)->deviceId});
         if (status != 0) return status;
 
         Page::out("\nDevice Name:       ");

@@ -8,11 +8,11 @@
 #include "Array.h"
 #include "CpController.h"
 #include "DiskGroup.h"
+#include "FwCalls.h"
 #include "FwCommands.h"
 #include "PhysicalDevice.h"
 #include "RaidLists.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "VdId.h"
 #include "VirtualDisk.h"
 #include "PageWriter.h"
@@ -88,7 +88,7 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     _CV_LD_LIST list;
     std::memset(&list, 0, sizeof list);
-    int status = TdxDcmd::send(controller, FwCmd::kLdGetList, 0, 0, 0, &list, 0);
+    int status = fw::read<FwCmd::kLdGetList>(controller, list);
     if (status != 0) return status;
     const std::uint32_t count = (list.ldCount & 0xFFFFu) < kMaxLds ? (list.ldCount & 0xFFFFu) : kMaxLds;
 
@@ -110,7 +110,7 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
 
         _CV_LD_INFO info;
         std::memset(&info, 0, sizeof info);
-        status = TdxDcmd::send(controller, FwCmd::kLdGetInfo, targetId, 0, 0, &info, 0);
+        status = fw::read<FwCmd::kLdGetInfo>(controller, info, {targetId});
         if (status != 0) return status;
         const _CV_LD_PROPERTIES& props = info.ldConfig.properties;
         const _CV_LD_PARAMETERS& p = info.ldConfig.params;

@@ -11,11 +11,11 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CtrlInfoText.h"
+#include "FwCalls.h"
 #include "FwCommands.h"
 #include "PageWriter.h"
 #include "ParsedObject.h"
 #include "StrFunc.h"
-#include "TdxDcmd.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 #include "_CV_MFC_FEATURES.h"
@@ -615,18 +615,18 @@ int AdpAllInfoCp::findDelaySOD(const _CV_ENV_DATA& env) {
 
 int AdpAllInfoCp::read(Controller* controller, int displayId) {
     Blocks& b = blocks_;
-    b.mfcMfgStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcMfg, 0, 0, 0, &b.mfcMfg, 0);
+    b.mfcMfgStatus = fw::read<FwCmd::kCtrlGetMfcMfg>(controller, b.mfcMfg);
     if (b.mfcMfgStatus != 0) {
         PRINT_MESSAGE(0x36017, displayId, kOperation);
         std::memset(&b.mfcMfg, 0, sizeof b.mfcMfg);
     }
     // The environment texts are optional: a failed read keeps the defaults.
-    b.envDataStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetEnvData, 0, 0, 0, &b.envData, 0);
+    b.envDataStatus = fw::read<FwCmd::kCtrlGetEnvData>(controller, b.envData);
     b.delaySOD = findDelaySOD(b.envData);
 
     _CV_MFC_FEATURES features;
     std::memset(&features, 0, sizeof features);
-    b.oemStatus = TdxDcmd::sendPrivate(controller, FwCmd::kCtrlGetOemInfo, 0, 0, 0, &features, 0);
+    b.oemStatus = fw::read<FwCmd::kCtrlGetOemInfo>(controller, features);
     if (b.oemStatus == 0) {
         b.clusterDisable = features.clusterDisable;
         b.disableSAS = features.sasDisable;
@@ -635,7 +635,7 @@ int AdpAllInfoCp::read(Controller* controller, int displayId) {
         b.disableSAS = 0;
     }
 
-    b.mfcDefaultsStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcDefaults, 0, 0, 0, &b.mfcDefaults, 0);
+    b.mfcDefaultsStatus = fw::read<FwCmd::kCtrlGetMfcDefaults>(controller, b.mfcDefaults);
     if (b.mfcDefaultsStatus != 0) {
         std::memset(&b.mfcDefaults, 0, sizeof b.mfcDefaults);
         PRINT_MESSAGE(0x36017, displayId, kOperation);
@@ -643,18 +643,18 @@ int AdpAllInfoCp::read(Controller* controller, int displayId) {
     }
     b.mfcLength = b.mfcDefaults.length == 0 ? 64 : b.mfcDefaults.length;
 
-    b.biosDataStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetBios, 0, 0, 0, &b.biosData, 0);
+    b.biosDataStatus = fw::read<FwCmd::kCtrlGetBios>(controller, b.biosData);
     if (b.biosDataStatus != 0) return b.biosDataStatus;
 
-    b.ctrlInfoStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetInfo, 0, 0, 0, &b.ctrlInfo, 0);
+    b.ctrlInfoStatus = fw::read<FwCmd::kCtrlGetInfo>(controller, b.ctrlInfo);
     if (b.ctrlInfoStatus != 0) {
         std::memset(&b.ctrlInfo, 0, sizeof b.ctrlInfo);
         PRINT_MESSAGE(0x36017, displayId, kOperation);
         return b.ctrlInfoStatus;
     }
 
-    b.ctrlTimeStatus = TdxDcmd::send(controller, FwCmd::kCtrlGetTime, 0, 0, 0, &b.ctrlTime, 0);
-    b.mfcMfg2Status = TdxDcmd::send(controller, FwCmd::kCtrlGetMfcMfg2, 0, 0, 0, &b.mfcMfg2, 0);
+    b.ctrlTimeStatus = fw::read<FwCmd::kCtrlGetTime>(controller, b.ctrlTime);
+    b.mfcMfg2Status = fw::read<FwCmd::kCtrlGetMfcMfg2>(controller, b.mfcMfg2);
     return 0;
 }
 

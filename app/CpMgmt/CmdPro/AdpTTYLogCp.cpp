@@ -3,6 +3,7 @@
 #include "AdpTTYLogPo.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "FwCalls.h"
 #include "FwCommands.h"
 #include "TermLogWalk.h"
 #include "VxUtil.h"
@@ -44,32 +45,32 @@ int AdpTTYLogCp::process(CpController* cpController, ParsedObject* parsedObject)
 }
 
 int AdpTTYLogCp::handelSubop(CpController* cpController, int displayId, std::uint16_t suboption) {
-    std::uint32_t opcode = 0;
+    Controller* controller = fwController(cpController);
     const char* word = nullptr;
+    std::uint8_t setting = 0;
+    int status = 0;
     switch (suboption) {
         case AdpTTYLogPo::kClear:
-            opcode = FwCmd::kCtrlClearTtyLog;
+            status = fw::run<FwCmd::kCtrlClearTtyLog>(controller);
             break;
         case AdpTTYLogPo::kBbuOn:
-            opcode = FwCmd::kCtrlEnableTtyBbu;
             word = "ON";
+            status = fw::run<FwCmd::kCtrlEnableTtyBbu>(controller);
             break;
         case AdpTTYLogPo::kBbuOff:
-            opcode = FwCmd::kCtrlDisableTtyBbu;
             word = "OFF";
+            status = fw::run<FwCmd::kCtrlDisableTtyBbu>(controller);
             break;
         case AdpTTYLogPo::kBbuOffTemp:
-            opcode = FwCmd::kCtrlDisableTtyBbuThisBoot;
             word = "temporarily off for this boot";
+            status = fw::run<FwCmd::kCtrlDisableTtyBbuThisBoot>(controller);
             break;
         case AdpTTYLogPo::kBbuGet:
-            opcode = FwCmd::kCtrlGetTtyBbu;
+            status = fw::read<FwCmd::kCtrlGetTtyBbu>(controller, setting);
             break;
         default:
             return -1;
     }
-    std::uint8_t setting = 0;
-    const int status = sendFwCmd(cpController, opcode, opcode == FwCmd::kCtrlGetTtyBbu ? &setting : nullptr);
     if (status != 0) {
         PRINT_MESSAGE(0x3000A, displayId);
         return status;

@@ -39,10 +39,6 @@ Controller* CommandProcessor::fwController(CpController* cpController) {
     return cpController != nullptr ? cpController->getController() : nullptr;
 }
 
-int CommandProcessor::sendFwCmd(CpController* cpController, std::uint32_t opcode, void* buffer) {
-    return TdxDcmd::send(fwController(cpController), opcode, 0, 0, 0, buffer, 0);
-}
-
 int CommandProcessor::sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer,
                                     std::uint32_t length) {
     return TdxDcmd::sendDriver(fwController(cpController), opcode, 0, 0, 0, buffer, length);

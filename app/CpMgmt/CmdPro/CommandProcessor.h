@@ -52,15 +52,9 @@ public:
     // manager (0x30021).
     int validateEnclId(CpController* cpController, unsigned short* enclId);
 
-    // A firmware command whose opcode is chosen at run time (a command known
-    // when the code is written takes its typed call, FwCalls.h): one DCMD
-    // with the opcode, all mailbox words 0 and the opcode's own data length
-    // and direction, through TdxDcmd on the wrapper's controller. The
-    // firmware status, or -1 without a controller. The caller owns the
-    // buffer (none for a command without data) and clears it before a read.
-    static int sendFwCmd(CpController* cpController, std::uint32_t opcode, void* buffer);
-    // The same for a command of the driver itself (FwCmd::kDrv...): the
-    // driver's status, or -1 without a controller.
+    // A command of the driver itself (FwCmd::kDrv...), all mailbox words 0,
+    // through TdxDcmd on the wrapper's controller: the driver's status, or -1
+    // without a controller. The caller owns the buffer and clears it first.
     static int sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer, std::uint32_t length);
     // The wrapper's controller (null without a wrapper): what the typed
     // firmware calls (FwCalls.h) take.

@@ -19,6 +19,7 @@
 #include "apstring.h"
 #include "FileHandle.h"
 #include "FileIO.h"
+#include "FwCalls.h"
 #include "FwCommands.h"
 #include "HostFiles.h"
 #include "OstString.h"
@@ -29,7 +30,6 @@
 #include "ShowSummaryRead.h"
 #include "SummarySink.h"
 #include "StrFunc.h"
-#include "TdxDcmd.h"
 #include "TdxStat.h"
 #include "VxUtil.h"
 #include "_CV_ENCL_LIST.h"
@@ -251,16 +251,16 @@ int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter*
     Controller* controller = controllerOf(cpController);
 
     // Controller information, PCI information, manufacturing defaults.
-    int status = sendFwCmd(cpController, FwCmd::kCtrlGetInfo, &r.ctrlInfo);
+    int status = fw::read<FwCmd::kCtrlGetInfo>(controller, r.ctrlInfo);
     if (status != 0) {
         std::memset(&r.ctrlInfo, 0, sizeof r.ctrlInfo);
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
         return status;
     }
-    if (sendDriverCmd(cpController, FwCmd::kDrvGetPciInfo, &r.pciInfo, sizeof r.pciInfo) != 0) {
+    if (fw::read<FwCmd::kDrvGetPciInfo>(controller, r.pciInfo) != 0) {
         std::memset(&r.pciInfo, 0, sizeof r.pciInfo);
     }
-    status = sendFwCmd(cpController, FwCmd::kCtrlGetMfcDefaults, &r.mfcDefaults);
+    status = fw::read<FwCmd::kCtrlGetMfcDefaults>(controller, r.mfcDefaults);
     if (status != 0) {
         std::memset(&r.mfcDefaults, 0, sizeof r.mfcDefaults);
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
@@ -268,14 +268,14 @@ int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter*
     }
 
     // Battery: 0x22 means there is none, and its block is left out.
-    status = sendFwCmd(cpController, FwCmd::kBbuGetStatus, &r.bbuStatus);
+    status = fw::read<FwCmd::kBbuGetStatus>(controller, r.bbuStatus);
     if (status == TDX_STAT_NO_HW_PRESENT) {
         std::memset(&r.bbuStatus, 0, sizeof r.bbuStatus);
         r.battery = false;
     } else if (status != 0) {
         PRINT_MESSAGE(0x1, "Failed to get BBU Information\n");
         return status;
-    } else if (sendFwCmd(cpController, FwCmd::kBbuGetDesignInfo, &r.bbuDesign) != 0) {
+    } else if (fw::read<FwCmd::kBbuGetDesignInfo>(controller, r.bbuDesign) != 0) {
         std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
     }
 
@@ -287,7 +287,7 @@ int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter*
     for (std::uint32_t i = 0; i < r.pdCount; ++i) {
         _CV_PD_INFO info;
         std::memset(&info, 0, sizeof info);
-        status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, pdList->entry(i)->deviceId, 0, 0, &info, 0);
+        status = fw::read<FwCmd::kPdGetInfo>(controller, info, {pdList->entry(i)->deviceId});
         if (status != 0) return status;
         if (info.fwState == 1 || info.fwState == 16 || info.fwState == 17) r.drivesOk = false;
     }
@@ -310,7 +310,7 @@ int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter*
         PRINT_MESSAGE(0x14, "Enclosure list");
         return -1;
     }
-    status = sendFwCmd(cpController, FwCmd::kEnclGetList, r.enclList.get());
+    status = fw::read<FwCmd::kEnclGetList>(controller, *r.enclList);
     if (status != 0) {
         PRINT_MESSAGE(0x36008);
         return status;
@@ -321,7 +321,7 @@ int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter*
     }
 
     // Logical drives.
-    status = sendFwCmd(cpController, FwCmd::kLdGetList, &r.ldList);
+    status = fw::read<FwCmd::kLdGetList>(controller, r.ldList);
     if (status != 0) return status;
     // Only records received are counted: the reply does not say how much
     // came back, and a slot the firmware did not fill stays zero, which no
@@ -343,7 +343,7 @@ void ShowSummaryCp::readDetails(CpController* cpController, RaidManager* rm, Ada
         r.enclosures.emplace_back();
         ShowSummaryRead::Enclosure& e = r.enclosures.back();
         e.encl = &encl;
-        e.status = TdxDcmd::send(controller, FwCmd::kPdGetInfo, encl.deviceId, 0, 0, &e.info, 0);
+        e.status = fw::read<FwCmd::kPdGetInfo>(controller, e.info, {encl.deviceId});
         if (e.status != 0) return;
     }
 
@@ -353,7 +353,7 @@ void ShowSummaryCp::readDetails(CpController* cpController, RaidManager* rm, Ada
         r.drives.emplace_back();
         ShowSummaryRead::Drive& d = r.drives.back();
         d.deviceId = pdList->entry(i)->deviceId;
-        d.infoStatus = TdxDcmd::send(controller, FwCmd::kPdGetInfo, d.deviceId, 0, 0, &d.info, 0);
+        d.infoStatus = fw::read<FwCmd::kPdGetInfo>(controller, d.info, {d.deviceId});
         if (d.infoStatus != 0) return;
         d.pd = rm->getPd(d.deviceId);
         if (d.pd == nullptr) return;
@@ -367,7 +367,7 @@ void ShowSummaryCp::readDetails(CpController* cpController, RaidManager* rm, Ada
             d.pd->getEnclosureConnectorLocation(&d.location);
             d.pd->getEnclosurePosition(&d.position);
         } else {
-            d.connectorsStatus = sendFwCmd(cpController, FwCmd::kSasGetConnectors, &d.connectors);
+            d.connectorsStatus = fw::read<FwCmd::kSasGetConnectors>(controller, d.connectors);
             if (d.connectorsStatus != 0) return;
         }
         if (d.pd->getProgress(&d.progress) != 0) std::memset(&d.progress, 0, sizeof d.progress);
@@ -378,7 +378,7 @@ void ShowSummaryCp::readDetails(CpController* cpController, RaidManager* rm, Ada
         r.lds.emplace_back();
         ShowSummaryRead::Ld& ld = r.lds.back();
         ld.targetId = r.ldList.ldList[i].ref.targetId;
-        ld.status = TdxDcmd::send(controller, FwCmd::kLdGetInfo, ld.targetId, 0, 0, &ld.info, 0);
+        ld.status = fw::read<FwCmd::kLdGetInfo>(controller, ld.info, {ld.targetId});
         if (ld.status != 0) return;
         ld.blockSize = ldBlockSize(rm, ld.targetId);
         U8 snapshot = 0;

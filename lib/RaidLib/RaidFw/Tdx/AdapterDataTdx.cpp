@@ -10,7 +10,6 @@
 #include "TdxData.h"
 #include "TdxDataProvider.h"
 #include "FwCalls.h"
-#include "TdxDcmd.h"
 #include "TdxRecord.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
@@ -54,9 +53,10 @@ int AdapterDataTdx::getMFCdata() {
 
 namespace {
 
-// The same first-use read for a block kept as raw bytes.
-int loadRaw(Controller* controller, std::unique_ptr<std::uint8_t[]>& block, std::uint32_t opcode, std::uint32_t length,
-            bool zeroFirst) {
+// The same first-use read for a block kept as raw bytes (the row's length).
+template <std::uint32_t Opcode>
+int loadRaw(Controller* controller, std::unique_ptr<std::uint8_t[]>& block, bool zeroFirst) {
+    constexpr std::uint32_t length = fw::Row<Opcode>::kLength;
     if (block != nullptr) {
         return 0;
     }
@@ -67,7 +67,7 @@ int loadRaw(Controller* controller, std::unique_ptr<std::uint8_t[]>& block, std:
     if (zeroFirst) {
         std::memset(fresh.get(), 0, length);
     }
-    int status = TdxDcmd::send(controller, opcode, 0, 0, 0, fresh.get(), length);
+    int status = fw::read<Opcode>(controller, fw::bytes<Opcode>(fresh.get()));
     if (status != 0) {
         return status;
     }
@@ -77,24 +77,20 @@ int loadRaw(Controller* controller, std::unique_ptr<std::uint8_t[]>& block, std:
 
 }  // namespace
 
-int AdapterDataTdx::getPrProperties() {
-    return loadRaw(controllerPtr_, cvPrProp_, FwCmd::kCtrlGetPrProp, kPrPropertiesLength, false);
-}
+int AdapterDataTdx::getPrProperties() { return loadRaw<FwCmd::kCtrlGetPrProp>(controllerPtr_, cvPrProp_, false); }
 
 int AdapterDataTdx::getCcScProperties() {
-    return loadRaw(controllerPtr_, cvCcScProp_, FwCmd::kCtrlGetCcSchedProp, kCcSchedulePropertiesLength, false);
+    return loadRaw<FwCmd::kCtrlGetCcSchedProp>(controllerPtr_, cvCcScProp_, false);
 }
 
-int AdapterDataTdx::getMuxInfo() {
-    return loadRaw(controllerPtr_, cvMuxListPtr_, FwCmd::kSasGetMuxInfo, kMuxListLength, true);
-}
+int AdapterDataTdx::getMuxInfo() { return loadRaw<FwCmd::kSasGetMuxInfo>(controllerPtr_, cvMuxListPtr_, true); }
 
 int AdapterDataTdx::getConnectors() {
-    return loadRaw(controllerPtr_, cvConnectorsPtr_, FwCmd::kSasGetConnectors, kConnectorsLength, true);
+    return loadRaw<FwCmd::kSasGetConnectors>(controllerPtr_, cvConnectorsPtr_, true);
 }
 
 int AdapterDataTdx::getAllPhyConnections() {
-    return loadRaw(controllerPtr_, cvPhy_, FwCmd::kSasGetPhyConnections, kPhyConnectionsLength, true);
+    return loadRaw<FwCmd::kSasGetPhyConnections>(controllerPtr_, cvPhy_, true);
 }
 
 int AdapterDataTdx::beginMuxModeUpdate() { return getMuxInfo(); }
@@ -107,7 +103,8 @@ int AdapterDataTdx::endMuxModeUpdate() {
         return 0;
     }
     cvMuxPropertiesChanged_ = false;
-    return TdxDcmd::send(controllerPtr_, FwCmd::kSasSetMuxInfo, 0, 0, 0, cvMuxListPtr_.get(), kMuxListLength);
+    static_assert(kMuxListLength == FwCmd::lengthOf(FwCmd::kSasSetMuxInfo), "the list goes back whole");
+    return fw::write<FwCmd::kSasSetMuxInfo>(controllerPtr_, fw::bytes<FwCmd::kSasSetMuxInfo>(cvMuxListPtr_.get()));
 }
 
 int AdapterDataTdx::getConfigAllowedOps() {

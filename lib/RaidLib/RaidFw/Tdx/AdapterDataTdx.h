@@ -145,8 +145,10 @@ private:
     // Drive-security keys (AdapterDataTdxKeys.cpp).
 private:
     // A key block of the escrow form with the key (none: all zero).
-    int sendKeyFromEscrow(std::uint32_t opcode, std::uint32_t w0, const string* securityKey);
-    int readKeyText(std::uint32_t opcode, std::uint32_t w0, string& text);
+    template <std::uint32_t Opcode>
+    int sendKeyFromEscrow(std::uint32_t w0, const string* securityKey);
+    template <std::uint32_t Opcode>
+    int readKeyText(std::uint32_t w0, string& text);
 };
 
 #endif

@@ -9,7 +9,6 @@
 #include "FwCommands.h"
 #include "SecretText.h"
 #include "FwCalls.h"
-#include "TdxDcmd.h"
 #include "_CV_CTRL_LOCK_KEY.h"
 
 namespace {
@@ -44,9 +43,9 @@ bool copyPassPhrase(_CV_CTRL_LOCK_KEY_PASSPHRASE& field, const string& text) {
 }
 
 // The block is sent, then wiped whatever the outcome.
-template <class Block>
-int sendWiped(Controller* controller, std::uint32_t opcode, std::uint32_t w0, Block& block, bool filled) {
-    const int status = filled ? TdxDcmd::send(controller, opcode, w0, 0, 0, &block, sizeof block) : -1;
+template <std::uint32_t Opcode, class Block>
+int sendWiped(Controller* controller, std::uint32_t w0, Block& block, bool filled) {
+    const int status = filled ? fw::write<Opcode>(controller, block, {w0}) : -1;
     wipeBytes(&block, sizeof block);
     return status;
 }
@@ -62,43 +61,45 @@ int AdapterDataTdx::createLockKey(string& securityKey, string& passPhrase, strin
     std::memset(&block, 0, sizeof block);
     const bool filled = copyPassPhrase(block.lockKeyPassPhrase, securityKey) &&
                         copyPassPhrase(block.secretKey, passPhrase) && fillField(block.keyId, sizeof block.keyId, keyId);
-    return sendWiped(controllerPtr_, FwCmd::kCtrlCreateLockKey, static_cast<std::uint32_t>(mode) & 0xFFu, block,
-                     filled);
+    return sendWiped<FwCmd::kCtrlCreateLockKey>(controllerPtr_, static_cast<std::uint32_t>(mode) & 0xFFu, block,
+                                                filled);
 }
 
 int AdapterDataTdx::createLockKeyUseEKMS(int mode) {
     _CV_CTRL_LOCK_KEY_PARAMS block;
     std::memset(&block, 0, sizeof block);
-    return sendWiped(controllerPtr_, FwCmd::kCtrlCreateLockKey, static_cast<std::uint32_t>(mode) & 0xFFu, block, true);
+    return sendWiped<FwCmd::kCtrlCreateLockKey>(controllerPtr_, static_cast<std::uint32_t>(mode) & 0xFFu, block, true);
 }
 
-int AdapterDataTdx::sendKeyFromEscrow(std::uint32_t opcode, std::uint32_t w0, const string* securityKey) {
+template <std::uint32_t Opcode>
+int AdapterDataTdx::sendKeyFromEscrow(std::uint32_t w0, const string* securityKey) {
     _CV_CTRL_LOCK_KEY_FROM_ESCROW block;
     std::memset(&block, 0, sizeof block);
     const bool filled = securityKey == nullptr || copyPassPhrase(block.lockKeyPassPhrase, *securityKey);
-    return sendWiped(controllerPtr_, opcode, w0, block, filled);
+    return sendWiped<Opcode>(controllerPtr_, w0, block, filled);
 }
 
 int AdapterDataTdx::rekeyLock(string& securityKey) {
-    return sendKeyFromEscrow(FwCmd::kCtrlRekeyLockKey, 0, &securityKey);
+    return sendKeyFromEscrow<FwCmd::kCtrlRekeyLockKey>(0, &securityKey);
 }
 
-int AdapterDataTdx::RekeyLockKeyinEKMS() { return sendKeyFromEscrow(FwCmd::kCtrlRekeyLockKey, 0, nullptr); }
+int AdapterDataTdx::RekeyLockKeyinEKMS() { return sendKeyFromEscrow<FwCmd::kCtrlRekeyLockKey>(0, nullptr); }
 
 int AdapterDataTdx::lockKeyFromEscrow(string& securityKey) {
-    return sendKeyFromEscrow(FwCmd::kCtrlEscrowLockKey, 0, &securityKey);
+    return sendKeyFromEscrow<FwCmd::kCtrlEscrowLockKey>(0, &securityKey);
 }
 
 int AdapterDataTdx::verifyLockKey(string& securityKey, int mode) {
-    return sendKeyFromEscrow(FwCmd::kCtrlVerifyLockKey, static_cast<std::uint32_t>(mode) & 0xFFu, &securityKey);
+    return sendKeyFromEscrow<FwCmd::kCtrlVerifyLockKey>(static_cast<std::uint32_t>(mode) & 0xFFu, &securityKey);
 }
 
 int AdapterDataTdx::destroyLockKey() { return fw::run<FwCmd::kCtrlDestroyLockKey>(controllerPtr_); }
 
-int AdapterDataTdx::readKeyText(std::uint32_t opcode, std::uint32_t w0, string& text) {
+template <std::uint32_t Opcode>
+int AdapterDataTdx::readKeyText(std::uint32_t w0, string& text) {
     _CV_CTRL_LOCK_KEY_TEXT block;
     std::memset(&block, 0, sizeof block);
-    const int status = TdxDcmd::send(controllerPtr_, opcode, w0, 0, 0, &block, sizeof block);
+    const int status = fw::read<Opcode>(controllerPtr_, block, {w0});
     if (status == 0) {
         // The reply fills its field, with no NUL when the text takes all of
         // it: the text ends at the field's end.
@@ -113,17 +114,17 @@ int AdapterDataTdx::readKeyText(std::uint32_t opcode, std::uint32_t w0, string& 
     return status;
 }
 
-int AdapterDataTdx::getKeyID(string& keyId) { return readKeyText(FwCmd::kCtrlGetLockKeyId, kControllerKeyId, keyId); }
+int AdapterDataTdx::getKeyID(string& keyId) { return readKeyText<FwCmd::kCtrlGetLockKeyId>(kControllerKeyId, keyId); }
 
 int AdapterDataTdx::getSuggestedSecurityKey(string& key) {
-    return readKeyText(FwCmd::kCtrlGetSuggestedLockKey, 0, key);
+    return readKeyText<FwCmd::kCtrlGetSuggestedLockKey>(0, key);
 }
 
 int AdapterDataTdx::setKeyID(string& keyId) {
     _CV_CTRL_LOCK_KEY_TEXT block;
     std::memset(&block, 0, sizeof block);
     const bool filled = fillField(block.text, sizeof block.text, keyId);
-    return sendWiped(controllerPtr_, FwCmd::kCtrlSetLockKeyId, kControllerKeyId, block, filled);
+    return sendWiped<FwCmd::kCtrlSetLockKeyId>(controllerPtr_, kControllerKeyId, block, filled);
 }
 
 int AdapterDataTdx::isPassPhraseError(bool* error) {

@@ -154,12 +154,20 @@ int AdapterDataTdx::getalarmState(U8* state) {
 }
 
 int AdapterDataTdx::setalarmState(U8 state) {
-    static const std::uint32_t kAlarmCommands[] = {FwCmd::kCtrlDisableAlarm, FwCmd::kCtrlEnableAlarm,
-                                                   FwCmd::kCtrlSilenceAlarm};
-    if (state >= sizeof kAlarmCommands / sizeof kAlarmCommands[0]) {
-        return -1;
+    int status = -1;
+    switch (state) {
+        case 0:
+            status = fw::run<FwCmd::kCtrlDisableAlarm>(controllerPtr_);
+            break;
+        case 1:
+            status = fw::run<FwCmd::kCtrlEnableAlarm>(controllerPtr_);
+            break;
+        case 2:
+            status = fw::run<FwCmd::kCtrlSilenceAlarm>(controllerPtr_);
+            break;
+        default:
+            return -1;
     }
-    int status = TdxDcmd::send(controllerPtr_, kAlarmCommands[state], 0, 0, 0, nullptr, 0);
     if (status == 0 && state <= 1 && cvCtrlPropPtr_ != nullptr) {
         cvCtrlPropPtr_->alarmEnable = state;
     }

@@ -11,7 +11,6 @@
 #include "AdapterDataTdx.h"
 #include "FwCommands.h"
 #include "FwCalls.h"
-#include "TdxDcmd.h"
 #include "TdxStat.h"
 #include "_CV_CC_SCHEDULE_PROPERTIES.h"
 #include "_CV_PR_PROPERTIES.h"
@@ -140,16 +139,14 @@ namespace {
 // block goes back whole and a reply does not say how much of it came: it
 // is read a second time, and a block the two reads do not agree on is not
 // written back over the controller's.
-template <class Record, class Change, class Send>
-int writeThrough(int loadStatus, std::uint8_t* block, Controller* controller, std::uint32_t get, Change change,
-                 Send send) {
+template <std::uint32_t Get, class Record, class Change, class Send>
+int writeThrough(int loadStatus, std::uint8_t* block, Controller* controller, Change change, Send send) {
     if (loadStatus != 0) {
         return -1;
     }
     Record again;
     std::memset(&again, 0, sizeof again);
-    if (TdxDcmd::send(controller, get, 0, 0, 0, &again, sizeof again) != 0 ||
-        std::memcmp(&again, block, sizeof again) != 0) {
+    if (fw::read<Get>(controller, again) != 0 || std::memcmp(&again, block, sizeof again) != 0) {
         return -1;
     }
     Record r;
@@ -164,9 +161,10 @@ int writeThrough(int loadStatus, std::uint8_t* block, Controller* controller, st
 template <class Change>
 int AdapterDataTdx::writePr(Change change) {
     const int loaded = getPrProperties();
-    return writeThrough<_CV_PR_PROPERTIES>(loaded, cvPrProp_.get(), controllerPtr_, FwCmd::kCtrlGetPrProp, change, [this] {
-        return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetPrProp, 0, 0, 0, cvPrProp_.get(), kPrPropertiesLength);
-    });
+    return writeThrough<FwCmd::kCtrlGetPrProp, _CV_PR_PROPERTIES>(
+        loaded, cvPrProp_.get(), controllerPtr_, change, [this] {
+            return fw::write<FwCmd::kCtrlSetPrProp>(controllerPtr_, fw::bytes<FwCmd::kCtrlSetPrProp>(cvPrProp_.get()));
+        });
 }
 
 int AdapterDataTdx::setPrMode(U8 mode) {
@@ -271,8 +269,8 @@ int AdapterDataTdx::setCcScProperties() {
     if (cvCcScProp_ == nullptr) {
         return 1;
     }
-    return TdxDcmd::send(controllerPtr_, FwCmd::kCtrlSetCcSchedProp, 0, 0, 0, cvCcScProp_.get(),
-                         kCcSchedulePropertiesLength);
+    return fw::write<FwCmd::kCtrlSetCcSchedProp>(controllerPtr_,
+                                                 fw::bytes<FwCmd::kCtrlSetCcSchedProp>(cvCcScProp_.get()));
 }
 
 int AdapterDataTdx::getCcScStatus(_CV_CC_SCHEDULE_STATUS* status) {
@@ -286,9 +284,8 @@ int AdapterDataTdx::getCcScStatus(_CV_CC_SCHEDULE_STATUS* status) {
 template <class Change>
 int AdapterDataTdx::writeCcSchedule(Change change) {
     const int loaded = getCcScProperties();
-    return writeThrough<_CV_CC_SCHEDULE_PROPERTIES>(loaded, cvCcScProp_.get(), controllerPtr_,
-                                                    FwCmd::kCtrlGetCcSchedProp, change,
-                                                    [this] { return setCcScProperties(); });
+    return writeThrough<FwCmd::kCtrlGetCcSchedProp, _CV_CC_SCHEDULE_PROPERTIES>(
+        loaded, cvCcScProp_.get(), controllerPtr_, change, [this] { return setCcScProperties(); });
 }
 
 int AdapterDataTdx::setCcSchedMode(U8 mode, const ArrayList<U16>* excluded, const tm* start, U32 execDelay) {

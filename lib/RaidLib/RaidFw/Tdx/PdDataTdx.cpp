@@ -14,7 +14,6 @@
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "FwCalls.h"
-#include "TdxDcmd.h"
 #include "TdxRecord.h"
 #include "TdxStat.h"
 #include "_CV_CTRL_INFO.h"
@@ -199,11 +198,13 @@ int PdDataTdx::spinDown() { return -1; }
 // ---------------------------------------------------------------------------
 // Drive commands
 
-int PdDataTdx::startPdOperations(std::uint32_t pdDcmdOpCode, DCMD_MBOX mbox) {
-    return TdxDcmd::send(controllerPtr_, pdDcmdOpCode, mbox.w[0], mbox.w[1], mbox.w[2], nullptr, 0);
+template <std::uint32_t Opcode>
+int PdDataTdx::startPdOperations(DCMD_MBOX mbox) {
+    return fw::run<Opcode>(controllerPtr_, {mbox.w[0], mbox.w[1], mbox.w[2]});
 }
 
-int PdDataTdx::refCommand(std::uint32_t opcode, std::uint32_t w1) {
+template <std::uint32_t Opcode>
+int PdDataTdx::refCommand(std::uint32_t w1) {
     int status = getCvPdInfo();
     if (status != 0) {
         return status;
@@ -212,10 +213,11 @@ int PdDataTdx::refCommand(std::uint32_t opcode, std::uint32_t w1) {
     std::memset(&mbox, 0, sizeof mbox);
     mbox.w[0] = cvPdInfoPtr_->ref.ref();
     mbox.w[1] = w1;
-    return startPdOperations(opcode, mbox);
+    return startPdOperations<Opcode>(mbox);
 }
 
-int PdDataTdx::deviceIdCommand(std::uint32_t opcode, std::uint16_t s1) {
+template <std::uint32_t Opcode>
+int PdDataTdx::deviceIdCommand(std::uint16_t s1) {
     int status = getCvPdInfo();
     if (status != 0) {
         return status;
@@ -223,7 +225,7 @@ int PdDataTdx::deviceIdCommand(std::uint32_t opcode, std::uint16_t s1) {
     DCMD_MBOX mbox;
     std::memset(&mbox, 0, sizeof mbox);
     mbox.w[0] = static_cast<std::uint32_t>(cvPdInfoPtr_->ref.deviceId) | (static_cast<std::uint32_t>(s1) << 16);
-    return startPdOperations(opcode, mbox);
+    return startPdOperations<Opcode>(mbox);
 }
 
 int PdDataTdx::setState(U8 pdState) {
@@ -234,7 +236,7 @@ int PdDataTdx::setState(U8 pdState) {
     if (cvPdInfoPtr_->fwState == pdState) {
         return -1;
     }
-    status = refCommand(FwCmd::kPdSetState, pdState);
+    status = refCommand<FwCmd::kPdSetState>(pdState);
     if (status == 0) {
         cvPdInfoPtr_->fwState = pdState;
         return 0;
@@ -242,26 +244,27 @@ int PdDataTdx::setState(U8 pdState) {
     return status == static_cast<int>(TDX_STAT_PD_MAX_UNCONFIGURED) ? status : -1;
 }
 
-int PdDataTdx::startRebuild() { return refCommand(FwCmd::kPdStartRebuild, 0); }
-int PdDataTdx::abortRebuild() { return refCommand(FwCmd::kPdAbortRebuild, 0); }
-int PdDataTdx::startClear() { return refCommand(FwCmd::kPdStartClear, 0); }
-int PdDataTdx::abortClear() { return refCommand(FwCmd::kPdAbortClear, 0); }
-int PdDataTdx::startLocate(U16 noOfSeconds) { return deviceIdCommand(FwCmd::kPdStartLocate, noOfSeconds); }
-int PdDataTdx::stopLocate() { return deviceIdCommand(FwCmd::kPdStopLocate, 0); }
-int PdDataTdx::markMissing() { return refCommand(FwCmd::kPdMarkMissing, 0); }
-int PdDataTdx::prepareForRemoval() { return refCommand(FwCmd::kPdPrepareRemoval, 0); }
-int PdDataTdx::undoPrepareForRemoval() { return refCommand(FwCmd::kPdUndoPrepareRemoval, 0); }
-int PdDataTdx::abortCopyBack() { return refCommand(FwCmd::kPdAbortCopyback, 0); }
-int PdDataTdx::pdReprovision() { return refCommand(FwCmd::kPdReprovision, 0); }
-int PdDataTdx::RecoverLocked() { return refCommand(FwCmd::kPdRecoverLocked, 0); }
-int PdDataTdx::removeHsp() { return refCommand(FwCmd::kCfgRemoveHotSpare, 0); }
-int PdDataTdx::stopSecureErase() { return refCommand(FwCmd::kPdStopSecureErase, 0); }
-int PdDataTdx::suspendRebuild() { return suspendResume(FwCmd::kPdSuspendResumeRebuild, 0); }
-int PdDataTdx::resumeRebuild() { return suspendResume(FwCmd::kPdSuspendResumeRebuild, 1); }
-int PdDataTdx::suspendCopyBack() { return suspendResume(FwCmd::kPdSuspendResumeCopyback, 0); }
-int PdDataTdx::resumeCopyBack() { return suspendResume(FwCmd::kPdSuspendResumeCopyback, 1); }
+int PdDataTdx::startRebuild() { return refCommand<FwCmd::kPdStartRebuild>(0); }
+int PdDataTdx::abortRebuild() { return refCommand<FwCmd::kPdAbortRebuild>(0); }
+int PdDataTdx::startClear() { return refCommand<FwCmd::kPdStartClear>(0); }
+int PdDataTdx::abortClear() { return refCommand<FwCmd::kPdAbortClear>(0); }
+int PdDataTdx::startLocate(U16 noOfSeconds) { return deviceIdCommand<FwCmd::kPdStartLocate>(noOfSeconds); }
+int PdDataTdx::stopLocate() { return deviceIdCommand<FwCmd::kPdStopLocate>(0); }
+int PdDataTdx::markMissing() { return refCommand<FwCmd::kPdMarkMissing>(0); }
+int PdDataTdx::prepareForRemoval() { return refCommand<FwCmd::kPdPrepareRemoval>(0); }
+int PdDataTdx::undoPrepareForRemoval() { return refCommand<FwCmd::kPdUndoPrepareRemoval>(0); }
+int PdDataTdx::abortCopyBack() { return refCommand<FwCmd::kPdAbortCopyback>(0); }
+int PdDataTdx::pdReprovision() { return refCommand<FwCmd::kPdReprovision>(0); }
+int PdDataTdx::RecoverLocked() { return refCommand<FwCmd::kPdRecoverLocked>(0); }
+int PdDataTdx::removeHsp() { return refCommand<FwCmd::kCfgRemoveHotSpare>(0); }
+int PdDataTdx::stopSecureErase() { return refCommand<FwCmd::kPdStopSecureErase>(0); }
+int PdDataTdx::suspendRebuild() { return suspendResume<FwCmd::kPdSuspendResumeRebuild>(0); }
+int PdDataTdx::resumeRebuild() { return suspendResume<FwCmd::kPdSuspendResumeRebuild>(1); }
+int PdDataTdx::suspendCopyBack() { return suspendResume<FwCmd::kPdSuspendResumeCopyback>(0); }
+int PdDataTdx::resumeCopyBack() { return suspendResume<FwCmd::kPdSuspendResumeCopyback>(1); }
 
-int PdDataTdx::suspendResume(std::uint32_t opcode, U8 resume) {
+template <std::uint32_t Opcode>
+int PdDataTdx::suspendResume(U8 resume) {
     U32 ref = 0;
     int status = getCvPdRef(&ref);
     if (status != 0) {
@@ -271,7 +274,7 @@ int PdDataTdx::suspendResume(std::uint32_t opcode, U8 resume) {
     std::memset(&mbox, 0, sizeof mbox);
     mbox.w[0] = ref;
     mbox.w[1] = resume;
-    return startPdOperations(opcode, mbox);
+    return startPdOperations<Opcode>(mbox);
 }
 
 int PdDataTdx::startSecureErase(U8 eraseType, U8 erasePatternA, U8 erasePatternB) {
@@ -279,7 +282,7 @@ int PdDataTdx::startSecureErase(U8 eraseType, U8 erasePatternA, U8 erasePatternB
     U8 b = erasePatternB != 0 ? erasePatternB : 0x55;
     std::uint32_t w1 = static_cast<std::uint32_t>(eraseType) | (static_cast<std::uint32_t>(a) << 8) |
                        (static_cast<std::uint32_t>(b) << 16);
-    return refCommand(FwCmd::kPdStartSecureErase, w1);
+    return refCommand<FwCmd::kPdStartSecureErase>(w1);
 }
 
 int PdDataTdx::startCopyBack(PhysicalDevice* destination) {
@@ -299,7 +302,7 @@ int PdDataTdx::startCopyBack(PhysicalDevice* destination) {
     std::memset(&mbox, 0, sizeof mbox);
     mbox.w[0] = destinationRef;
     mbox.w[1] = cvPdInfoPtr_->ref.ref();
-    return startPdOperations(FwCmd::kPdStartCopyback, mbox);
+    return startPdOperations<FwCmd::kPdStartCopyback>(mbox);
 }
 
 int PdDataTdx::getKeyID(string& keyId) {

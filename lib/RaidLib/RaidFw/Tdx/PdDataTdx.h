@@ -31,7 +31,8 @@ public:
     PdIdTdx* getPdIdTdx() const { return pdIdTdxPtr_; }
 
     // A DCMD without data; the firmware status unchanged.
-    int startPdOperations(std::uint32_t pdDcmdOpCode, DCMD_MBOX mbox);
+    template <std::uint32_t Opcode>
+    int startPdOperations(DCMD_MBOX mbox);
     // Whether the firmware validates drive operations; when it does, the
     // drive's allowed-operations word is fetched afresh into pdAllowedOps_.
     int doesFWSupportPdValidation(bool* val);
@@ -49,9 +50,12 @@ public:
 private:
     // Drive commands without data naming the drive by its reference
     // (`w1` as mailbox word 1) or by its device id (with `s1` beside it).
-    int refCommand(std::uint32_t opcode, std::uint32_t w1);
-    int deviceIdCommand(std::uint32_t opcode, std::uint16_t s1);
-    int suspendResume(std::uint32_t opcode, U8 resume);
+    template <std::uint32_t Opcode>
+    int refCommand(std::uint32_t w1);
+    template <std::uint32_t Opcode>
+    int deviceIdCommand(std::uint16_t s1);
+    template <std::uint32_t Opcode>
+    int suspendResume(U8 resume);
     // An isPdValidTo answer: true without validation, else the word's bit.
     int validated(unsigned bit, bool* allowed);
     bool secureEraseAllowed(unsigned bit);

@@ -1151,11 +1151,11 @@ int RmDataTdx::getViewList(_CV_LD_VIEW_LIST** out) {
 }
 
 int RmDataTdx::getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out) {
-    return TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetTargetIdList, kPinnedIdsQuery, out);
+    return TdxData::readTargetIdList<FwCmd::kLdGetTargetIdList>(controllerPtr_, kPinnedIdsQuery, out);
 }
 
 int RmDataTdx::getSscdTargetIdsList(_CV_LD_TARGETID_LIST** out, U8 targetId) {
-    return TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetSscdList, targetId, out);
+    return TdxData::readTargetIdList<FwCmd::kLdGetSscdList>(controllerPtr_, targetId, out);
 }
 
 int RmDataTdx::setSscdTargetIdsList(U8 targetId, bool enable) {

@@ -15,7 +15,6 @@
 #include "RmDataTdx.h"
 #include "TdxData.h"
 #include "FwCalls.h"
-#include "TdxDcmd.h"
 #include "_CV_LD_TARGETID_LIST.h"
 
 namespace {
@@ -49,6 +48,13 @@ std::int64_t foreignLength(const _CV_CONFIG_DATA& h) {
     const std::uint64_t spares = static_cast<std::uint64_t>(h.sparesCount) * _CV_CONFIG_DATA::kSpareSize + 576u;
     const std::uint64_t packed = _CV_CONFIG_DATA::packedLength(h.arrayCount, 0, h.sparesCount);
     return static_cast<std::int64_t>(spares > packed ? spares : packed);
+}
+
+// One read of a foreign configuration in the form `Opcode` names: `length`
+// bytes into `cfg` (0: the 616-byte header).
+template <std::uint32_t Opcode>
+int readForeignCfg(Controller* controller, U8 index, _CV_CONFIG_DATA* cfg, std::uint32_t length) {
+    return fw::readSized<Opcode>(controller, cfg, length, {index});
 }
 
 // The drives locked by a foreign key (with `byEkm`, by one that an external
@@ -98,10 +104,11 @@ int RmDataTdx::getFrnRmCfg(RmCfg** out, U8 index, U8 flag) {
     if (out == nullptr) {
         return -1;
     }
-    const std::uint32_t opcode = flag != 0 ? FwCmd::kCfgGetForeignOp03 : FwCmd::kCfgGetForeign;
+    int (*const readForeign)(Controller*, U8, _CV_CONFIG_DATA*, std::uint32_t) =
+        flag != 0 ? &readForeignCfg<FwCmd::kCfgGetForeignOp03> : &readForeignCfg<FwCmd::kCfgGetForeign>;
     _CV_CONFIG_DATA header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controllerPtr_, opcode, index, 0, 0, &header, 0);
+    int status = readForeign(controllerPtr_, index, &header, 0);
     if (status != 0) {
         return status;
     }
@@ -120,7 +127,7 @@ int RmDataTdx::getFrnRmCfg(RmCfg** out, U8 index, U8 flag) {
         return -1;
     }
     _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(buffer);
-    status = TdxDcmd::send(controllerPtr_, opcode, index, 0, 0, cfg, static_cast<std::uint32_t>(length));
+    status = readForeign(controllerPtr_, index, cfg, static_cast<std::uint32_t>(length));
     // What came back must fit what was read, however the counts changed.
     if (status == 0 && !TdxData::cfgDataFits(cfg, static_cast<std::uint32_t>(length))) {
         status = -1;

@@ -7,7 +7,6 @@
 #include "FwCommands.h"
 #include "Pause.h"
 #include "FwCalls.h"
-#include "TdxDcmd.h"
 #include "_CV_PD_DEVICEID_LIST.h"
 
 TdxData* TdxData::tdxDataList_[TdxData::kMaxStores] = {};
@@ -36,8 +35,8 @@ void release(void* p) { delete[] static_cast<std::uint8_t*>(p); }
 // The second read of a two-phase read: `length` bytes into a new zeroed
 // buffer (never shorter than the record laid over it), handed out only when
 // `fits` accepts what came back. Nothing is kept after a failure.
-template <class Record>
-int readWhole(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint64_t length,
+template <std::uint32_t Opcode, class Record>
+int readWhole(Controller* controller, std::uint32_t w0, std::uint64_t length,
               bool (*fits)(const Record*, std::uint32_t), Record** out) {
     if (length > kMaxReadLength) {
         return -1;
@@ -46,12 +45,12 @@ int readWhole(Controller* controller, std::uint32_t opcode, std::uint32_t w0, st
     if (buffer == nullptr) {
         return -1;
     }
-    int status = TdxDcmd::send(controller, opcode, w0, 0, 0, buffer, static_cast<std::uint32_t>(length));
+    Record* record = reinterpret_cast<Record*>(buffer);
+    int status = fw::readSized<Opcode>(controller, record, static_cast<std::uint32_t>(length), {w0});
     if (status != 0) {
         delete[] buffer;
         return status;
     }
-    Record* record = reinterpret_cast<Record*>(buffer);
     if (!fits(record, static_cast<std::uint32_t>(length))) {
         delete[] buffer;
         return -1;
@@ -62,13 +61,13 @@ int readWhole(Controller* controller, std::uint32_t opcode, std::uint32_t w0, st
 
 // A drive list kept in `cache`, read on first use; a failed read keeps
 // nothing.
-int cachedPdList(Controller* controller, _CV_PD_LIST*& cache, std::uint32_t opcode, std::uint32_t w0,
-                 _CV_PD_LIST** out) {
+template <std::uint32_t Opcode>
+int cachedPdList(Controller* controller, _CV_PD_LIST*& cache, std::uint32_t w0, _CV_PD_LIST** out) {
     if (out == nullptr) {
         return -1;
     }
     if (cache == nullptr) {
-        int status = TdxData::readPdList(controller, opcode, w0, &cache);
+        int status = TdxData::readPdList<Opcode>(controller, w0, &cache);
         if (status != 0) {
             return status;
         }
@@ -276,22 +275,23 @@ std::int64_t TdxData::cfgFullLength(const _CV_CONFIG_DATA* header) {
 // ---------------------------------------------------------------------------
 // Two-phase reads
 
-int TdxData::readPdList(Controller* controller, std::uint32_t opcode, std::uint32_t w0, _CV_PD_LIST** out) {
+template <std::uint32_t Opcode>
+int TdxData::readPdList(Controller* controller, std::uint32_t w0, _CV_PD_LIST** out) {
     if (out == nullptr) {
         return -1;
     }
     _CV_PD_LIST header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controller, opcode, w0, 0, 0, &header, 0);
+    int status = fw::read<Opcode>(controller, header, {w0});
     if (status != 0) {
         return status;
     }
     std::uint64_t length = static_cast<std::uint64_t>(header.count) * 24u + 8u;
-    return readWhole(controller, opcode, w0, length, &pdListFits, out);
+    return readWhole<Opcode>(controller, w0, length, &pdListFits, out);
 }
 
-int TdxData::readCfgData(Controller* controller, std::uint32_t opcode, std::uint32_t w0, _CV_CONFIG_DATA** out,
-                         std::uint32_t* length) {
+template <std::uint32_t Opcode>
+int TdxData::readCfgData(Controller* controller, std::uint32_t w0, _CV_CONFIG_DATA** out, std::uint32_t* length) {
     if (out == nullptr) {
         return -1;
     }
@@ -299,7 +299,7 @@ int TdxData::readCfgData(Controller* controller, std::uint32_t opcode, std::uint
     if (header == nullptr) {
         return -1;
     }
-    int status = TdxDcmd::send(controller, opcode, w0, 0, 0, header, 0);
+    int status = fw::read<Opcode>(controller, *reinterpret_cast<_CV_CONFIG_DATA*>(header), {w0});
     if (status != 0) {
         delete[] header;
         return status;
@@ -324,21 +324,21 @@ int TdxData::readCfgData(Controller* controller, std::uint32_t opcode, std::uint
     delete[] header;
     // What came back must fit what was read, however the counts changed.
     std::uint32_t fullLength = static_cast<std::uint32_t>(full);
-    status = readWhole(controller, opcode, w0, fullLength, &cfgDataFits, out);
+    status = readWhole<Opcode>(controller, w0, fullLength, &cfgDataFits, out);
     if (status == 0 && length != nullptr) {
         *length = fullLength;
     }
     return status;
 }
 
-int TdxData::readTargetIdList(Controller* controller, std::uint32_t opcode, std::uint32_t w0,
-                              _CV_LD_TARGETID_LIST** out) {
+template <std::uint32_t Opcode>
+int TdxData::readTargetIdList(Controller* controller, std::uint32_t w0, _CV_LD_TARGETID_LIST** out) {
     if (out == nullptr) {
         return -1;
     }
     _CV_LD_TARGETID_LIST header;
     std::memset(&header, 0, sizeof header);
-    int status = TdxDcmd::send(controller, opcode, w0, 0, 0, &header, 0);
+    int status = fw::read<Opcode>(controller, header, {w0});
     if (status != 0) {
         return status;
     }
@@ -352,18 +352,26 @@ int TdxData::readTargetIdList(Controller* controller, std::uint32_t opcode, std:
         return 0;
     }
     std::uint64_t length = static_cast<std::uint64_t>(header.count) * 12u;
-    return readWhole(controller, opcode, w0, length, &targetIdListFits, out);
+    return readWhole<Opcode>(controller, w0, length, &targetIdListFits, out);
 }
+
+// The reads the other firmware data classes make.
+template int TdxData::readTargetIdList<FwCmd::kLdGetTargetIdList>(Controller*, std::uint32_t, _CV_LD_TARGETID_LIST**);
+template int TdxData::readTargetIdList<FwCmd::kLdGetSscdList>(Controller*, std::uint32_t, _CV_LD_TARGETID_LIST**);
+template int TdxData::readTargetIdList<FwCmd::kLdGetSnapshotRepoMap>(Controller*, std::uint32_t,
+                                                                     _CV_LD_TARGETID_LIST**);
+template int TdxData::readCfgData<FwCmd::kLdGetMirrorView>(Controller*, std::uint32_t, _CV_CONFIG_DATA**,
+                                                           std::uint32_t*);
 
 // ---------------------------------------------------------------------------
 // Cached lists
 
 int TdxData::getCvPdList(_CV_PD_LIST** out) {
-    return cachedPdList(controllerPtr_, cvPdListPtr_, FwCmd::kPdGetList, 0, out);
+    return cachedPdList<FwCmd::kPdGetList>(controllerPtr_, cvPdListPtr_, 0, out);
 }
 
 int TdxData::getCvSystemPdList(_CV_PD_LIST** out) {
-    return cachedPdList(controllerPtr_, cvPdSysListPtr_, FwCmd::kPdGetSystemList, kSystemPdListQuery, out);
+    return cachedPdList<FwCmd::kPdGetSystemList>(controllerPtr_, cvPdSysListPtr_, kSystemPdListQuery, out);
 }
 
 int TdxData::getCvLdList(_CV_LD_LIST** out) {
@@ -418,7 +426,7 @@ int TdxData::getCvCfgData(_CV_CONFIG_DATA** out, bool update) {
     }
     _CV_CONFIG_DATA* fresh = nullptr;
     std::uint32_t length = 0;
-    int status = readCfgData(controllerPtr_, FwCmd::kCfgGet, 0, &fresh, &length);
+    int status = readCfgData<FwCmd::kCfgGet>(controllerPtr_, 0, &fresh, &length);
     if (status != 0) {
         return status;
     }
@@ -431,7 +439,7 @@ int TdxData::getCvCfgData(_CV_CONFIG_DATA** out, bool update) {
 }
 
 int TdxData::getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out) {
-    return readTargetIdList(controllerPtr_, FwCmd::kLdGetTargetIdList, 1, out);
+    return readTargetIdList<FwCmd::kLdGetTargetIdList>(controllerPtr_, 1, out);
 }
 
 TdxData::PauseFunction TdxData::spinUpPause_ = &waitSeconds;

@@ -65,16 +65,19 @@ public:
     int SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt);
 
     // Two-phase reads shared with the RAID-management data. Each hands out a
-    // new buffer owned by the caller (delete[] as std::uint8_t*).
+    // new buffer owned by the caller (delete[] as std::uint8_t*). The
+    // opcode is the list's row in the firmware command list; a read made
+    // outside TdxData.cpp is instantiated there.
     //
     // Physical-drive list form (header 32 bytes, count * 24 + 8 in all).
-    static int readPdList(Controller* controller, std::uint32_t opcode, std::uint32_t w0, _CV_PD_LIST** out);
+    template <std::uint32_t Opcode>
+    static int readPdList(Controller* controller, std::uint32_t w0, _CV_PD_LIST** out);
     // Configuration form (616-byte header); `length` receives the buffer's size.
-    static int readCfgData(Controller* controller, std::uint32_t opcode, std::uint32_t w0, _CV_CONFIG_DATA** out,
-                           std::uint32_t* length);
+    template <std::uint32_t Opcode>
+    static int readCfgData(Controller* controller, std::uint32_t w0, _CV_CONFIG_DATA** out, std::uint32_t* length);
     // Target-id list form (12-byte header, count * 12 for the second read).
-    static int readTargetIdList(Controller* controller, std::uint32_t opcode, std::uint32_t w0,
-                                _CV_LD_TARGETID_LIST** out);
+    template <std::uint32_t Opcode>
+    static int readTargetIdList(Controller* controller, std::uint32_t w0, _CV_LD_TARGETID_LIST** out);
 
     // Checks of a reply against the buffer it arrived in (true: it fits).
     static bool pdListFits(const _CV_PD_LIST* list, std::uint32_t bufferLength);

@@ -17,7 +17,6 @@
 #include "TdxData.h"
 #include "TdxDataProvider.h"
 #include "FwCalls.h"
-#include "TdxDcmd.h"
 #include "TdxRecord.h"
 #include "VdDescriptionTdx.h"
 #include "_CV_LD_ALLOWED_OPS.h"
@@ -323,8 +322,9 @@ std::uint32_t VdDataTdx::targetByte() const {
     return vdIdTdxPtr_ != nullptr ? (vdIdTdxPtr_->getTargetId() & 0xFFu) : 0xFFu;
 }
 
-int VdDataTdx::startVdOperations(std::uint32_t ldDcmdOpCode, std::uint32_t param1) {
-    return TdxDcmd::send(controllerPtr_, ldDcmdOpCode, ldRef(), param1 & 0xFFu, 0, nullptr, 0);
+template <std::uint32_t Opcode>
+int VdDataTdx::startVdOperations(std::uint32_t param1) {
+    return fw::run<Opcode>(controllerPtr_, {ldRef(), param1 & 0xFFu, 0});
 }
 
 int VdDataTdx::setConsistentState(U32 state) {
@@ -349,20 +349,20 @@ int VdDataTdx::setRemoveBlockedAccess(U8 ldAll) {
     return fw::run<FwCmd::kLdRemoveBlockedAccess>(controllerPtr_, {ref});
 }
 
-int VdDataTdx::startCc() { return startVdOperations(FwCmd::kLdStartCc, 0); }
-int VdDataTdx::abortCc() { return startVdOperations(FwCmd::kLdAbortCc, 0); }
-int VdDataTdx::startFastInit() { return startVdOperations(FwCmd::kLdStartInit, 0); }
-int VdDataTdx::startFullInit() { return startVdOperations(FwCmd::kLdStartInit, 1); }
-int VdDataTdx::abortInit() { return startVdOperations(FwCmd::kLdAbortInit, 0); }
-int VdDataTdx::LdMakeSecure() { return startVdOperations(FwCmd::kLdMakeSecure, 0); }
-int VdDataTdx::suspendCCBGI() { return startVdOperations(FwCmd::kLdSuspendResumeCcBgi, 0); }
-int VdDataTdx::resumeCCBGI() { return startVdOperations(FwCmd::kLdSuspendResumeCcBgi, 1); }
-int VdDataTdx::suspendReconstruction() { return startVdOperations(FwCmd::kLdSuspendResumeRecon, 0); }
-int VdDataTdx::resumeReconstruction() { return startVdOperations(FwCmd::kLdSuspendResumeRecon, 1); }
-int VdDataTdx::VdBreakMirror() { return startVdOperations(FwCmd::kLdBreakMirror, 0); }
-int VdDataTdx::VdJoinMirror(U8 dataSrc) { return startVdOperations(FwCmd::kLdJoinMirror, dataSrc); }
-int VdDataTdx::stopSecureErase() { return startVdOperations(FwCmd::kLdStopSecureErase, 0); }
-int VdDataTdx::disablePI() { return startVdOperations(FwCmd::kLdDisablePi, 0); }
+int VdDataTdx::startCc() { return startVdOperations<FwCmd::kLdStartCc>(0); }
+int VdDataTdx::abortCc() { return startVdOperations<FwCmd::kLdAbortCc>(0); }
+int VdDataTdx::startFastInit() { return startVdOperations<FwCmd::kLdStartInit>(0); }
+int VdDataTdx::startFullInit() { return startVdOperations<FwCmd::kLdStartInit>(1); }
+int VdDataTdx::abortInit() { return startVdOperations<FwCmd::kLdAbortInit>(0); }
+int VdDataTdx::LdMakeSecure() { return startVdOperations<FwCmd::kLdMakeSecure>(0); }
+int VdDataTdx::suspendCCBGI() { return startVdOperations<FwCmd::kLdSuspendResumeCcBgi>(0); }
+int VdDataTdx::resumeCCBGI() { return startVdOperations<FwCmd::kLdSuspendResumeCcBgi>(1); }
+int VdDataTdx::suspendReconstruction() { return startVdOperations<FwCmd::kLdSuspendResumeRecon>(0); }
+int VdDataTdx::resumeReconstruction() { return startVdOperations<FwCmd::kLdSuspendResumeRecon>(1); }
+int VdDataTdx::VdBreakMirror() { return startVdOperations<FwCmd::kLdBreakMirror>(0); }
+int VdDataTdx::VdJoinMirror(U8 dataSrc) { return startVdOperations<FwCmd::kLdJoinMirror>(dataSrc); }
+int VdDataTdx::stopSecureErase() { return startVdOperations<FwCmd::kLdStopSecureErase>(0); }
+int VdDataTdx::disablePI() { return startVdOperations<FwCmd::kLdDisablePi>(0); }
 
 int VdDataTdx::startSecureErase(U8 eraseType, U8 LdDel, U8 erasePatternA, U8 erasePatternB) {
     std::uint32_t a = erasePatternA != 0 ? erasePatternA : 0xAAu;
@@ -593,7 +593,7 @@ bool VdDataTdx::isDisablePIAllowed() {
 // Lists read from the firmware
 
 int VdDataTdx::getSscdTargetIdsList(_CV_LD_TARGETID_LIST** out) {
-    return TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetSscdList, targetByte(), out);
+    return TdxData::readTargetIdList<FwCmd::kLdGetSscdList>(controllerPtr_, targetByte(), out);
 }
 
 int VdDataTdx::getSnapshotRepoMapInfo(_CV_LD_TARGETID_LIST** out) {
@@ -601,7 +601,7 @@ int VdDataTdx::getSnapshotRepoMapInfo(_CV_LD_TARGETID_LIST** out) {
         return -1;
     }
     _CV_LD_TARGETID_LIST* list = nullptr;
-    int status = TdxData::readTargetIdList(controllerPtr_, FwCmd::kLdGetSnapshotRepoMap, targetByte(), &list);
+    int status = TdxData::readTargetIdList<FwCmd::kLdGetSnapshotRepoMap>(controllerPtr_, targetByte(), &list);
     if (status != 0) {
         return status;
     }
@@ -688,7 +688,7 @@ int VdDataTdx::VdViewMirror(_CV_CONFIG_DATA** cvCfgDataPtrP) {
     if (cvCfgDataPtrP == nullptr) {
         return -1;
     }
-    return TdxData::readCfgData(controllerPtr_, FwCmd::kLdGetMirrorView, ldRef(), cvCfgDataPtrP, nullptr);
+    return TdxData::readCfgData<FwCmd::kLdGetMirrorView>(controllerPtr_, ldRef(), cvCfgDataPtrP, nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -41,7 +41,8 @@ public:
     const _CV_LD_PARAMETERS* cvLdParameters() const { return cvLdParametersPtr_; }
     // Sends `ldDcmdOpCode` with mailbox word 0 = this drive's reference and
     // mailbox byte 4 = the low byte of `param1`, no data.
-    int startVdOperations(std::uint32_t ldDcmdOpCode, std::uint32_t param1);
+    template <std::uint32_t Opcode>
+    int startVdOperations(std::uint32_t param1);
     // Whether the firmware validates allowed operations; when it does, the
     // allowed-operations word is read afresh into ldAllowedOps_.
     int doesFWSupportVdValidation(bool* val);
