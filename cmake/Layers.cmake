@@ -1,5 +1,27 @@
-# Every directory of the layout that holds headers. Headers are included by
-# their bare file name ("ArrayList.h"), one class per file.
+# The layers of the program, each a static library with its own header
+# folders and the layers it uses (cmake/layers/<n>-<name>.cmake), from the
+# bottom up:
+#
+#   vx_ost       lib/OstUtil, lib/OstError, lib/Logger
+#   vx_found     the print layer and the message tables (app/Vx*)
+#   vx_tknzer    the command-line tokenizer (app/TknZer)
+#   vx_ctrl      controllers and the command transport (lib/DataPro,
+#                lib/CtrlMgmt; on Solaris with its discovery and driver)
+#   vx_platform  the Linux platform (lib/linux); empty on Solaris
+#   vx_raid      the RAID model (lib/RaidLib/RaidElem, RaidMgmt, the
+#                firmware records of RaidFw/Tdx/fw)
+#   vx_tdx       the model's data over firmware records (RaidFw/Tdx)
+#   vx_parser    parsers and parsed objects (app/Parser)
+#   vx_front     manager, processors, controller wrappers (app/Vxm,
+#                app/CpMgmt)
+#
+# A layer sees the headers of its own folders and of the layers it links,
+# nothing else: a header of a higher layer does not compile. Headers are
+# included by their bare file name ("ArrayList.h"), one class per file.
+
+# Every folder of the layout that holds headers: the include path of the
+# tests, the fuzz targets and the benchmarks, which test internals of every
+# layer (target brevant_internal_headers).
 set(BREVANT_SOURCE_DIRS
   lib/OstUtil lib/OstError lib/Logger
   app/VxUtil app/VxMesg app/VxErrStr app/VxAlStr app/VxDbgStr
@@ -12,9 +34,11 @@ if(BREVANT_SOLARIS)
 else()
   list(APPEND BREVANT_SOURCE_DIRS lib/linux lib/linux/packet)
 endif()
+add_library(brevant_internal_headers INTERFACE)
 foreach(d ${BREVANT_SOURCE_DIRS})
-  include_directories(${PROJECT_SOURCE_DIR}/${d})
+  target_include_directories(brevant_internal_headers INTERFACE ${PROJECT_SOURCE_DIR}/${d})
 endforeach()
+target_include_directories(brevant_internal_headers INTERFACE ${CMAKE_BINARY_DIR}/generated)
 
 # Shared compile options for everything the project builds.
 add_library(brevant_options INTERFACE)
@@ -35,27 +59,42 @@ endif()
 
 set_property(GLOBAL PROPERTY BREVANT_LAYERS "")
 
-# brevant_layer(<name> DIRS <dir>... [DEPS <target>...])
+# brevant_layer(<name> DIRS <dir>... [INCLUDES <dir>...] [DEPS <target>...])
 #
 # One static library per layer, made of every .cpp file directly in the
 # listed directories (main.cpp excepted). Files in a "solaris" subdirectory
-# of a listed directory belong to the Solaris variant only. Headers are
-# included by their bare file name: every source directory of the layout is
-# an include directory (see BREVANT_SOURCE_DIRS).
+# of a listed directory belong to the Solaris variant only, files in a
+# "linux" subdirectory to the Linux build only: a choice between the two
+# platforms is made here, by the files built, not by #if in the sources.
+# The listed directories, their subdirectory of this build's platform and
+# INCLUDES are the layer's public header folders; DEPS are the layers and
+# libraries it uses.
 function(brevant_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;INCLUDES;DEPS" ${ARGN})
   set(srcs)
+  set(incs)
+  if(BREVANT_SOLARIS)
+    set(platform solaris)
+  else()
+    set(platform linux)
+  endif()
   foreach(d ${L_DIRS})
     set(abs ${PROJECT_SOURCE_DIR}/${d})
+    list(APPEND incs ${abs})
     file(GLOB s CONFIGURE_DEPENDS ${abs}/*.cpp)
     list(APPEND srcs ${s})
-    if(BREVANT_SOLARIS AND EXISTS ${abs}/solaris)
-      file(GLOB s CONFIGURE_DEPENDS ${abs}/solaris/*.cpp)
+    if(EXISTS ${abs}/${platform})
+      list(APPEND incs ${abs}/${platform})
+      file(GLOB s CONFIGURE_DEPENDS ${abs}/${platform}/*.cpp)
       list(APPEND srcs ${s})
     endif()
   endforeach()
+  foreach(d ${L_INCLUDES})
+    list(APPEND incs ${PROJECT_SOURCE_DIR}/${d})
+  endforeach()
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp ${srcs})
+  target_include_directories(${name} PUBLIC ${incs})
   target_link_libraries(${name} PUBLIC brevant_options ${L_DEPS})
   set_property(GLOBAL APPEND PROPERTY BREVANT_LAYERS ${name})
 endfunction()

@@ -122,6 +122,42 @@ bool readAll(int fd, std::string& out) {
 
 void SimStateStore::forgetCache() { cache().valid = false; }
 
+namespace {
+// The copy keepCopy made (its lock fields unused).
+Cache& keptCopy() {
+    static Cache k;
+    return k;
+}
+}  // namespace
+
+void SimStateStore::keepCopy() {
+    const Cache& c = cache();
+    Cache& k = keptCopy();
+    k.valid = c.valid;
+    k.generation = c.generation;
+    k.path = c.path;
+    k.dev = c.dev;
+    k.ino = c.ino;
+    k.size = c.size;
+    k.mtime = c.mtime;
+    k.machine = c.machine;
+}
+
+bool SimStateStore::restoreCopy() {
+    const Cache& k = keptCopy();
+    if (!k.valid) return false;
+    Cache& c = cache();
+    c.valid = true;
+    c.generation = k.generation;
+    c.path = k.path;
+    c.dev = k.dev;
+    c.ino = k.ino;
+    c.size = k.size;
+    c.mtime = k.mtime;
+    c.machine = k.machine;
+    return true;
+}
+
 std::string SimStateStore::defaultPath() {
     const char* env = std::getenv(kStateEnv);
     if (env && *env) return env;
@@ -184,6 +220,14 @@ bool SimStateStore::lockAndLoad(std::string& error) {
             return false;
         }
         if (sameFile(c, path_, st, generation)) return true;
+        // A copy kept of the machine this very file holds serves instead of
+        // reading the file again.
+        const Cache& k = keptCopy();
+        if (sameFile(k, path_, st, generation)) {
+            c.machine = k.machine;
+            remember(path_, generation, st);
+            return true;
+        }
     }
     // Opened without blocking, so that a FIFO put in its place after the
     // check cannot hang the command; anything but a regular file is refused

@@ -51,6 +51,15 @@ public:
     // changed before failing is not kept), and for tests that rewrite the
     // file within one process.
     static void forgetCache();
+    // Keeps a copy of the machine the process holds (with the identity of
+    // the file it came from), and puts that copy back as the process's
+    // machine: a caller that runs many commands in one process starts each
+    // from the same machine without reading the file again, whatever the
+    // command before changed in memory. The copy serves only while the file
+    // is again the one it came from (identity and save counter); while it
+    // is, a load takes the copy instead of reading the file.
+    static void keepCopy();
+    static bool restoreCopy();
 
     const std::string& path() const { return path_; }
     static std::string journalPath(const std::string& statePath) { return statePath + ".journal"; }

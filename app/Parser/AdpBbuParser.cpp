@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "AdpBbuPo.h"
-#include "CpUtil.h"
 #include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
 #include "Token.h"

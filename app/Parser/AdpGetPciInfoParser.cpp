@@ -1,11 +1,6 @@
 #include "AdpGetPciInfoParser.h"
 
 #include "AdpGetPciInfoParsedObject.h"
-#include "ParserFactoryRegistration.h"
-
-#ifdef BREVANT_LINUX
-static ParserFactoryRegistration<AdpGetPciInfoParser> gAdpGetPciInfoParserRegDummy;
-#endif
 
 AdpGetPciInfoParser::AdpGetPciInfoParser(unsigned short tokenId) : Parser(tokenId) {
     addMasterToken(TOKEN_ADPGETPCIINFO, "AdpGetPciInfo");

@@ -1,13 +1,8 @@
 #include "AdpSettingsParser.h"
 
 #include "AdpSettingsPo.h"
-#include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
 #include "Token.h"
-
-#ifdef BREVANT_LINUX
-static ParserFactoryRegistration<AdpSettingsParser> gAdpSettingsParserRegDummy;
-#endif
 
 AdpSettingsParser::AdpSettingsParser(unsigned short tokenId) : Parser(tokenId), readWrite_(0) {
     addMasterToken(TOKEN_ADPSETTINGS, "AdpSettings");

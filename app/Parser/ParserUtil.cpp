@@ -36,6 +36,8 @@ int ParserUtil::handleFileToken(ArrayList<Token*>* tokens, unsigned char index) 
 
 string ParserUtil::getFileName() { return fileName_; }
 
+void ParserUtil::forgetFileName() { fileName_ = string(); }
+
 namespace {
 // Decimal value of the leading digits of text, stopping at the first other
 // character; false when the value exceeds limit.

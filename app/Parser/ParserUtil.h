@@ -27,6 +27,9 @@ public:
     static int handleFileToken(ArrayList<Token*>* tokens, unsigned char index);
     // A copy of the file name of the last -f handled.
     static string getFileName();
+    // Forgets the file name, as at the start of a process (for a caller
+    // that runs several commands in one process).
+    static void forgetFileName();
 
     // Splits "E:S,E:S ..." (commas and blanks separate pieces) into a new
     // list; null for no text or when any piece is not a valid pair.

@@ -1,27 +1,19 @@
 #include "OsVxPrint.h"
 
 #include "FileIO.h"
+#include "HostPlatform.h"
 #include "Keyboard.h"
 
 #include <cstring>
 
 void OsVxPrint::waitForPage() {
-#if defined(BREVANT_SOLARIS)
     std::fputs("Press <ENTER> to continue....\n", out_);
     std::fflush(out_);
-    if (in_ == stdin) {
+    if (hostPlatform().pagerReadsKey && in_ == stdin) {
         Keyboard::getInstance()->getch();
-    } else {
-        std::getc(in_);
-    }
-#else
-    std::fputs("Press <ENTER> to continue....\n", out_);
-    std::fflush(out_);
-    char answer;
-    if (std::fscanf(in_, "%c", &answer) != 1) {
+    } else if (std::getc(in_) == EOF) {
         // End of input: nothing to wait for.
     }
-#endif
     curLine_ = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "VxUtil.h"
 
+#include "HostPlatform.h"
 #include "VerbixDebugStrings.h"
 #include "VxAppLogDebugStrings.h"
 #include "VxFormat.h"
@@ -11,34 +12,21 @@
 
 namespace {
 
-#if defined(BREVANT_SOLARIS)
-// Both logs share one file in /tmp.
-char const kAppLogFile[] = "/tmp/Verbix.log";
-char const kDebugLogFile[] = "/tmp/Verbix.log";
-bool const kPrivateFiles = true;
-#else
-// In the working directory (opened, as every name the user gives, without
-// following a symbolic link planted there).
-char const kAppLogFile[] = "./Verbix.log";
-char const kDebugLogFile[] = "./VxDbg.log";
-bool const kPrivateFiles = false;
-#endif
-
 struct LogState {
     LogState(char const* path) : logger(string(path), LOG_MODULE_VERBIX, LOG_LEVEL_DEBUG), option(LOG_OPTION_NORMAL) {
-        logger.setPrivateFile(kPrivateFiles);
+        logger.setPrivateFile(hostPlatform().privateLogFiles);
     }
     FileLogger logger;
     int option;
 };
 
 LogState& appLog() {
-    static LogState state(kAppLogFile);
+    static LogState state(hostPlatform().appLogFile);
     return state;
 }
 
 LogState& debugLog() {
-    static LogState state(kDebugLogFile);
+    static LogState state(hostPlatform().debugLogFile);
     return state;
 }
 
@@ -106,8 +94,8 @@ void VXAPPLOG_SET_FILE_NAME(string const& logFileName) {
     logger.setLogFileName(logFileName);
     // Only the built-in name in /tmp is a private file; a name the user
     // chose follows no link either.
-    bool builtIn = logFileName == string(kAppLogFile);
-    logger.setPrivateFile(kPrivateFiles && builtIn);
+    bool builtIn = logFileName == string(hostPlatform().appLogFile);
+    logger.setPrivateFile(hostPlatform().privateLogFiles && builtIn);
 }
 
 FileLogger& VXAPPLOG_GET_LOGGER() { return appLog().logger; }
@@ -144,8 +132,20 @@ void VXLOG_SET_OPTION(unsigned char logOption) {
 void VXLOG_SET_FILE_NAME(string const& logFileName) {
     FileLogger& logger = debugLog().logger;
     logger.setLogFileName(logFileName);
-    bool builtIn = logFileName == string(kDebugLogFile);
-    logger.setPrivateFile(kPrivateFiles && builtIn);
+    bool builtIn = logFileName == string(hostPlatform().debugLogFile);
+    logger.setPrivateFile(hostPlatform().privateLogFiles && builtIn);
 }
 
 FileLogger& VXLOG_GET_LOGGER() { return debugLog().logger; }
+
+void VXLOG_RESET_ALL() {
+    for (LogState* s : {&appLog(), &debugLog()}) {
+        const char* path = s == &appLog() ? hostPlatform().appLogFile : hostPlatform().debugLogFile;
+        s->logger.setLogFileName(string(path));
+        s->logger.setLogFileMode(FileLogger::kModeAppend);
+        s->logger.setLogLevel(LOG_LEVEL_DEBUG);
+        s->logger.setPrivateFile(hostPlatform().privateLogFiles);
+        s->option = LOG_OPTION_NORMAL;
+    }
+    FileLogger::resetRewrittenFiles();
+}

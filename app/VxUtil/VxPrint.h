@@ -35,6 +35,10 @@ public:
     static char const* defaultFileName();
     // Closes the print file if one is open; the next copy opens it again.
     virtual void closeFile() {}
+    // The print object as at the start of a process: file closed, the
+    // built-in print file, screen and file output on, no paging, standard
+    // streams (for a caller that runs several commands in one process).
+    void reset();
     virtual unsigned short getCurLine() const { return curLine_; }
     virtual void setCurLine(unsigned short curLine) { curLine_ = curLine; }
 

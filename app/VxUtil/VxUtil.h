@@ -62,4 +62,8 @@ void VXLOG_SET_OPTION(unsigned char logOption);
 void VXLOG_SET_FILE_NAME(string const& logFileName);
 FileLogger& VXLOG_GET_LOGGER();
 
+// Both logs as at the start of a process: built-in file, level and option
+// (for a caller that runs several commands in one process).
+void VXLOG_RESET_ALL();
+
 #endif

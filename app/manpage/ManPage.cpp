@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "HostPlatform.h"
 #include "helpData.h"
 
 namespace {
@@ -55,7 +56,7 @@ std::string text(const HelpData::Line* lines, std::size_t count) {
     std::string out;
     char buffer[4096];
     for (std::size_t i = 0; i < count; ++i) {
-        if (!HelpData::isShown(lines[i].when, false, HelpData::kSolarisBuild)) continue;
+        if (!HelpData::isShown(lines[i].when, false, hostPlatform().solarisHelp)) continue;
         std::snprintf(buffer, sizeof buffer, lines[i].format, kName);
         out += buffer;
     }

@@ -6,7 +6,8 @@ brevant_layer(vx_tknzer DIRS app/TknZer DEPS vx_found)
 add_library(vx_grammar_rules STATIC
   app/TknZer/grammar/CommandGrammar.cpp app/TknZer/grammar/GrammarRule.cpp
   app/TknZer/grammar/GrammarNfa.cpp app/TknZer/grammar/GrammarDfa.cpp)
-target_include_directories(vx_grammar_rules PUBLIC ${PROJECT_SOURCE_DIR}/app/TknZer/grammar)
+target_include_directories(vx_grammar_rules PUBLIC ${PROJECT_SOURCE_DIR}/app/TknZer/grammar
+  PRIVATE ${PROJECT_SOURCE_DIR}/app/TknZer)
 target_link_libraries(vx_grammar_rules PUBLIC brevant_options)
 
 add_executable(grammar_table_writer app/TknZer/grammar/GrammarTableWriter.cpp)
@@ -21,3 +22,4 @@ add_custom_command(OUTPUT ${_grammar_tables}
   COMMENT "Compiling the command grammar into its tables"
   VERBATIM)
 target_sources(vx_tknzer PRIVATE ${_grammar_tables})
+# The generated tables include the tokenizer's GrammarTable.h.

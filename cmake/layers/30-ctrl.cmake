@@ -1,12 +1,15 @@
-# Controller model, discovery, command frames and the data provider, with
-# exactly one platform binding.
-brevant_layer(vx_ctrl DIRS lib/CtrlMgmt lib/DataPro DEPS vx_found)
-if(NOT BREVANT_SOLARIS)
-  brevant_layer(vx_platform DIRS lib/linux DEPS vx_ctrl ${CMAKE_DL_LIBS})
-else()
+# Controller model, discovery, command frames and the data provider; the
+# Solaris build's discovery and driver transport are part of it. The Linux
+# platform (lib/linux) is a layer above it: it implements the data provider
+# and the detection this layer declares, and installs them at start-up.
+if(BREVANT_SOLARIS)
+  brevant_layer(vx_ctrl DIRS lib/DataPro lib/CtrlMgmt DEPS vx_ost)
   add_library(vx_platform INTERFACE)
+  target_link_libraries(vx_platform INTERFACE vx_ctrl)
+else()
+  brevant_layer(vx_ctrl DIRS lib/DataPro lib/CtrlMgmt DEPS vx_ost)
+  brevant_layer(vx_platform DIRS lib/linux INCLUDES lib/linux/packet DEPS vx_ctrl vx_found ${CMAKE_DL_LIBS})
 endif()
-target_link_libraries(vx_ctrl PUBLIC vx_platform)
 
 # The Solaris variant is built and tested on Linux: its test builds link a
 # stand-in for the device-instance file, the control nodes and the driver's
@@ -17,4 +20,13 @@ if(BREVANT_SOLARIS)
   if(BREVANT_SOLARIS_TEST_LAYER)
     brevant_layer(vx_soltest DIRS tests/solaris/layer DEPS vx_ctrl tarnsim_model)
   endif()
+endif()
+
+# The platform as a test program links it: whole, so that its start-up
+# binding (PlatformBinding) is installed.
+add_library(vx_platform_whole INTERFACE)
+if(BREVANT_SOLARIS)
+  target_link_libraries(vx_platform_whole INTERFACE vx_ctrl)
+else()
+  target_link_libraries(vx_platform_whole INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,vx_platform>")
 endif()

@@ -1,3 +1,2 @@
 # Firmware data interface: the model's data interfaces over firmware records.
-brevant_layer(vx_tdx DIRS lib/RaidLib/RaidFw/Tdx DEPS vx_raid vx_ctrl vx_found)
-target_link_libraries(vx_raid PUBLIC vx_tdx)
+brevant_layer(vx_tdx DIRS lib/RaidLib/RaidFw/Tdx DEPS vx_raid vx_ctrl vx_ost)

@@ -3,6 +3,8 @@
 #ifndef CONTROLLERID_H
 #define CONTROLLERID_H
 
+#include <string>
+
 #include "ArrayList.h"
 
 class ControllerId {
@@ -14,6 +16,11 @@ public:
 
     unsigned char getDisplayId() const { return displayId_; }
     void setDisplayId(unsigned char id) { displayId_ = id; }
+
+    // The name the host-wide lock of this controller is taken under, the
+    // same for every run that reaches the controller: "adp" and the
+    // adapter number, unless the platform knows a steadier id.
+    virtual std::string lockName() const { return "adp" + std::to_string(displayId_); }
 
 protected:
     unsigned char displayId_;

@@ -1,5 +1,7 @@
 #include "HostLock.h"
 
+#include "HostPlatform.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -15,11 +17,6 @@ namespace {
 
 const char* const kLockDirEnv = "BREVANT_LOCK_DIR";
 const char* const kLockWaitEnv = "BREVANT_LOCK_WAIT_MS";
-#ifdef BREVANT_SOLARIS
-const char* const kSystemLockDir = "/var/run/brevant";
-#else
-const char* const kSystemLockDir = "/run/brevant";
-#endif
 // Between two tries while another run holds the lock.
 const unsigned kRetryMs = 20;
 
@@ -49,11 +46,11 @@ HostLock::HostLock() : fd_(-1) {}
 
 HostLock::~HostLock() { release(); }
 
-const char* HostLock::systemDirectory() { return kSystemLockDir; }
+const char* HostLock::systemDirectory() { return hostPlatform().lockDir; }
 
 std::string HostLock::directory() {
     const char* dir = testSetting(kLockDirEnv);
-    return dir != nullptr ? std::string(dir) : std::string(kSystemLockDir);
+    return dir != nullptr ? std::string(dir) : std::string(hostPlatform().lockDir);
 }
 
 std::string HostLock::pathFor(const std::string& name) { return directory() + "/" + fileName(name); }
@@ -103,7 +100,7 @@ bool HostLock::acquire(const std::string& name, unsigned waitMs, std::string* wh
         return false;
     }
     const char* testDir = testSetting(kLockDirEnv);
-    const std::string dirName = testDir != nullptr ? std::string(testDir) : std::string(kSystemLockDir);
+    const std::string dirName = testDir != nullptr ? std::string(testDir) : std::string(hostPlatform().lockDir);
     const std::string path = dirName + "/" + fileName(name);
     std::string dirWhy;
     const int dir = openDirectory(dirName, testDir == nullptr, &dirWhy);

@@ -11,9 +11,3 @@ TarnlibTdxDp* TarnlibTdxDp::getInstance() {
     if (!instance_) instance_ = new TarnlibTdxDp();
     return instance_;
 }
-
-// Linux build: the library transport serves type 0 and 0xFF.
-TdxDataProvider* TdxDataProvider::getInstance(std::uint8_t type) {
-    if (type == 0 || type == 0xFF) return TarnlibTdxDp::getInstance();
-    return nullptr;
-}

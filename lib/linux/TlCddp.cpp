@@ -12,8 +12,6 @@ TlCddp* TlCddp::getInstance() {
     return &instance;
 }
 
-ControllerDetectorDataProvider* ControllerDetectorDataProvider::getInstance() { return TlCddp::getInstance(); }
-
 TlCddp::~TlCddp() {}
 
 CddpData* TlCddp::getData(ControllerId* id) {

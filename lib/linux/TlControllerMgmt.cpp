@@ -25,8 +25,6 @@ ControllerMgmt* TlControllerMgmt::getInstance(unsigned char type) {
     return nullptr;
 }
 
-ControllerMgmt* ControllerMgmt::getInstance(unsigned char type) { return TlControllerMgmt::getInstance(type); }
-
 ControllerIdList* TlControllerMgmt::explore() {
     if (mgmtType_ == kKindTdx) {
         TlControllerExplorer* explorer = TlControllerExplorer::getInstance();

@@ -3,6 +3,8 @@
 #ifndef TLCTRLID_H
 #define TLCTRLID_H
 
+#include <string>
+
 #include "ControllerId.h"
 
 class TlCtrlId : public ControllerId {
@@ -11,6 +13,8 @@ public:
     ~TlCtrlId() override;
 
     unsigned int getCtrlId() const { return ctrlId_; }
+    // "ctrl" and the library's controller id.
+    std::string lockName() const override { return "ctrl" + std::to_string(ctrlId_); }
 
     // An id the controller list names a second time: the same controller,
     // which is detected only once.

@@ -5,8 +5,6 @@ TlExpLd* TlExpLd::GetInstance() {
     return &instance;
 }
 
-ExpLd* ExpLd::GetInstance(unsigned char) { return TlExpLd::GetInstance(); }
-
 TlExpLd::~TlExpLd() {}
 
 unsigned int TlExpLd::ExposeLdsToOs(Controller*, unsigned short, int) { return 0; }

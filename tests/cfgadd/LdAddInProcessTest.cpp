@@ -22,7 +22,7 @@
 #include "ParserFactory.h"
 #include "RaidManager.h"
 #include "RmDataFactory.h"
-#include "RaidLibInit.h"
+#include "RmDataTdxRegistration.h"
 #include "RmDataTdx.h"
 #include "ScreenCapture.h"
 #include "SpinUpPauses.h"

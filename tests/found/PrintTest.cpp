@@ -248,4 +248,22 @@ TEST(PrintDefaultsTest, BuildDefaults) {
 #endif
 }
 
+TEST_F(PrintTest, ResetGivesThePrintObjectAsBuilt) {
+    VxPrint* p = VxPrint::getInstance();
+    p->setDisplayValue(VxPrint::kFile);
+    p->setPageBreakLineCount(12);
+    p->setCurLine(5);
+    p->setFileName(string(dir_.file("mine.log").c_str()));
+    p->reset();
+    EXPECT_EQ(p->getDisplayValue(), VxPrint::kScreen | VxPrint::kFile);
+    EXPECT_EQ(p->getPageBreakLineCount(), 0u);
+    EXPECT_EQ(p->getCurLine(), 0u);
+    EXPECT_STREQ(p->getFileName().c_str(), VxPrint::defaultFileName());
+#if defined(BREVANT_SOLARIS)
+    EXPECT_TRUE(p->getPrivateFile());
+#else
+    EXPECT_FALSE(p->getPrivateFile());
+#endif
+}
+
 }  // namespace

@@ -72,7 +72,16 @@ extern "C" __attribute__((visibility("default"))) void FuzzReplySetData(const st
 extern "C" __attribute__((visibility("default"))) int FuzzReplyLoadState() {
     tarnsim::SimStateStore store(tarnsim::SimStateStore::defaultPath());
     std::string error;
-    return store.lockAndLoad(error) ? 1 : 0;
+    if (!store.lockAndLoad(error)) return 0;
+    tarnsim::SimStateStore::keepCopy();
+    return 1;
+}
+
+// Puts the machine read by the last FuzzReplyLoadState back as this
+// process's machine (the state file is again the one it came from); 1 when
+// there was one.
+extern "C" __attribute__((visibility("default"))) int FuzzReplyRestoreState() {
+    return tarnsim::SimStateStore::restoreCopy() ? 1 : 0;
 }
 
 extern "C" __attribute__((visibility("default"))) std::uint32_t ProcessLibCommand(void* packet) {

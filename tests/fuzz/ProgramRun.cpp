@@ -15,10 +15,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AdpEventLogPo.h"
 #include "CollectedTables.h"
 #include "CommandTable.h"
+#include "CpControllerMgmt.h"
 #include "FuzzWorkDir.h"
+#include "ParserUtil.h"
+#include "RaidManager.h"
 #include "SweepFiles.h"
+#include "VxUtil.h"
 
 int brevantMain(int argc, char** argv);
 
@@ -31,17 +36,19 @@ extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __stop___sa
 
 namespace {
 
-// Set in the child that runs the program.
-bool gInChild = false;
+// Set while the program runs: in the child that runs it, or in this
+// process's thread that runs it, for the length of the run (the fuzzer's
+// other threads keep their own, unset).
+thread_local bool gInChild = false;
 
 }  // namespace
 
 // The program waits between tries of a drive's spin-up that firmware
 // answers "in progress"; a fuzzed reply says so at will. The run does not
 // wait: this definition takes the place of the C library's for the
-// program built into the target. Only the child's sleep returns at once:
-// the fuzzer's own threads in the parent (its memory watch sleeps a second
-// between looks) wait as asked, else they spin and take a core.
+// program built into the target. Only the program's sleep returns at
+// once: the fuzzer's own threads (its memory watch sleeps a second between
+// looks) wait as asked, else they spin and take a core.
 extern "C" unsigned int sleep(unsigned int seconds) {
     if (gInChild) return 0;
     struct timespec want = {static_cast<time_t>(seconds), 0};
@@ -198,6 +205,7 @@ const char kLock[] = "state.json.lock";
 const char kKept[] = "state.json.kept";
 
 bool (*gLoadState)() = nullptr;
+bool (*gRestoreState)() = nullptr;
 
 // The state file as last written and read: its identity, and the save
 // counter of its lock file then.
@@ -237,13 +245,20 @@ bool restoreKeptState() {
 
 }  // namespace
 
-void ProgramRun::setStateLoader(bool (*load)()) { gLoadState = load; }
+void ProgramRun::setStateLoader(bool (*load)(), bool (*restore)()) {
+    gLoadState = load;
+    gRestoreState = restore;
+}
 
 void ProgramRun::prepare() {
     const Base& b = base();
     static const std::vector<std::pair<std::string, std::string>> files = sweepfiles::files();
     FuzzWorkDir::clearExcept({kKept, kLock});
-    if (!restoreKeptState()) {
+    if (restoreKeptState()) {
+        // The file is the one read: the machine read from it serves again,
+        // as it was then.
+        if (gRestoreState != nullptr && !gRestoreState()) gKept.valid = false;
+    } else {
         // The lock file stays: the simulator in this process keeps it open.
         gKept.valid = false;
         FuzzWorkDir::clearExcept({kLock});
@@ -255,6 +270,44 @@ void ProgramRun::prepare() {
     }
     FuzzWorkDir::writeFile("saved.cfg", b.savedConfig);
     for (const auto& f : files) FuzzWorkDir::writeFile(f.first, f.second);
+}
+
+void ProgramRun::runHere(const std::vector<std::string>& args) {
+    // Standard input and output on /dev/null for the run, the directory the
+    // work directory; both as they were afterwards (the fuzzer writes the
+    // inputs it keeps under names relative to where it started).
+    static const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    static const int savedIn = ::fcntl(0, F_DUPFD_CLOEXEC, 3);
+    static const int savedOut = ::fcntl(1, F_DUPFD_CLOEXEC, 3);
+    if (null < 0 || savedIn < 0 || savedOut < 0) std::abort();
+    const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (here < 0 || ::chdir(FuzzWorkDir::path().c_str()) != 0) std::abort();
+    std::fflush(stdout);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    std::vector<std::string> all = {"brevant"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    gInChild = true;
+    brevantMain(static_cast<int>(all.size()), argv.data());
+    gInChild = false;
+    std::fflush(stdout);
+    std::clearerr(stdout);
+    // What the run may leave in the program's process-wide objects goes,
+    // so that the next run starts as a new process would: the print object
+    // and the logs as built, no controller or manager of this run kept.
+    RaidManager::freeRmList();
+    CpControllerMgmt::getInstance()->releaseControllers();
+    VxPrint::getInstance()->reset();
+    VXLOG_RESET_ALL();
+    ParserUtil::forgetFileName();
+    AdpEventLogPo::startRun();
+    ::dup2(savedIn, 0);
+    ::dup2(savedOut, 1);
+    if (::fchdir(here) != 0) std::abort();
+    ::close(here);
 }
 
 void ProgramRun::run(const std::vector<std::string>& args) {

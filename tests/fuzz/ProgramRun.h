@@ -1,9 +1,10 @@
 // Runs the real program's entry (main of the program, built in as
-// brevantMain) the way the CLI harness runs the program: in a child process
-// of its own, so that no run leaves state behind for the next. The child
-// works in FuzzWorkDir against the simulated controller's state file there,
-// with standard input and output on /dev/null (standard error stays, for
-// sanitizer reports).
+// brevantMain), either the way the CLI harness runs the program, in a child
+// process of its own (run), or in this process (runHere), with the
+// program's process-wide objects and the simulator's machine put back as a
+// new process would find them. The run works in FuzzWorkDir against the
+// simulated controller's state file there, with standard input and output
+// on /dev/null (standard error stays, for sanitizer reports).
 #ifndef PROGRAMRUN_H
 #define PROGRAMRUN_H
 
@@ -24,12 +25,19 @@ public:
     // and does not read the file again.
     static void prepare();
     // The loader of the state file into this process (the reply library's,
-    // which the child shares); none by default.
-    static void setStateLoader(bool (*load)());
+    // which the child shares), and what puts the machine it read back as
+    // the process's machine once the file is again the one read (so that
+    // a run in this process starts from it unchanged); none by default.
+    static void setStateLoader(bool (*load)(), bool (*restore)() = nullptr);
     // Runs the program with these arguments; aborts (a finding) when the
     // child does not come back from the entry or exit normally: a crash, a
     // sanitizer report or a signal.
     static void run(const std::vector<std::string>& args);
+    // Runs the program with these arguments in this process: afterwards
+    // the print object and the logs are as built and no controller or
+    // manager of the run is kept; prepare puts the simulator's machine
+    // back. A crash or sanitizer report ends the fuzzer as a finding.
+    static void runHere(const std::vector<std::string>& args);
 
     // Command lines of the fault sweep's table (one per row, split on
     // blanks; '#' starts a comment), the commands every target covers.

@@ -1,7 +1,9 @@
 // Firmware replies played back while the real program runs a command: the
 // first byte picks the command line from the fault sweep's table, the rest
 // feeds the reply library next to this target (FuzzReplyLibrary.cpp), which
-// answers every library packet and firmware command with it.
+// answers every library packet and firmware command with it. The program
+// runs in this process (ProgramRun::runHere), some 150 runs a second
+// under the sanitizers, each from the same state file and machine.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +24,7 @@ using LoadState = int (*)();
 struct ReplyLibrary {
     SetReplies set = nullptr;
     LoadState load = nullptr;
+    LoadState restore = nullptr;
 };
 
 const ReplyLibrary& replyLibrary() {
@@ -42,22 +45,25 @@ const ReplyLibrary& replyLibrary() {
         }
         lib.set = reinterpret_cast<SetReplies>(::dlsym(handle, "FuzzReplySetData"));
         lib.load = reinterpret_cast<LoadState>(::dlsym(handle, "FuzzReplyLoadState"));
-        if (lib.set == nullptr || lib.load == nullptr) std::abort();
+        lib.restore = reinterpret_cast<LoadState>(::dlsym(handle, "FuzzReplyRestoreState"));
+        if (lib.set == nullptr || lib.load == nullptr || lib.restore == nullptr) std::abort();
     }
     return lib;
 }
 
-// The state file read once in this process, before the children that use it.
+// The state file read once into this process, and the machine read put
+// back before each run.
 bool loadState() { return replyLibrary().load() == 1; }
+bool restoreState() { return replyLibrary().restore() == 1; }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::vector<std::string>> commands = ProgramRun::commandTable();
     if (size < 1) return -1;
-    ProgramRun::setStateLoader(loadState);
+    ProgramRun::setStateLoader(loadState, restoreState);
     ProgramRun::prepare();
     replyLibrary().set(data + 1, size - 1);
-    ProgramRun::run(commands[data[0] % commands.size()]);
+    ProgramRun::runHere(commands[data[0] % commands.size()]);
     return 0;
 }

@@ -6,8 +6,8 @@
 #include "EnclSlotId.h"
 #include "PhysicalDevice.h"
 #include "RaidElementFactory.h"
-#include "RaidLibInit.h"
 #include "RmCfg.h"
+#include "RmDataFactory.h"
 #include "Span.h"
 #include "Spare.h"
 #include "VirtualDisk.h"
@@ -287,9 +287,23 @@ void clearFixtures() {
 
 int providerCreations() { return gCreations; }
 
-RmData* createRmDataTdx(Controller* controller) {
+namespace {
+
+RmData* createFakeRmData(Controller* controller) {
     ++gCreations;
     auto it = fixtures().find(controller);
     if (it == fixtures().end()) return nullptr;
     return new FakeRmData(controller, it->second);
 }
+
+// The fixtures' provider, registered as the firmware data interface
+// registers its own while the program starts.
+struct Registration {
+    Registration() {
+        RmDataFactory::getInstance()->registerCreateMethod(
+            makeFunctor(static_cast<RmDataCreateMethod*>(nullptr), &createFakeRmData));
+    }
+};
+const Registration gRegistration;
+
+}  // namespace

@@ -447,7 +447,8 @@ private:
 // linking drives from the given provider.
 RmCfg* buildConfig(const Fixture& fixture, FakeRmData* provider, Controller* controller);
 
-// Registers a fixture for a controller: createRmDataTdx makes a FakeRmData
+// Registers a fixture for a controller: the fixtures' provider creator
+// (registered with the RmDataFactory at start-up) makes a FakeRmData
 // for it. Controllers without a fixture get no provider.
 void setFixture(Controller* controller, const Fixture& fixture);
 void clearFixtures();

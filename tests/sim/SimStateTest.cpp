@@ -279,3 +279,41 @@ TEST(SimState, ConcurrentRunsLeaveAValidFile) {
     // Every write bumps the properties' sequence number once: none was lost.
     EXPECT_EQ(s["controllers"][0]["properties"]["seqNum"], 1 + 2 * kWrites);
 }
+
+TEST(SimState, AKeptCopyServesOnlyWhileTheFileIsTheOneItCameFrom) {
+    SimDir dir;
+    using tarnsim::SimStateStore;
+    std::string error;
+    std::string name;
+    {
+        SimStateStore store(dir.state());
+        ASSERT_TRUE(store.lockAndLoad(error)) << error;
+        name = store.machine().controllers.at(0).productName;
+        SimStateStore::keepCopy();
+        // Changed in memory only, then dropped: the next load takes the
+        // copy (the file is unchanged), not the change.
+        store.machine().controllers.at(0).productName = "changed in memory";
+    }
+    SimStateStore::forgetCache();
+    {
+        SimStateStore store(dir.state());
+        ASSERT_TRUE(store.lockAndLoad(error)) << error;
+        EXPECT_EQ(store.machine().controllers.at(0).productName, name);
+        store.machine().controllers.at(0).productName = "changed in memory";
+        ASSERT_TRUE(SimStateStore::restoreCopy());
+        EXPECT_EQ(store.machine().controllers.at(0).productName, name) << "restoreCopy puts the copy back";
+        // A save makes another file: the copy no longer serves.
+        store.machine().controllers.at(0).productName = "saved";
+        ASSERT_TRUE(store.save(error)) << error;
+    }
+    SimStateStore::forgetCache();
+    {
+        SimStateStore store(dir.state());
+        ASSERT_TRUE(store.lockAndLoad(error)) << error;
+        EXPECT_EQ(store.machine().controllers.at(0).productName, "saved");
+    }
+    // No copy is left for the tests that follow.
+    SimStateStore::forgetCache();
+    SimStateStore::keepCopy();
+    EXPECT_FALSE(SimStateStore::restoreCopy());
+}

@@ -3,6 +3,7 @@
 #include "AdpCfgClrParsedObject.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "HostPlatform.h"
 #include "RaidManager.h"
 #include "TdxStat.h"
 #include "VxUtil.h"
@@ -22,14 +23,12 @@ int AdpCfgClrCp::process(CpController* cpController, ParsedObject* parsedObject)
     if (po->forceClrCfg_) {
         status = rm->clearConfiguration(true);
     } else {
-#ifdef BREVANT_SOLARIS
-        if (rm->isAnyVDhasOS()) {
+        if (hostPlatform().guardsOsDrives && rm->isAnyVDhasOS()) {
             PRINT_MESSAGE(0x1,
                           "\n There are one or more Virtual Disks which are OS drives - cannot clear configuration "
                           "without force option. \n");
             return -1;
         }
-#endif
         status = rm->clearConfiguration(false);
         if (status == TDX_STAT_LD_SSCD_CACHE_PRESENT) PRINT_MESSAGE(0x3610D);
         PRINT_MESSAGE(0x2);

@@ -5,14 +5,10 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
-#include "CpRegistration.h"
 #include "ParsedObject.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
 
-#ifdef BREVANT_LINUX
-static CpRegistration<AdpGetPciInfoCp> gAdpGetPciInfoCpReg;
-#endif
 
 namespace {
 void printLine(const std::string& text) {

@@ -8,7 +8,6 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
-#include "CpRegistration.h"
 #include "DcmdTdxDpParams.h"
 #include "FileIO.h"
 #include "FwCommands.h"
@@ -16,9 +15,6 @@
 #include "VxFormat.h"
 #include "VxUtil.h"
 
-#ifdef BREVANT_LINUX
-static CpRegistration<AdpSettingsQrvCp> gAdpSettingsQrvCpReg;
-#endif
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "FwCalls.h"
+#include "HostPlatform.h"
 #include "OstString.h"
 #include "TokenIds.h"
 #include "VxUtil.h"
@@ -62,13 +63,10 @@ int AppVersionCp::process(CpController* cpController, ParsedObject* parsedObject
     char release[kVersionSize];
     getVersion(release);
     char banner[128];
-#ifdef BREVANT_SOLARIS
-    if (oem_ == kOemVerbix2) {
+    if (hostPlatform().oemBanner && oem_ == kOemVerbix2) {
         std::snprintf(banner, sizeof banner, "\n\tQuorvel(R) RAID Command Line Utilities Version 2\n\t\tVer %s\n\n",
                       release);
-    } else
-#endif
-    {
+    } else {
         std::snprintf(banner, sizeof banner, "\n      Brevant SAS RAID Management Tool  Ver %s\n\n", release);
     }
     VX_PRINT(string(banner));

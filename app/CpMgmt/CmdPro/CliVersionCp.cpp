@@ -15,11 +15,6 @@
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "VxUtil.h"
-#ifdef BREVANT_SOLARIS
-#include "_CV_DRV_DRIVER_VERSION.h"
-#else
-#include "LinuxHostInfo.h"
-#endif
 
 static CpRegistration<CliVersionCp> gCliVersionCpReg;
 
@@ -95,25 +90,8 @@ int CliVersionCp::handleCliVersion() {
     return 0;
 }
 
-#ifdef BREVANT_SOLARIS
-int CliVersionCp::handleDriverVersion(CpController* cpController) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    _CV_DRV_DRIVER_VERSION block;
-    std::memset(&block, 0, sizeof block);
-    const int status = fw::read<FwCmd::kDrvGetVersion>(controller, block);
-    if (status == -1) {
-        PRINT_MESSAGE(0x1, "Command not supported.\n");
-        return -1;
-    }
-    PRINT_MESSAGE(0x2);
-    printTitle("\t\tDRIVER VERSION:");
-    printLine("Driver Name : ", fieldText(block.driverName, sizeof block.driverName));
-    printLine("Driver Version : ", fieldText(block.driverVersion, sizeof block.driverVersion));
-    return status;
-}
-#else
-int CliVersionCp::handleDriverVersion(CpController*) { return LinuxHostInfo::printDriverVersionByIoctl(); }
-#endif
+// handleDriverVersion is the host's: solaris/CliVersionDriver.cpp,
+// linux/CliVersionDriver.cpp.
 
 int CliVersionCp::handlePdVersion(CpController* cpController, int displayId) {
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;

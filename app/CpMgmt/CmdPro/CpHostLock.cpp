@@ -6,16 +6,9 @@
 #include "VxFormat.h"
 #include "VxUtil.h"
 
-#ifdef BREVANT_LINUX
-#include "TlCtrlId.h"
-#endif
-
 std::string hostLockName(Controller* controller) {
     ControllerId* id = controller != nullptr ? controller->getControllerId() : nullptr;
-#ifdef BREVANT_LINUX
-    if (TlCtrlId* tl = dynamic_cast<TlCtrlId*>(id)) return "ctrl" + std::to_string(tl->getCtrlId());
-#endif
-    return "adp" + std::to_string(id != nullptr ? id->getDisplayId() : 0);
+    return id != nullptr ? id->lockName() : "adp0";
 }
 
 int lockController(Controller* controller, int displayId, HostLock* lock) {

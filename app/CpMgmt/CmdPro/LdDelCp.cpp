@@ -6,6 +6,7 @@
 #include "Adapter.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "HostPlatform.h"
 #include "LdDelParsedObject.h"
 #include "RaidManager.h"
 #include "VdIdTdx.h"
@@ -139,15 +140,13 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
                 return -1;
             }
         }
-#ifdef BREVANT_SOLARIS
-        if (!force && vd->isOSVD()) {
+        if (hostPlatform().guardsOsDrives && !force && vd->isOSVD()) {
             char text[128];
             std::snprintf(text, sizeof text, "Virtual Disk %u is an OS drive - cannot be deleted without force option.\n",
                           number);
             PRINT_MESSAGE(0x1, text);
             return -1;
         }
-#endif
         const int status = force ? rm->deleteVd(&id, 1, isCache ? 1 : 0) : rm->deleteVd(&id, isCache ? 1 : 0, 0);
         if (status == 0 || status == -2) {
             PRINT_MESSAGE(0x32201, displayId, static_cast<int>(number), static_cast<int>(targetId));

@@ -8,7 +8,6 @@
 #include "CpOpening.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
-#include "CursesProgressTerminal.h"
 #include "LdOperationParsedObject.h"
 #include "LdProgressDisplay.h"
 #include "ProgressBarRow.h"
@@ -76,12 +75,8 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
     if (po == nullptr) return -1;
     const unsigned short operation = po->getActionId();
     if (operation == TOKEN_PROGDSPLY) {
-#ifdef BREVANT_SOLARIS
-        CursesProgressTerminal terminal;
-        return displayProgress(cpController, *po, terminal);
-#else
-        return 0;
-#endif
+        std::unique_ptr<ProgressTerminal> terminal = newLiveProgressTerminal();
+        return terminal != nullptr ? displayProgress(cpController, *po, *terminal) : 0;
     }
 
     // Turning background initialisation on or off rewrites the drive's

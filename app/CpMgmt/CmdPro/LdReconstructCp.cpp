@@ -14,6 +14,7 @@
 #include "ProgressBarRow.h"
 #include "CpRegistration.h"
 #include "EnclSlotId.h"
+#include "HostPlatform.h"
 #include "LdReconstructParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -22,14 +23,6 @@
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "VxUtil.h"
-
-#ifdef BREVANT_SOLARIS
-#include "KeyScreen.h"
-#include "Keyboard.h"
-// After the program's own headers: curses defines macros named like
-// common functions.
-#include <curses.h>
-#endif
 
 static CpRegistration<LdReconstructCp> gLdReconstructCpReg;
 
@@ -41,31 +34,12 @@ const unsigned char kFdeEncryption = 1;
 // The live display reads the progress every this many seconds.
 const unsigned kReadPeriod = 15;
 
-#ifdef BREVANT_SOLARIS
-const int kEscKey = 27;
-void screenStart() { KeyScreen::start(); }
-void screenClear() {
-    wclear(stdscr);
-    wrefresh(stdscr);
-}
-bool screenEsc() { return keyhit() != 0 && KeyScreen::readKey() == kEscKey; }
-void screenRefresh() { KeyScreen::refresh(); }
-void screenStop() { KeyScreen::stop(); }
-#else
-void screenNone() {}
-bool screenNoKey() { return false; }
-#endif
-
 }  // namespace
 
 LdReconstructCp::PauseFunction LdReconstructCp::pause_ = &waitSeconds;
 
-#ifdef BREVANT_SOLARIS
-LdReconstructCp::Screen LdReconstructCp::screen_ = {&screenStart, &screenClear, &screenEsc, &screenRefresh,
-                                                    &screenStop};
-#else
-LdReconstructCp::Screen LdReconstructCp::screen_ = {&screenNone, &screenNone, &screenNoKey, &screenNone, &screenNone};
-#endif
+// LdReconstructCp::screen_ is the host's: solaris/LdReconstructScreen.cpp,
+// linux/LdReconstructScreen.cpp.
 
 LdReconstructCp::LdReconstructCp() { std::memset(&mrLdProgress_, 0, sizeof mrLdProgress_); }
 
@@ -94,13 +68,9 @@ int LdReconstructCp::process(CpController* cpController, ParsedObject* parsedObj
     LdReconstructParsedObject* po = opening.parsedObject<LdReconstructParsedObject>("LdRecnPoPtr");
     if (po == nullptr) return -1;
     if (po->getOperation() == TOKEN_PROGDSPLY) {
-#ifdef BREVANT_SOLARIS
+        // Where the host has no live display there is nothing to show.
+        if (!hostPlatform().liveProgress) return 0;
         return displayProgress(cpController, po);
-#else
-        // The live display is the Solaris build's; here there is nothing
-        // to show.
-        return 0;
-#endif
     }
 
     if (opening.openManager() != 0) return -1;

@@ -29,7 +29,8 @@ public:
     static const char* getOemName(std::uint32_t code);
 
 private:
-    OEMCode oemCode_;
+    // Kept as part of the manager's record; getOemCode works from the table.
+    [[maybe_unused]] OEMCode oemCode_;
 };
 
 #endif

@@ -14,12 +14,10 @@
 #include "VxUtil.h"
 #include "_CV_PD_PROGRESS.h"
 
-#ifdef BREVANT_SOLARIS
 #include <vector>
 
-#include "CursesProgressTerminal.h"
 #include "PdProgressDisplay.h"
-#endif
+#include "ProgressTerminal.h"
 
 static CpRegistration<PdClrCp> gPdClrCpReg;
 
@@ -91,17 +89,14 @@ int PdClrCp::process(CpController* cpController, ParsedObject* parsedObject) {
     return 0;
 }
 
-#ifdef BREVANT_SOLARIS
+// Nothing to show where the host has no live display.
 int PdClrCp::displayProgress(CpController* cpController, EnclSlotIdList* list, int displayId) {
+    std::unique_ptr<ProgressTerminal> terminal = newLiveProgressTerminal();
+    if (terminal == nullptr) return 0;
     std::vector<PdProgressDisplay::Address> drives;
     for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
         EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
         drives.push_back(PdProgressDisplay::Address{entry->getEnclId(), entry->getSlotNumber()});
     }
-    CursesProgressTerminal terminal;
-    return PdProgressDisplay::showDrives(PdProgressBar::kClear, *this, cpController, displayId, drives, terminal);
+    return PdProgressDisplay::showDrives(PdProgressBar::kClear, *this, cpController, displayId, drives, *terminal);
 }
-#else
-// The Linux build has no live display.
-int PdClrCp::displayProgress(CpController*, EnclSlotIdList*, int) { return 0; }
-#endif

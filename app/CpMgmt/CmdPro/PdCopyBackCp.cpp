@@ -19,12 +19,10 @@
 #include "VxUtil.h"
 #include "_CV_PD_PROGRESS.h"
 
-#ifdef BREVANT_SOLARIS
 #include <vector>
 
-#include "CursesProgressTerminal.h"
 #include "PdProgressDisplay.h"
-#endif
+#include "ProgressTerminal.h"
 
 static CpRegistration<PdCopyBackCp> gPdCopyBackCpReg;
 
@@ -169,16 +167,13 @@ int PdCopyBackCp::process(CpController* cpController, ParsedObject* parsedObject
     }
 }
 
-#ifdef BREVANT_SOLARIS
+// Nothing to show where the host has no live display.
 int PdCopyBackCp::displayProgress(CpController* cpController, PdCopyBackParsedObject* po) {
+    std::unique_ptr<ProgressTerminal> terminal = newLiveProgressTerminal();
+    if (terminal == nullptr) return 0;
     std::vector<PdProgressDisplay::Address> drives;
     PdIdListObject* entry = po->getPdList()->get(0);
     drives.push_back(PdProgressDisplay::Address{entry->getenclId(), entry->getslotId()});
-    CursesProgressTerminal terminal;
     return PdProgressDisplay::showDrives(PdProgressBar::kCopyBack, *this, cpController, po->getDisplayControllerId(),
-                                         drives, terminal);
+                                         drives, *terminal);
 }
-#else
-// The Linux build has no live display.
-int PdCopyBackCp::displayProgress(CpController*, PdCopyBackParsedObject*) { return 0; }
-#endif

@@ -20,12 +20,10 @@
 #include "VxUtil.h"
 #include "_CV_PD_PROGRESS.h"
 
-#ifdef BREVANT_SOLARIS
-#include "CursesProgressTerminal.h"
 #include "PdProgressDisplay.h"
+#include "ProgressTerminal.h"
 
 #include <vector>
-#endif
 
 static CpRegistration<PdRbldCp> gPdRbldCpReg;
 
@@ -171,19 +169,16 @@ int PdRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
     return result;
 }
 
-#ifdef BREVANT_SOLARIS
+// Nothing to show where the host has no live display.
 int PdRbldCp::displayProgress(CpController* cpController, PdRebuildParsedObject* po) {
+    std::unique_ptr<ProgressTerminal> terminal = newLiveProgressTerminal();
+    if (terminal == nullptr) return 0;
     std::vector<PdProgressDisplay::Address> drives;
     ArrayList<PdIdListObject*>* list = po->getPdList();
     for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
         PdIdListObject* entry = list->get(static_cast<unsigned char>(i));
         drives.push_back(PdProgressDisplay::Address{entry->getenclId(), entry->getslotId()});
     }
-    CursesProgressTerminal terminal;
     return PdProgressDisplay::showDrives(PdProgressBar::kRebuild, *this, cpController, po->getDisplayControllerId(),
-                                         drives, terminal);
+                                         drives, *terminal);
 }
-#else
-// The Linux build has no live display.
-int PdRbldCp::displayProgress(CpController*, PdRebuildParsedObject*) { return 0; }
-#endif

@@ -5,6 +5,8 @@
 #ifndef PROGRESSTERMINAL_H
 #define PROGRESSTERMINAL_H
 
+#include <memory>
+
 class ProgressTerminal {
 public:
     virtual ~ProgressTerminal() {}
@@ -27,5 +29,10 @@ public:
     // Gives the terminal back: key echo on again.
     virtual void stop() = 0;
 };
+
+// The host's terminal for the live progress displays, or null where the
+// build shows none (Linux). Defined in the host's folder
+// (solaris/CursesProgressTerminal.cpp, linux/NoLiveProgressTerminal.cpp).
+std::unique_ptr<ProgressTerminal> newLiveProgressTerminal();
 
 #endif

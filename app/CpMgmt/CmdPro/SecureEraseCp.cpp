@@ -23,9 +23,6 @@
 #include "_CV_LD_ALLOWED_OPS.h"
 #include "_CV_PD_PROGRESS.h"
 
-#ifdef BREVANT_SOLARIS
-#include "CursesProgressTerminal.h"
-#endif
 
 static CpRegistration<SecureEraseCp> gSecureEraseCpReg;
 
@@ -133,12 +130,8 @@ int SecureEraseCp::process(CpController* cpController, ParsedObject* parsedObjec
     if (po == nullptr) return -1;
     const unsigned short action = po->getActionId();
     if (action == TOKEN_PROGDSPLY) {
-#ifdef BREVANT_SOLARIS
-        CursesProgressTerminal terminal;
-        return displayProgress(cpController, po, terminal);
-#else
-        return 0;
-#endif
+        std::unique_ptr<ProgressTerminal> terminal = newLiveProgressTerminal();
+        return terminal != nullptr ? displayProgress(cpController, po, *terminal) : 0;
     }
     // An erase overwrites the data for good: without -Force nothing is sent.
     if (action == TOKEN_START && !po->isForced()) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppVersionCp.h"
+#include "HostPlatform.h"
 #include "VxUtil.h"
 #include "helpData.h"
 
@@ -19,7 +20,7 @@ const std::size_t kLineBufferSize = 2048;
 void AppVersionCp::printLines(const HelpData::Line* lines, std::size_t count, const char* name, bool harbel) {
     char buffer[kLineBufferSize];
     for (std::size_t i = 0; i < count; ++i) {
-        if (!HelpData::isShown(lines[i].when, harbel, HelpData::kSolarisBuild)) {
+        if (!HelpData::isShown(lines[i].when, harbel, hostPlatform().solarisHelp)) {
             continue;
         }
         // The program name is the only argument; a format without "%s"

@@ -41,13 +41,6 @@ inline bool isShown(unsigned char when, bool harbel, bool solaris) {
     return (when & edition) != 0 && (when & build) != 0;
 }
 
-// The build this program is compiled for.
-#ifdef BREVANT_SOLARIS
-const bool kSolarisBuild = true;
-#else
-const bool kSolarisBuild = false;
-#endif
-
 // General help listing.
 extern const Line kGeneral[];
 extern const std::size_t kGeneralCount;

@@ -31,6 +31,11 @@ public:
     // The controller of the list whose identity carries the display id.
     Controller* matchCtrlForDisplayId(unsigned char displayId, ArrayList<Controller*>* controllers);
 
+    // Deletes the controllers and identities and forgets both lists (done
+    // at the end of every command; public for a caller that runs several
+    // commands in one process).
+    void releaseControllers();
+
     virtual ~CpControllerMgmt();
 
 private:
@@ -41,9 +46,6 @@ private:
     // Gives the controller the next display number after previous (the
     // controller's start number when there is none yet).
     static unsigned char nextDisplayId(Controller* controller, bool* havePrevious, unsigned char* previous);
-    // Deletes the controllers and identities and forgets both lists.
-    void releaseControllers();
-
     ArrayList<ControllerId*>* controllerIdListPtr_;
     ArrayList<Controller*>* controllerListPtr_;
 };

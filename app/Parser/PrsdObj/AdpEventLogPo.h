@@ -10,6 +10,9 @@
 
 class AdpEventLogPo : public ParsedObject {
 public:
+    // The next copy is again the run's first (for a caller that runs
+    // several commands in one process).
+    static void startRun() { firstPo_ = true; }
     // Sub-options.
     enum : unsigned char {
         kClear = 0,

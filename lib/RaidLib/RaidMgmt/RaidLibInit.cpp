@@ -4,13 +4,9 @@
 #include "DiskGroup.h"
 #include "PhysicalDevice.h"
 #include "RaidElementFactory.h"
-#include "RmDataFactory.h"
 #include "Span.h"
 #include "Spare.h"
 #include "VirtualDisk.h"
-
-// Stand-in used until the firmware data interface links its own creator.
-__attribute__((weak)) RmData* createRmDataTdx(Controller*) { return nullptr; }
 
 void initRaidLib() {
     RaidElementFactory* factory = RaidElementFactory::getInstance();
@@ -21,8 +17,4 @@ void initRaidLib() {
     factory->registerCreateMethod(4, makeFunctor((ReCreateMethod*)0, &DiskGroup::create));
     factory->registerCreateMethod(5, makeFunctor((ReCreateMethod*)0, &Spare::create));
     factory->registerCreateMethod(6, makeFunctor((ReCreateMethod*)0, &Span::create));
-
-    RmDataFactory* rmDataFactory = RmDataFactory::getInstance();
-    if (rmDataFactory != nullptr)
-        rmDataFactory->registerCreateMethod(makeFunctor((RmDataCreateMethod*)0, &createRmDataTdx));
 }

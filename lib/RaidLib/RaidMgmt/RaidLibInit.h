@@ -1,17 +1,11 @@
 #ifndef RAIDLIBINIT_H
 #define RAIDLIBINIT_H
 
-class Controller;
-class RmData;
-
-// Fills the element factory with the seven element creators and registers
-// the firmware data provider's creator with the RmDataFactory. Run once, by
-// the first RaidManager::getInstance of the process.
+// Fills the element factory with the seven element creators. Run once, by
+// the first RaidManager::getInstance of the process. The data providers'
+// creators are not the model's to know: the layer that provides the data
+// (the firmware data interface, or a test) registers its creator with the
+// RmDataFactory while the program starts.
 void initRaidLib();
-
-// Creator of a controller's firmware data provider (RmDataTdx::create).
-// Defined by the firmware data interface; until it is linked in, a default
-// that yields no provider is used.
-RmData* createRmDataTdx(Controller* controller);
 
 #endif

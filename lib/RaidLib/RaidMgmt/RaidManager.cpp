@@ -58,7 +58,6 @@ void RaidManager::freeRmList() {
 void RaidManager::resetForTest() {
     freeRmList();
     RaidElementFactory::getInstance()->reset();
-    RmDataFactory::getInstance()->reset();
     DisksetLogic::Getinstance()->reset();
     initialized_ = false;
 }

@@ -35,9 +35,9 @@ public:
     static RaidManager* getInstance(Controller* controller);
     // Deletes every registered manager.
     static void freeRmList();
-    // freeRmList, empties the element and data-provider factories and the
-    // process-wide mixing table; the next getInstance prepares the registry
-    // and the RAID library again (tests).
+    // freeRmList, empties the element factory and the process-wide mixing
+    // table; the next getInstance prepares the registry and the RAID library
+    // again (tests). The data-provider creators registered at start-up stay.
     static void resetForTest();
     // Number of registered managers.
     static unsigned int getManagerCount() { return noOfRms_; }

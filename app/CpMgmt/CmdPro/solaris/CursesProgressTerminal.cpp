@@ -37,3 +37,5 @@ void CursesProgressTerminal::stop() {
     std::fflush(stdout);
     KeyScreen::stop();
 }
+
+std::unique_ptr<ProgressTerminal> newLiveProgressTerminal() { return std::make_unique<CursesProgressTerminal>(); }

@@ -137,9 +137,6 @@ U32 gSpinUpTotal = 0;
 
 }  // namespace
 
-// The data provider of a controller, as the RAID model obtains it.
-RmData* createRmDataTdx(Controller* controller) { return RmDataTdx::create(controller); }
-
 RmData* RmDataTdx::create(Controller* controller) { return new (std::nothrow) RmDataTdx(controller); }
 
 RmDataTdx::RmDataTdx(Controller* controller)

@@ -1,4 +1,5 @@
-// Small text helpers shared by the command processors and parsers.
+// Small text helpers shared by the command processors and parsers: the
+// print layer's level, below both.
 #ifndef CPUTIL_H
 #define CPUTIL_H
 
