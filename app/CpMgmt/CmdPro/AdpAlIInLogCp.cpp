@@ -14,9 +14,6 @@
 #include "VxFormat.h"
 #include "VxUtil.h"
 #include "apstring.h"
-#ifdef BREVANT_LINUX
-#include "LinuxHostInfo.h"
-#endif
 
 static CpRegistration<AdpAlIInLogCp> gAdpAlIInLogReg;
 
@@ -42,14 +39,7 @@ int AdpAlIInLogCp::process(CpController* cpController, ParsedObject* parsedObjec
 
 int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
     AdpAlIInLogRead& r = read_;
-#ifdef BREVANT_SOLARIS
-    std::memset(&r.drvInfo, 0, sizeof r.drvInfo);
-    r.drvInfoStatus = sendDriverCmd(cpController, FwCmd::kDrvGetVersion, &r.drvInfo, sizeof r.drvInfo);
-    if (r.drvInfoStatus != 0) std::memset(&r.drvInfo, 0, sizeof r.drvInfo);
-    std::memset(&r.pciInfo, 0, sizeof r.pciInfo);
-    r.pciInfoStatus = sendDriverCmd(cpController, FwCmd::kDrvGetPciInfo, &r.pciInfo, sizeof r.pciInfo);
-    if (r.pciInfoStatus != 0) std::memset(&r.pciInfo, 0, sizeof r.pciInfo);
-#endif
+    readHost(cpController);
 
     Controller* controller = fwController(cpController);
     std::memset(&r.bbuStatus, 0, sizeof r.bbuStatus);
@@ -138,39 +128,3 @@ void AdpAlIInLogCp::GetOSVersion() {
     if (rest.size() > 49) rest.resize(49);
     Page::out(vxFormat("%-20s%s\n", "Operating System:", rest.c_str()));
 }
-
-#ifdef BREVANT_SOLARIS
-void AdpAlIInLogCp::printHostLines() {
-    printControllerDate();
-    if (read_.drvCmdSupport() == 0) {
-        Page::out("Operating System:   ");
-        Page::out(fieldText(read_.drvInfo.osName, sizeof read_.drvInfo.osName));
-        Page::newline();
-        GetOSVersion();
-        Page::out("Driver Name:        ");
-        Page::out(fieldText(read_.drvInfo.driverName, sizeof read_.drvInfo.driverName));
-        Page::newline();
-        Page::out("Driver version:     ");
-        Page::out(fieldText(read_.drvInfo.driverVersion, sizeof read_.drvInfo.driverVersion));
-        Page::newline();
-    }
-    Page::newline();
-    Page::newline();
-}
-
-void AdpAlIInLogCp::printClosingDate() { printControllerDate(); }
-#else
-void AdpAlIInLogCp::printHostLines() {
-    LinuxHostInfo::printDateTime();
-    LinuxHostInfo::printOsInfo(true);
-    LinuxHostInfo::printMemoryInfo();
-    LinuxHostInfo::printOsInfo(false);
-    LinuxHostInfo::printDriverInfo();
-    Page::newline();
-    LinuxHostInfo::printProcessorInfo();
-    Page::newline();
-    Page::newline();
-}
-
-void AdpAlIInLogCp::printClosingDate() { LinuxHostInfo::printDateTime(); }
-#endif

@@ -71,6 +71,8 @@ public:
     static constexpr std::uint16_t kOemBannerVendorId = 0xEC5E;
 
 private:
+    // The host's lines of the report's head and its closing date, each
+    // host's own (solaris/ and linux/AdpAlIInLogHost.cpp).
     void printHostLines();
     void printClosingDate();
     void GetOSVersion();
@@ -82,6 +84,10 @@ private:
     // its clock and the battery's design, in the firmware's order. 0, or
     // the status that ends the command (its message shown).
     int read(CpController* cpController, int displayId);
+    // The host's own reads, before the controller's: the driver's version
+    // and PCI blocks on Solaris, nothing on Linux (its host lines come from
+    // the host itself).
+    void readHost(CpController* cpController);
 
     RaidManager* rmPtr = nullptr;
     AdpAlIInLogRead read_;

@@ -39,9 +39,6 @@
 #include "_CV_PD_LIST.h"
 #include "_CV_PD_PROGRESS.h"
 #include "_CV_SAS_CONNECTORS.h"
-#ifdef BREVANT_LINUX
-#include "LinuxHostInfo.h"
-#endif
 
 static CpRegistration<ShowSummaryCp> gShowSummaryReg;
 
@@ -144,9 +141,7 @@ const std::uint32_t kMaxLds = 64;
 ShowSummaryCp::ShowSummaryCp() {
     std::memset(&drvInfo_, 0, sizeof drvInfo_);
     std::memset(OSVersion_, 0, sizeof OSVersion_);
-#ifdef BREVANT_LINUX
     std::memset(driverVersion_, 0, sizeof driverVersion_);
-#endif
 }
 
 int ShowSummaryCp::process(CpController* cpController, ParsedObject* parsedObject) {
@@ -190,51 +185,8 @@ int ShowSummaryCp::ShowSummary(CpController* cpController, ShowSummaryPo* po) {
     return printStorage(*read, out);
 }
 
-#ifdef BREVANT_SOLARIS
-void ShowSummaryCp::GetOSVersion() {
-    std::memset(OSVersion_, 0, sizeof OSVersion_);
-    std::string line;
-    if (!HostFiles::readFirstLine("/etc/release", 59, &line)) return;
-    std::memcpy(OSVersion_, line.data(), std::min(line.size(), sizeof OSVersion_ - 1));
-}
-#endif
 
-int ShowSummaryCp::printSystem(CpController* cpController, SummarySink& out) {
-#ifdef BREVANT_SOLARIS
-    std::memset(&drvInfo_, 0, sizeof drvInfo_);
-    if (sendDriverCmd(cpController, FwCmd::kDrvGetVersion, &drvInfo_, sizeof drvInfo_) == 0) {
-        const std::string osName = fieldText(drvInfo_.osName, sizeof drvInfo_.osName);
-        const std::string version = fieldText(drvInfo_.driverVersion, sizeof drvInfo_.driverVersion);
-        out.text("System\n");
-        out.file("\tOperating System:   %s \n", osName.c_str());
-        out.screen("\tOperating System:   ");
-        out.screen(osName);
-        out.screenLineEnd();
-        GetOSVersion();
-        // The value starts at the line's 21st character.
-        const std::size_t length = strnlen(OSVersion_, sizeof OSVersion_);
-        const std::string value = length > 20 ? std::string(OSVersion_ + 20, length - 20) : std::string();
-        out.file("\tOperating Version: %s \n", value.c_str());
-        out.screen("\tOperating Version: ");
-        out.screen(value);
-        out.screenLineEnd();
-        out.file("\tDriver Version:   %s \n", version.c_str());
-        out.screen("\tDriver version:     ");
-        out.screen(version);
-        out.screenLineEnd();
-    } else {
-        std::memset(&drvInfo_, 0, sizeof drvInfo_);
-    }
-#else
-    (void)cpController;
-    LinuxHostInfo::getSummaryOsInfo(OSVersion_, sizeof OSVersion_, true);
-    LinuxHostInfo::getSummaryDriverVersion(driverVersion_, sizeof driverVersion_);
-    out.text("System\n");
-    // The host's texts come with their own layout (tabs, line ends): shown
-    // as they are, unlike a firmware field.
-    out.text(std::string(OSVersion_, strnlen(OSVersion_, sizeof OSVersion_)));
-    out.text(std::string(driverVersion_, strnlen(driverVersion_, sizeof driverVersion_)));
-#endif
+void ShowSummaryCp::printCliVersion(SummarySink& out) {
     char release[AppVersionCp::kVersionSize] = {0};
     AppVersionCp::getVersion(release);
     std::string version = fieldText(release, sizeof release);
@@ -244,7 +196,6 @@ int ShowSummaryCp::printSystem(CpController* cpController, SummarySink& out) {
     out.screen("\tCLI Version: ");
     out.screen(version);
     out.screenLineEnd();
-    return 0;
 }
 
 int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter* adapter, ShowSummaryRead& r) {

@@ -28,14 +28,15 @@ public:
     int process(CpController* cpController, ParsedObject* parsedObject) override;
     int ShowSummary(CpController* cpController, ShowSummaryPo* po);
 
-#ifdef BREVANT_SOLARIS
-    // The first line of the release file (at most 59 characters) into
-    // OSVersion_; empty when the file cannot be read.
+    // Solaris: the first line of the release file (at most 59 characters)
+    // into OSVersion_; empty when the file cannot be read.
     void GetOSVersion();
-#endif
 
 private:
+    // The System block, each host's own (solaris/ and
+    // linux/ShowSummarySystem.cpp), ending with the CLI version.
     int printSystem(CpController* cpController, SummarySink& out);
+    static void printCliVersion(SummarySink& out);
     // The read step: the controller, battery and the lists (0, or the
     // status that ends the command, its message shown), then the details
     // up to the first that fails.
@@ -51,9 +52,7 @@ private:
 
     _CV_DRV_DRIVER_VERSION drvInfo_;
     char OSVersion_[200];
-#ifdef BREVANT_LINUX
-    char driverVersion_[100];
-#endif
+    char driverVersion_[100];  // Linux: the driver's version line
 };
 
 #endif
