@@ -5,7 +5,6 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "RaidManager.h"
-#include "TdxDcmd.h"
 #include "VxUtil.h"
 
 CommandProcessor::CommandProcessor() {}
@@ -39,7 +38,3 @@ Controller* CommandProcessor::fwController(CpController* cpController) {
     return cpController != nullptr ? cpController->getController() : nullptr;
 }
 
-int CommandProcessor::sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer,
-                                    std::uint32_t length) {
-    return TdxDcmd::sendDriver(fwController(cpController), opcode, 0, 0, 0, buffer, length);
-}

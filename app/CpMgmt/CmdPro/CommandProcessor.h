@@ -52,10 +52,6 @@ public:
     // manager (0x30021).
     int validateEnclId(CpController* cpController, unsigned short* enclId);
 
-    // A command of the driver itself (FwCmd::kDrv...), all mailbox words 0,
-    // through TdxDcmd on the wrapper's controller: the driver's status, or -1
-    // without a controller. The caller owns the buffer and clears it first.
-    static int sendDriverCmd(CpController* cpController, std::uint32_t opcode, void* buffer, std::uint32_t length);
     // The wrapper's controller (null without a wrapper): what the typed
     // firmware calls (FwCalls.h) take.
     static Controller* fwController(CpController* cpController);
