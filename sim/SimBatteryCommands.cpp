@@ -64,7 +64,8 @@ std::uint8_t absoluteCharge(const SimBattery& b) {
 std::uint16_t gasGaugeWord(const SimController& c) {
     const SimBattery& b = c.family<SimBattery>();
     const std::int16_t current = currentNow(c);
-    std::uint16_t word = static_cast<std::uint16_t>(b.gasGaugeAlarms & 0xFF00u & ~_CV_BBU_STATUS::kRemainingCapacityAlarm);
+    std::uint16_t word =
+        static_cast<std::uint16_t>(b.gasGaugeAlarms & 0xFF00u & ~_CV_BBU_STATUS::kRemainingCapacityAlarm);
     if (capacityLow(b)) word |= _CV_BBU_STATUS::kRemainingCapacityAlarm;
     word |= _CV_BBU_STATUS::kInitialized;
     if (b.chargePercent >= 95) word |= _CV_BBU_STATUS::kFullyCharged;
@@ -168,9 +169,9 @@ Bytes SimBattery::capacityRecord(const SimController& c) {
     i.absoluteStateOfCharge = absoluteCharge(b);
     i.remainingCapacity = b.remainingCapacityMah;
     i.fullChargeCapacity = b.fullCapacityMah;
-    i.runTimeToEmpty =
-        current < 0 ? static_cast<std::uint16_t>(b.remainingCapacityMah * 60u / static_cast<unsigned>(-current))
-                    : 0xFFFF;
+    i.runTimeToEmpty = current < 0
+                           ? static_cast<std::uint16_t>(b.remainingCapacityMah * 60u / static_cast<unsigned>(-current))
+                           : 0xFFFF;
     i.averageTimeToEmpty = i.runTimeToEmpty;
     i.averageTimeToFull =
         current > 0
@@ -294,7 +295,8 @@ bool batteryTick(SimController& ctrl, std::uint32_t now) {
                 "Battery relearn started");
     log.eventTime = 0;
     const std::uint64_t period = std::max<std::uint32_t>(b.autoLearnPeriod, 1);
-    const std::uint64_t next = b.nextLearnTime + (static_cast<std::uint64_t>(now - b.nextLearnTime) / period + 1) * period;
+    const std::uint64_t next =
+        b.nextLearnTime + (static_cast<std::uint64_t>(now - b.nextLearnTime) / period + 1) * period;
     b.nextLearnTime = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
     // A learn cycle that ran out while no command came completes too.
     completeLearn(ctrl);
@@ -349,8 +351,8 @@ std::uint32_t propertiesWrite(SimDcmdCall& c) {
         return TDX_STAT_INVALID_PARAMETER;
     if (p.bbuMode != b.bbuMode) {
         if (!b.modeSelectable) return TDX_STAT_INVALID_PARAMETER;
-        const bool offered = std::any_of(b.modes.begin(), b.modes.end(),
-                                         [&](const SimBatteryMode& m) { return m.id == p.bbuMode; });
+        const bool offered =
+            std::any_of(b.modes.begin(), b.modes.end(), [&](const SimBatteryMode& m) { return m.id == p.bbuMode; });
         if (p.bbuMode != 0 && !offered) return TDX_STAT_INVALID_PARAMETER;
     }
     const bool same = b.autoLearnPeriod == p.autoLearnPeriod && b.nextLearnTime == p.nextLearnTime &&
@@ -383,8 +385,7 @@ std::uint32_t modeListRead(SimDcmdCall& c) {
 std::uint32_t learnStart(SimDcmdCall& c) {
     settleLearn(c);
     if (std::uint32_t refused = packRefusal(c.ctrl)) return refused;
-    if ((SimBattery::fwStatusNow(c.ctrl) & bit(_CV_BBU_STATUS::learnCycleActive)) != 0)
-        return TDX_STAT_WRONG_STATE;
+    if ((SimBattery::fwStatusNow(c.ctrl) & bit(_CV_BBU_STATUS::learnCycleActive)) != 0) return TDX_STAT_WRONG_STATE;
     SimBattery& b = c.ctrl.family<SimBattery>();
     b.learning = true;
     b.learnStartedAt = c.ctrl.clockNow();
@@ -402,8 +403,7 @@ std::uint32_t mfgSleep(SimDcmdCall& c) {
     b.asleep = true;
     b.learning = false;  // a learn cycle under way ends with the gauge
     b.learnStartedAt = 0;
-    simLogEvent(c.ctrl, kEvtCodeBatterySleep, kEvtInfo, kLocaleBattery, SimEventArgs::none(),
-                "Battery put to sleep");
+    simLogEvent(c.ctrl, kEvtCodeBatterySleep, kEvtInfo, kLocaleBattery, SimEventArgs::none(), "Battery put to sleep");
     return c.done();
 }
 
@@ -487,8 +487,7 @@ void checkBattery(const SimJsonReader& r, const SimBattery& b) {
     for (std::size_t k = 0; k < b.modes.size(); ++k) {
         if (b.modes[k].id == 0) SimJsonReader::fail(r.item("modes", k) + ".id", "must not be 0");
         for (std::size_t j = 0; j < k; ++j)
-            if (b.modes[j].id == b.modes[k].id)
-                SimJsonReader::fail(r.item("modes", k) + ".id", "is given twice");
+            if (b.modes[j].id == b.modes[k].id) SimJsonReader::fail(r.item("modes", k) + ".id", "is given twice");
     }
     const bool offered =
         std::any_of(b.modes.begin(), b.modes.end(), [&](const SimBatteryMode& m) { return m.id == b.bbuMode; });

@@ -68,8 +68,6 @@ const SimRecordSection<SimBiosData> kSection{"bios", &biosTable, "BIOS setting"}
 
 }  // namespace
 
-std::uint8_t simBiosEkmStatus(const SimController& c) {
-    return biosData(c)[offsetof(_CV_BIOS_DATA, EKMStatus)];
-}
+std::uint8_t simBiosEkmStatus(const SimController& c) { return biosData(c)[offsetof(_CV_BIOS_DATA, EKMStatus)]; }
 
 }  // namespace tarnsim

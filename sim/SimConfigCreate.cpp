@@ -129,8 +129,7 @@ std::uint32_t addArray(const SimController& now, SimController& next, const _CV_
 }
 
 // The members of the record's spans, which must share one block size.
-std::uint32_t checkMembers(const SimController& next, const _CV_LD_CONFIG& r, const _CV_CTRL_INFO& info,
-                           bool* anySsd) {
+std::uint32_t checkMembers(const SimController& next, const _CV_LD_CONFIG& r, const _CV_CTRL_INFO& info, bool* anySsd) {
     std::uint16_t blockSize = 0;
     *anySsd = false;
     std::vector<std::uint16_t> members;
@@ -258,7 +257,8 @@ std::uint32_t addLogicalDrive(SimController& next, const _CV_LD_CONFIG& r, const
     }
     const SimLdFeatures& lf = next.family<SimLdFeatures>();
     if (r.params.piType != 0 && !lf.pi) return TDX_STAT_PI_NOT_ENABLED;
-    if (r.params.encryptionType != 0 && !next.family<SimLockKey>().assigned) return TDX_STAT_FEATURE_SECURITY_NOT_ENABLED;
+    if (r.params.encryptionType != 0 && !next.family<SimLockKey>().assigned)
+        return TDX_STAT_FEATURE_SECURITY_NOT_ENABLED;
     if (r.properties.diskCachePolicy > 2) return TDX_STAT_INVALID_PARAMETER;
     if (r.properties.diskCachePolicy != 0 && lf.blockSsdWriteCache && anySsd) return TDX_STAT_INVALID_PARAMETER;
     const std::uint8_t ps = r.properties.defaultPSPolicy;

@@ -84,8 +84,8 @@ bool readDefectData(SimScsiCall& s) {
                0x00,
                0x00,
                0x00};
-    const std::size_t allocation = (std::size_t(s.cdb[6]) << 24) | (std::size_t(s.cdb[7]) << 16) |
-                                   (std::size_t(s.cdb[8]) << 8) | s.cdb[9];
+    const std::size_t allocation =
+        (std::size_t(s.cdb[6]) << 24) | (std::size_t(s.cdb[7]) << 16) | (std::size_t(s.cdb[8]) << 8) | s.cdb[9];
     for (std::uint32_t n = 0; n < count && s.reply.size() < allocation; ++n) putDescriptor(s.reply, n);
     if (s.reply.size() > allocation) s.reply.resize(allocation);
     return true;

@@ -247,9 +247,9 @@ void statsFrom(const SimJsonReader& controller, SimController& c) {
         if (c.findDrive(m.deviceId) == nullptr) SimJsonReader::fail(r.item("longest", i), "names no drive");
         if (!simIsHexText(m.cdb) || m.cdb.size() > 32)
             SimJsonReader::fail(r.item("longest", i) + ".cdb", "must be at most 16 hexadecimal bytes");
-        const std::size_t same = static_cast<std::size_t>(std::count_if(
-            s.longest.begin(), s.longest.begin() + static_cast<long>(i) + 1,
-            [&m](const SimDpmCommand& o) { return o.deviceId == m.deviceId; }));
+        const std::size_t same =
+            static_cast<std::size_t>(std::count_if(s.longest.begin(), s.longest.begin() + static_cast<long>(i) + 1,
+                                                   [&m](const SimDpmCommand& o) { return o.deviceId == m.deviceId; }));
         if (same > kLongest) SimJsonReader::fail(r.item("longest", i), "is more than 10 commands of one drive");
     }
 }

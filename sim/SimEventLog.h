@@ -158,7 +158,7 @@ struct SimEvent {
     std::uint32_t seqNum = 0;
     std::uint32_t timeStamp = 0;  // the firmware time word
     std::uint32_t code = 0;
-    std::uint16_t locale = 0;  // 0: every locale
+    std::uint16_t locale = 0;     // 0: every locale
     std::int16_t eventClass = 0;  // a signed byte
     SimEventArgs args;
     std::string text;

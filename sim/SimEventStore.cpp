@@ -136,9 +136,9 @@ std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass ev
     if (log.events.size() > keep) log.events.erase(log.events.begin(), log.events.end() - keep);
     // What the log no longer holds the capture need not leave out.
     const std::uint32_t oldest = log.oldestSeqNum();
-    cap.filtered.erase(std::remove_if(cap.filtered.begin(), cap.filtered.end(),
-                                      [oldest](std::uint32_t seq) { return seq < oldest; }),
-                       cap.filtered.end());
+    cap.filtered.erase(
+        std::remove_if(cap.filtered.begin(), cap.filtered.end(), [oldest](std::uint32_t seq) { return seq < oldest; }),
+        cap.filtered.end());
     return e.seqNum;
 }
 
@@ -178,7 +178,8 @@ SimEventMarks marksOf(const SimController& c) {
     SimEventMarks m;
     m.taken = true;
     for (const SimDrive& d : c.drives) m.drives.push_back({d.deviceId, d.fwState, operationNames(d.operations)});
-    for (const SimLogicalDrive& l : c.logicalDrives) m.lds.push_back({l.targetId, c.ldState(l), operationNames(l.operations)});
+    for (const SimLogicalDrive& l : c.logicalDrives)
+        m.lds.push_back({l.targetId, c.ldState(l), operationNames(l.operations)});
     return m;
 }
 
@@ -246,19 +247,44 @@ std::string simLdEventName(std::uint8_t targetId) { return "VD " + hex(targetId,
 std::string simPdEventState(std::uint16_t state) {
     const char* name = "UNKNOWN";
     switch (state) {
-        case kPdUnconfiguredGood: name = "UNCONFIGURED_GOOD"; break;
-        case kPdUnconfiguredBad: name = "UNCONFIGURED_BAD"; break;
-        case kPdHotSpare: name = "HOT SPARE"; break;
-        case kPdOffline: name = "OFFLINE"; break;
-        case kPdFailed: name = "FAILED"; break;
-        case kPdRebuild: name = "REBUILD"; break;
-        case kPdOnline: name = "ONLINE"; break;
-        case kPdCopyback: name = "COPYBACK"; break;
-        case kPdJbod: name = "JBOD"; break;
-        case kPdUnconfiguredShielded: name = "UNCONFIGURED_SHIELDED"; break;
-        case kPdHotSpareShielded: name = "HOT SPARE SHIELDED"; break;
-        case kPdConfiguredShielded: name = "CONFIGURED_SHIELDED"; break;
-        default: break;
+        case kPdUnconfiguredGood:
+            name = "UNCONFIGURED_GOOD";
+            break;
+        case kPdUnconfiguredBad:
+            name = "UNCONFIGURED_BAD";
+            break;
+        case kPdHotSpare:
+            name = "HOT SPARE";
+            break;
+        case kPdOffline:
+            name = "OFFLINE";
+            break;
+        case kPdFailed:
+            name = "FAILED";
+            break;
+        case kPdRebuild:
+            name = "REBUILD";
+            break;
+        case kPdOnline:
+            name = "ONLINE";
+            break;
+        case kPdCopyback:
+            name = "COPYBACK";
+            break;
+        case kPdJbod:
+            name = "JBOD";
+            break;
+        case kPdUnconfiguredShielded:
+            name = "UNCONFIGURED_SHIELDED";
+            break;
+        case kPdHotSpareShielded:
+            name = "HOT SPARE SHIELDED";
+            break;
+        case kPdConfiguredShielded:
+            name = "CONFIGURED_SHIELDED";
+            break;
+        default:
+            break;
     }
     return std::string(name) + "(" + hex(state, 1) + ")";
 }
@@ -310,8 +336,9 @@ bool simLogChanges(SimController& c) {
     std::vector<const SimEventMarks::Drive*> drivesById;
     drivesById.reserve(before.drives.size());
     for (const auto& d : before.drives) drivesById.push_back(&d);
-    std::stable_sort(drivesById.begin(), drivesById.end(),
-              [](const SimEventMarks::Drive* a, const SimEventMarks::Drive* b) { return a->deviceId < b->deviceId; });
+    std::stable_sort(
+        drivesById.begin(), drivesById.end(),
+        [](const SimEventMarks::Drive* a, const SimEventMarks::Drive* b) { return a->deviceId < b->deviceId; });
     std::array<const SimEventMarks::Ld*, 256> ldsById{};
     for (auto it = before.lds.rbegin(); it != before.lds.rend(); ++it) ldsById[it->targetId] = &*it;
 
@@ -346,7 +373,8 @@ bool simLogChanges(SimController& c) {
         }
     };
     for (const SimDrive& d : c.drives)
-        if (const SimEventMarks::Drive* was = driveBefore(d.deviceId)) endedOps(was->operations, d.operations, &d, nullptr);
+        if (const SimEventMarks::Drive* was = driveBefore(d.deviceId))
+            endedOps(was->operations, d.operations, &d, nullptr);
     for (const SimLogicalDrive& l : c.logicalDrives)
         if (const SimEventMarks::Ld* was = ldBefore(l.targetId)) endedOps(was->operations, l.operations, nullptr, &l);
     for (const SimDrive& d : c.drives) {
@@ -361,7 +389,8 @@ bool simLogChanges(SimController& c) {
         const SimEventMarks::Ld* was = ldBefore(l.targetId);
         const std::uint8_t state = c.ldState(l);
         if (!was || was->state == state) continue;
-        simLogEvent(c, kEvtCodeLdStateChange, ldStateClass(state), kLocaleLd, SimEventArgs::ldState(l, was->state, state),
+        simLogEvent(c, kEvtCodeLdStateChange, ldStateClass(state), kLocaleLd,
+                    SimEventArgs::ldState(l, was->state, state),
                     "State change on " + simLdEventName(l.targetId) + " from " + simLdEventState(was->state) + " to " +
                         simLdEventState(state));
     }
@@ -399,10 +428,11 @@ struct ArgField {
 #define ARG_FIELD(name, member, kind) \
     ArgField { name, offsetof(_CV_EVT_ARGS, member), sizeof(static_cast<_CV_EVT_ARGS*>(nullptr)->member), kind }
 #define ARG_NUM(name, member) ARG_FIELD(name, member, kNumber)
-#define ARG_PD(at) ARG_NUM("deviceId", at.deviceId), ARG_NUM("enclIndex", at.enclIndex), ARG_NUM("slotNumber", at.slotNumber)
+#define ARG_PD(at) \
+    ARG_NUM("deviceId", at.deviceId), ARG_NUM("enclIndex", at.enclIndex), ARG_NUM("slotNumber", at.slotNumber)
 #define ARG_LD(at) ARG_NUM("targetId", at.targetId), ARG_NUM("ldIndex", at.ldIndex), ARG_NUM("ldFlags", at.flags)
-#define ARG_PROPS(prefix, at)                                                                   \
-    ARG_FIELD(prefix "name", at.name, kText), ARG_NUM(prefix "defaultCachePolicy", at.defaultCachePolicy), \
+#define ARG_PROPS(prefix, at)                                                                                   \
+    ARG_FIELD(prefix "name", at.name, kText), ARG_NUM(prefix "defaultCachePolicy", at.defaultCachePolicy),      \
         ARG_NUM(prefix "accessPolicy", at.accessPolicy), ARG_NUM(prefix "diskCachePolicy", at.diskCachePolicy), \
         ARG_NUM(prefix "currentCachePolicy", at.currentCachePolicy), ARG_NUM(prefix "noBGI", at.noBGI)
 
@@ -488,7 +518,8 @@ nlohmann::json argsToJson(const SimEventArgs& args) {
                 j[f.name] = getLe(p, f.width);
                 break;
             case kText:
-                j[f.name] = std::string(reinterpret_cast<const char*>(p), strnlen(reinterpret_cast<const char*>(p), f.width));
+                j[f.name] =
+                    std::string(reinterpret_cast<const char*>(p), strnlen(reinterpret_cast<const char*>(p), f.width));
                 break;
             case kBytes:
                 j[f.name] = toHex(std::vector<std::uint8_t>(p, p + f.width));
@@ -527,7 +558,8 @@ void argsFromJson(const SimJsonReader& one, SimEventArgs& args) {
             case kText: {
                 if (!it.value().is_string()) SimJsonReader::fail(at, "must be a text");
                 const std::string s = it.value().get<std::string>();
-                if (s.size() > f->width) SimJsonReader::fail(at, "is longer than " + std::to_string(f->width) + " bytes");
+                if (s.size() > f->width)
+                    SimJsonReader::fail(at, "is longer than " + std::to_string(f->width) + " bytes");
                 std::memcpy(p, s.data(), s.size());
                 break;
             }
@@ -535,7 +567,8 @@ void argsFromJson(const SimJsonReader& one, SimEventArgs& args) {
                 if (!it.value().is_string() || !simIsHexText(it.value().get<std::string>()))
                     SimJsonReader::fail(at, "must be hexadecimal bytes");
                 const std::vector<std::uint8_t> b = fromHex(it.value().get<std::string>());
-                if (b.size() > f->width) SimJsonReader::fail(at, "is longer than " + std::to_string(f->width) + " bytes");
+                if (b.size() > f->width)
+                    SimJsonReader::fail(at, "is longer than " + std::to_string(f->width) + " bytes");
                 std::copy(b.begin(), b.end(), p);
                 break;
             }

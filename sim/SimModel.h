@@ -91,9 +91,9 @@ struct SimDrive {
     std::uint16_t seqNum = 1;
     std::uint16_t enclDeviceId = 0xFFFF;
     std::uint8_t slot = 0;
-    std::string interface = "SAS";  // "SAS" or "SATA"
-    std::string media = "HDD";      // "HDD" or "SSD"
-    std::uint64_t rawBlocks = 0;  // blocks of blockSize bytes
+    std::string interface = "SAS";       // "SAS" or "SATA"
+    std::string media = "HDD";           // "HDD" or "SSD"
+    std::uint64_t rawBlocks = 0;         // blocks of blockSize bytes
     std::uint64_t nonCoercedBlocks = 0;  // 0: derived from rawBlocks
     std::uint64_t coercedBlocks = 0;     // 0: derived
     std::uint16_t blockSize = 512;

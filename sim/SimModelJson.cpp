@@ -287,7 +287,8 @@ SimDrive driveFrom(const json& j, const std::string& path) {
     if (r.has("operations"))
         operationsFrom(j.at("operations"), r.where("operations"), {"rbld", "clear", "copyback", "erase"}, d.operations);
     if (r.has("operationSecs"))
-        operationsFrom(j.at("operationSecs"), r.where("operationSecs"), {"rbld", "clear", "copyback", "erase"}, d.operationSecs);
+        operationsFrom(j.at("operationSecs"), r.where("operationSecs"), {"rbld", "clear", "copyback", "erase"},
+                       d.operationSecs);
     r.textList("paused", d.paused);
     for (const std::string& p : d.paused) {
         if (!d.operations.count(p)) Reader::fail(r.where("paused"), "names an operation that is not running");

@@ -51,9 +51,8 @@ std::uint32_t secondsToEnd(std::uint16_t from, std::uint16_t took, std::uint32_t
 
 // Moves the operations of one drive or logical drive on by `secs`; those
 // that completed are returned (and removed), with the time they completed.
-std::vector<Completed> moveOn(std::map<std::string, std::uint16_t>& ops,
-                                std::map<std::string, std::uint16_t>& elapsed, std::vector<std::string>& paused,
-                                std::uint32_t secs, std::uint32_t duration) {
+std::vector<Completed> moveOn(std::map<std::string, std::uint16_t>& ops, std::map<std::string, std::uint16_t>& elapsed,
+                              std::vector<std::string>& paused, std::uint32_t secs, std::uint32_t duration) {
     std::vector<Completed> done;
     for (auto& kv : ops) {
         if (isPaused(paused, kv.first)) continue;

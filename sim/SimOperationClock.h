@@ -62,7 +62,6 @@ private:
     static bool moveOperations(SimController& c);
 
 public:
-
     // Progress word after `secs` seconds of an operation that takes
     // `duration` seconds, from `from`: at most 65535.
     static std::uint16_t progressAfter(std::uint16_t from, std::uint32_t secs, std::uint32_t duration);

@@ -216,8 +216,7 @@ std::uint32_t results(SimDcmdCall& c) {
         d.windowUsage.numReads = m.windowReads;
         d.windowUsage.numWrite = m.windowWrites;
         std::copy_n(m.readAccess.begin(), std::min<std::size_t>(m.readAccess.size(), 11), d.windowAccess.readAccess);
-        std::copy_n(m.writeAccess.begin(), std::min<std::size_t>(m.writeAccess.size(), 11),
-                    d.windowAccess.writeAccess);
+        std::copy_n(m.writeAccess.begin(), std::min<std::size_t>(m.writeAccess.size(), 11), d.windowAccess.writeAccess);
         append(b, d);
     }
     _CV_IO_METRICS_LD_OVERALL_LIST list;

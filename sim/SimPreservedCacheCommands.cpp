@@ -58,7 +58,8 @@ std::uint32_t preservedCacheDiscard(SimDcmdCall& c) {
 void checkPreservedCache(const SimJsonReader& r, const SimPreservedCache& p) {
     std::vector<std::uint8_t> seen;
     for (std::uint8_t id : p.missingLds) {
-        if (id >= kSimPreservedCacheIds) SimJsonReader::fail(r.where("cachePinnedMissing"), "names a target id above 63");
+        if (id >= kSimPreservedCacheIds)
+            SimJsonReader::fail(r.where("cachePinnedMissing"), "names a target id above 63");
         if (std::find(seen.begin(), seen.end(), id) != seen.end())
             SimJsonReader::fail(r.where("cachePinnedMissing"), "names a target id twice");
         seen.push_back(id);
@@ -70,9 +71,8 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kLdClearPinnedCache, &preservedCacheDiscard},
 };
 
-const SimFieldsSection<SimPreservedCache> kSection{"preserved cache", nullptr,
-                                                   SimFieldsSection<SimPreservedCache>::kWhenChanged,
-                                                   &checkPreservedCache};
+const SimFieldsSection<SimPreservedCache> kSection{
+    "preserved cache", nullptr, SimFieldsSection<SimPreservedCache>::kWhenChanged, &checkPreservedCache};
 
 }  // namespace
 

@@ -70,8 +70,7 @@ std::uint32_t reconStart(SimDcmdCall& c) {
         if (std::find(recon.drives.begin(), recon.drives.end(), d->deviceId) != recon.drives.end())
             return TDX_STAT_INVALID_PARAMETER;
         if (r.operation == 1) {
-            if (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId) || d->foreign ||
-                simDriveBusy(*d))
+            if (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId) || d->foreign || simDriveBusy(*d))
                 return TDX_STAT_INVALID_PARAMETER;
             // A drive added must hold what each member holds of the array.
             if (d->coerced() < c.ctrl.arraySize(*a)) return TDX_STAT_DRIVE_TOO_SMALL;

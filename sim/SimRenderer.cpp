@@ -738,13 +738,13 @@ Bytes SimRenderer::ldAllowedOps(const SimController& c, std::uint8_t targetId) {
             return std::find(ld->paused.begin(), ld->paused.end(), name) != ld->paused.end();
         };
         const bool optimal = c.ldState(*ld) == 3;
-        w = bit(0) | bit(5) | bit(23);                   // startFGI, deleteLD, forceDeleteLD
+        w = bit(0) | bit(5) | bit(23);  // startFGI, deleteLD, forceDeleteLD
         // startCC: as the start itself is checked, a redundant optimal
         // logical drive with nothing running on it.
         if (ld->raidLevel != 0 && optimal && ld->operations.empty()) w |= bit(2);
-        w |= bit(4);                                     // startRecon
-        if (running("fgi")) w |= bit(1);                 // stopFGI
-        if (running("cc")) w |= bit(3);                  // stopCC
+        w |= bit(4);                      // startRecon
+        if (running("fgi")) w |= bit(1);  // stopFGI
+        if (running("cc")) w |= bit(3);   // stopCC
         const SimLdFeatures& lf = c.family<SimLdFeatures>();
         if (lf.snapshots) {
             if (!ld->snapshotEnabled && !ld->repository) w |= bit(7) | bit(12);  // enableSnapshot, enableAutoSnapshot

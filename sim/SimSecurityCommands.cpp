@@ -136,7 +136,8 @@ std::uint32_t createKey(SimDcmdCall& c) {
         passPhraseDigest = digestOf(secret);
     }
     simLogEvent(c.ctrl, change ? kEvtCodeKeyChanged : kEvtCodeKeyCreated, kEvtInfo, kLocaleController,
-                SimEventArgs::none(), change ? "Controller security key change requested" : "Controller security key created");
+                SimEventArgs::none(),
+                change ? "Controller security key change requested" : "Controller security key created");
     if (change) {
         k.pendingDigest = digest;
         k.pendingPassPhraseDigest = passPhraseDigest;
@@ -148,8 +149,7 @@ std::uint32_t createKey(SimDcmdCall& c) {
         k.passPhraseDigest = passPhraseDigest;
         k.id = id;
         k.binding = binding;
-        k.rebootRequired = binding == SimLockKey::kBoundToKeyManager &&
-                           (simBiosEkmStatus(c.ctrl) & kEkmClient) == 0;
+        k.rebootRequired = binding == SimLockKey::kBoundToKeyManager && (simBiosEkmStatus(c.ctrl) & kEkmClient) == 0;
     }
     return c.done();
 }
@@ -189,8 +189,7 @@ std::uint32_t rekey(SimDcmdCall& c) {
     k.passPhraseDigest = k.pendingPassPhraseDigest;
     k.id = k.pendingId;
     k.binding = k.pendingBinding;
-    k.rebootRequired =
-        k.binding == SimLockKey::kBoundToKeyManager && (simBiosEkmStatus(c.ctrl) & kEkmClient) == 0;
+    k.rebootRequired = k.binding == SimLockKey::kBoundToKeyManager && (simBiosEkmStatus(c.ctrl) & kEkmClient) == 0;
     k.pendingDigest = 0;
     k.pendingPassPhraseDigest = 0;
     k.pendingId.clear();
@@ -284,7 +283,7 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlCreateLockKey, &createKey}, {FwCmd::kCtrlGetSuggestedLockKey, &suggestedKey},
     {FwCmd::kCtrlGetLockKeyId, &keyIdRead},  {FwCmd::kCtrlSetLockKeyId, &keyIdWrite},
     {FwCmd::kCtrlVerifyLockKey, &checkKey},  {FwCmd::kCtrlRekeyLockKey, &rekey},
-    {FwCmd::kCtrlEscrowLockKey, &escrowKey},  {FwCmd::kCtrlDestroyLockKey, &destroyKey},
+    {FwCmd::kCtrlEscrowLockKey, &escrowKey}, {FwCmd::kCtrlDestroyLockKey, &destroyKey},
 };
 
 std::uint32_t bit(unsigned n) { return 1u << n; }

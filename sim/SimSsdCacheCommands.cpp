@@ -55,8 +55,8 @@ std::uint32_t simCheckCacheLd(const SimController& next, const SimLogicalDrive& 
         const SimDrive* d = next.findDrive(id);
         if (d == nullptr || !d->isSsd()) return TDX_STAT_PD_TYPE_WRONG;
     }
-    const bool offered = l.raidLevel == kPrl0 || (s.writeBack && (l.raidLevel == kPrl1 ||
-                                                                  (l.raidLevel == kPrl5 && s.raid5)));
+    const bool offered =
+        l.raidLevel == kPrl0 || (s.writeBack && (l.raidLevel == kPrl1 || (l.raidLevel == kPrl5 && s.raid5)));
     if (!offered) return TDX_STAT_LD_WRONG_RAID_LEVEL;
     std::uint64_t blocks = next.ldSize(l);
     for (const SimLogicalDrive& other : next.logicalDrives)

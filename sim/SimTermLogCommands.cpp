@@ -89,12 +89,9 @@ void checkTermLog(const SimJsonReader& r, const SimTermLog& t) {
 }
 
 const SimDcmdTable::Rows kRows{
-    {FwCmd::kCtrlClearTtyLog, &clearLog},
-    {FwCmd::kCtrlGetTtyLog, &readLog, {4, 4}},
-    {FwCmd::kCtrlGetTtyBbu, &getBattery},
-    {FwCmd::kCtrlDisableTtyBbu, &setBattery<0>},
-    {FwCmd::kCtrlEnableTtyBbu, &setBattery<1>},
-    {FwCmd::kCtrlDisableTtyBbuThisBoot, &setBattery<2>},
+    {FwCmd::kCtrlClearTtyLog, &clearLog},       {FwCmd::kCtrlGetTtyLog, &readLog, {4, 4}},
+    {FwCmd::kCtrlGetTtyBbu, &getBattery},       {FwCmd::kCtrlDisableTtyBbu, &setBattery<0>},
+    {FwCmd::kCtrlEnableTtyBbu, &setBattery<1>}, {FwCmd::kCtrlDisableTtyBbuThisBoot, &setBattery<2>},
 };
 const SimFieldsSection<SimTermLog> kSection{"termLog", SimFieldsSection<SimTermLog>::kWhenChanged, &checkTermLog};
 

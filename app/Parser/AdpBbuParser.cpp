@@ -40,12 +40,7 @@ const std::uint8_t kMaxHour = 23;
 }  // namespace
 
 AdpBbuParser::AdpBbuParser(unsigned short tokenId)
-    : Parser(tokenId),
-      suboption_(0),
-      superSubOption_(0),
-      dayOfTheWeek_(AdpBbuPo::kNoDay),
-      Offset_(0),
-      NumBytes_(0) {
+    : Parser(tokenId), suboption_(0), superSubOption_(0), dayOfTheWeek_(AdpBbuPo::kNoDay), Offset_(0), NumBytes_(0) {
     std::memset(&scheduleTime_, 0, sizeof scheduleTime_);
     scheduleTime_.year = 0xFFFF;
     scheduleTime_.hour = 0xFF;
@@ -82,8 +77,8 @@ AdpBbuParser::AdpBbuParser(unsigned short tokenId)
 ParsedObject* AdpBbuParser::newParsedObject(unsigned char displayId) {
     std::uint8_t suboption = suboption_;
     if (suboption == 0) suboption = AdpBbuPo::kAllInformation;
-    return new AdpBbuPo(tokenId_, fileName_, suboption, Offset_, NumBytes_, displayId, superSubOption_,
-                        &scheduleTime_, dayOfTheWeek_);
+    return new AdpBbuPo(tokenId_, fileName_, suboption, Offset_, NumBytes_, displayId, superSubOption_, &scheduleTime_,
+                        dayOfTheWeek_);
 }
 
 int AdpBbuParser::handleSuboptionToken(ArrayList<Token*>* tokens, unsigned char index) {

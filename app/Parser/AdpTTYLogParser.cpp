@@ -14,8 +14,8 @@ struct SuboptionRow {
 };
 
 const SuboptionRow kSuboptions[] = {
-    {TOKEN_CLEAR, AdpTTYLogPo::kClear},       {TOKEN_BBUON, AdpTTYLogPo::kBbuOn},
-    {TOKEN_BBUOFF, AdpTTYLogPo::kBbuOff},     {TOKEN_BBUOFFTEMP, AdpTTYLogPo::kBbuOffTemp},
+    {TOKEN_CLEAR, AdpTTYLogPo::kClear},   {TOKEN_BBUON, AdpTTYLogPo::kBbuOn},
+    {TOKEN_BBUOFF, AdpTTYLogPo::kBbuOff}, {TOKEN_BBUOFFTEMP, AdpTTYLogPo::kBbuOffTemp},
     {TOKEN_BBUGET, AdpTTYLogPo::kBbuGet},
 };
 

@@ -89,8 +89,7 @@ ParsedObject* CfgFreeAllDrvParser::newParsedObject(unsigned char displayId) {
     // spans or more are 10, 50 and 60.
     unsigned char level = raidLevel_;
     if (spanCount_ > 1 && level <= 9) level = static_cast<unsigned char>(level * 10);
-    return new (std::nothrow) CfgAutoParsedObject(tokenId_, level, readPolicy_, writePolicy_, cachePolicy_, badBbu_,
-                                                  strpSz_, sataOnly_, spanCount_, hspCount_, isDedicated_,
-                                                  enclAffinity_, isRevertible_, encryptTypeLDCfg_, powerSavingLevel_,
-                                                  enblPI_, cache_, displayId);
+    return new (std::nothrow) CfgAutoParsedObject(
+        tokenId_, level, readPolicy_, writePolicy_, cachePolicy_, badBbu_, strpSz_, sataOnly_, spanCount_, hspCount_,
+        isDedicated_, enclAffinity_, isRevertible_, encryptTypeLDCfg_, powerSavingLevel_, enblPI_, cache_, displayId);
 }

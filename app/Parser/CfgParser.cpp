@@ -81,7 +81,8 @@ CfgParser::CfgParser(unsigned short tokenId)
     registerHandler(TOKEN_NOCACHEDBADBBU, &CfgParser::handleTokenBadBBU);
     registerHandler(TOKEN_STRPSZ, &CfgParser::handleTokenStrpSz);
     registerHandler(TOKEN_R, &CfgParser::handleTokenRaidLevel);
-    for (unsigned short id : {TOKEN_SZ, TOKEN_MB, TOKEN_GB, TOKEN_TB}) registerHandler(id, &CfgParser::handleTokenldSize);
+    for (unsigned short id : {TOKEN_SZ, TOKEN_MB, TOKEN_GB, TOKEN_TB})
+        registerHandler(id, &CfgParser::handleTokenldSize);
     registerHandler(TOKEN_CHANNEL_TARGET_LIST, &CfgParser::handleTokenpdList);
     for (unsigned short id : {TOKEN_FDE, TOKEN_CTRLBASED, TOKEN_SECURE})
         registerHandler(id, &CfgParser::handleEncryptTypeToken);
@@ -111,8 +112,7 @@ int CfgParser::takeChoice(ArrayList<Token*>* tokens, unsigned char index, std::i
     return -1;
 }
 
-int CfgParser::numberAfter(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, int largest,
-                           int* value) {
+int CfgParser::numberAfter(ArrayList<Token*>* tokens, unsigned char index, unsigned short id, int largest, int* value) {
     if (!ParserUtil::takeFlag(tokens, index, id)) return -1;
     int number = 0;
     Token* next = ParserUtil::tokenAt(tokens, index + 1u);
@@ -249,8 +249,8 @@ int CfgParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index)
     int result = into != nullptr ? 0 : -1;
     for (unsigned i = 0; result == 0 && i < pairs->getCount(); ++i) {
         const EnclSlotId* pair = pairs->get(static_cast<unsigned char>(i));
-        std::unique_ptr<PdIdListObject> drive(new (std::nothrow) PdIdListObject(pair->getEnclId(),
-                                                                                 pair->getSlotNumber()));
+        std::unique_ptr<PdIdListObject> drive(new (std::nothrow)
+                                                  PdIdListObject(pair->getEnclId(), pair->getSlotNumber()));
         // A list longer than a list holds is refused, not cut short.
         if (drive == nullptr || into->add(drive.get()) != 0) {
             result = -1;
@@ -301,8 +301,7 @@ int CfgParser::handleTokenCache(ArrayList<Token*>* tokens, unsigned char index) 
 }
 
 ParsedObject* CfgParser::newAddParsedObject(unsigned char displayId, bool force, bool enblPI) const {
-    return new (std::nothrow)
-        CfgAddParsedObject(tokenId_, raidLevel_, force, enblPI, readPolicy_, writePolicy_, cachePolicy_, badBbu_,
-                           strpSz_, &ldSizeList_, pdListListP_, &hspList_, encryptTypeLDCfg_, powerSavingLevel_,
-                           cache_, afterLd_, displayId);
+    return new (std::nothrow) CfgAddParsedObject(tokenId_, raidLevel_, force, enblPI, readPolicy_, writePolicy_,
+                                                 cachePolicy_, badBbu_, strpSz_, &ldSizeList_, pdListListP_, &hspList_,
+                                                 encryptTypeLDCfg_, powerSavingLevel_, cache_, afterLd_, displayId);
 }

@@ -11,8 +11,7 @@ namespace {
 const unsigned char kLowestSpannedLevel = 10;
 }  // namespace
 
-CfgSpanAddParser::CfgSpanAddParser(unsigned short tokenId)
-    : CfgParser(tokenId), forceLDCfg_(false), enblPI_(false) {
+CfgSpanAddParser::CfgSpanAddParser(unsigned short tokenId) : CfgParser(tokenId), forceLDCfg_(false), enblPI_(false) {
     addMasterToken(TOKEN_CFGSPANADD, "CfgSpanAdd");
     registerHandler(TOKEN_CFGSPANADD, &CfgSpanAddParser::handleTokenSpanAddCfg);
     registerHandler(TOKEN_ARRAY, &CfgSpanAddParser::handleTokenArray);

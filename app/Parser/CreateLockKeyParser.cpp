@@ -27,6 +27,6 @@ int CreateLockKeyParser::handleTokenVerifyKey(ArrayList<Token*>* tokens, unsigne
 
 ParsedObject* CreateLockKeyParser::newParsedObject(unsigned char displayId) {
     // Create and verify carry no current key: a single blank.
-    return new (std::nothrow) LockKeyParsedObject(tokenId_, securityKey_, passPhrase_, keyID_, useEkms_, displayId,
-                                                  string(" "), false);
+    return new (std::nothrow)
+        LockKeyParsedObject(tokenId_, securityKey_, passPhrase_, keyID_, useEkms_, displayId, string(" "), false);
 }

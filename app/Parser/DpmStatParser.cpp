@@ -59,10 +59,9 @@ int DpmStatParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char in
     if (token == nullptr || token->getTokenId() != TOKEN_CHANNEL_TARGET_LIST) return -1;
     TokenValueStr* text = dynamic_cast<TokenValueStr*>(token->getTokenValue());
     if (text == nullptr) return -1;
-    std::shared_ptr<const EnclSlotIdList> list(ParserUtil::getEnclIdSlotIdList(text->getValue().c_str()),
-                                               [](const EnclSlotIdList* l) {
-                                                   ParserUtil::freeEnclIdSlotIdList(const_cast<EnclSlotIdList*>(l));
-                                               });
+    std::shared_ptr<const EnclSlotIdList> list(
+        ParserUtil::getEnclIdSlotIdList(text->getValue().c_str()),
+        [](const EnclSlotIdList* l) { ParserUtil::freeEnclIdSlotIdList(const_cast<EnclSlotIdList*>(l)); });
     if (!list || list->getCount() != 1) return -1;
     esIdListPtr_ = std::move(list);
     token->setProcessedFlag(true);

@@ -6,8 +6,7 @@
 #include "TokenValueStr.h"
 #include "VxUtil.h"
 
-int KeyOptionToken::takeValue(ArrayList<Token*>* tokens, unsigned char index, unsigned short optionId,
-                              string* value) {
+int KeyOptionToken::takeValue(ArrayList<Token*>* tokens, unsigned char index, unsigned short optionId, string* value) {
     if (tokens == nullptr || value == nullptr || index >= tokens->getCount()) return -1;
     Token* option = tokens->get(index);
     if (option == nullptr || option->getTokenId() != optionId) return -1;

@@ -55,9 +55,7 @@ int leadingKeyword(int context, const char* arg, const char** rest) {
 }
 
 // Whether the text holds nothing but numbers and their separators.
-bool onlyNumbers(const char* p) {
-    return p[std::strspn(p, "0123456789,:[] \t")] == '\0';
-}
+bool onlyNumbers(const char* p) { return p[std::strspn(p, "0123456789,:[] \t")] == '\0'; }
 
 void overwrite(char* p) {
     for (volatile char* v = p; *v != '\0'; ++v) *v = '*';

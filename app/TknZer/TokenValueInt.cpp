@@ -3,7 +3,8 @@
 #include <climits>
 #include <cstdio>
 
-TokenValueInt::TokenValueInt(int value) : value_(value), typed_(value < 0 ? 0u : static_cast<unsigned long long>(value)) {
+TokenValueInt::TokenValueInt(int value)
+    : value_(value), typed_(value < 0 ? 0u : static_cast<unsigned long long>(value)) {
     typedText_ = toString();
 }
 

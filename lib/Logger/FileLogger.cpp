@@ -24,10 +24,7 @@ std::set<std::string>& rewrittenFiles() {
 }  // namespace
 
 FileLogger::FileLogger(string const& logFileName, unsigned char moduleId, unsigned char logLevel)
-    : Logger(moduleId, logLevel),
-      logFileName_(logFileName),
-      mode_(kModeAppend),
-      privateFile_(false) {}
+    : Logger(moduleId, logLevel), logFileName_(logFileName), mode_(kModeAppend), privateFile_(false) {}
 
 void FileLogger::resetRewrittenFiles() { rewrittenFiles().clear(); }
 

@@ -405,11 +405,17 @@ TEST(ShortBlocks, AreNotWrittenBack) {
     };
     const Case cases[] = {
 #ifdef BREVANT_LINUX
-        {{"-AdpSettings", "-Read", "-f", "settings.txt", "-a0"}, "0x010E0201", 36, "0x010E0202",
+        {{"-AdpSettings", "-Read", "-f", "settings.txt", "-a0"},
+         "0x010E0201",
+         36,
+         "0x010E0202",
          "\nFailed to get current setting on the adapter\n"},
 #endif
         {{"-DirectPdMapping", "-Enbl", "-a0"}, "0x010E0201", 36, "0x010E0202", "Failed to get data on Adapter 0\n"},
-        {{"-AdpSetProp", "RebuildRate", "60", "-a0"}, "0x01020100", 32, "0x01020200",
+        {{"-AdpSetProp", "RebuildRate", "60", "-a0"},
+         "0x01020100",
+         32,
+         "0x01020200",
          "Adapter 0: Failed to Set Adapter Properties.\n"},
         {{"-AdpAutoRbld", "-Dsbl", "-a0"}, "0x01020100", 32, "0x01020200", "Failed to Set data on Adapter 0\n"},
     };

@@ -92,10 +92,18 @@ const Case kCases[] = {
          run.injectStatus("0x01090200", 3, 2);
      }},
     // A controller time that reads as zeros is not set.
-    {"", true, {"-AdpAlILog", "-a0"}, "time-not-set.txt", 0,
+    {"",
+     true,
+     {"-AdpAlILog", "-a0"},
+     "time-not-set.txt",
+     0,
      [](clitest::CliRun& run) { run.injectShort("0x01080101", 8); }},
     // An event log that cannot be read ends the report before the terminal log.
-    {"degraded", true, {"-AdpAlILog", "-a0"}, "events-fail.txt", 4,
+    {"degraded",
+     true,
+     {"-AdpAlILog", "-a0"},
+     "events-fail.txt",
+     4,
      [](clitest::CliRun& run) { run.injectStatus("0x01040300", 4); }},
 };
 
@@ -138,10 +146,11 @@ TEST(AlILogReport, AsksEachDiskForItsDefectListHeaders) {
             asked.push_back(std::to_string(j["device"].get<int>()) + ":" + j["cdb"].get<std::string>());
     }
     const std::vector<std::string> expected = {
-        "0:B7 15 00 00 00 00 00 00 00 08 00 00", "0:B7 0D 00 00 00 00 00 00 00 08 00 00", "1:B7 15 00 00 00 00 00 00 00 08 00 00",
-        "1:B7 0D 00 00 00 00 00 00 00 08 00 00", "2:B7 15 00 00 00 00 00 00 00 08 00 00", "2:B7 0D 00 00 00 00 00 00 00 08 00 00",
-        "3:B7 15 00 00 00 00 00 00 00 08 00 00", "3:B7 0D 00 00 00 00 00 00 00 08 00 00", "4:B7 15 00 00 00 00 00 00 00 08 00 00",
-        "4:B7 0D 00 00 00 00 00 00 00 08 00 00",
+        "0:B7 15 00 00 00 00 00 00 00 08 00 00", "0:B7 0D 00 00 00 00 00 00 00 08 00 00",
+        "1:B7 15 00 00 00 00 00 00 00 08 00 00", "1:B7 0D 00 00 00 00 00 00 00 08 00 00",
+        "2:B7 15 00 00 00 00 00 00 00 08 00 00", "2:B7 0D 00 00 00 00 00 00 00 08 00 00",
+        "3:B7 15 00 00 00 00 00 00 00 08 00 00", "3:B7 0D 00 00 00 00 00 00 00 08 00 00",
+        "4:B7 15 00 00 00 00 00 00 00 08 00 00", "4:B7 0D 00 00 00 00 00 00 00 08 00 00",
     };
     EXPECT_EQ(asked, expected);
 }

@@ -19,13 +19,10 @@ TEST(AlILogText, EventTimes) {
         const char* text;
     };
     const Row rows[] = {
-        {0, "00-01-01,00:00:00 "},
-        {383832000, "12-02-29,12:00:00 "},  // a leap day
-        {410227200, "12-12-31,00:00:00 "},  // the last day of a leap year
-        {0xFF000E10u, "0:1:0 "},            // an hour after the controller started
-        {0xFF000000u | 90061u, "1:1:1 "},
-        {0xFFFFFFFFu, "194:4:20 "},
-        {0xFEFFFFFFu, "135-07-28,02:07:59 "},
+        {0, "00-01-01,00:00:00 "},         {383832000, "12-02-29,12:00:00 "},  // a leap day
+        {410227200, "12-12-31,00:00:00 "},                                     // the last day of a leap year
+        {0xFF000E10u, "0:1:0 "},                                               // an hour after the controller started
+        {0xFF000000u | 90061u, "1:1:1 "},  {0xFFFFFFFFu, "194:4:20 "},        {0xFEFFFFFFu, "135-07-28,02:07:59 "},
     };
     for (const Row& r : rows) {
         char text[100] = {0};
@@ -61,16 +58,12 @@ TEST(AlILogText, RedundantSpaceNeverDividesByZero) {
         std::uint64_t blocks;
     };
     const Row rows[] = {
-        {0, 1000, 2, 1, 0},
-        {1, 1000, 2, 2, 1000},        // RAID 10: the mirrored half of the spans together
-        {0x11, 1000, 2, 1, 1000},
-        {5, 2097152, 3, 1, 1048576},  // 512 MB of 512-byte blocks
-        {5, 1000, 1, 1, 0},
-        {5, 1000, 0, 1, 0},
-        {6, 3000, 5, 2, 2000},        // RAID 60: two drives' share of each span
-        {5, 4000, 3, 2, 2000},        // RAID 50: one drive's share of each span
-        {6, 3000, 2, 1, 0},
-        {6, 3000, 1, 1, 0},
+        {0, 1000, 2, 1, 0},       {1, 1000, 2, 2, 1000},        // RAID 10: the mirrored half of the spans together
+        {0x11, 1000, 2, 1, 1000}, {5, 2097152, 3, 1, 1048576},  // 512 MB of 512-byte blocks
+        {5, 1000, 1, 1, 0},       {5, 1000, 0, 1, 0},
+        {6, 3000, 5, 2, 2000},  // RAID 60: two drives' share of each span
+        {5, 4000, 3, 2, 2000},  // RAID 50: one drive's share of each span
+        {6, 3000, 2, 1, 0},       {6, 3000, 1, 1, 0},
         {7, 1000, 3, 1, 0},
     };
     for (const Row& r : rows) {

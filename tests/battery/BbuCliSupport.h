@@ -45,7 +45,9 @@ inline std::string output(const std::string& text, int code) {
 }
 
 // The battery of controller `i` as the state file holds it now.
-inline nlohmann::json battery(const clitest::CliRun& run, int i = 0) { return run.state()["controllers"][i]["battery"]; }
+inline nlohmann::json battery(const clitest::CliRun& run, int i = 0) {
+    return run.state()["controllers"][i]["battery"];
+}
 
 // Opcodes the run sent, counted.
 inline long sent(const clitest::CliRun& run, const char* opcode) {

@@ -57,14 +57,14 @@ TEST(BbuProperties, KeysAreMatchedExactlyAndWholeLinesRead) {
          json::object(), "learnDelayHours", 3},
         {"leading '=' skipped, the value ends at the next '='", "==learnDelayInterval==4==9\n", json::object(),
          "learnDelayHours", 4},
-        {"atoi stops at the first other character", "learnDelayInterval= 12hours\n", json::object(),
-         "learnDelayHours", 12},
+        {"atoi stops at the first other character", "learnDelayInterval= 12hours\n", json::object(), "learnDelayHours",
+         12},
         {"blank lines and lines without '=' are skipped", "\n   \nno equals here\nbbuMode=4\n", kKelvra08, "bbuMode",
          4},
         // A line longer than any buffer is still one line: its tail never
         // passes for a line of its own.
-        {"a long line stays whole", std::string(300, 'x') + "autoLearnMode=1\nlearnDelayInterval=8\n",
-         json::object(), "learnDelayHours", 8},
+        {"a long line stays whole", std::string(300, 'x') + "autoLearnMode=1\nlearnDelayInterval=8\n", json::object(),
+         "learnDelayHours", 8},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -90,8 +90,11 @@ TEST(BbuProperties, FileWithOneRefusedLineChangesNothing) {
          failed + "\nInvalid AutoLearn mode \n", 0},
         {"a value outside its field does not wrap", "autoLearnMode = 258\n", json::object(),
          failed + "\nInvalid AutoLearn mode \n", 0},
-        {"warn via event for a battery that learns transparently", "autoLearnMode=2\n",
-         {{"type", 1}, {"transparentLearns", true}}, failed + "\nInvalid AutoLearn mode \n", 0},
+        {"warn via event for a battery that learns transparently",
+         "autoLearnMode=2\n",
+         {{"type", 1}, {"transparentLearns", true}},
+         failed + "\nInvalid AutoLearn mode \n",
+         0},
         {"no battery mode 0", "bbuMode=0\n", kKelvra08, "\nInvalid bbuMode mode \n", 0},
         {"battery modes on a battery without them", "learnDelayInterval=1\nbbuMode=2\n", json::object(),
          "Adapter 0: Does not support BBU Mode.\n", 0},

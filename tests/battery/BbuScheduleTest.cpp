@@ -24,13 +24,13 @@ const char* const kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";  // summer time
 // A controller with real-time scheduling whose clock stands at `clock`
 // (seconds after 2000-01-01 00:00:00 on the controller's own clock).
 json machineAt(std::uint32_t clock, const json& b = json::object()) {
-    return json{{"controllers",
-                 {{{"libId", 0}, {"extraAdapterOperations2", "0x8000"}, {"fwTime", clock}, {"battery", b}}}}};
+    return json{
+        {"controllers", {{{"libId", 0}, {"extraAdapterOperations2", "0x8000"}, {"fwTime", clock}, {"battery", b}}}}};
 }
 
 std::string scheduleReport(const char* mode, const std::string& time) {
-    return std::string("Battery Learn Scheduling Information:\n\nAuto Learn Mode:  ") + mode + "\nSchedule Time: " +
-           time + "\nInterval : 4 Weeks\n";
+    return std::string("Battery Learn Scheduling Information:\n\nAuto Learn Mode:  ") + mode +
+           "\nSchedule Time: " + time + "\nInterval : 4 Weeks\n";
 }
 
 }  // namespace
@@ -64,10 +64,10 @@ TEST(BbuSchedule, StartTimeIsTheFullHourAskedFor) {
         bbutest::ScopedEnv zone("TZ", k.zone);
         clitest::CliRun run;
         run.writeState(machineAt(k.clock, {{"autoLearnMode", 1}}));
-        EXPECT_EQ(runLine(run, std::string("-AdpBbuCmd -ScheduleLearn -STARTTIME ") + k.dayHour + " -a0").out,
-                  output("Adapter 0:  Battery Learn Scheduling Operation Successful.\n" +
-                             scheduleReport("Enabled", k.shown),
-                         0));
+        EXPECT_EQ(
+            runLine(run, std::string("-AdpBbuCmd -ScheduleLearn -STARTTIME ") + k.dayHour + " -a0").out,
+            output("Adapter 0:  Battery Learn Scheduling Operation Successful.\n" + scheduleReport("Enabled", k.shown),
+                   0));
         const json b = battery(run);
         EXPECT_EQ(b["nextLearnTime"].get<std::int64_t>() - k.clock, k.ahead);
         EXPECT_EQ(b["autoLearnMode"], 0);

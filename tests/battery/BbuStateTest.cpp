@@ -47,13 +47,11 @@ TEST(BbuState, FlagsCountByBatteryTypeAndTheFirstRuleDecides) {
         {"voltage low while idle", 5, f(S::voltageLow), true, BbuState::kFailed},
         {"voltage low while charging", 1, f(S::voltageLow) | f(S::chargeActive), true, BbuState::kUnknown},
         {"module firmware to update", 6, f(S::microcodeUpdateReqd), true, BbuState::kNeedsFirmware},
-        {"Kelvra08: firmware update flag alone does not count", 5, f(S::microcodeUpdateReqd), true,
-         BbuState::kOptimal},
+        {"Kelvra08: firmware update flag alone does not count", 5, f(S::microcodeUpdateReqd), true, BbuState::kOptimal},
         {"about to fail", 1, f(S::remainingCapacityLow) | f(S::predictiveFailure), true, BbuState::kAboutToFail},
         {"charging with little capacity", 2, f(S::remainingCapacityLow) | f(S::chargeActive), true,
          BbuState::kCharging},
-        {"module without a word to the controller", 6, f(S::i2cErrorsDetected), true,
-         BbuState::kCommunicationFailure},
+        {"module without a word to the controller", 6, f(S::i2cErrorsDetected), true, BbuState::kCommunicationFailure},
         {"Kelvra discharging, nothing else", 1, f(S::dischargeActive), true, BbuState::kUnknown},
     };
     for (const Case& k : cases) {
@@ -71,9 +69,8 @@ TEST(BbuState, TypeNames) {
         std::uint8_t subType;
         const char* name;
     } cases[] = {
-        {0, 0, "No Battery"}, {1, 0, "Kelvra"},   {2, 1, "BBU"},      {3, 0, "Plinth Legacy"},
-        {4, 0, "Kelvra-R3"},  {5, 0, "Kelvra08"}, {5, 1, "ABCDEFGH"}, {6, 0, "ABCDEFGH"},
-        {200, 0, "ABCDEFGH"},
+        {0, 0, "No Battery"}, {1, 0, "Kelvra"},   {2, 1, "BBU"},      {3, 0, "Plinth Legacy"}, {4, 0, "Kelvra-R3"},
+        {5, 0, "Kelvra08"},   {5, 1, "ABCDEFGH"}, {6, 0, "ABCDEFGH"}, {200, 0, "ABCDEFGH"},
     };
     for (const Case& k : cases) {
         _CV_BBU_STATUS s = statusOf(k.type, 0);

@@ -83,8 +83,7 @@ TEST_P(BbuTranscript, PrintsWhatTheGoldenTranscriptHolds) {
     clitest::GoldenFile(BATTERY_GOLDEN_DIR).expect(bbutest::transcript(run, k.lines), k.golden);
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, BbuTranscript, ::testing::ValuesIn(kCases),
-                         clitest::goldenCaseName<TranscriptCase>);
+INSTANTIATE_TEST_SUITE_P(Machines, BbuTranscript, ::testing::ValuesIn(kCases), clitest::goldenCaseName<TranscriptCase>);
 
 // A real failure on a controller with a battery still ends the run, after
 // the controller without one was reported.

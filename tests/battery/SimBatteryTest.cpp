@@ -36,7 +36,8 @@ json stateOf(const SimDir& dir) { return json::parse(dir.read(dir.state()))["con
 Bytes status() { return read(0, FwCmd::kBbuGetStatus).data; }
 std::uint32_t fwStatus() { return u32(status(), 8); }
 
-Bytes properties(std::uint32_t period, std::uint32_t next, std::uint8_t delay, std::uint8_t mode, std::uint8_t bbuMode) {
+Bytes properties(std::uint32_t period, std::uint32_t next, std::uint8_t delay, std::uint8_t mode,
+                 std::uint8_t bbuMode) {
     _CV_BBU_PROPERTIES p;
     std::memset(&p, 0, sizeof p);
     p.autoLearnPeriod = period;
@@ -108,13 +109,20 @@ TEST(SimBattery, FiguresAgree) {
 }
 
 TEST(SimBattery, StatusDetailIsLaidOutByBatteryType) {
-    const json measured = {{"chargePercent", 87},          {"absoluteChargePercent", 80},
-                           {"chargerSystemState", 0x0102}, {"chargerSystemCtrl", 0x0304},
-                           {"chargingCurrentMa", 450},     {"maxErrorPercent", 3},
-                           {"chargeTimeHours", 49},        {"packEnergyJ", 0x0123},
-                           {"capacitance", 97},            {"reserveSpacePercent", 12},
-                           {"remainingCapacityMah", 990},  {"fullCapacityMah", 1100},
-                           {"chargerStatus", 2},           {"currentMa", 300},
+    const json measured = {{"chargePercent", 87},
+                           {"absoluteChargePercent", 80},
+                           {"chargerSystemState", 0x0102},
+                           {"chargerSystemCtrl", 0x0304},
+                           {"chargingCurrentMa", 450},
+                           {"maxErrorPercent", 3},
+                           {"chargeTimeHours", 49},
+                           {"packEnergyJ", 0x0123},
+                           {"capacitance", 97},
+                           {"reserveSpacePercent", 12},
+                           {"remainingCapacityMah", 990},
+                           {"fullCapacityMah", 1100},
+                           {"chargerStatus", 2},
+                           {"currentMa", 300},
                            {"designCapacityMah", 1237}};
     struct Case {
         unsigned type;
@@ -149,15 +157,24 @@ TEST(SimBattery, PropertiesAreKeptAndRefusedAsFirmwareRefusesThem) {
         Bytes written;
         std::uint32_t status;
     } cases[] = {
-        {"every field", {{"type", 5}, {"modeSelectable", true}, {"modes", modes}}, properties(604800, 9000, 12, 1, 4), 0},
+        {"every field",
+         {{"type", 5}, {"modeSelectable", true}, {"modes", modes}},
+         properties(604800, 9000, 12, 1, 4),
+         0},
         {"a learn delay above a week", json::object(), properties(604800, 9000, 169, 0, 0), TDX_STAT_INVALID_PARAMETER},
         {"no such automatic learn mode", json::object(), properties(604800, 9000, 0, 3, 0), TDX_STAT_INVALID_PARAMETER},
-        {"warn via event for a transparent learner", {{"transparentLearns", true}}, properties(604800, 9000, 0, 2, 0),
+        {"warn via event for a transparent learner",
+         {{"transparentLearns", true}},
+         properties(604800, 9000, 0, 2, 0),
          TDX_STAT_INVALID_PARAMETER},
         {"a period of 0", json::object(), properties(0, 9000, 0, 0, 0), TDX_STAT_INVALID_PARAMETER},
-        {"a mode the battery does not offer", {{"type", 5}, {"modeSelectable", true}, {"modes", modes}},
-         properties(604800, 9000, 0, 0, 2), TDX_STAT_INVALID_PARAMETER},
-        {"a mode on a battery without modes", {{"modes", modes}}, properties(604800, 9000, 0, 0, 1),
+        {"a mode the battery does not offer",
+         {{"type", 5}, {"modeSelectable", true}, {"modes", modes}},
+         properties(604800, 9000, 0, 0, 2),
+         TDX_STAT_INVALID_PARAMETER},
+        {"a mode on a battery without modes",
+         {{"modes", modes}},
+         properties(604800, 9000, 0, 0, 1),
          TDX_STAT_INVALID_PARAMETER},
         {"no battery", {{"present", false}}, properties(604800, 9000, 0, 0, 0), TDX_STAT_NO_HW_PRESENT},
     };
@@ -179,11 +196,10 @@ TEST(SimBattery, PropertiesAreKeptAndRefusedAsFirmwareRefusesThem) {
 
 TEST(SimBattery, ModeListIsReadInTwoPhases) {
     SimDir dir;
-    dir.write(dir.state(),
-              machine({{"type", 5},
-                       {"modeSelectable", true},
-                       {"modes", json::array({{{"id", 2}, {"retentionHours", 24}, {"serviceLife", 5}},
-                                              {{"id", 3}, {"transparentLearn", true}}})}}));
+    dir.write(dir.state(), machine({{"type", 5},
+                                    {"modeSelectable", true},
+                                    {"modes", json::array({{{"id", 2}, {"retentionHours", 24}, {"serviceLife", 5}},
+                                                           {{"id", 3}, {"transparentLearn", true}}})}}));
     const Reply first = read(0, FwCmd::kBbuGetModeList, 12);
     ASSERT_EQ(first.status, 0u);
     EXPECT_EQ(u32(first.data, 0), 2u) << "the count of every mode";
@@ -272,9 +288,8 @@ TEST(SimBattery, GasGaugeEepromReadsAtMostWhatTheBufferHolds) {
         std::uint32_t count;
         std::uint32_t length;
     } refused[] = {
-        {"not a read", 2, 0, 2, 9},        {"nothing to read", 1, 0, 0, 9},
-        {"more than two bytes", 1, 0, 4, 16}, {"a buffer too small", 1, 0, 2, 8},
-        {"past the image", 1, 4, 2, 9},
+        {"not a read", 2, 0, 2, 9},         {"nothing to read", 1, 0, 0, 9}, {"more than two bytes", 1, 0, 4, 16},
+        {"a buffer too small", 1, 0, 2, 8}, {"past the image", 1, 4, 2, 9},
     };
     for (const Refused& k : refused)
         EXPECT_EQ(eeprom(k.code, k.offset, k.count, k.length).status, TDX_STAT_INVALID_PARAMETER) << k.what;

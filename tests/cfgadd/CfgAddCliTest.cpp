@@ -58,7 +58,10 @@ json machine(const std::string& name) {
         drives[17]["state"] = "online";
         drives[18]["state"] = "online";
         c["arrays"].push_back({{"ref", 1}, {"drives", {57, 58}}});
-        c["logicalDrives"].push_back({{"targetId", 2}, {"name", "cache"}, {"raidLevel", 1}, {"sscd", true},
+        c["logicalDrives"].push_back({{"targetId", 2},
+                                      {"name", "cache"},
+                                      {"raidLevel", 1},
+                                      {"sscd", true},
                                       {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 0}}}}});
     } else if (name == "sata-hdd") {
         // Slot 1 holds a SATA disk among the SAS disks.
@@ -118,17 +121,29 @@ const std::vector<std::string> kFreeSpace = {"-CfgFreeSpaceinfo", "-a0"};
 // A logical drive of each level, and what the next runs see of it.
 TEST(CfgAddCli, EveryLevel) {
     const Case cases[] = {
-        {"builtin", {"-CfgLdAdd", "-r0[252:6]", "-a0"}, "builtin_r0", 0, {{kLdInfoNew, "builtin_r0_ldinfo"},
-                                                                         {kLdPdInfo, "builtin_r0_ldpdinfo"},
-                                                                         {kPdList, "builtin_r0_pdlist"},
-                                                                         {kFreeSpace, "builtin_r0_freespace"}}},
-        {"builtin", {"-CfgLdAdd", "-r1[252:6,252:7]", "-a0"}, "builtin_r1", 0, {{kLdInfoNew, "builtin_r1_ldinfo"},
-                                                                               {kLdPdInfo, "builtin_r1_ldpdinfo"},
-                                                                               {kPdList, "builtin_r1_pdlist"}}},
-        {"many", {"-CfgLdAdd", "-r5[32:0,32:1,32:2]", "-a0"}, "many_r5", 0, {{kLdInfoNew, "many_r5_ldinfo"},
-                                                                            {kLdPdInfo, "many_r5_ldpdinfo"}}},
-        {"many", {"-CfgLdAdd", "-r6[32:0,32:1,32:2,32:3]", "-a0"}, "many_r6", 0, {{kLdInfoNew, "many_r6_ldinfo"},
-                                                                                 {kLdPdInfo, "many_r6_ldpdinfo"}}},
+        {"builtin",
+         {"-CfgLdAdd", "-r0[252:6]", "-a0"},
+         "builtin_r0",
+         0,
+         {{kLdInfoNew, "builtin_r0_ldinfo"},
+          {kLdPdInfo, "builtin_r0_ldpdinfo"},
+          {kPdList, "builtin_r0_pdlist"},
+          {kFreeSpace, "builtin_r0_freespace"}}},
+        {"builtin",
+         {"-CfgLdAdd", "-r1[252:6,252:7]", "-a0"},
+         "builtin_r1",
+         0,
+         {{kLdInfoNew, "builtin_r1_ldinfo"}, {kLdPdInfo, "builtin_r1_ldpdinfo"}, {kPdList, "builtin_r1_pdlist"}}},
+        {"many",
+         {"-CfgLdAdd", "-r5[32:0,32:1,32:2]", "-a0"},
+         "many_r5",
+         0,
+         {{kLdInfoNew, "many_r5_ldinfo"}, {kLdPdInfo, "many_r5_ldpdinfo"}}},
+        {"many",
+         {"-CfgLdAdd", "-r6[32:0,32:1,32:2,32:3]", "-a0"},
+         "many_r6",
+         0,
+         {{kLdInfoNew, "many_r6_ldinfo"}, {kLdPdInfo, "many_r6_ldpdinfo"}}},
         {"many",
          {"-CfgSpanAdd", "-r10", "-Array0[32:0,32:1]", "-Array1[32:2,32:3]", "-a0"},
          "many_r10",
@@ -174,13 +189,19 @@ TEST(CfgAddCli, SizesPlacementAndSpares) {
             EXPECT_EQ(s["controllers"][0]["arrays"].size(), 1u) << "no new array";
         };
     };
-    runCase({"many", {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz5GB", "-a0"}, "free_first_segment", 0,
+    runCase({"many",
+             {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz5GB", "-a0"},
+             "free_first_segment",
+             0,
              {{kFreeSpace, "free_first_segment_freespace"}}},
             startOfNew(10ull << 21));
     runCase({"many", {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz5GB", "-AfterLd1", "-a0"}, "free_after_ld", 0, {}},
             startOfNew(30ull << 21));
     // Two sizes after a logical drive: each follows the one before.
-    runCase({"many", {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz1GB", "-sz2GB", "-AfterLd0", "-a0"}, "free_two_after", 0,
+    runCase({"many",
+             {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz1GB", "-sz2GB", "-AfterLd0", "-a0"},
+             "free_two_after",
+             0,
              {{allLds, "free_two_after_ldinfo"}}},
             [](const json& s) {
                 const json& lds = s["controllers"][0]["logicalDrives"];
@@ -233,9 +254,16 @@ TEST(CfgAddCli, OptionsShowInTheDescription) {
         runCase({k.machine, args, k.golden, 0, {{{"-LDInfo", target, "-a0"}, info.c_str()}}});
     }
     // Disks of 4096-byte sectors keep the adapter's strip in bytes.
-    runCase({"many", {"-CfgLdAdd", "-r0[32:14]", "-a0"}, "option_4k_sectors", 0, {{kLdInfoNew, "option_4k_sectors_ldinfo"}}});
+    runCase({"many",
+             {"-CfgLdAdd", "-r0[32:14]", "-a0"},
+             "option_4k_sectors",
+             0,
+             {{kLdInfoNew, "option_4k_sectors_ldinfo"}}});
     // Sizes are typed in bytes whatever the sectors: 10 GB on them.
-    runCase({"many", {"-CfgLdAdd", "-r0[32:14]", "-sz10GB", "-a0"}, "option_4k_sized", 0,
+    runCase({"many",
+             {"-CfgLdAdd", "-r0[32:14]", "-sz10GB", "-a0"},
+             "option_4k_sized",
+             0,
              {{kLdInfoNew, "option_4k_sized_ldinfo"}}});
     // A secured disk joins with -Force.
     runCase({"many", {"-CfgLdAdd", "-r0[32:15]", "-Force", "-a0"}, "option_force_secured", 0, {}});
@@ -249,7 +277,11 @@ TEST(CfgAddCli, RefusalsChangeNothing) {
         {"many", {"-CfgLdAdd", "-r0[32:19]", "-a0"}, "refused_no_disk", 12, {}},
         {"many", {"-CfgLdAdd", "-r5[32:0,32:1]", "-a0"}, "refused_drive_count", 3, {}},
         {"many", {"-CfgLdAdd", "-r1[32:0,32:1,32:2]", "-a0"}, "refused_odd_mirror", 1, {}},
-        {"many", {"-CfgSpanAdd", "-r10", "-Array0[32:0,32:1]", "-Array1[32:2,32:3,32:4]", "-a0"}, "refused_spans", 9, {}},
+        {"many",
+         {"-CfgSpanAdd", "-r10", "-Array0[32:0,32:1]", "-Array1[32:2,32:3,32:4]", "-a0"},
+         "refused_spans",
+         9,
+         {}},
         {"many", {"-CfgLdAdd", "-r0[32:0]", "-sz200GB", "-a0"}, "refused_size", 13, {}},
         {"many", {"-CfgLdAdd", "-r1[32:12,32:13]", "-sz80GB", "-a0"}, "refused_size_free", 13, {}},
         {"limit", {"-CfgLdAdd", "-r0[32:0]", "-a0"}, "refused_limit", 26, {}},
@@ -258,7 +290,10 @@ TEST(CfgAddCli, RefusalsChangeNothing) {
         // room for another: no limit is reached, the configuration fails.
         {"builtin", {"-CfgLdAdd", "-r1[252:3,252:4]", "-a0"}, "refused_no_free_space", 3, {}},
         {"many", {"-CfgLdAdd", "-r3[32:0]", "-a0"}, "refused_level", 30, {}},
-        {"many", {"-CfgSpanAdd", "-r20", "-Array0[32:0,32:1]", "-Array1[32:2,32:3]", "-a0"}, "refused_level_span", 30,
+        {"many",
+         {"-CfgSpanAdd", "-r20", "-Array0[32:0,32:1]", "-Array1[32:2,32:3]", "-a0"},
+         "refused_level_span",
+         30,
          {}},
         {"many", {"-CfgLdAdd", "-r10[32:0,32:1]", "-a0"}, "refused_one_array", 30, {}},
         {"many", {"-CfgLdAdd", "-r0[32:15]", "-a0"}, "refused_secured", 1, {}},
@@ -284,7 +319,10 @@ TEST(CfgAddCli, RefusalsChangeNothing) {
 TEST(CfgAddCli, LaterStepsDoNotHideAFailure) {
     // A hot spare that is not there fails the step: the logical drive
     // stays, the command fails.
-    runCase({"many", {"-CfgLdAdd", "-r1[32:0,32:1]", "-Hsp[32:2,32:19]", "-a0"}, "spare_not_found", 3,
+    runCase({"many",
+             {"-CfgLdAdd", "-r1[32:0,32:1]", "-Hsp[32:2,32:19]", "-a0"},
+             "spare_not_found",
+             3,
              {{kPdList, "spare_not_found_pdlist"}}},
             [](const json& s) {
                 EXPECT_EQ(s["controllers"][0]["logicalDrives"].size(), 3u);
@@ -304,8 +342,11 @@ TEST(CfgAddCli, DrivesOfDifferentKindsInOneSpanAreRefused) {
     const Case cases[] = {
         {"sata-hdd", {"-CfgLdAdd", "-r1[32:0,32:1]", "-a0"}, "refused_kinds_sas_sata", 1, {}},
         {"many", {"-CfgLdAdd", "-r1[32:0,32:17]", "-a0"}, "refused_kinds_hdd_ssd", 1, {}},
-        {"many", {"-CfgSpanAdd", "-r10", "-Array0[32:2,32:3]", "-Array1[32:0,32:17]", "-a0"},
-         "refused_kinds_second_span", 1, {}},
+        {"many",
+         {"-CfgSpanAdd", "-r10", "-Array0[32:2,32:3]", "-Array1[32:0,32:17]", "-a0"},
+         "refused_kinds_second_span",
+         1,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
@@ -317,7 +358,8 @@ TEST(CfgAddCli, DrivesOfDifferentKindsInOneSpanAreRefused) {
         golden().expect(r.out, std::string(c.golden) + ".txt");
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(run.state()["controllers"], before["controllers"]);
-        for (const json& sent : run.journal()) EXPECT_NE(sent.value("opcode", ""), "0x04020000") << "no configuration written";
+        for (const json& sent : run.journal())
+            EXPECT_NE(sent.value("opcode", ""), "0x04020000") << "no configuration written";
     }
 }
 
@@ -325,9 +367,11 @@ TEST(CfgAddCli, DrivesOfDifferentKindsInOneSpanAreRefused) {
 // cache policy), as -LDSetProp ADRA does, with each creation command.
 TEST(CfgAddCli, AdaptiveReadAheadAtCreation) {
     const Case cases[] = {
-        {"many", {"-CfgLdAdd", "-r1[32:0,32:1]", "-ADRA", "-a0"}, "adra_ldadd", 0,
-         {{kLdInfoNew, "adra_ldadd_ldinfo"}}},
-        {"many", {"-CfgSpanAdd", "-r10", "-Array0[32:0,32:1]", "-Array1[32:2,32:3]", "-ADRA", "-a0"}, "adra_spanadd", 0,
+        {"many", {"-CfgLdAdd", "-r1[32:0,32:1]", "-ADRA", "-a0"}, "adra_ldadd", 0, {{kLdInfoNew, "adra_ldadd_ldinfo"}}},
+        {"many",
+         {"-CfgSpanAdd", "-r10", "-Array0[32:0,32:1]", "-Array1[32:2,32:3]", "-ADRA", "-a0"},
+         "adra_spanadd",
+         0,
          {}},
         {"builtin", {"-CfgEachDskRaid0", "-ADRA", "-a0"}, "adra_eachdsk", 0, {}},
         {"builtin", {"-CfgAllFreeDrv", "-r0", "-ADRA", "-a0"}, "adra_allfree", 0, {}},

@@ -81,7 +81,10 @@ json builtIn(F&& patch) {
 json freeDisks(unsigned n) {
     json drives = json::array();
     for (unsigned i = 0; i < n; ++i)
-        drives.push_back({{"deviceId", 40 + i}, {"enclosure", 32}, {"slot", i}, {"rawBlocks", 210763776},
+        drives.push_back({{"deviceId", 40 + i},
+                          {"enclosure", 32},
+                          {"slot", i},
+                          {"rawBlocks", 210763776},
                           {"state", "unconfigured-good"}});
     return {{"controllers",
              {{{"libId", 0},
@@ -160,11 +163,10 @@ TEST(CfgFirmwareRules, SaveThenRestoreUnchanged) {
 // Spanned levels of more than 4 drives a span, and the drive counts the
 // spanned levels take.
 TEST(CfgFirmwareRules, SpannedLevels) {
-    runSteps("r50_2x5", freeDisks(10),
-             {{{"-CfgSpanAdd", "-r50", "-Array0[" + slots(0, 4) + "]", "-Array1[" + slots(5, 9) + "]", "-a0"},
-               "r50_2x5",
-               0},
-              {kCfgDsply, "r50_2x5_cfgdsply", 0}});
+    runSteps(
+        "r50_2x5", freeDisks(10),
+        {{{"-CfgSpanAdd", "-r50", "-Array0[" + slots(0, 4) + "]", "-Array1[" + slots(5, 9) + "]", "-a0"}, "r50_2x5", 0},
+         {kCfgDsply, "r50_2x5_cfgdsply", 0}});
     runSteps("r10_2x6", freeDisks(12),
              {{{"-CfgSpanAdd", "-r10", "-Array0[" + slots(0, 5) + "]", "-Array1[" + slots(6, 11) + "]", "-a0"},
                "r10_2x6",
@@ -179,10 +181,9 @@ TEST(CfgFirmwareRules, SpannedLevels) {
     // At least 3 drives a span of a RAID 50, 2 of a RAID 10.
     expectRefused("r50_2x2", freeDisks(4),
                   {"-CfgSpanAdd", "-r50", "-Array0[" + slots(0, 1) + "]", "-Array1[" + slots(2, 3) + "]", "-a0"}, 30);
-    runSteps("r10_2x2", freeDisks(4),
-             {{{"-CfgSpanAdd", "-r10", "-Array0[" + slots(0, 1) + "]", "-Array1[" + slots(2, 3) + "]", "-a0"},
-               nullptr,
-               0}});
+    runSteps(
+        "r10_2x2", freeDisks(4),
+        {{{"-CfgSpanAdd", "-r10", "-Array0[" + slots(0, 1) + "]", "-Array1[" + slots(2, 3) + "]", "-a0"}, nullptr, 0}});
 }
 
 // SAS with SATA, hard disks with SSDs: refused unless the controller's
@@ -195,19 +196,21 @@ TEST(CfgFirmwareRules, Mixing) {
         c["spares"] = json::array();
         c["drives"][5]["state"] = "unconfigured-good";
     });
-    runSteps("sas_sata", free, {{{"-CfgLdAdd", "-r1[252:5,252:6]", "-a0"}, "mix_sas_sata", 1},
-                                {{"-CfgLdDel", "-L1", "-a0"}, nullptr, 0},
-                                {{"-CfgLdAdd", "-r1[252:3,252:6]", "-a0"}, "mix_hdd_ssd", 1},
-                                {{"-LDInfo", "-LALL", "-a0"}, "mix_refused_ldinfo", 0}});
+    runSteps("sas_sata", free,
+             {{{"-CfgLdAdd", "-r1[252:5,252:6]", "-a0"}, "mix_sas_sata", 1},
+              {{"-CfgLdDel", "-L1", "-a0"}, nullptr, 0},
+              {{"-CfgLdAdd", "-r1[252:3,252:6]", "-a0"}, "mix_hdd_ssd", 1},
+              {{"-LDInfo", "-LALL", "-a0"}, "mix_refused_ldinfo", 0}});
     const json allowed = builtIn([](json& c) {
         c["spares"] = json::array();
         c["drives"][5]["state"] = "unconfigured-good";
         c["ctrlInfo"] = {{"pdMixSupport", 0x4F}};  // SAS, SATA, in enclosure, in an LD, SSD with HDD
     });
-    runSteps("allowed", allowed, {{{"-CfgLdAdd", "-r1[252:5,252:6]", "-a0"}, nullptr, 0},
-                                  {{"-CfgLdDel", "-L1", "-a0"}, nullptr, 0},
-                                  {{"-CfgLdAdd", "-r1[252:3,252:7]", "-a0"}, nullptr, 0},
-                                  {{"-LDInfo", "-LALL", "-a0"}, "mix_allowed_ldinfo", 0}});
+    runSteps("allowed", allowed,
+             {{{"-CfgLdAdd", "-r1[252:5,252:6]", "-a0"}, nullptr, 0},
+              {{"-CfgLdDel", "-L1", "-a0"}, nullptr, 0},
+              {{"-CfgLdAdd", "-r1[252:3,252:7]", "-a0"}, nullptr, 0},
+              {{"-LDInfo", "-LALL", "-a0"}, "mix_allowed_ldinfo", 0}});
 }
 
 // Spares of another interface or media than the array, or smaller than its
@@ -274,8 +277,7 @@ TEST(CfgFirmwareRules, ForeignImportKeepsTheLimit) {
     expectRefused("foreign_import_limit", m, {"-CfgForeign", "-Import", "-a0"}, 26);
     // Room for both: they take the next array references.
     m["controllers"][0]["ctrlInfo"] = {{"maxLDs", 4}};
-    runSteps("fits", m,
-             {{{"-CfgForeign", "-Import", "-a0"}, nullptr, 0}, {kCfgDsply, "foreign_import_cfgdsply", 0}});
+    runSteps("fits", m, {{{"-CfgForeign", "-Import", "-a0"}, nullptr, 0}, {kCfgDsply, "foreign_import_cfgdsply", 0}});
 }
 
 namespace {

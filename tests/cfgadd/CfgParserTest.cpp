@@ -193,9 +193,14 @@ TEST(CfgAddParser, EncryptionAndPowerSavingWords) {
         const char* words;
         unsigned encryption, powerSaving;
     } words[] = {
-        {"-FDE", 1, 25},       {"-CtrlBased", 2, 25},        {"-Secure", 3, 25},
-        {"-Default", 0, 0},    {"-Automatic", 0, 1},         {"-Maximum", 0, 2},
-        {"-MaximumWithoutCaching", 0, 6}, {"-None", 0, 0xFE},
+        {"-FDE", 1, 25},
+        {"-CtrlBased", 2, 25},
+        {"-Secure", 3, 25},
+        {"-Default", 0, 0},
+        {"-Automatic", 0, 1},
+        {"-Maximum", 0, 2},
+        {"-MaximumWithoutCaching", 0, 6},
+        {"-None", 0, 0xFE},
     };
     for (const auto& w : words) {
         Fields f = ldAdd(0, {"32:0"});
@@ -296,10 +301,17 @@ TEST(CfgAddParser, DecimalSizes) {
         unsigned long long whole;
         unsigned thousandths;
     } cases[] = {
-        {"1.5", true, 1, 500},   {"1.05", true, 1, 50},    {"1.10", true, 1, 100},
-        {"1.125", true, 1, 125}, {"1.1239", true, 1, 123}, {"2", true, 2, 0},
-        {"18446744073709551615.5", true, ~0ull, 500},      {"18446744073709551616.5", false, 0, 0},
-        {".5", true, 0, 500},    {"1.5x", false, 0, 0},    {".", false, 0, 0},
+        {"1.5", true, 1, 500},
+        {"1.05", true, 1, 50},
+        {"1.10", true, 1, 100},
+        {"1.125", true, 1, 125},
+        {"1.1239", true, 1, 123},
+        {"2", true, 2, 0},
+        {"18446744073709551615.5", true, ~0ull, 500},
+        {"18446744073709551616.5", false, 0, 0},
+        {".5", true, 0, 500},
+        {"1.5x", false, 0, 0},
+        {".", false, 0, 0},
     };
     for (const auto& c : cases) {
         unsigned long long whole = 0;
@@ -320,12 +332,9 @@ TEST(CfgAddParser, SizesInBlocks) {
         bool fits;
         unsigned long long blocks;
     } cases[] = {
-        {100, 0, 0, true, 204800},
-        {1, 500, 0, true, 3072},
-        {2, 0, 2, true, 1ull << 32},
-        {(1ull << 33) - 1, 999, 2, true, ((1ull << 33) - 1) * kTb + 999ull * kTb / 1000},
-        {1ull << 33, 0, 2, false, 0},
-        {1, 0, 3, false, 0},
+        {100, 0, 0, true, 204800},    {1, 500, 0, true, 3072},
+        {2, 0, 2, true, 1ull << 32},  {(1ull << 33) - 1, 999, 2, true, ((1ull << 33) - 1) * kTb + 999ull * kTb / 1000},
+        {1ull << 33, 0, 2, false, 0}, {1, 0, 3, false, 0},
     };
     for (const auto& c : cases) {
         unsigned long long blocks = 0;

@@ -28,8 +28,10 @@ namespace {
 nlohmann::json machine() {
     nlohmann::json drives = nlohmann::json::array();
     for (unsigned id = 20; id <= 37; ++id) {
-        nlohmann::json d = {{"deviceId", id},           {"enclosure", 10},
-                            {"slot", id - 20},          {"rawBlocks", 2000000000},
+        nlohmann::json d = {{"deviceId", id},
+                            {"enclosure", 10},
+                            {"slot", id - 20},
+                            {"rawBlocks", 2000000000},
                             {"state", "unconfigured-good"}};
         if (id == 32) d["blockSize"] = 4096;
         if (id == 33) d["properties"] = 1 << 4, d["security"] = 1;
@@ -227,100 +229,134 @@ TEST(SimConfigCreate, BuffersThatBreakARuleChangeNothing) {
         std::function<void(nlohmann::json&)> machineChange;
         std::uint32_t status;
     } cases[] = {
-        {"a drive online already", [](NewLd& l) { l.spans = {{20, 36}}, l.prl = 1; }, nullptr, 11},
+        {"a drive online already",
+         [](NewLd& l) {
+             l.spans = {{20, 36}}, l.prl = 1;
+         },
+         nullptr, 11},
         {"a foreign drive", [](NewLd& l) { l.spans = {{34}}; }, nullptr, 11},
-        {"a spun-down drive while the controller spins drives up",
-         [](NewLd& l) { l.spans = {{21}}; },
+        {"a spun-down drive while the controller spins drives up", [](NewLd& l) { l.spans = {{21}}; },
          [](nlohmann::json& m) {
              m["controllers"][0]["drives"][1]["powerState"] = 1;
              m["controllers"][0]["extraPdOperations"] = 1 << 9;
          },
          87},
-        {"raid 1 over three drives", [](NewLd& l) { l.prl = 1, l.spans = {{20, 21, 22}}; }, nullptr, 30},
-        {"raid 5 over two drives", [](NewLd& l) { l.prl = 5, l.spans = {{20, 21}}; }, nullptr, 30},
-        {"raid 6 over two drives", [](NewLd& l) { l.prl = 6, l.spans = {{20, 21}}; }, nullptr, 30},
-        {"raid 0 spanned", [](NewLd& l) { l.spans = {{20}, {21}}; }, nullptr, 30},
+        {"raid 1 over three drives",
+         [](NewLd& l) {
+             l.prl = 1, l.spans = {{20, 21, 22}};
+         },
+         nullptr, 30},
+        {"raid 5 over two drives",
+         [](NewLd& l) {
+             l.prl = 5, l.spans = {{20, 21}};
+         },
+         nullptr, 30},
+        {"raid 6 over two drives",
+         [](NewLd& l) {
+             l.prl = 6, l.spans = {{20, 21}};
+         },
+         nullptr, 30},
+        {"raid 0 spanned",
+         [](NewLd& l) {
+             l.spans = {{20}, {21}};
+         },
+         nullptr, 30},
         {"a level the controller does not offer", [](NewLd& l) { l.prl = 3; }, nullptr, 30},
         {"raid 6 switched off",
-         [](NewLd& l) { l.prl = 6, l.spans = {{20, 21, 22}}; },
-         [](nlohmann::json& m) { m["controllers"][0]["ctrlInfo"]["raidLevels"] = 0x27; },
-         30},
-        {"spans of unequal width", [](NewLd& l) { l.prl = 5, l.spans = {{20, 21, 22}, {23, 24, 25, 26}}; }, nullptr, 3},
+         [](NewLd& l) {
+             l.prl = 6, l.spans = {{20, 21, 22}};
+         },
+         [](nlohmann::json& m) { m["controllers"][0]["ctrlInfo"]["raidLevels"] = 0x27; }, 30},
+        {"spans of unequal width",
+         [](NewLd& l) {
+             l.prl = 5, l.spans = {{20, 21, 22}, {23, 24, 25, 26}};
+         },
+         nullptr, 3},
         {"drive count other than the record's", [](NewLd& l) { l.numDrives = 2; }, nullptr, 3},
-        {"the same array twice", [](NewLd& l) { l.prl = 1, l.spans = {{20, 21}, {22, 23}}, l.twice = true; }, nullptr,
-         11},
+        {"the same array twice",
+         [](NewLd& l) {
+             l.prl = 1, l.spans = {{20, 21}, {22, 23}}, l.twice = true;
+         },
+         nullptr, 11},
         {"on the blocks of another logical drive", [](NewLd& l) { l.prl = 1, l.spans = {}; }, nullptr, 11},
-        {"members of two block sizes", [](NewLd& l) { l.spans = {{20, 32}}, l.prl = 1; }, nullptr, 101},
+        {"members of two block sizes",
+         [](NewLd& l) {
+             l.spans = {{20, 32}}, l.prl = 1;
+         },
+         nullptr, 101},
         {"a strip too small", [](NewLd& l) { l.stripe = 3; }, nullptr, 3},
         {"a strip too large", [](NewLd& l) { l.stripe = 12; }, nullptr, 3},
         {"larger than its array", [](NewLd& l) { l.blocks = 1500000001; }, nullptr, 3},
         {"no blocks", [](NewLd& l) { l.blocks = 0; }, nullptr, 3},
         {"a target id taken", [](NewLd& l) { l.targetId = 0; }, nullptr, 11},
-        {"raid 50 of two drives a span", [](NewLd& l) { l.prl = 5, l.spans = {{20, 21}, {22, 23}}; }, nullptr, 30},
+        {"raid 50 of two drives a span",
+         [](NewLd& l) {
+             l.prl = 5, l.spans = {{20, 21}, {22, 23}};
+         },
+         nullptr, 30},
         // Drive kinds the controller's mixing bits keep apart.
         {"a SAS disk with a SATA disk",
-         [](NewLd& l) { l.prl = 1, l.spans = {{20, 21}}; },
-         [](nlohmann::json& m) { m["controllers"][0]["drives"][1]["interface"] = "SATA"; },
-         3},
-        {"a disk with an SSD", [](NewLd& l) { l.prl = 1, l.spans = {{20, 35}}; }, nullptr, 3},
+         [](NewLd& l) {
+             l.prl = 1, l.spans = {{20, 21}};
+         },
+         [](nlohmann::json& m) { m["controllers"][0]["drives"][1]["interface"] = "SATA"; }, 3},
+        {"a disk with an SSD",
+         [](NewLd& l) {
+             l.prl = 1, l.spans = {{20, 35}};
+         },
+         nullptr, 3},
         {"a SAS SSD with a SATA SSD",
-         [](NewLd& l) { l.prl = 1, l.spans = {{35, 21}}; },
+         [](NewLd& l) {
+             l.prl = 1, l.spans = {{35, 21}};
+         },
          [](nlohmann::json& m) {
              m["controllers"][0]["drives"][1]["interface"] = "SATA";
              m["controllers"][0]["drives"][1]["media"] = "SSD";
          },
          3},
         {"a disk with a SATA disk in the other span",
-         [](NewLd& l) { l.prl = 1, l.spans = {{20, 21}, {22, 23}}; },
+         [](NewLd& l) {
+             l.prl = 1, l.spans = {{20, 21}, {22, 23}};
+         },
          [](nlohmann::json& m) {
              for (int i : {2, 3}) m["controllers"][0]["drives"][i]["interface"] = "SATA";
          },
          3},
-        {"a drive being erased",
-         nullptr,
-         [](nlohmann::json& m) { m["controllers"][0]["drives"][0]["operations"] = {{"erase", 100}}; },
+        {"a drive being erased", nullptr,
+         [](nlohmann::json& m) {
+             m["controllers"][0]["drives"][0]["operations"] = {{"erase", 100}};
+         },
          37},
-        {"a drive clearing",
-         nullptr,
-         [](nlohmann::json& m) { m["controllers"][0]["drives"][0]["operations"] = {{"clear", 100}}; },
+        {"a drive clearing", nullptr,
+         [](nlohmann::json& m) {
+             m["controllers"][0]["drives"][0]["operations"] = {{"clear", 100}};
+         },
          37},
         {"a target id past the controller's", [](NewLd& l) { l.targetId = 64; }, nullptr, 3},
-        {"the logical-drive limit reached",
-         nullptr,
-         [](nlohmann::json& m) { m["controllers"][0]["ctrlInfo"]["maxLDs"] = 1; },
-         26},
-        {"protection information on a controller without it",
-         [](NewLd& l) { l.spans = {{33}}, l.piType = 1; },
-         nullptr,
+        {"the logical-drive limit reached", nullptr,
+         [](nlohmann::json& m) { m["controllers"][0]["ctrlInfo"]["maxLDs"] = 1; }, 26},
+        {"protection information on a controller without it", [](NewLd& l) { l.spans = {{33}}, l.piType = 1; }, nullptr,
          100},
-        {"protection information on a drive without it",
-         [](NewLd& l) { l.piType = 1; },
-         [](nlohmann::json& m) { m["controllers"][0]["ldFeatures"]["pi"] = true; },
-         99},
+        {"protection information on a drive without it", [](NewLd& l) { l.piType = 1; },
+         [](nlohmann::json& m) { m["controllers"][0]["ldFeatures"]["pi"] = true; }, 99},
         {"encryption without the controller's key", [](NewLd& l) { l.spans = {{33}}, l.encryption = 1; }, nullptr, 66},
-        {"encryption on a drive that cannot encrypt",
-         [](NewLd& l) { l.encryption = 1; },
-         [](nlohmann::json& m) { m["controllers"][0]["lockKeyAssigned"] = true; },
-         78},
+        {"encryption on a drive that cannot encrypt", [](NewLd& l) { l.encryption = 1; },
+         [](nlohmann::json& m) { m["controllers"][0]["lockKeyAssigned"] = true; }, 78},
         {"a disk-cache policy the controller does not know", [](NewLd& l) { l.diskCache = 3; }, nullptr, 3},
-        {"the disk cache of an SSD while the controller keeps it",
-         [](NewLd& l) { l.spans = {{35}}, l.diskCache = 1; },
-         [](nlohmann::json& m) { m["controllers"][0]["ldFeatures"]["blockSsdWriteCache"] = true; },
-         3},
+        {"the disk cache of an SSD while the controller keeps it", [](NewLd& l) { l.spans = {{35}}, l.diskCache = 1; },
+         [](nlohmann::json& m) { m["controllers"][0]["ldFeatures"]["blockSsdWriteCache"] = true; }, 3},
         {"power saving on a controller without it", [](NewLd& l) { l.powerSaving = 2; }, nullptr, 3},
-        {"a power-saving code the controller does not know",
-         [](NewLd& l) { l.powerSaving = 9; },
-         [](nlohmann::json& m) { m["controllers"][0]["ldFeatures"]["powerSavings"] = true; },
-         3},
+        {"a power-saving code the controller does not know", [](NewLd& l) { l.powerSaving = 9; },
+         [](nlohmann::json& m) { m["controllers"][0]["ldFeatures"]["powerSavings"] = true; }, 3},
         {"raid 0 in the free space of the raid 1 array", [](NewLd& l) { l.spans = {}, l.start = 1000000; }, nullptr,
          30},
         {"an SSD cache on a controller without one", [](NewLd& l) { l.spans = {{35}}, l.sscd = true; }, nullptr, 3},
-        {"an SSD cache on a disk",
-         [](NewLd& l) { l.spans = {{20}}, l.sscd = true; },
-         [](nlohmann::json& m) { m["controllers"][0]["features"]["sscSupported"] = 1; },
-         38},
+        {"an SSD cache on a disk", [](NewLd& l) { l.spans = {{20}}, l.sscd = true; },
+         [](nlohmann::json& m) { m["controllers"][0]["features"]["sscSupported"] = 1; }, 38},
         {"an SSD cache over two spans",
-         [](NewLd& l) { l.prl = 1, l.spans = {{35, 21}, {22, 23}}, l.sscd = true; },
+         [](NewLd& l) {
+             l.prl = 1, l.spans = {{35, 21}, {22, 23}}, l.sscd = true;
+         },
          [](nlohmann::json& m) {
              m["controllers"][0]["features"]["sscSupported"] = 1;
              m["controllers"][0]["ssdCache"]["writeBack"] = true;
@@ -328,14 +364,18 @@ TEST(SimConfigCreate, BuffersThatBreakARuleChangeNothing) {
          },
          3},
         {"an SSD cache on raid 1 without write back",
-         [](NewLd& l) { l.prl = 1, l.spans = {{35, 21}}, l.sscd = true; },
+         [](NewLd& l) {
+             l.prl = 1, l.spans = {{35, 21}}, l.sscd = true;
+         },
          [](nlohmann::json& m) {
              m["controllers"][0]["features"]["sscSupported"] = 1;
              m["controllers"][0]["drives"][1]["media"] = "SSD";
          },
          30},
         {"an SSD cache on raid 5 with write back only",
-         [](NewLd& l) { l.prl = 5, l.spans = {{35, 21, 22}}, l.sscd = true; },
+         [](NewLd& l) {
+             l.prl = 5, l.spans = {{35, 21, 22}}, l.sscd = true;
+         },
          [](nlohmann::json& m) {
              m["controllers"][0]["features"]["sscSupported"] = 1;
              m["controllers"][0]["ssdCache"]["writeBack"] = true;

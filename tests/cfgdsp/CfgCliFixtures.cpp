@@ -39,9 +39,11 @@ json mixed() {
         .set("ctrlInfo", {{"maxConfigurableSSCSize", 512}})
         .set("cachedLds", {3})
         .enclosure(252, 12);
-    for (std::uint16_t d = 20; d <= 22; ++d) b.drive(d, 252, static_cast<std::uint8_t>(d - 20), "SAS", "HDD", kHdd, "online");
+    for (std::uint16_t d = 20; d <= 22; ++d)
+        b.drive(d, 252, static_cast<std::uint8_t>(d - 20), "SAS", "HDD", kHdd, "online");
     b.drive(23, 252, 3, "SATA", "SSD", kSsd, "online").drive(24, 252, 4, "SATA", "SSD", kSsd, "online");
-    for (std::uint16_t d = 25; d <= 29; ++d) b.drive(d, 252, static_cast<std::uint8_t>(d - 20), "SAS", "HDD", kHdd, "online");
+    for (std::uint16_t d = 25; d <= 29; ++d)
+        b.drive(d, 252, static_cast<std::uint8_t>(d - 20), "SAS", "HDD", kHdd, "online");
     b.drive(30, 252, 10, "SAS", "HDD", kHdd, "hotspare")
         .drive(31, 252, 11, "SATA", "HDD", 3907029168ull, "unconfigured-good")
         .array(0, {20, 21, 22})
@@ -50,13 +52,13 @@ json mixed() {
         .array(3, {27, 28})
         .array(4, {29})
         .logicalDrive(0, 5, 0, "data", {{"rlq", 3}, {"spans", {{{"array", 0}, {"numBlocks", "0x10000000"}}}}})
-        .logicalDrive(1, 5, 0, "logs",
-                      {{"rlq", 3},
-                       {"spans", {{{"array", 0}, {"startBlock", "0x20000000"}, {"numBlocks", "0x8000000"}}}}})
+        .logicalDrive(
+            1, 5, 0, "logs",
+            {{"rlq", 3}, {"spans", {{{"array", 0}, {"startBlock", "0x20000000"}, {"numBlocks", "0x8000000"}}}}})
         .logicalDrive(2, 1, 1, "cache", {{"sscd", true}})
-        .logicalDrive(3, 1, 2, "spanned",
-                      {{"spans",
-                        {{{"array", 2}, {"numBlocks", "0x20000000"}}, {{"array", 3}, {"numBlocks", "0x20000000"}}}}})
+        .logicalDrive(
+            3, 1, 2, "spanned",
+            {{"spans", {{{"array", 2}, {"numBlocks", "0x20000000"}}, {{"array", 3}, {"numBlocks", "0x20000000"}}}}})
         .logicalDrive(4, 0, 4, "scratch")
         .spare(30);
     return b.json();
@@ -90,7 +92,8 @@ json fourK() {
         .drive(20, 252, 0, "SAS", "HDD", kHdd / 8, "online", sectors)
         .drive(21, 252, 1, "SAS", "HDD", kHdd / 8, "online", sectors)
         .array(0, {20, 21})
-        .logicalDrive(0, 1, 0, "fourk", {{"cachePinned", true}, {"spans", {{{"array", 0}, {"numBlocks", "0x1000000"}}}}})
+        .logicalDrive(0, 1, 0, "fourk",
+                      {{"cachePinned", true}, {"spans", {{{"array", 0}, {"numBlocks", "0x1000000"}}}}})
         .json();
 }
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-using nlohmann::json;
 using locktest::Change;
 using locktest::Group;
+using nlohmann::json;
 
 void expectGroup(const json& machine, const Change& ours) {
     const Group g{[machine](const clitest::CliRun&) { return machine; },

@@ -21,43 +21,86 @@ json snapshots() {
 
 TEST(CfgRemoveCli, ChangesAreSeenByTheNextRun) {
     const CliCase cases[] = {
-        {"del_one", builtIn(), "-CfgLdDel -L0 -a0", 0, true, nullptr,
+        {"del_one",
+         builtIn(),
+         "-CfgLdDel -L0 -a0",
+         0,
+         true,
+         nullptr,
          {{kLdInfo, "del_one_ldinfo"}, {kPdList, "del_one_pds"}}},
-        {"del_all", builtIn(), "-CfgLdDel -LALL -a0", 0, true, nullptr,
+        {"del_all",
+         builtIn(),
+         "-CfgLdDel -LALL -a0",
+         0,
+         true,
+         nullptr,
          {{kLdInfo, "del_all_ldinfo"}, {kPdList, "del_all_pds"}}},
         // A drive named twice is deleted once, and the work done is no failure.
-        {"del_one_named_twice", builtIn(), "-CfgLdDel -L0,0 -a0", 0, true, nullptr,
+        {"del_one_named_twice",
+         builtIn(),
+         "-CfgLdDel -L0,0 -a0",
+         0,
+         true,
+         nullptr,
          {{kLdInfo, "del_one_ldinfo"}, {kPdList, "del_one_pds"}}},
         // The firmware's count says 9 logical drives, the configuration
         // holds 2: only those are taken.
         {"del_all", builtIn(), "-CfgLdDel -LALL -a0", 0, true,
          [](clitest::CliRun& run) { run.injectCount("0x03010000", 9); }},
-        {"del_snapshot_then_next", snapshots(), "-CfgLdDel -L0,1 -a0", 1, true, nullptr,
+        {"del_snapshot_then_next",
+         snapshots(),
+         "-CfgLdDel -L0,1 -a0",
+         1,
+         true,
+         nullptr,
          {{kLdInfo, "del_snapshot_ldinfo"}}},
         // The snapshot refusal's -1 outlasts the next drive's association
         // read.
         {"del_snapshot_cache", with(mixed(), [](json& m) { ld(m, 0)["snapshotEnabled"] = true; }),
          "-CfgLdDel -L0,1 -a0", 1, true},
-        {"del_mixed_all", mixed(), "-CfgLdDel -LALL -a0", 1, true, nullptr,
-         {{kLdInfo, "del_mixed_all_ldinfo"}}},
-        {"del_associated_force", mixed(), "-CfgLdDel -L3 -Force -a0", 0, true, nullptr,
+        {"del_mixed_all", mixed(), "-CfgLdDel -LALL -a0", 1, true, nullptr, {{kLdInfo, "del_mixed_all_ldinfo"}}},
+        {"del_associated_force",
+         mixed(),
+         "-CfgLdDel -L3 -Force -a0",
+         0,
+         true,
+         nullptr,
          {{kPdList, "del_associated_force_pds"}}},
         {"qtdel_all", mixed(), "-CfgQuicktierDel -LALL -a0", 0, true, nullptr, {{kLdInfo, "qtdel_all_ldinfo"}}},
         {"clr", builtIn(), "-CfgClr -a0", 0, true, nullptr, {{kLdInfo, "clr_ldinfo"}, {kPdList, "clr_pds"}}},
         // Nothing to clear: the firmware's answer is the result.
         {"clr_none", unconfigured(), "-CfgClr -a0", 0, true},
         {"clr_force", mixed(), "-CfgClr -Force -aALL", 0, true, nullptr, {{kPdList, "clr_force_pds"}}},
-        {"discard_blocked", preserved(), "-DiscardPreservedCache -L1 -a0", 0, true, nullptr,
+        {"discard_blocked",
+         preserved(),
+         "-DiscardPreservedCache -L1 -a0",
+         0,
+         true,
+         nullptr,
          {{kCacheList, "discard_blocked_list"}}},
-        {"discard_force", preserved(), "-DiscardPreservedCache -L0,1,3,5 -force -a0", 0, true, nullptr,
+        {"discard_force",
+         preserved(),
+         "-DiscardPreservedCache -L0,1,3,5 -force -a0",
+         0,
+         true,
+         nullptr,
          {{kCacheList, "discard_force_list"}, {kLdInfo, "discard_force_ldinfo"}}},
-        {"discard_all_force", preserved(), "-DiscardPreservedCache -LALL -force -a0", 0, true, nullptr,
+        {"discard_all_force",
+         preserved(),
+         "-DiscardPreservedCache -LALL -force -a0",
+         0,
+         true,
+         nullptr,
          {{kCacheList, "discard_force_list"}}},
         // The cache of a logical drive that is gone: -force discards it.
-        {"discard_missing_force", preserved(), "-DiscardPreservedCache -L5 -force -a0", 0, true, nullptr,
+        {"discard_missing_force",
+         preserved(),
+         "-DiscardPreservedCache -L5 -force -a0",
+         0,
+         true,
+         nullptr,
          {{kCacheList, "discard_missing_force_list"}}},
-        {"clr_force_preserved", preserved(), "-CfgClr -Force -a0", 0, true, nullptr,
-         {{kCacheList, "list_none"}}},
+        {"clr_force_preserved", preserved(), "-CfgClr -Force -a0", 0, true, nullptr, {{kCacheList, "list_none"}}},
     };
     for (const CliCase& c : cases) expectRun(c);
 }
@@ -79,16 +122,22 @@ TEST(CfgRemoveCli, RefusalsChangeNothing) {
         {"list_none", builtIn(), kCacheList, 0, false},
         {"list_preserved", preserved(), "-GetPreservedCacheList -aALL", 0, false},
         // A maximum above the map's 64 bits walks the map only.
-        {"list_preserved", with(preserved(), [](json& m) { ctrl(m)["ctrlInfo"] = {{"maxLDs", 200}}; }),
+        {"list_preserved",
+         with(preserved(),
+              [](json& m) {
+                  ctrl(m)["ctrlInfo"] = {{"maxLDs", 200}};
+              }),
          "-GetPreservedCacheList -aALL", 0, false},
         {"list_unnamed", with(preserved(), [](json& m) { ld(m, 1)["name"] = ""; }), kCacheList, 0, false},
         {"discard_none", builtIn(), "-DiscardPreservedCache -L0 -a0", 0, false},
         // Access blocked by the administrator stays, and so does the cache:
         // it is reported, and the run fails.
-        {"discard_access_blocked", with(builtIn(), [](json& m) {
-             ld(m, 0)["cachePinned"] = true;
-             ld(m, 0)["accessPolicy"] = 3;
-         }),
+        {"discard_access_blocked",
+         with(builtIn(),
+              [](json& m) {
+                  ld(m, 0)["cachePinned"] = true;
+                  ld(m, 0)["accessPolicy"] = 3;
+              }),
          "-DiscardPreservedCache -L0 -a0", 1, false},
         // The cache of a logical drive that is gone stays without -force.
         {"discard_missing", preserved(), "-DiscardPreservedCache -L5 -a0", 1, false},

@@ -59,17 +59,20 @@ json machine(const std::string& name) {
         // The SSD of slot 3 holds RAID 0 "fast" (target id 2).
         drives[3]["state"] = "online";
         c["arrays"].push_back({{"ref", 1}, {"drives", {43}}});
-        c["logicalDrives"].push_back(
-            {{"targetId", 2}, {"name", "fast"}, {"raidLevel", 0},
-             {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 20971520}}}}});
+        c["logicalDrives"].push_back({{"targetId", 2},
+                                      {"name", "fast"},
+                                      {"raidLevel", 0},
+                                      {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 20971520}}}}});
     } else if (name == "long-list") {
         // A cache (target id 2) whose association list holds more entries
         // than the controller has logical drives.
         drives[3]["state"] = "online";
         c["arrays"].push_back({{"ref", 1}, {"drives", {43}}});
-        c["logicalDrives"].push_back(
-            {{"targetId", 2}, {"name", "cache"}, {"raidLevel", 0}, {"sscd", true},
-             {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 20971520}}}}});
+        c["logicalDrives"].push_back({{"targetId", 2},
+                                      {"name", "cache"},
+                                      {"raidLevel", 0},
+                                      {"sscd", true},
+                                      {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 20971520}}}}});
         c["ctrlInfo"] = {{"maxLDs", 3}};
         c["cachedLds"] = {0, 1, 0, 1};
     } else if (name == "mixed") {

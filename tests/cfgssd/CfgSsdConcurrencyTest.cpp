@@ -25,9 +25,11 @@ json cachedMachine() {
     json& c = state["controllers"][0];
     c["drives"][0]["state"] = "online";
     c["arrays"].push_back({{"ref", 1}, {"drives", {40}}});
-    c["logicalDrives"].push_back(
-        {{"targetId", 2}, {"name", "cache"}, {"raidLevel", 0}, {"sscd", true},
-         {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 20971520}}}}});
+    c["logicalDrives"].push_back({{"targetId", 2},
+                                  {"name", "cache"},
+                                  {"raidLevel", 0},
+                                  {"sscd", true},
+                                  {"spans", {{{"array", 1}, {"startBlock", 0}, {"numBlocks", 20971520}}}}});
     return state;
 }
 
@@ -49,10 +51,10 @@ TEST(CfgSsdConcurrency, CacheAndAllFreeDrives) {
 }
 
 TEST(CfgSsdConcurrency, CacheAddAndEachDisk) {
-    expectKeepsEveryChange({[](const clitest::CliRun&) { return ssdMachine(); },
-                            {{{"-CfgQuicktierAdd", "-Physdrv[32:0]", "-assign", "-L0"}, "/cachedLds", json::array({0})},
-                             kSetProp},
-                            {}});
+    expectKeepsEveryChange(
+        {[](const clitest::CliRun&) { return ssdMachine(); },
+         {{{"-CfgQuicktierAdd", "-Physdrv[32:0]", "-assign", "-L0"}, "/cachedLds", json::array({0})}, kSetProp},
+         {}});
     expectKeepsEveryChange({[](const clitest::CliRun&) { return ssdMachine(); },
                             {{{"-CfgEachDskRaid0"}, "/drives/9/state", "online"}, kSetProp},
                             {}});

@@ -20,36 +20,46 @@ using Args = std::vector<std::string>;
 // text holds them too, on a controller whose product name, battery design
 // texts and event description do.
 nlohmann::json controlBytesMachine() {
-    nlohmann::json machine =
-        clitest::StateBuilder()
-            .controller(0)
-            .set("productName", "Corv\x1b[31mRAID\nFORGED")
-            .enclosure(252, 4)
-            .drive(8, 252, 0, "SAS", "HDD", 1172123568, "online",
-                   {{"vendor", "TOL\x1bVAR\a"}, {"product", "TV6\nFORGEDPROD"}, {"revision", "T\x1b" "A4"},
-                    {"serial", "SER\x7f\x01" "99"}})
-            .drive(9, 252, 1, "SAS", "HDD", 1172123568, "online")
-            .array(0, {8, 9})
-            .logicalDrive(0, 1, 0, "Vol\x1b[2J\nFORGED")
-            .json();
+    nlohmann::json machine = clitest::StateBuilder()
+                                 .controller(0)
+                                 .set("productName", "Corv\x1b[31mRAID\nFORGED")
+                                 .enclosure(252, 4)
+                                 .drive(8, 252, 0, "SAS", "HDD", 1172123568, "online",
+                                        {{"vendor", "TOL\x1bVAR\a"},
+                                         {"product", "TV6\nFORGEDPROD"},
+                                         {"revision",
+                                          "T\x1b"
+                                          "A4"},
+                                         {"serial",
+                                          "SER\x7f\x01"
+                                          "99"}})
+                                 .drive(9, 252, 1, "SAS", "HDD", 1172123568, "online")
+                                 .array(0, {8, 9})
+                                 .logicalDrive(0, 1, 0, "Vol\x1b[2J\nFORGED")
+                                 .json();
     nlohmann::json& enclosure = machine["controllers"][0]["enclosures"][0];
-    enclosure["vendor"] = "COR\x1b" "ENC";
-    enclosure["product"] = "TB\x1b" "12\nFORGED";
+    enclosure["vendor"] =
+        "COR\x1b"
+        "ENC";
+    enclosure["product"] =
+        "TB\x1b"
+        "12\nFORGED";
     // A battery whose design texts hold them.
     machine["controllers"][0]["battery"] = {{"type", 5},
                                             {"subType", 1},
                                             {"manufacturer", "NER\x1b[1m\nFOR"},
                                             {"deviceName", "TB\nFORGE"},
                                             {"chemistry", "LI\x1bO\r"},
-                                            {"moduleVersion", "1.\x1b" "07\n"}};
+                                            {"moduleVersion",
+                                             "1.\x1b"
+                                             "07\n"}};
     // An event whose description holds them.
-    machine["controllers"][0]["events"] = nlohmann::json::array(
-        {{{"seqNum", 1},
-          {"time", 383832000},
-          {"code", "0x00000001"},
-          {"locale", 32},
-          {"class", 0},
-          {"text", "Firmware\x1b[2K started\nFORGED event"}}});
+    machine["controllers"][0]["events"] = nlohmann::json::array({{{"seqNum", 1},
+                                                                  {"time", 383832000},
+                                                                  {"code", "0x00000001"},
+                                                                  {"locale", 32},
+                                                                  {"class", 0},
+                                                                  {"text", "Firmware\x1b[2K started\nFORGED event"}}});
     machine["controllers"][0]["eventLog"] = {{"bootSeqNum", 1}, {"clearSeqNum", 0}, {"shutdownSeqNum", 0}};
     return machine;
 }
@@ -97,26 +107,27 @@ TEST_P(FirmwareTexts, ShowEachControlByteAsAQuestionMark) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, FirmwareTexts,
-    ::testing::Values(
-        Case{{"-LDInfo", "-L0", "-a0"}, {"Name                :Vol?[2J?FORGED\n"}},
-        Case{{"-LDGetProp", "-Name", "-L0", "-a0"}, {"Vol?[2J?FORGED"}},
-        Case{{"-CfgDsply", "-a0"}, {"Product Name: Corv?[31mRAID?FORGED\n", "Vol?[2J?FORGED", "TOL?VAR?"}},
-        Case{{"-LDPDInfo", "-a0"}, {"Vol?[2J?FORGED", "TOL?VAR?TV6?FORGEDPROD"}},
-        Case{{"-PDList", "-a0"}, {"TOL?VAR?TV6?FORGEDPROD"}},
-        Case{{"-PDInfo", "-PhysDrv", "[252:0]", "-a0"}, {"TOL?VAR?TV6?FORGEDPROD", "T?A4"}},
-        Case{{"-EncInfo", "-a0"}, {"COR?ENC", "TB?12?FORGED"}},
-        Case{{"-ShowSummary", "-a0"}, {"Corv?[31mRAID?FORGED", "Vol?[2J?FORGED", "TOL?VAR?", "TB?12?FORGED"}},
-        Case{{"-AdpAllInfo", "-a0"}, {"Product Name    : Corv?[31mRAID?FORGED\n"}},
-        Case{{"-AdpAlILog", "-a0"},
-             {"Corv?[31mRAID?FORGED", "Vol?[2J?FORGED", "TB?FORGE", "TOL?VAR?", "TV6?FORGEDPROD",
-              "Firmware?[2K started?FORGED event\n"}},
-        Case{{"-AdpBbuCmd", "-GetBbuDesignInfo", "-a0"},
-             {"NER?[1m?FOR", "TB?FORGE", "LI?O?", "Module Version = 1.?07?\n"}},
-        Case{{"-AdpBbuCmd", "-a0"}, {"NER?[1m?FOR", "TB?FORGE", "LI?O?"}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        return info.param.args.front().substr(1) + "_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Commands, FirmwareTexts,
+                         ::testing::Values(Case{{"-LDInfo", "-L0", "-a0"}, {"Name                :Vol?[2J?FORGED\n"}},
+                                           Case{{"-LDGetProp", "-Name", "-L0", "-a0"}, {"Vol?[2J?FORGED"}},
+                                           Case{{"-CfgDsply", "-a0"},
+                                                {"Product Name: Corv?[31mRAID?FORGED\n", "Vol?[2J?FORGED", "TOL?VAR?"}},
+                                           Case{{"-LDPDInfo", "-a0"}, {"Vol?[2J?FORGED", "TOL?VAR?TV6?FORGEDPROD"}},
+                                           Case{{"-PDList", "-a0"}, {"TOL?VAR?TV6?FORGEDPROD"}},
+                                           Case{{"-PDInfo", "-PhysDrv", "[252:0]", "-a0"},
+                                                {"TOL?VAR?TV6?FORGEDPROD", "T?A4"}},
+                                           Case{{"-EncInfo", "-a0"}, {"COR?ENC", "TB?12?FORGED"}},
+                                           Case{{"-ShowSummary", "-a0"},
+                                                {"Corv?[31mRAID?FORGED", "Vol?[2J?FORGED", "TOL?VAR?", "TB?12?FORGED"}},
+                                           Case{{"-AdpAllInfo", "-a0"}, {"Product Name    : Corv?[31mRAID?FORGED\n"}},
+                                           Case{{"-AdpAlILog", "-a0"},
+                                                {"Corv?[31mRAID?FORGED", "Vol?[2J?FORGED", "TB?FORGE", "TOL?VAR?",
+                                                 "TV6?FORGEDPROD", "Firmware?[2K started?FORGED event\n"}},
+                                           Case{{"-AdpBbuCmd", "-GetBbuDesignInfo", "-a0"},
+                                                {"NER?[1m?FOR", "TB?FORGE", "LI?O?", "Module Version = 1.?07?\n"}},
+                                           Case{{"-AdpBbuCmd", "-a0"}, {"NER?[1m?FOR", "TB?FORGE", "LI?O?"}}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return info.param.args.front().substr(1) + "_" + std::to_string(info.index);
+                         });
 
 }  // namespace

@@ -131,9 +131,7 @@ TEST(FrontDispatch, ExplicitListRunsOnAfterAFailure) {
     // Adapter 0 runs (and fails), then 7 is not present: every identity is
     // numbered already, so only the selection failure is reported.
     clitest::Result r = run.run({"-PDOffline", "-PhysDrv[252:0]", "-a0,7"});
-    EXPECT_EQ(r.out, kAcceptedOneComma + notFound(0) +
-                         "Failed to get CpController object.\n" +
-                         exitLine(1));
+    EXPECT_EQ(r.out, kAcceptedOneComma + notFound(0) + "Failed to get CpController object.\n" + exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
 }
 

@@ -59,8 +59,8 @@ TEST(NumberRefusals, ANumberTypedNegativeIsRefused) {
         {"-AdpDiag -30 -a0", "-", "Invalid value -30 for -AdpDiag! Negative values are not allowed.\n"},
         {"-AdpBbuCmd -GetGGEEPData offset 0x10 NumBytes -2 -a0", "-",
          "Invalid value -2 for NumBytes! Negative values are not allowed.\n"},
-        {"-AdpSetTime 20261224 00:-30:00 -a0", ":-:",
-         "Invalid value -30 for -AdpSetTime! Negative values are not allowed.\n"},
+        {"-AdpSetTime 20261224 00:-30:00 -a0",
+         ":-:", "Invalid value -30 for -AdpSetTime! Negative values are not allowed.\n"},
         {"-PDList -a-1", "-", "Invalid value -1 for -a! Negative values are not allowed.\n"},
         // A blank between the sign and the digits leaves it a sign.
         {"-AdpPR -SetDelay - 1 -a0", "- ", "Invalid value -1 for -SetDelay! Negative values are not allowed.\n"},

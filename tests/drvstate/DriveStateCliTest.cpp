@@ -111,7 +111,9 @@ const Case kCases[] = {
      {"-PDHSP", "-Set", "-Dedicated", "-Array1", "-EnclAffinity", "-nonRevertible", "-PhysDrv", "[252:7]", "-a0"},
      0,
      false,
-     [](clitest::CliRun& run) { setField(run, "ctrlInfo", {{"pdMixSupport", 0x4F}}); }},
+     [](clitest::CliRun& run) {
+         setField(run, "ctrlInfo", {{"pdMixSupport", 0x4F}});
+     }},
     {"hsp-set-dedicated-media.txt",
      kBuiltIn,
      {"-PDHSP", "-Set", "-Dedicated", "-Array1", "-PhysDrv", "[252:7]", "-a0"},

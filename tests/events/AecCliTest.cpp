@@ -91,7 +91,8 @@ TEST(AdpAecCli, ASegmentThatCannotBeReadEndsTheCopy) {
     clitest::CliRun run;
     json events = json::array();
     for (int k = 1; k <= 200; ++k)
-        events.push_back({{"seqNum", k}, {"time", 800000000 + k}, {"code", 0x100}, {"text", "Event " + std::to_string(k)}});
+        events.push_back(
+            {{"seqNum", k}, {"time", 800000000 + k}, {"code", 0x100}, {"text", "Event " + std::to_string(k)}});
     run.writeState(json{{"controllers",
                          {{{"libId", 0},
                            {"events", events},

@@ -144,8 +144,7 @@ TEST_F(EventDetail, ArgumentKindsWithEdgesOfTheirOwn) {
         {"kind 30", 30, nullptr, "None\n"},
         {"kind 33", 33, nullptr, "None\n"},
         {"a kind to come", 200, nullptr, "None\n"},
-        {"a spare for no array", 22,
-         [](_CV_EVT_ARGS& a) { a.pdSpare.spare.spareType = _CV_SPARE::kIsRevertible; },
+        {"a spare for no array", 22, [](_CV_EVT_ARGS& a) { a.pdSpare.spare.spareType = _CV_SPARE::kIsRevertible; },
          "Device ID: 0\nEnclosure Index: 0\nSlot Number: 0\nSpare Type:  Revertible \nArrays Dedicated to:\n"},
         // The record names 16 arrays at most; a larger count reads no further.
         {"a spare whose count passes its arrays", 22,

@@ -48,8 +48,13 @@ json withCleanCheck(const clitest::CliRun& run) {
     json state = run.state();
     json& events = state["controllers"][0]["events"];
     const std::uint32_t seq = events.back()["seqNum"].get<std::uint32_t>() + 1;
-    events.push_back({{"seqNum", seq}, {"time", 851385700u}, {"code", "0x0000003D"}, {"locale", 1}, {"class", 0},
-                      {"argType", 2}, {"args", {{"targetId", 0}, {"ldIndex", 0}}},
+    events.push_back({{"seqNum", seq},
+                      {"time", 851385700u},
+                      {"code", "0x0000003D"},
+                      {"locale", 1},
+                      {"class", 0},
+                      {"argType", 2},
+                      {"args", {{"targetId", 0}, {"ldIndex", 0}}},
                       {"text", "Consistency Check complete on VD 00/0"}});
     return state;
 }
@@ -77,7 +82,7 @@ private:
 };
 
 struct Case {
-    const char* golden;   // golden/<golden>.txt: the screen; <golden>-file.txt: the event-log file
+    const char* golden;  // golden/<golden>.txt: the screen; <golden>-file.txt: the event-log file
     // data/<fixture>; "" the built-in machine; "cc" the built-in machine with
     // the consistency-check log; "cc-clean" the built-in machine after a
     // check that found nothing; "late-boot" the built-in machine started
@@ -253,25 +258,37 @@ TEST_F(PinnedTimeZone, EveryChangeIsInTheNextRunsLatestEvents) {
     auto properties = [](clitest::CliRun& run) { run.writeFile("bbu.txt", "learnDelayInterval = 3\n"); };
     const Row rows[] = {
         {"learn", none, {{"-AdpBbuCmd", "-BbuLearn", "-a0"}}, {"Battery relearn started"}},
-        {"properties", properties, {{"-AdpBbuCmd", "-SetBbuProperties", "-f", "bbu.txt", "-a0"}},
+        {"properties",
+         properties,
+         {{"-AdpBbuCmd", "-SetBbuProperties", "-f", "bbu.txt", "-a0"}},
          {"Battery properties changed"}},
         {"sleep", none, {{"-AdpBbuCmd", "-BbuMfgSleep", "-a0"}}, {"Battery put to sleep"}},
         {"seal", none, {{"-AdpBbuCmd", "-BbuMfgSeal", "-a0"}}, {"Battery sealed"}},
         {"diagnostic", none, {{"-AdpDiag", "-a0"}}, {"Diagnostics passed"}},
         {"cache flush", none, {{"-AdpCacheFlush", "-a0"}}, {"Controller cache flushed"}},
-        {"capture", none, {{"-AdpAEC", "-start", "-a0"}, {"-AdpAEC", "-stop", "-a0"}},
+        {"capture",
+         none,
+         {{"-AdpAEC", "-start", "-a0"}, {"-AdpAEC", "-stop", "-a0"}},
          {"Advanced event capture stopped", "Advanced event capture started"}},
-        {"keys", secure,
+        {"keys",
+         secure,
          {{"-CreateSecurityKey", "-SecurityKey", "Tessel!Key1", "-a0"}, {"-LDMakeSecure", "-L0", "-a0"}},
          {"VD 00/0 is now secured", "Controller security key created"}},
-        {"key destroyed", secure,
+        {"key destroyed",
+         secure,
          {{"-CreateSecurityKey", "-SecurityKey", "Tessel!Key1", "-a0"}, {"-DestroySecurityKey", "-Force", "-a0"}},
          {"Controller security key destroyed", "Controller security key created"}},
-        {"erase", erasable, {{"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:6]", "-Force", "-a0"}},
+        {"erase",
+         erasable,
+         {{"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:6]", "-Force", "-a0"}},
          {"Secure erase started on PD 0e(e0xfc/s6)"}},
-        {"patrol read", none, {{"-AdpPR", "-Start", "-a0"}, {"-AdpPR", "-Stop", "-a0"}},
+        {"patrol read",
+         none,
+         {{"-AdpPR", "-Start", "-a0"}, {"-AdpPR", "-Stop", "-a0"}},
          {"Patrol Read stopped", "Patrol Read started"}},
-        {"terminal log", none, {{"-FwTermLog", "-BBUoff", "-a0"}, {"-FwTermLog", "-Clear", "-a0"}},
+        {"terminal log",
+         none,
+         {{"-FwTermLog", "-BBUoff", "-a0"}, {"-FwTermLog", "-Clear", "-a0"}},
          {"Terminal log cleared", "Terminal log no longer kept on battery"}},
     };
     for (const Row& row : rows) {
@@ -282,8 +299,8 @@ TEST_F(PinnedTimeZone, EveryChangeIsInTheNextRunsLatestEvents) {
             const clitest::Result r = run.run(command);
             ASSERT_EQ(r.exitCode, 0) << r.out;
         }
-        const clitest::Result r = run.run(
-            {"-AdpEventLog", "-GetLatest", std::to_string(row.latest.size()), "-f", "ev.txt", "-a0"});
+        const clitest::Result r =
+            run.run({"-AdpEventLog", "-GetLatest", std::to_string(row.latest.size()), "-f", "ev.txt", "-a0"});
         ASSERT_EQ(r.exitCode, 0) << r.out;
         const std::string file = run.readFile("ev.txt");
         std::size_t at = 0;
@@ -328,14 +345,17 @@ TEST_F(PinnedTimeZone, TheOutputFileIsNoLinkAndNoDirectory) {
         std::vector<std::string> args;
         void (*make)(clitest::CliRun& run);
     } cases[] = {
-        {"link to another file", {"-GetEvents", "-f", "ev.txt", "-a0"},
+        {"link to another file",
+         {"-GetEvents", "-f", "ev.txt", "-a0"},
          [](clitest::CliRun& run) {
              run.writeFile("other.txt", "keep me\n");
              ASSERT_EQ(::symlink(run.path("other.txt").c_str(), run.path("ev.txt").c_str()), 0);
          }},
-        {"directory", {"-GetLatest", "2", "-f", "ev.txt", "-a0"},
+        {"directory",
+         {"-GetLatest", "2", "-f", "ev.txt", "-a0"},
          [](clitest::CliRun& run) { ASSERT_EQ(::mkdir(run.path("ev.txt").c_str(), 0700), 0); }},
-        {"link, for the inconsistency search", {"-GetCCIncon", "-f", "ev.txt", "-LALL", "-a0"},
+        {"link, for the inconsistency search",
+         {"-GetCCIncon", "-f", "ev.txt", "-LALL", "-a0"},
          [](clitest::CliRun& run) {
              run.writeState(withCleanCheck(run));
              run.writeFile("other.txt", "keep me\n");

@@ -61,8 +61,13 @@ EventLogParsed describe(const AdpEventLogPo& po) {
     std::vector<unsigned> lds;
     for (unsigned i = 0; i < po.getLdList()->getCount(); ++i)
         lds.push_back(po.getLdList()->get(static_cast<unsigned char>(i)));
-    return {po.getDisplayControllerId(), po.getSuboption(), po.getEventFilter(), po.getNumEvents(),
-            po.getFileName().c_str(), po.getAppend(), lds};
+    return {po.getDisplayControllerId(),
+            po.getSuboption(),
+            po.getEventFilter(),
+            po.getNumEvents(),
+            po.getFileName().c_str(),
+            po.getAppend(),
+            lds};
 }
 
 TEST(AdpEventLogParser, Lines) {
@@ -76,10 +81,7 @@ TEST(AdpEventLogParser, Lines) {
     Case cases[] = {
         {"information", {w(EL), w(TOKEN_GETEVENTLOGINFO), aAll()}, true, {{252, 3, 0, 0, "", false, {}}}},
         {"clear", {w(EL), w(TOKEN_CLEAR), a(), num(0)}, true, {{0, 0, 0, 0, "", false, {}}}},
-        {"a latest count above 16 bits is refused",
-         {w(EL), w(TOKEN_GETLATEST), num(70000), a(), num(0)},
-         false,
-         {}},
+        {"a latest count above 16 bits is refused", {w(EL), w(TOKEN_GETLATEST), num(70000), a(), num(0)}, false, {}},
         {"the largest latest count",
          {w(EL), w(TOKEN_GETLATEST), num(65535), a(), num(0)},
          true,
@@ -88,9 +90,11 @@ TEST(AdpEventLogParser, Lines) {
          {w(EL), w(TOKEN_GETEVENTS), w(TOKEN_INFO), w(TOKEN_FATAL), w(TOKEN_F), text("ev.txt"), a(), num(0), num(1)},
          true,
          {{0, 4, 72, 0, "ev.txt", false, {}}, {1, 4, 72, 0, "ev.txt", true, {}}}},
-        {"every class", {w(EL), w(TOKEN_GETSINCEREBOOT), w(TOKEN_WARNING), w(TOKEN_CRITICAL), w(TOKEN_INFO),
-                         w(TOKEN_FATAL), a(), num(2)},
-         true, {{2, 1, 120, 0, "", false, {}}}},
+        {"every class",
+         {w(EL), w(TOKEN_GETSINCEREBOOT), w(TOKEN_WARNING), w(TOKEN_CRITICAL), w(TOKEN_INFO), w(TOKEN_FATAL), a(),
+          num(2)},
+         true,
+         {{2, 1, 120, 0, "", false, {}}}},
         {"since shutdown", {w(EL), w(TOKEN_GETSINCESHUTDOWN), a(), num(0)}, true, {{0, 2, 0, 0, "", false, {}}}},
         {"including deleted", {w(EL), w(TOKEN_INCLUDEDELETED), a(), num(0)}, true, {{0, 5, 0, 0, "", false, {}}}},
         {"inconsistencies of all logical drives",
@@ -141,25 +145,37 @@ TEST(AdAECParser, Lines) {
     const unsigned short AEC = TOKEN_ADPAEC;
     Case cases[] = {
         {"start without a count", {w(AEC), w(TOKEN_START), a(), num(0)}, true, {1, 0, 0, 0, 0, "CvAEC.dat"}},
-        {"start with a count", {w(AEC), w(TOKEN_START), w(TOKEN_NUMEVENTS), num(500), a(), num(0)}, true,
+        {"start with a count",
+         {w(AEC), w(TOKEN_START), w(TOKEN_NUMEVENTS), num(500), a(), num(0)},
+         true,
          {1, 500, 0, 0, 0, "CvAEC.dat"}},
         {"stop", {w(AEC), w(TOKEN_STOP), a(), num(0)}, true, {2, 0, 0, 0, 0, "CvAEC.dat"}},
         {"disable", {w(AEC), w(TOKEN_DISABLE), a(), num(0)}, true, {3, 0, 0, 0, 0, "CvAEC.dat"}},
-        {"full capture", {w(AEC), w(TOKEN_CAPTUREMODE), w(TOKEN_FULL), a(), num(0)}, true,
+        {"full capture",
+         {w(AEC), w(TOKEN_CAPTUREMODE), w(TOKEN_FULL), a(), num(0)},
+         true,
          {4, 0, 1, 0, 0, "CvAEC.dat"}},
-        {"continuous capture", {w(AEC), w(TOKEN_CAPTUREMODE), w(TOKEN_CONTINUOUS), a(), num(0)}, true,
+        {"continuous capture",
+         {w(AEC), w(TOKEN_CAPTUREMODE), w(TOKEN_CONTINUOUS), a(), num(0)},
+         true,
          {4, 0, 0, 0, 0, "CvAEC.dat"}},
         {"get into the default file", {w(AEC), w(TOKEN_GET), aAll()}, true, {5, 0, 0, 0, 0, "CvAEC.dat"}},
-        {"get into a named file", {w(AEC), w(TOKEN_GET), w(TOKEN_F), text("cap.bin"), a(), num(0)}, true,
+        {"get into a named file",
+         {w(AEC), w(TOKEN_GET), w(TOKEN_F), text("cap.bin"), a(), num(0)},
+         true,
          {5, 0, 0, 0, 0, "cap.bin"}},
         {"show", {w(AEC), w(TOKEN_SHOW), a(), num(0)}, true, {6, 0, 0, 0, 0, "CvAEC.dat"}},
         {"a group above 8 bits is refused",
          {w(AEC), w(TOKEN_FILTER), num(6), w(TOKEN_GROUP), num(300), a(), num(0)},
          false,
          {}},
-        {"filter", {w(AEC), w(TOKEN_FILTER), num(6), w(TOKEN_GROUP), num(255), a(), num(0)}, true,
+        {"filter",
+         {w(AEC), w(TOKEN_FILTER), num(6), w(TOKEN_GROUP), num(255), a(), num(0)},
+         true,
          {7, 0, 0, 6, 255, "CvAEC.dat"}},
-        {"clear", {w(AEC), w(TOKEN_CLEAR), num(2), w(TOKEN_GROUP), num(1), a(), num(0)}, true,
+        {"clear",
+         {w(AEC), w(TOKEN_CLEAR), num(2), w(TOKEN_GROUP), num(1), a(), num(0)},
+         true,
          {8, 0, 0, 2, 1, "CvAEC.dat"}},
         {"filter without its group", {w(AEC), w(TOKEN_FILTER), num(6), a(), num(0)}, false, {}},
         {"capture mode without a mode", {w(AEC), w(TOKEN_CAPTUREMODE), a(), num(0)}, false, {}},
@@ -173,8 +189,8 @@ TEST(AdAECParser, Lines) {
         ASSERT_EQ(got->size(), 1u);
         const AdAECPo& po = *got->front();
         EXPECT_EQ(po.getTokenId(), TOKEN_ADPAEC);
-        const AecParsed parsed{po.getSuboption(), po.getNumEvents(), po.getCaptureMode(), po.getFilterValue(),
-                               po.getGroupValue(), po.getFileName().c_str()};
+        const AecParsed parsed{po.getSuboption(),   po.getNumEvents(),  po.getCaptureMode(),
+                               po.getFilterValue(), po.getGroupValue(), po.getFileName().c_str()};
         EXPECT_TRUE(parsed == k.expected) << parsed.suboption << " " << parsed.file;
     }
 }

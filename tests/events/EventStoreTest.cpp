@@ -143,10 +143,18 @@ TEST(EventStore, CountAndListFilterByStartLocaleAndClass) {
         {"everything", 1, 0xFE00FFFF, 64, {}, 39},
         {"room for three", 30, 0xFE00FFFF, 3, {30, 31, 32}, 10},
         {"information and up", 30, 0x0000FFFF, 64, {30, 31, 32, 33, 34, 35, 36, 37}, 8},
-        {"critical and up", 1, 0x0200FFFF, 64,
-         {3, 4, 5, 8, 9, 10, 13, 14, 15, 18, 19, 20, 23, 24, 25, 28, 29, 30, 33, 34, 35}, 21},
-        {"logical drives (and every locale)", 1, 0xFE000001, 64,
-         {3, 4, 6, 9, 10, 12, 15, 16, 18, 21, 22, 24, 27, 28, 30, 33, 34}, 17},
+        {"critical and up",
+         1,
+         0x0200FFFF,
+         64,
+         {3, 4, 5, 8, 9, 10, 13, 14, 15, 18, 19, 20, 23, 24, 25, 28, 29, 30, 33, 34, 35},
+         21},
+        {"logical drives (and every locale)",
+         1,
+         0xFE000001,
+         64,
+         {3, 4, 6, 9, 10, 12, 15, 16, 18, 21, 22, 24, 27, 28, 30, 33, 34},
+         17},
         {"past the newest", 40, 0xFE00FFFF, 64, {}, 35},
     };
     for (const Case& k : cases) {
@@ -213,14 +221,14 @@ TEST(EventStore, DamagedLogsAreRefused) {
         {"argument without a kind", R"("events": [{"seqNum": 1, "args": {"targetId": 3}}])", "events[0].args.targetId"},
         {"number too wide", R"("events": [{"seqNum": 1, "argType": 10, "args": {"slotNumber": 256}}])",
          "events[0].args.slotNumber"},
-        {"text too long", R"("events": [{"seqNum": 1, "argType": 24, "args": {"str": ")"
-                          "0123456789012345678901234567890123456789012345678901234567890123456789"
-                          R"("}}])",
+        {"text too long",
+         R"("events": [{"seqNum": 1, "argType": 24, "args": {"str": ")"
+         "0123456789012345678901234567890123456789012345678901234567890123456789"
+         R"("}}])",
          "events[0].args.str"},
         {"bytes not hexadecimal", R"("events": [{"seqNum": 1, "argType": 1, "args": {"cdb": "12G4"}}])",
          "events[0].args.cdb"},
-        {"more events than room", R"("eventLog": {"capacity": 1}, "events": [{"seqNum": 1}, {"seqNum": 2}])",
-         "events"},
+        {"more events than room", R"("eventLog": {"capacity": 1}, "events": [{"seqNum": 1}, {"seqNum": 2}])", "events"},
         {"no room at all", R"("eventLog": {"capacity": 0})", "eventLog.capacity"},
     };
     for (const Case& k : cases) {

@@ -23,12 +23,12 @@ nlohmann::json twoControllers() { return clitest::StateBuilder().controller(0).c
 struct Case {
     const char* golden;
     std::vector<std::string> args;
-    nlohmann::json state;          // null: the built-in machine
-    const char* failOpcode;        // a DCMD answered with `failStatus`, or null
+    nlohmann::json state;    // null: the built-in machine
+    const char* failOpcode;  // a DCMD answered with `failStatus`, or null
     std::uint32_t failStatus;
     int exitCode;
-    nlohmann::json cycle;          // what controller 0 keeps of it, null: nothing
-    const char* notSent;           // a DCMD the run must not send, or null
+    nlohmann::json cycle;  // what controller 0 keeps of it, null: nothing
+    const char* notSent;   // a DCMD the run must not send, or null
 };
 
 const Case kCases[] = {
@@ -39,14 +39,38 @@ const Case kCases[] = {
     {"restart-refused.txt", {"-AdpRestart", "-a0"}, restartable(), "0x01050000", 12, 12, nullptr, nullptr},
     {"downgrade.txt", {"-AdpDowngrade", "-a0"}, nullptr, nullptr, 0, 0, {{"downgradePending", true}}, nullptr},
     {"downgrade-refused.txt", {"-AdpDowngrade", "-a0"}, nullptr, "0x01190000", 1, 1, nullptr, nullptr},
-    {"cacheflush-all.txt", {"-AdpCacheFlush", "-aALL"}, twoControllers(), nullptr, 0, 0, {{"cacheFlushes", 1}},
+    {"cacheflush-all.txt",
+     {"-AdpCacheFlush", "-aALL"},
+     twoControllers(),
+     nullptr,
+     0,
+     0,
+     {{"cacheFlushes", 1}},
      nullptr},
     {"cacheflush-refused.txt", {"-AdpCacheFlush", "-a0"}, nullptr, "0x01101000", 12, 1, nullptr, nullptr},
-    {"diag-default.txt", {"-AdpDiag", "-a0"}, nullptr, nullptr, 0, 0, {{"diagnostics", 1}, {"lastDiagSeconds", 20}},
+    {"diag-default.txt",
+     {"-AdpDiag", "-a0"},
+     nullptr,
+     nullptr,
+     0,
+     0,
+     {{"diagnostics", 1}, {"lastDiagSeconds", 20}},
      nullptr},
-    {"diag-180.txt", {"-AdpDiag", "180", "-a0"}, nullptr, nullptr, 0, 0,
-     {{"diagnostics", 1}, {"lastDiagSeconds", 180}}, nullptr},
-    {"diag-0.txt", {"-AdpDiag", "0", "-a0"}, nullptr, nullptr, 0, 0, {{"diagnostics", 1}, {"lastDiagSeconds", 0}},
+    {"diag-180.txt",
+     {"-AdpDiag", "180", "-a0"},
+     nullptr,
+     nullptr,
+     0,
+     0,
+     {{"diagnostics", 1}, {"lastDiagSeconds", 180}},
+     nullptr},
+    {"diag-0.txt",
+     {"-AdpDiag", "0", "-a0"},
+     nullptr,
+     nullptr,
+     0,
+     0,
+     {{"diagnostics", 1}, {"lastDiagSeconds", 0}},
      nullptr},
     {"diag-181.txt", {"-AdpDiag", "181", "-a0"}, nullptr, nullptr, 0, 1, nullptr, "0x01120100"},
     {"diag-refused.txt", {"-AdpDiag", "5", "-a0"}, nullptr, "0x01120100", 3, 3, nullptr, nullptr},
@@ -113,9 +137,13 @@ TEST(ControllerCycle, ShutdownAndRestartAreLoggedAndMarked) {
         const char* markers;  // shutdown and reboot markers after it
         std::vector<std::string> sinceShutdown;
     } rows[] = {
-        {{"-AdpShutDown", "-a0"}, nullptr, "Shutdown Seqnum: 0x00000005\nReboot Seqnum: 0x00000006\n",
+        {{"-AdpShutDown", "-a0"},
+         nullptr,
+         "Shutdown Seqnum: 0x00000005\nReboot Seqnum: 0x00000006\n",
          {"Controller shutdown complete", "Firmware initialization started"}},
-        {{"-AdpRestart", "-a0"}, restartable(), "Shutdown Seqnum: 0x00000002\nReboot Seqnum: 0x00000003\n",
+        {{"-AdpRestart", "-a0"},
+         restartable(),
+         "Shutdown Seqnum: 0x00000002\nReboot Seqnum: 0x00000003\n",
          {"Controller shutdown complete", "Firmware initialization started"}},
     };
     for (const Row& row : rows) {

@@ -19,7 +19,9 @@ using flashtest::ImageBuilder;
 const clitest::GoldenFile kGolden(FLASH_GOLDEN_DIR);
 
 // The built-in controller runs 3.140.05-2170 of package 12.4.0-0031.
-std::string newerImage(std::uint32_t blocks = 2) { return ImageBuilder(blocks).app("3.150.00-2300", "12.5.0-0007").str(); }
+std::string newerImage(std::uint32_t blocks = 2) {
+    return ImageBuilder(blocks).app("3.150.00-2300", "12.5.0-0007").str();
+}
 
 nlohmann::json flashState(const nlohmann::json& flash) {
     return clitest::StateBuilder().controller(0).set("flash", flash).json();
@@ -27,13 +29,13 @@ nlohmann::json flashState(const nlohmann::json& flash) {
 
 struct FlashCase {
     const char* golden;
-    std::string image;                // written as fw.rom ("" for no file)
+    std::string image;                 // written as fw.rom ("" for no file)
     std::vector<std::string> options;  // between the file and the adapter
-    nlohmann::json state;             // null: the built-in machine
+    nlohmann::json state;              // null: the built-in machine
     const char* failOpcode;
     std::uint32_t failStatus;
     int exitCode;
-    bool flashed;                     // the controller took the image
+    bool flashed;  // the controller took the image
 };
 
 // Cache-backup module images need not be whole blocks; the built-in
@@ -65,17 +67,28 @@ const FlashCase kCases[] = {
     {"flash-good.txt", newerImage(), {}, nullptr, nullptr, 0, 0, true},
     {"flash-resetnow.txt", newerImage(), {"-ResetNow"}, flashState({{"resetNow", true}}), nullptr, 0, 0, true},
     {"flash-resetnow-unsupported.txt", newerImage(), {"-ResetNow"}, nullptr, nullptr, 0, 1, false},
-    {"flash-resetnow-not-allowed.txt", newerImage(), {"-ResetNow"}, flashState({{"resetNow", true}}), "0x010F0300",
-     105, 105, false},
+    {"flash-resetnow-not-allowed.txt",
+     newerImage(),
+     {"-ResetNow"},
+     flashState({{"resetNow", true}}),
+     "0x010F0300",
+     105,
+     105,
+     false},
     {"flash-wrong-size.txt", ImageBuilder(1, 1).app("3.150.00-2300").str(), {}, nullptr, nullptr, 0, 17, false},
     {"flash-no-header.txt", ImageBuilder(2).str(), {}, nullptr, nullptr, 0, 17, false},
     {"flash-no-header.txt", ImageBuilder(2).str(), {"-NoSigChk"}, nullptr, nullptr, 0, 17, false},
     {"flash-wrong-family.txt", wrongFamily(), {}, nullptr, nullptr, 0, 17, false},
     {"flash-same-version.txt", withVersion("3.140.05-2170"), {}, nullptr, nullptr, 0, 1, false},
-    {"flash-older-package.txt", ImageBuilder(2).app("3.150.00-2300", "12.3.9-0001").str(), {}, nullptr, nullptr, 0,
-     1, false},
-    {"flash-older-forced.txt", ImageBuilder(2).app("3.100.00-1000").str(), {"-NoVerChk"}, nullptr, nullptr, 0, 0,
-     true},
+    {"flash-older-package.txt",
+     ImageBuilder(2).app("3.150.00-2300", "12.3.9-0001").str(),
+     {},
+     nullptr,
+     nullptr,
+     0,
+     1,
+     false},
+    {"flash-older-forced.txt", ImageBuilder(2).app("3.100.00-1000").str(), {"-NoVerChk"}, nullptr, nullptr, 0, 0, true},
     // Unchecked by the program, the image is still refused by the controller.
     {"flash-unchecked.txt", ImageBuilder(2).str(), {"-NoSigChk", "-NoVerChk"}, nullptr, nullptr, 0, 17, false},
     {"flash-unchecked-older.txt", withVersion("1.0"), {"-NoSigChk", "-NoVerChk"}, nullptr, nullptr, 0, 0, true},
@@ -186,8 +199,8 @@ TEST(FlashImage, TheImageIsSentWholeInOrder) {
         flow.push_back(op);
         if (op == "0x010F0200") chunks.push_back(j.value("mbox", "").substr(0, 11));
     }
-    const std::vector<std::string> offsets{"00 00 00 00", "00 80 00 00", "00 00 01 00", "00 80 01 00",
-                                           "00 00 02 00", "00 80 02 00"};
+    const std::vector<std::string> offsets{"00 00 00 00", "00 80 00 00", "00 00 01 00",
+                                           "00 80 01 00", "00 00 02 00", "00 80 02 00"};
     EXPECT_EQ(chunks, offsets);
     ASSERT_GE(flow.size(), 3u);
     EXPECT_EQ(flow.front(), "0x010F0400") << "a transfer an earlier run left open is closed first";
@@ -205,8 +218,8 @@ TEST(FlashImage, AFileChangedDuringTheDownloadFailsIt) {
     const Change changes[] = {
         {"shrinks", {"/usr/bin/truncate", "-s", "65536"}},
         {"grows", {"/usr/bin/truncate", "-s", "262144"}},
-        {"is written in place", {"/bin/dd", "if=/dev/zero", "bs=1", "count=4", "seek=70000", "conv=notrunc",
-                                 "status=none"}},
+        {"is written in place",
+         {"/bin/dd", "if=/dev/zero", "bs=1", "count=4", "seek=70000", "conv=notrunc", "status=none"}},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

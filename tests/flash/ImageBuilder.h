@@ -75,7 +75,8 @@ private:
         if (at + 4 <= bytes_.size()) std::memcpy(&bytes_[at], &v, 4);
     }
     void putText(std::uint32_t at, const std::string& s) {
-        for (std::size_t i = 0; i < s.size() && at + i < bytes_.size(); ++i) bytes_[at + i] = static_cast<std::uint8_t>(s[i]);
+        for (std::size_t i = 0; i < s.size() && at + i < bytes_.size(); ++i)
+            bytes_[at + i] = static_cast<std::uint8_t>(s[i]);
     }
 
     std::vector<std::uint8_t> bytes_;

@@ -80,12 +80,9 @@ TEST(CfgSaveRestoreCli, BadFilesAreRefusedWithNothingWritten) {
         const char* name;
         std::string bytes;
     } files[] = {
-        {"damaged", damaged},
-        {"truncated", good.substr(0, good.size() - 7)},
-        {"empty", ""},
-        {"foreign", "RebuildRate = 30\nPatrolReadRate = 30\n"},
-        {"missing", ""},
-        {"directory", ""},
+        {"damaged", damaged}, {"truncated", good.substr(0, good.size() - 7)},
+        {"empty", ""},        {"foreign", "RebuildRate = 30\nPatrolReadRate = 30\n"},
+        {"missing", ""},      {"directory", ""},
         {"link", ""},
     };
     for (const auto& f : files) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace foreigntest {
 
 using nlohmann::json;
@@ -21,8 +20,14 @@ const unsigned kLockedByForeignKey = 0x1F;
 const unsigned kOperationsWithoutEnhancedImport = 0x04E05F3F;
 
 json drive(unsigned id, unsigned slot, unsigned security) {
-    json d = {{"deviceId", id},  {"enclosure", 252},     {"slot", slot},      {"interface", "SAS"},
-              {"media", "HDD"},  {"rawBlocks", kHdd},    {"state", "unconfigured-good"}, {"foreign", true}};
+    json d = {{"deviceId", id},
+              {"enclosure", 252},
+              {"slot", slot},
+              {"interface", "SAS"},
+              {"media", "HDD"},
+              {"rawBlocks", kHdd},
+              {"state", "unconfigured-good"},
+              {"foreign", true}};
     if (security != 0) d["security"] = security;
     return d;
 }

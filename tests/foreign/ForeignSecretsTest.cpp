@@ -21,8 +21,8 @@ using Args = std::vector<std::string>;
 
 const char kPhrase[] = "Yt6&EchoPhrase";
 const char kSplit[] = "Ub3! GolfPieces";  // a key typed with a blank
-const std::vector<std::string> kPieces = {"Fk9", "RightKey", "Zq4", "WrongKey", "Yt6", "EchoPhrase",
-                                          "Ub3", "GolfPieces", clitest::kUnmatchedKeyStart};
+const std::vector<std::string> kPieces = {
+    "Fk9", "RightKey", "Zq4", "WrongKey", "Yt6", "EchoPhrase", "Ub3", "GolfPieces", clitest::kUnmatchedKeyStart};
 
 const std::vector<Args> kLines = {
     {"-CfgForeign", "-Scan", "-SecurityKey", kWrongKey, "-a0"},

@@ -19,7 +19,8 @@ TEST(GlobalOptions, PageLengthAndItsDefault) {
     };
     // A length beyond the byte is refused (the length stays as it was), never
     // cut to its low 8 bits.
-    const Case cases[] = {{false, 0, 24, 0}, {true, 30, 30, 0}, {true, 300, 7, -1}, {true, 255, 255, 0}, {true, 0, 0, 0}};
+    const Case cases[] = {
+        {false, 0, 24, 0}, {true, 30, 30, 0}, {true, 300, 7, -1}, {true, 255, 255, 0}, {true, 0, 0, 0}};
     for (const Case& c : cases) {
         Tokens tokens{word(6, "AdpCount"), word(524, "page")};
         if (c.withNumber) tokens.get()->add(new Token(534, new TokenValueInt(c.number)));

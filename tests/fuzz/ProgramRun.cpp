@@ -264,8 +264,7 @@ void ProgramRun::prepare() {
         FuzzWorkDir::clearExcept({kLock});
         FuzzWorkDir::writeFile(kState, b.state);
         if (gLoadState != nullptr && gLoadState() && ::lstat(inWorkDir(kState).c_str(), &gKept.st) == 0 &&
-            lockCounter(&gKept.generation, false) &&
-            ::link(inWorkDir(kState).c_str(), inWorkDir(kKept).c_str()) == 0)
+            lockCounter(&gKept.generation, false) && ::link(inWorkDir(kState).c_str(), inWorkDir(kKept).c_str()) == 0)
             gKept.valid = true;
     }
     FuzzWorkDir::writeFile("saved.cfg", b.savedConfig);

@@ -41,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result != BbuPropertiesFile::kApplied) {
         // A refused file changes nothing.
         if (std::memcmp(&properties, &read, sizeof read) != 0) std::abort();
-        if (result == BbuPropertiesFile::kUnreadable && text.size() <= static_cast<std::size_t>(BbuPropertiesFile::kMaxFileSize)) std::abort();
+        if (result == BbuPropertiesFile::kUnreadable &&
+            text.size() <= static_cast<std::size_t>(BbuPropertiesFile::kMaxFileSize))
+            std::abort();
         return 0;
     }
     // Only the three fields of the file change, each to a value it may hold.

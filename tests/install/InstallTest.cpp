@@ -185,7 +185,11 @@ std::string reportedVersion() {
     return out.substr(at, out.find(' ', at) - at);
 }
 
-bool isElf(const std::string& file) { return clitest::readText(file).compare(0, 4, "\x7f" "ELF") == 0; }
+bool isElf(const std::string& file) {
+    return clitest::readText(file).compare(0, 4,
+                                           "\x7f"
+                                           "ELF") == 0;
+}
 
 // The section names of an ELF file.
 std::string sections(const std::string& file) { return tool(BREVANT_READELF, {"-S", "-W", file}); }

@@ -147,7 +147,9 @@ TEST(LdOpsCli, OperationsAndTheirProgress) {
         // A drive that is not started or not found fails the command; the
         // drives after it are still handled.
         {"some_drives_not_started",
-         machine([](json& m) { ldOf(m, 0)["operations"] = {{"cc", 100}}; }),
+         machine([](json& m) {
+             ldOf(m, 0)["operations"] = {{"cc", 100}};
+         }),
          {at({"-LDCC", "-Start", "-L0,1", "-a0"}), at({"-LDCC", "-ShowProg", "-L5,1", "-a0"}),
           at({"-LDCC", "-Start", "-LALL", "-a0"})}},
         // A suspended initialisation still shows how far it is.

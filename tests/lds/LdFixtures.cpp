@@ -25,8 +25,9 @@ nlohmann::json spannedDegradedMachine() {
     b.array(0, {20, 21}).array(1, {22, 23}).array(2, {24, 25, 26}).array(3, {27, 28, 29});
     b.array(4, {30, 31, 32}).array(5, {33, 0xFFFF}).array(6, {34, 35, 36, 37});
     b.logicalDrive(0, 1, 0, "span10", {{"spans", {{{"array", 0}}, {{"array", 1}}}}, {"srl", 3}});
-    b.logicalDrive(1, 5, 2, "span50",
-                   {{"spans", {{{"array", 2}}, {{"array", 3}}}}, {"srl", 3}, {"rlq", 3}, {"operations", {{"cc", 32768}}}});
+    b.logicalDrive(
+        1, 5, 2, "span50",
+        {{"spans", {{{"array", 2}}, {{"array", 3}}}}, {"srl", 3}, {"rlq", 3}, {"operations", {{"cc", 32768}}}});
     b.logicalDrive(2, 5, 4, "degr5", {{"rlq", 3}, {"defaultCachePolicy", 0x71}, {"currentCachePolicy", 0x0C}});
     b.logicalDrive(3, 1, 5, "gone1", {{"accessPolicy", 2}, {"diskCachePolicy", 1}, {"badBlocks", 1}});
     b.logicalDrive(5, 6, 6, "r6part", {{"stripeSize", 4}, {"diskCachePolicy", 2}, {"accessPolicy", 3}});

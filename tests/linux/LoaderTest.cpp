@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Loader, Locations, ::testing::ValuesIn(kLocations),
 struct SetuidCase {
     const char* name;
     SystemLinux::UserIds (*ids)();
-    bool fileOfUser;  // the library belongs to user 4242
-    bool dirOfUser;   // its directory belongs to user 4242
+    bool fileOfUser;      // the library belongs to user 4242
+    bool dirOfUser;       // its directory belongs to user 4242
     const char* refusal;  // null: it loads
 };
 
@@ -253,7 +253,8 @@ TEST(Loader, NothingAnywhereNamesEveryPlaceTried) {
         return System::getInstance()->loadLibrary(string("brvtst")) ? 0 : 1;
     });
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, std::string(kMissing) + "./libbrvtst.so: cannot open shared object file: No such file or directory\n");
+    EXPECT_EQ(r.out,
+              std::string(kMissing) + "./libbrvtst.so: cannot open shared object file: No such file or directory\n");
 }
 
 TEST(Loader, OverlongNameIsNotTried) {
@@ -323,10 +324,11 @@ TEST(LoaderProgram, LibraryBesideTheProgramInAWritableDirectoryIsRefused) {
     lt::ChildResult r = lt::runProgram(dir.file("brevant"), {"-AdpCount"}, cwd.path());
     ::unsetenv("TARNSIM_STATE");
     ::chmod(dir.path().c_str(), 0700);
-    const std::string expected = "Not loading " + dir.file("libtarnlib.so") +
-                                 ": its directory is writable by other users\n"
-                                 "/opt/Corvane/Brevant/libtarnlib.so: cannot open shared object file: No such file or directory\n"
-                                 "./libtarnlib.so: cannot open shared object file: No such file or directory\n";
+    const std::string expected =
+        "Not loading " + dir.file("libtarnlib.so") +
+        ": its directory is writable by other users\n"
+        "/opt/Corvane/Brevant/libtarnlib.so: cannot open shared object file: No such file or directory\n"
+        "./libtarnlib.so: cannot open shared object file: No such file or directory\n";
     EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
 }
 

@@ -24,13 +24,13 @@ protected:
 
 TEST_F(CcSchedule, EveryChangeShowsInTheNextInfo) {
     clitest::CliRun run;
-    const std::string out = transcript(
-        run, {"-AdpCcSched -Info -a0", "-AdpCcSched -ModeConc -SetDelay 24 -a0", "-AdpCcSched -Info -a0",
-              "-AdpCcSched -SetDelay 0 -a0", "-AdpCcSched -Info -a0",
-              "-AdpCcSched -ModeSeq -ExcludeLD -L0,1 -SetStartTime 20300115 7 -SetDelay 12 -a0",
-              "-AdpCcSched -Info -a0", "-AdpCcSched -Dsbl -a0", "-AdpCcSched -Info -a0",
-              "-AdpCcSched -ModeSeq -ExcludeLD -L7 -a0", "-AdpCcSched -SetStartTime 20310101 3 -a0",
-              "-AdpCcSched -SetDelay 1193046 -a0", "-AdpCcSched -Info -a0"});
+    const std::string out =
+        transcript(run, {"-AdpCcSched -Info -a0", "-AdpCcSched -ModeConc -SetDelay 24 -a0", "-AdpCcSched -Info -a0",
+                         "-AdpCcSched -SetDelay 0 -a0", "-AdpCcSched -Info -a0",
+                         "-AdpCcSched -ModeSeq -ExcludeLD -L0,1 -SetStartTime 20300115 7 -SetDelay 12 -a0",
+                         "-AdpCcSched -Info -a0", "-AdpCcSched -Dsbl -a0", "-AdpCcSched -Info -a0",
+                         "-AdpCcSched -ModeSeq -ExcludeLD -L7 -a0", "-AdpCcSched -SetStartTime 20310101 3 -a0",
+                         "-AdpCcSched -SetDelay 1193046 -a0", "-AdpCcSched -Info -a0"});
     clitest::GoldenFile(SCHED_GOLDEN_DIR).expect(out, "cc-builtin.txt");
 }
 
@@ -40,8 +40,8 @@ TEST_F(CcSchedule, ControllersWithoutScheduleOrDrives) {
     b.controller(0).set("ccScheduleSupported", false);
     b.controller(1).drive(8, 252, 0, "SAS", "HDD", 1172123568, "unconfigured-good");
     run.writeState(b.text());
-    const std::string out =
-        transcript(run, {"-AdpCcSched -Info -aALL", "-AdpCcSched -Dsbl -a0", "-AdpCcSched -ModeSeq -ExcludeLD -L0 -a1"});
+    const std::string out = transcript(
+        run, {"-AdpCcSched -Info -aALL", "-AdpCcSched -Dsbl -a0", "-AdpCcSched -ModeSeq -ExcludeLD -L0 -a1"});
     clitest::GoldenFile(SCHED_GOLDEN_DIR).expect(out, "cc-unsupported.txt");
 }
 

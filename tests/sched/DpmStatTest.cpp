@@ -27,32 +27,31 @@ nlohmann::json machineWithStatistics(clitest::CliRun& run) {
                             {"state", "unconfigured-good"}});
     nlohmann::json histogram = nlohmann::json::array();
     for (int i = 0; i < 38; ++i) histogram.push_back(i < 20 ? 1000 - 50 * i : 0);
-    c0["dpmStats"] = {
-        {"cmdCount", 64},
-        {"drives",
-         {{{"deviceId", 8},
-           {"iops", 150},
-           {"kbps", 20992},
-           {"tresp", 5},
-           {"posted", 3},
-           {"sectorsRead", 1234567890},
-           {"sectorsWritten", 9876543},
-           {"sectorsWrittenFua", 12},
-           {"numRead", "0xFFFFFFFF"},
-           {"numWrite", 40000},
-           {"numWriteFua", 3},
-           {"numFlush", 77},
-           {"histogram", histogram}},
-          {{"deviceId", 30}, {"iops", 7}, {"kbps", 512}, {"tresp", 1234}, {"posted", 1}}}},
-        {"longest",
-         {{{"deviceId", 8},
-           {"opcode", 0x28},
-           {"tstart", 1000},
-           {"tend", 1250},
-           {"localTime", 366 * 86400 + 3723},
-           {"cdb", "28000012345600000800"}},
-          {{"deviceId", 8}, {"opcode", 0x2A}, {"tstart", 4294967000u}, {"tend", 704}, {"localTime", 0}},
-          {{"deviceId", 8}, {"tstart", 5}, {"tend", 6}, {"localTime", "0xFF015F90"}, {"cdb", "35"}}}}};
+    c0["dpmStats"] = {{"cmdCount", 64},
+                      {"drives",
+                       {{{"deviceId", 8},
+                         {"iops", 150},
+                         {"kbps", 20992},
+                         {"tresp", 5},
+                         {"posted", 3},
+                         {"sectorsRead", 1234567890},
+                         {"sectorsWritten", 9876543},
+                         {"sectorsWrittenFua", 12},
+                         {"numRead", "0xFFFFFFFF"},
+                         {"numWrite", 40000},
+                         {"numWriteFua", 3},
+                         {"numFlush", 77},
+                         {"histogram", histogram}},
+                        {{"deviceId", 30}, {"iops", 7}, {"kbps", 512}, {"tresp", 1234}, {"posted", 1}}}},
+                      {"longest",
+                       {{{"deviceId", 8},
+                         {"opcode", 0x28},
+                         {"tstart", 1000},
+                         {"tend", 1250},
+                         {"localTime", 366 * 86400 + 3723},
+                         {"cdb", "28000012345600000800"}},
+                        {{"deviceId", 8}, {"opcode", 0x2A}, {"tstart", 4294967000u}, {"tend", 704}, {"localTime", 0}},
+                        {{"deviceId", 8}, {"tstart", 5}, {"tend", 6}, {"localTime", "0xFF015F90"}, {"cdb", "35"}}}}};
     s["controllers"].push_back(nlohmann::json::parse(R"({
         "libId": 1,
         "drives": [{"deviceId": 4, "enclosure": 65535, "slot": 4, "rawBlocks": 1172123568,
@@ -69,12 +68,11 @@ TEST(DpmStat, ShowsAndClearsEachStatistic) {
     const std::string out = transcript(
         run, {"-DpmStat -Dsply -Ra -aALL", "-DpmStat -Dsply -Lct -PhysDrv[252:0] -a0", "-DpmStat -Dsply -Lct -a1",
               "-AdpSetProp DpmEnable 1 -a0", "-DpmStat -Dsply -Hist -PhysDrv[?:0] -a0",
-              "-DpmStat -Dsply -Hist -PhysDrv[252:0] -a0",
-              "-DpmStat -Dsply -Ext -PhysDrv[252:0] -aALL", "-DpmStat -Dsply -Ext -a1",
-              "-DpmStat -Dsply -Ra -PhysDrv[252:11] -a0", "-DpmStat -Clear -Lct -a0",
+              "-DpmStat -Dsply -Hist -PhysDrv[252:0] -a0", "-DpmStat -Dsply -Ext -PhysDrv[252:0] -aALL",
+              "-DpmStat -Dsply -Ext -a1", "-DpmStat -Dsply -Ra -PhysDrv[252:11] -a0", "-DpmStat -Clear -Lct -a0",
               "-DpmStat -Dsply -Lct -PhysDrv[252:0] -a0", "-DpmStat -Clear -Hist -a0",
-              "-DpmStat -Dsply -Hist -PhysDrv[252:0] -a0", "-DpmStat -Clear -Ra -a0",
-              "-DpmStat -Dsply -Ra -a0", "-DpmStat -Clear -Ext -a0", "-DpmStat -Dsply -Ext -PhysDrv[252:0] -a0"});
+              "-DpmStat -Dsply -Hist -PhysDrv[252:0] -a0", "-DpmStat -Clear -Ra -a0", "-DpmStat -Dsply -Ra -a0",
+              "-DpmStat -Clear -Ext -a0", "-DpmStat -Dsply -Ext -PhysDrv[252:0] -a0"});
     clitest::GoldenFile(SCHED_GOLDEN_DIR).expect(out, "dpm-statistics.txt");
 }
 

@@ -47,11 +47,26 @@ struct TranscriptCase {
 const TranscriptCase kCases[] = {
     {"pr-builtin.txt",
      true,
-     {"-AdpPR -Info -a0", "-AdpPR -Stop -a0", "-AdpPR -Start -a0", "-AdpPR -Info -a0", "-AdpPR -Start -a0",
-      "-AdpPR -Suspend -a0", "-AdpPR -Info -a0", "-AdpPR -Suspend -a0", "-AdpPR -Resume -a0", "-AdpPR -Stop -a0",
-      "-AdpPR -EnblAuto -a0", "-AdpPR -SetDelay 0 -a0", "-AdpPR -Info -a0", "-AdpPR -SetDelay 24 -a0",
-      "-AdpPR -MaxConcurrentPD 200 -a0", "-AdpPR -SetStartTime 20280229 23 -a0", "-AdpPR -SSDPatrolReadEnbl -a0",
-      "-AdpPR -Dsbl -a0", "-AdpPR -Info -a0", "-AdpPR -EnblMan -aALL"}},
+     {"-AdpPR -Info -a0",
+      "-AdpPR -Stop -a0",
+      "-AdpPR -Start -a0",
+      "-AdpPR -Info -a0",
+      "-AdpPR -Start -a0",
+      "-AdpPR -Suspend -a0",
+      "-AdpPR -Info -a0",
+      "-AdpPR -Suspend -a0",
+      "-AdpPR -Resume -a0",
+      "-AdpPR -Stop -a0",
+      "-AdpPR -EnblAuto -a0",
+      "-AdpPR -SetDelay 0 -a0",
+      "-AdpPR -Info -a0",
+      "-AdpPR -SetDelay 24 -a0",
+      "-AdpPR -MaxConcurrentPD 200 -a0",
+      "-AdpPR -SetStartTime 20280229 23 -a0",
+      "-AdpPR -SSDPatrolReadEnbl -a0",
+      "-AdpPR -Dsbl -a0",
+      "-AdpPR -Info -a0",
+      "-AdpPR -EnblMan -aALL"}},
     {"pr-plain.txt",
      false,
      {"-AdpPR -Info -a0", "-AdpPR -Start -a0", "-AdpPR -Suspend -a0", "-AdpPR -Resume -a0",
@@ -113,8 +128,8 @@ TEST(PatrolRead, SuspendWithoutSupportSendsNothing) {
     clitest::CliRun run;
     run.writeState(plainController(false));
     const clitest::Result r = run.run(words("-AdpPR -Suspend -a0"));
-    EXPECT_EQ(r.out, clitest::acceptedLine() + "FW Not Allowed Suspend-Resume on BG Operations.\n" +
-                         clitest::exitLine(1));
+    EXPECT_EQ(r.out,
+              clitest::acceptedLine() + "FW Not Allowed Suspend-Resume on BG Operations.\n" + clitest::exitLine(1));
     EXPECT_EQ(sent(run, kSuspendResumePr), 0);
 }
 
@@ -140,8 +155,9 @@ TEST(PatrolRead, RefusedLinesChangeNothing) {
         EXPECT_EQ(run.state().dump(), before) << line;
     }
     clitest::CliRun run;
-    EXPECT_NE(run.run(words("-AdpPR -SetDelay 65536 -a0")).out.find("Invalid value provided! Valid values are 0 ~ 65535.\n"),
-              std::string::npos);
+    EXPECT_NE(
+        run.run(words("-AdpPR -SetDelay 65536 -a0")).out.find("Invalid value provided! Valid values are 0 ~ 65535.\n"),
+        std::string::npos);
 }
 
 // Leap days of every year divisible by 4 are taken, 2100 among them.

@@ -195,8 +195,7 @@ TEST(PerfMon, AResultsFileThatCannotBeOpenedIsNamed) {
         ASSERT_EQ(::symlink(run.path("target.txt").c_str(), run.path("link.csv").c_str()), 0);
         ASSERT_EQ(::mkdir(run.path("results").c_str(), 0700), 0);
         const clitest::Result r = run.run(words(std::string("-PerfMon -GetResults -f ") + name + " -a0"));
-        EXPECT_EQ(r.out, clitest::acceptedLine() + "ERROR: Failed to open file " + name + ".\n" +
-                             clitest::exitLine(1));
+        EXPECT_EQ(r.out, clitest::acceptedLine() + "ERROR: Failed to open file " + name + ".\n" + clitest::exitLine(1));
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(run.readFile("target.txt"), "kept\n");
     }

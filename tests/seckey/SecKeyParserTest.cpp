@@ -38,8 +38,8 @@ struct KeyCase {
 
 const KeyCase kKeyCases[] = {
     // Create and verify carry no old key: a single blank.
-    {"-CreateSecurityKey -SecurityKey MiXed!Case9 -Passphrase Pp+1aaaa -KeyID Id-1 -a0 ", 89, "MiXed!Case9",
-     "Pp+1aaaa", " ", "Id-1", false, false},
+    {"-CreateSecurityKey -SecurityKey MiXed!Case9 -Passphrase Pp+1aaaa -KeyID Id-1 -a0 ", 89, "MiXed!Case9", "Pp+1aaaa",
+     " ", "Id-1", false, false},
     {"-CreateSecurityKey useEKMS -a0 ", 89, "", "", " ", "", true, false},
     {"CreateSecurityKey -useekms -a0 ", 89, "", "", " ", "", true, false},
     {"-VerifySecurityKey -SecurityKey K -a0 ", 93, "K", "", " ", "", false, false},
@@ -212,8 +212,8 @@ TEST(SecretTokens, RefusedLinesNameThePlaceholder) {
         ScreenCapture screen;
         EXPECT_EQ(tokenizer.tokenize(string(c.line)), nullptr) << c.line;
         const std::string shown = screen.text();
-        EXPECT_NE(shown.find(std::string("at or near token ") + c.named + " "), std::string::npos)
-            << c.line << "\n" << shown;
+        EXPECT_NE(shown.find(std::string("at or near token ") + c.named + " "), std::string::npos) << c.line << "\n"
+                                                                                                   << shown;
         for (const char* piece : {"Qz7", "Secret", "Split", "+Key", "Other"})
             EXPECT_EQ(shown.find(piece), std::string::npos) << c.line << "\n" << shown;
     }

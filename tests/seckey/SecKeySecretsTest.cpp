@@ -25,7 +25,7 @@ const char kKeyB[] = "Wv3@CharlieSecret";
 const char kWrong[] = "Mk2%DeltaSecret";
 const char kSplit[] = "Hj4! EchoSecret";  // a key typed with a blank
 const char kKeyId[] = "TS8I-SECRETS-KEYID";
-const std::vector<std::string> kPieces = {"Qz7", "Alpha", "Px5", "Bravo", "Wv3", "Charlie",
+const std::vector<std::string> kPieces = {"Qz7", "Alpha", "Px5", "Bravo", "Wv3",    "Charlie",
                                           "Mk2", "Delta", "Hj4", "Echo",  "Secret", clitest::kUnmatchedKeyStart};
 
 // The command lines in an order in which each does its work on the state

@@ -39,7 +39,8 @@ Bytes mbox(std::uint8_t byte0, std::uint16_t half0 = 0) {
 Bytes createBlock(const std::string& key, const std::string& secret = "", const std::string& keyId = "") {
     _CV_CTRL_LOCK_KEY_PARAMS p;
     std::memset(&p, 0, sizeof p);
-    std::memcpy(p.lockKeyPassPhrase.passPhrase, key.data(), std::min(key.size(), sizeof p.lockKeyPassPhrase.passPhrase));
+    std::memcpy(p.lockKeyPassPhrase.passPhrase, key.data(),
+                std::min(key.size(), sizeof p.lockKeyPassPhrase.passPhrase));
     std::memcpy(p.secretKey.passPhrase, secret.data(), std::min(secret.size(), sizeof p.secretKey.passPhrase));
     std::memcpy(p.keyId, keyId.data(), std::min(keyId.size(), sizeof p.keyId));
     Bytes b(sizeof p);
@@ -50,13 +51,16 @@ Bytes createBlock(const std::string& key, const std::string& secret = "", const 
 Bytes keyBlock(const std::string& key) {
     _CV_CTRL_LOCK_KEY_FROM_ESCROW p;
     std::memset(&p, 0, sizeof p);
-    std::memcpy(p.lockKeyPassPhrase.passPhrase, key.data(), std::min(key.size(), sizeof p.lockKeyPassPhrase.passPhrase));
+    std::memcpy(p.lockKeyPassPhrase.passPhrase, key.data(),
+                std::min(key.size(), sizeof p.lockKeyPassPhrase.passPhrase));
     Bytes b(sizeof p);
     std::memcpy(b.data(), &p, sizeof p);
     return b;
 }
 
-Reply create(std::uint8_t mode, const Bytes& block) { return dcmd(0, FwCmd::kCtrlCreateLockKey, kWrite, 364, mbox(mode), block); }
+Reply create(std::uint8_t mode, const Bytes& block) {
+    return dcmd(0, FwCmd::kCtrlCreateLockKey, kWrite, 364, mbox(mode), block);
+}
 Reply rekey(const Bytes& block) { return dcmd(0, FwCmd::kCtrlRekeyLockKey, kWrite, 104, {}, block); }
 Reply keyIdWrite(std::uint16_t device, const std::string& id) {
     Bytes b(256, 0);
@@ -96,26 +100,28 @@ const std::vector<Case> kCases = {
      [] { return create(0, createBlock(kKey, "", std::string("\xff\xfe", 2))); }, 3},
     {"a pass phrase besides the key on OEM 2", [](Json& c) { c["oem"] = 2; }, nullptr,
      [] { return create(0, createBlock(kKey, "Pass+Phrase9")); }, 82},
-    {"a second key", nullptr, [] { return create(0, createBlock(kKey)); }, [] { return create(0, createBlock("Other!Key2")); },
-     67},
+    {"a second key", nullptr, [] { return create(0, createBlock(kKey)); },
+     [] { return create(0, createBlock("Other!Key2")); }, 67},
     {"a change without a key", nullptr, nullptr, [] { return create(4, createBlock(kKey)); }, 50},
     {"the key manager without its support", nullptr, nullptr, [] { return create(0x10, createBlock("")); }, 1},
     {"the key manager without client or boot agent", [](Json& c) { c["ekmSupported"] = true; }, nullptr,
      [] { return create(0x10, createBlock("")); }, 90},
-    {"the key manager's create with key material", [](Json& c) {
+    {"the key manager's create with key material",
+     [](Json& c) {
          c["ekmSupported"] = true;
          c["bios"] = {{"EKMStatus", 1}};
      },
      nullptr, [] { return create(0x10, createBlock(kKey)); }, 3},
-    {"a re-key without a change", nullptr, [] { return create(0, createBlock(kKey)); }, [] { return rekey(keyBlock(kKey)); },
-     71},
+    {"a re-key without a change", nullptr, [] { return create(0, createBlock(kKey)); },
+     [] { return rekey(keyBlock(kKey)); }, 71},
     {"a re-key with the wrong old key", nullptr, [] { return create(0, createBlock(kKey)); },
      [] {
          create(4, createBlock("Second@Key22"));
          return rekey(keyBlock("Wrong!Key33"));
      },
      72},
-    {"a re-key of the key manager's key with a typed one", [](Json& c) {
+    {"a re-key of the key manager's key with a typed one",
+     [](Json& c) {
          c["ekmSupported"] = true;
          c["bios"] = {{"EKMStatus", 1}};
      },
@@ -125,20 +131,21 @@ const std::vector<Case> kCases = {
          return rekey(keyBlock(kKey));
      },
      3},
-    {"a verify of the key manager's key", [](Json& c) {
+    {"a verify of the key manager's key",
+     [](Json& c) {
          c["ekmSupported"] = true;
          c["bios"] = {{"EKMStatus", 1}};
      },
-     [] { return create(0x10, createBlock("")); }, [] { return dcmd(0, FwCmd::kCtrlVerifyLockKey, kWrite, 104, {}, keyBlock(kKey)); },
-     69},
+     [] { return create(0x10, createBlock("")); },
+     [] { return dcmd(0, FwCmd::kCtrlVerifyLockKey, kWrite, 104, {}, keyBlock(kKey)); }, 69},
     {"a verify without a key", nullptr, nullptr,
      [] { return dcmd(0, FwCmd::kCtrlVerifyLockKey, kWrite, 104, {}, keyBlock(kKey)); }, 50},
     {"the key id of an enclosure", nullptr, nullptr, [] { return read(0, FwCmd::kCtrlGetLockKeyId, 0, mbox(0, 252)); },
      12},
     {"the key id of a drive that is not secured", nullptr, nullptr,
      [] { return read(0, FwCmd::kCtrlGetLockKeyId, 0, mbox(0, 8)); }, 78},
-    {"a key id set on a drive", nullptr, [] { return create(0, createBlock(kKey)); }, [] { return keyIdWrite(8, "Id"); },
-     3},
+    {"a key id set on a drive", nullptr, [] { return create(0, createBlock(kKey)); },
+     [] { return keyIdWrite(8, "Id"); }, 3},
     {"a key id set without a key", nullptr, nullptr, [] { return keyIdWrite(0xFFFF, "Id"); }, 50},
     {"a destroy without a key", nullptr, nullptr, [] { return dcmd(0, FwCmd::kCtrlDestroyLockKey, 0, 0); }, 50},
 };
@@ -179,7 +186,9 @@ TEST(SimSecurity, AStateFileWithImpossibleSecurityFieldsIsRefused) {
     } cases[] = {
         {[](Json& c) { c["lockKeyBinding"] = 3; }, "controllers[0].lockKeyBinding"},
         {[](Json& c) { c["lockKeyId"] = std::string(257, 'i'); }, "controllers[0].lockKeyId"},
-        {[](Json& c) { c["driveKeyIds"] = Json::array({{{"deviceId", 99}, {"keyId", "x"}}}); },
+        {[](Json& c) {
+             c["driveKeyIds"] = Json::array({{{"deviceId", 99}, {"keyId", "x"}}});
+         },
          "controllers[0].driveKeyIds[0].deviceId"},
     };
     for (const auto& c : cases) {

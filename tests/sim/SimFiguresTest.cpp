@@ -57,8 +57,8 @@ TEST(SimFigures, FactoryDefaultsStayTheFactorysWhenThePropertiesChange) {
 
 TEST(SimFigures, OneControllerHasOneSerialNumber) {
     SimDir dir;
-    for (const char* state : {R"({"controllers": [{"libId": 0}]})",
-                              R"({"controllers": [{"libId": 0, "serialNo": "TS8I99999Q"}]})"}) {
+    for (const char* state :
+         {R"({"controllers": [{"libId": 0}]})", R"({"controllers": [{"libId": 0, "serialNo": "TS8I99999Q"}]})"}) {
         SCOPED_TRACE(state);
         writeState(dir, state);
         const std::string info = text(read(0, FwCmd::kCtrlGetInfo).data, offsetof(_CV_CTRL_INFO, serialNo), 32);

@@ -34,8 +34,9 @@ enum Host { kHostFiles, kHostShort, kHostNone };
 class HostRoot {
 public:
     explicit HostRoot(Host host) {
-        const std::string dir = std::string(BREVANT_SUMMARY_DIR) +
-                                (host == kHostFiles ? "/host" : host == kHostShort ? "/host-short" : "/host-none");
+        const std::string dir = std::string(BREVANT_SUMMARY_DIR) + (host == kHostFiles   ? "/host"
+                                                                    : host == kHostShort ? "/host-short"
+                                                                                         : "/host-none");
         ::setenv("BREVANT_HOST_ROOT", dir.c_str(), 1);
     }
     ~HostRoot() { ::unsetenv("BREVANT_HOST_ROOT"); }

@@ -167,8 +167,8 @@ Result CliRun::runProgram(const std::string& program, const std::vector<std::str
     return r;
 }
 
-pid_t CliRun::startProgram(const std::string& program, const std::vector<std::string>& args,
-                           const std::string& outPath, const std::string& errPath) const {
+pid_t CliRun::startProgram(const std::string& program, const std::vector<std::string>& args, const std::string& outPath,
+                           const std::string& errPath) const {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

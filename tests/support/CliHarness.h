@@ -75,8 +75,8 @@ public:
     Result runProgram(const std::string& program, const std::vector<std::string>& args);
     // Starts a copy of the program without waiting: in this run's directory, on
     // its state, standard output and error into these files. The process id.
-    pid_t startProgram(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& outPath, const std::string& errPath) const;
+    pid_t startProgram(const std::string& program, const std::vector<std::string>& args, const std::string& outPath,
+                       const std::string& errPath) const;
     // Waits for a started run: its exit status, -1 when it did not exit normally.
     static int waitExit(pid_t pid);
 

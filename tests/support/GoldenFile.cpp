@@ -25,7 +25,8 @@ const char kOtherBuild[] = "-solaris";
 std::string withSuffix(const std::string& relative, const char* suffix) {
     const std::size_t slash = relative.rfind('/');
     const std::size_t dot = relative.rfind('.');
-    const std::size_t at = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? relative.size() : dot;
+    const std::size_t at =
+        dot == std::string::npos || (slash != std::string::npos && dot < slash) ? relative.size() : dot;
     return relative.substr(0, at) + suffix + relative.substr(at);
 }
 

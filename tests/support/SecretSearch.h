@@ -40,7 +40,8 @@ inline std::vector<std::vector<std::string>> misplacedKeyLines(const std::vector
     const std::string opt = line.at(option);
     const std::string key = line.at(option + 1);
     std::vector<std::string> rest = line;
-    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(option), rest.begin() + static_cast<std::ptrdiff_t>(option) + 2);
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(option),
+               rest.begin() + static_cast<std::ptrdiff_t>(option) + 2);
     const auto at = [&](std::vector<std::string> l, std::size_t pos, std::vector<std::string> words) {
         l.insert(l.begin() + static_cast<std::ptrdiff_t>(pos), words.begin(), words.end());
         return l;
@@ -61,8 +62,8 @@ inline std::vector<std::vector<std::string>> misplacedKeyLines(const std::vector
 inline void runSearchingEachOutput(CliRun& run, const std::vector<std::vector<std::string>>& lines,
                                    const std::vector<std::string>& pieces,
                                    const std::function<void(const Result&)>& seen) {
-    const std::vector<std::string> logOptions = {"-AppLogFile", "print.txt", "-SetDbgLevel", "0",
-                                                 "-LogFile",    "applog.txt"};
+    const std::vector<std::string> logOptions = {"-AppLogFile", "print.txt", "-SetDbgLevel",
+                                                 "0",           "-LogFile",  "applog.txt"};
     for (const bool withLogOptions : {false, true}) {
         for (const std::vector<std::string>& line : lines) {
             std::vector<std::string> args = line;
@@ -82,8 +83,8 @@ inline void runSearchingEachOutput(CliRun& run, const std::vector<std::vector<st
 // the log "applog.txt" that the runs named, the state file and the
 // simulator's journal (the print file and the journal must be there).
 inline void expectNoSecretInRunFiles(const CliRun& run, const std::vector<std::string>& pieces) {
-    for (const char* file : {"Verbix.log", "VxDbg.log", "Tolvant.log", "print.txt", "applog.txt", "state.json",
-                             "state.json.journal"}) {
+    for (const char* file :
+         {"Verbix.log", "VxDbg.log", "Tolvant.log", "print.txt", "applog.txt", "state.json", "state.json.journal"}) {
         if (run.fileExists(file)) expectNoSecret(run.readFile(file), pieces, file);
     }
     EXPECT_TRUE(run.fileExists("print.txt"));

@@ -44,9 +44,8 @@ namespace {
 // Opcodes of DCMD replies that carry a count field the simulator can inflate.
 // The event log's sequence markers (0x01040100) count too: the fault
 // inflates the newest sequence number.
-const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x03010000", "0x03010100",
-                                             "0x03100200", "0x04010000", "0x05070100", "0x09010000",
-                                             "0x01040300", "0x01040100"};
+const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x03010000", "0x03010100", "0x03100200",
+                                             "0x04010000", "0x05070100", "0x09010000", "0x01040300", "0x01040100"};
 
 using Row = CommandTable::Row;
 
@@ -115,8 +114,8 @@ const SweepMachines& sweepMachines() {
     static const SweepMachines machines = [] {
         SweepMachines m;
         nlohmann::json machine = tarnsim::machineToJson(tarnsim::defaultMachine());
-        machine["controllers"][0]["oem"] = 8;                  // takes settings files
-        machine["controllers"][0]["securityEnabled"] = true;  // takes security keys
+        machine["controllers"][0]["oem"] = 8;                               // takes settings files
+        machine["controllers"][0]["securityEnabled"] = true;                // takes security keys
         machine["controllers"][0]["ldFeatures"] = {{"secureErase", true}};  // erases logical drives
         // The drives and the enclosure the download rows name take
         // settings.txt (of the run's working directory) as their firmware
@@ -155,7 +154,8 @@ class FaultSweep : public ::testing::TestWithParam<Row> {
 protected:
     void setUp(clitest::CliRun& run) { prepare(run, GetParam().args); }
     locktest::LockDir locks_;
-    const std::map<std::string, std::set<std::string>> known_ = KnownGaps::rulesByCase(KnownGaps::load(sweepGapFiles()));
+    const std::map<std::string, std::set<std::string>> known_ =
+        KnownGaps::rulesByCase(KnownGaps::load(sweepGapFiles()));
 };
 
 TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
@@ -238,8 +238,8 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
     }
     for (const auto& shown : brokenByCase) {
         for (const std::string& rule : known_.at(shown.first)) {
-            EXPECT_EQ(shown.second.count(rule), 1u) << shown.first << ": keeps the rule \"" << rule
-                                                    << "\" now; remove its line from known-gaps.txt";
+            EXPECT_EQ(shown.second.count(rule), 1u)
+                << shown.first << ": keeps the rule \"" << rule << "\" now; remove its line from known-gaps.txt";
         }
     }
     // A known gap of this line that no failed command showed any more.
@@ -298,8 +298,9 @@ TEST(FaultSweepKnownGaps, EachLineNamesOneRuleOfACaseOfTheTables) {
     std::set<std::string> seen;
     for (const KnownGaps::Line& l : KnownGaps::load(sweepGapFiles())) {
         const std::string where = l.file + ":" + std::to_string(l.number);
-        EXPECT_TRUE(KnownGaps::knownRule(l.rule)) << where << ": the rule must be one of exit, message, state, "
-                                                  << "same-as-without (command line | failed command | fault | rule | why)";
+        EXPECT_TRUE(KnownGaps::knownRule(l.rule))
+            << where << ": the rule must be one of exit, message, state, "
+            << "same-as-without (command line | failed command | fault | rule | why)";
         EXPECT_EQ(lines.count(l.row), 1u) << where << ": no table has the command line \"" << l.row << "\"";
         EXPECT_TRUE(l.fault == "status" || l.fault == "short" || l.fault == "count") << where;
         EXPECT_FALSE(l.why.empty()) << where << ": say why";

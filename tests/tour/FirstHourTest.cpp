@@ -23,8 +23,8 @@
 namespace {
 
 struct Step {
-    int line = 0;             // in README.md
-    std::string command;      // after "$ "
+    int line = 0;         // in README.md
+    std::string command;  // after "$ "
     std::vector<std::string> shown;
 };
 
@@ -129,10 +129,9 @@ TEST(FirstHour, EveryReadmeLineRunsAsShown) {
         }
         ASSERT_TRUE(machine) << "a machine is copied first";
         if (words[0] == "tarnsim-fwimage") {
-            const pid_t pid =
-                run.startProgram(clitest::CliRun::binaryDir() + "/tarnsim-fwimage",
-                                 std::vector<std::string>(words.begin() + 1, words.end()), run.path("maker.out"),
-                                 run.path("maker.err"));
+            const pid_t pid = run.startProgram(clitest::CliRun::binaryDir() + "/tarnsim-fwimage",
+                                               std::vector<std::string>(words.begin() + 1, words.end()),
+                                               run.path("maker.out"), run.path("maker.err"));
             EXPECT_EQ(clitest::CliRun::waitExit(pid), 0) << run.readFile("maker.err");
             EXPECT_TRUE(s.shown.empty());
             continue;
@@ -140,9 +139,9 @@ TEST(FirstHour, EveryReadmeLineRunsAsShown) {
         ASSERT_EQ(words[0], "brevant") << "the tour runs brevant, tarnsim-fwimage, cp and export only";
         const clitest::Result r = run.run(std::vector<std::string>(words.begin() + 1, words.end()));
         EXPECT_EQ(r.exitCode, exitCodeShown(s.shown)) << "the exit code the README shows";
-        EXPECT_TRUE(shows(s.shown, r.out)) << "the README shows lines this run did not print; it printed (exit code "
-                                           << r.exitCode << "):\n"
-                                           << r.out;
+        EXPECT_TRUE(shows(s.shown, r.out))
+            << "the README shows lines this run did not print; it printed (exit code " << r.exitCode << "):\n"
+            << r.out;
         EXPECT_EQ(r.err, "");
     }
 }

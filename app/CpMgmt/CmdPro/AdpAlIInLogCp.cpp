@@ -63,13 +63,13 @@ int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
 
 int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
     if (read_.ctrlInfo.vendorId == kOemBannerVendorId) {
-        VX_PRINT(string(
-            "\n     Quorvel(R) RAID Command Line Utilities Version "
-            "     ========================================================================="));
+        VX_PRINT(
+            string("\n     Quorvel(R) RAID Command Line Utilities Version "
+                   "     ========================================================================="));
     } else {
-        VX_PRINT(string(
-            "\n      SAS RAID Management Tool Command Line Utilities \n"
-            "     ==================================================="));
+        VX_PRINT(
+            string("\n      SAS RAID Management Tool Command Line Utilities \n"
+                   "     ==================================================="));
     }
     Page::newline();
     Page::newline();

@@ -215,8 +215,8 @@ int AdpAlIInLogCp::PrintPDInfo(CpController* cpController, std::uint8_t displayI
         Page::figure(info.slotNumber);
 
         const _CV_PD_PROGRESS& prog = info.progInfo;
-        const std::uint32_t running = prog.active & (_CV_PD_PROGRESS::kRbld | _CV_PD_PROGRESS::kPatrol |
-                                                     _CV_PD_PROGRESS::kClear);
+        const std::uint32_t running =
+            prog.active & (_CV_PD_PROGRESS::kRbld | _CV_PD_PROGRESS::kPatrol | _CV_PD_PROGRESS::kClear);
         if (running != 0) Page::out(vxFormat("\n%-35s :", "Drive Progress Information"));
         struct OperationRow {
             std::uint32_t bit;

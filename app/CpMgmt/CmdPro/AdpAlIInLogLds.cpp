@@ -137,11 +137,11 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
         text += vxFormat("\nCurrent Write Policy           : %s", (cur & 0x01) ? "Write Back" : "Write through");
         text += vxFormat("\nCurrent Cache Policy           : %s", (cur & 0x60) == 0x60 ? "Cached IO" : "Direct IO");
         text += vxFormat("\nPD Cache Policy                : %s", props.diskCachePolicy == 0   ? "UNCHANGED"
-                                                                   : props.diskCachePolicy == 1 ? "ENABLED"
-                                                                                                : "DISABLED");
+                                                                  : props.diskCachePolicy == 1 ? "ENABLED"
+                                                                                               : "DISABLED");
         text += vxFormat("\nAccess Policy                  : %s", props.accessPolicy == 3   ? "Blocked"
-                                                                   : props.accessPolicy == 2 ? "Read Only"
-                                                                                             : "Read/Write");
+                                                                  : props.accessPolicy == 2 ? "Read Only"
+                                                                                            : "Read/Write");
         Page::out(text);
 
         text.clear();
@@ -171,8 +171,8 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
         }
         text += vxFormat("\nInit Progress State            : %s", init.c_str());
         static const char* const kStates[] = {"OFFLINE", "PARTIALLY DEGRADED", "DEGRADED", "OPTIMAL"};
-        const std::string state = p.state <= 3 ? std::string(kStates[p.state])
-                                               : vxFormat("Undefined; val = 0x%X\n", p.state);
+        const std::string state =
+            p.state <= 3 ? std::string(kStates[p.state]) : vxFormat("Undefined; val = 0x%X\n", p.state);
         text += vxFormat("\nState                          : %s", state.c_str());
         const std::string consistent = p.isConsistent == 0   ? std::string("Not Consistent or Not Applicable")
                                        : p.isConsistent == 1 ? std::string("Consistent")

@@ -59,8 +59,7 @@ private:
 
     // Status (AdpBbuCpStatus.cpp).
     int handleGetBbuStatus(CpController* cpController, AdpBbuPo* po);
-    void printBbuStatus(CpController* cpController, AdpBbuPo* po, _CV_BBU_STATUS* status,
-                        _CV_BBU_DESIGN_INFO* design);
+    void printBbuStatus(CpController* cpController, AdpBbuPo* po, _CV_BBU_STATUS* status, _CV_BBU_DESIGN_INFO* design);
     int getbatteryStatus(_CV_BBU_STATUS* status);
     int printBbuDesignMode(CpController* cpController);
     // The mode list in two reads; 0, the low 8 bits of the failing status,
@@ -85,8 +84,8 @@ private:
     void printBbuModes(AdpBbuPo* po, const std::vector<_CV_BBU_MODE>& modes);
     // Reads properties, status and design record, reporting the first that
     // fails: 0 or -1.
-    int readPropertiesStatusDesign(CpController* cpController, _CV_BBU_PROPERTIES* properties,
-                                   _CV_BBU_STATUS* status, _CV_BBU_DESIGN_INFO* design);
+    int readPropertiesStatusDesign(CpController* cpController, _CV_BBU_PROPERTIES* properties, _CV_BBU_STATUS* status,
+                                   _CV_BBU_DESIGN_INFO* design);
 
     // Learn cycle, schedule, manufacturing commands and the gas gauge
     // (AdpBbuCpLearn.cpp).

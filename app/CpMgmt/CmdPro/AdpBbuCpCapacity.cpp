@@ -60,10 +60,9 @@ int AdpBbuCp::handleGetBbuCapacityInfo(CpController* cpController, AdpBbuPo* po)
     printBbuCapInfo(cpController, po, &capacity);
     if (status.batteryType != _CV_BBU_STATUS::kKelvra08) {
         PageWriter::out(vxFormat("%s = %d %%\n", "Max Error", static_cast<int>(capacity.maxError)));
-        PageWriter::out(vxFormat("%s = %d mAh\n", "Remaining Capacity Alarm",
-                                 static_cast<int>(capacity.remainingCapacityAlarm)));
         PageWriter::out(
-            vxFormat("%s = %d Min\n", "Remining Time Alarm", static_cast<int>(capacity.reminingTimeAlarm)));
+            vxFormat("%s = %d mAh\n", "Remaining Capacity Alarm", static_cast<int>(capacity.remainingCapacityAlarm)));
+        PageWriter::out(vxFormat("%s = %d Min\n", "Remining Time Alarm", static_cast<int>(capacity.reminingTimeAlarm)));
     }
     return 0;
 }
@@ -146,16 +145,16 @@ void AdpBbuCp::printBbuDesignInfo(AdpBbuPo* po, _CV_BBU_DESIGN_INFO* design, _CV
     const int month = static_cast<int>((design->mfgDate >> 5) & 0x0Fu);
     const int year = static_cast<int>((design->mfgDate >> 9) & 0xFFFFu);
     if (batteryType != _CV_BBU_STATUS::kQvmc) {
-        PRINT_MESSAGE(0x31308, po->getDisplayControllerId(), month, day, year,
-                      static_cast<int>(design->designCapacity), static_cast<int>(design->designVoltage),
-                      static_cast<int>(design->specificationInfo), static_cast<int>(design->serialNumber),
-                      static_cast<unsigned>(design->packStatConfiguration), mfgName.c_str(), moduleVersion.c_str(),
-                      deviceName.c_str(), chemistry.c_str(), batteryFru.c_str());
+        PRINT_MESSAGE(0x31308, po->getDisplayControllerId(), month, day, year, static_cast<int>(design->designCapacity),
+                      static_cast<int>(design->designVoltage), static_cast<int>(design->specificationInfo),
+                      static_cast<int>(design->serialNumber), static_cast<unsigned>(design->packStatConfiguration),
+                      mfgName.c_str(), moduleVersion.c_str(), deviceName.c_str(), chemistry.c_str(),
+                      batteryFru.c_str());
     } else {
-        PRINT_MESSAGE(0x37214, po->getDisplayControllerId(), month, day, year,
-                      static_cast<int>(design->designCapacity), static_cast<int>(design->designVoltage),
-                      static_cast<int>(design->serialNumber), mfgName.c_str(), moduleVersion.c_str(),
-                      deviceName.c_str(), chemistry.c_str(), batteryFru.c_str(), moduleFru.c_str());
+        PRINT_MESSAGE(0x37214, po->getDisplayControllerId(), month, day, year, static_cast<int>(design->designCapacity),
+                      static_cast<int>(design->designVoltage), static_cast<int>(design->serialNumber), mfgName.c_str(),
+                      moduleVersion.c_str(), deviceName.c_str(), chemistry.c_str(), batteryFru.c_str(),
+                      moduleFru.c_str());
     }
     if (design->moduleVersion[0] != '\0') PageWriter::out(vxFormat("Module Version = %s\n", moduleVersion.c_str()));
     PageWriter::out(vxFormat("%s = %d\n", "  Transparent Learn", static_cast<int>(design->transparentLearns)) +

@@ -125,8 +125,7 @@ int AdpBbuCp::handleScheduleLearn(CpController* cpController, AdpBbuPo* po) {
     return 0;
 }
 
-int AdpBbuCp::showScheduleInfo(CpController*, AdpBbuPo*, _CV_BBU_PROPERTIES properties,
-                               _CV_BBU_DESIGN_INFO design) {
+int AdpBbuCp::showScheduleInfo(CpController*, AdpBbuPo*, _CV_BBU_PROPERTIES properties, _CV_BBU_DESIGN_INFO design) {
     std::string text = vxFormat("%s\n\n", "Battery Learn Scheduling Information:");
     text += vxFormat("%s %s\n", "Auto Learn Mode: ",
                      BbuLearnSchedule::autoLearnModeText(properties.autoLearnMode, design.transparentLearns != 0));

@@ -67,8 +67,7 @@ int AdpBbuCp::handleSetBbuProperties(CpController* cpController, AdpBbuPo* po) {
         report("Can not set bbu properties for QVMC Battery with Transparent Learn.");
         return -1;
     }
-    const BbuPropertiesFile::Battery battery = {status.batteryType, design.transparentLearns != 0,
-                                                design.bbuMode != 0};
+    const BbuPropertiesFile::Battery battery = {status.batteryType, design.transparentLearns != 0, design.bbuMode != 0};
     const BbuPropertiesFile::Result result = BbuPropertiesFile::apply(file, battery, &properties);
     FileIO::getInstance()->fclose(file);
     switch (result) {

@@ -195,8 +195,7 @@ int AdpEventLogCp::handleGetEventLogSuboption(Adapter* adapter, int displayId) {
 
 // The forward walk: from the sub-option's start to the newest event, 128
 // records a read.
-int AdpEventLogCp::handleSuboption(unsigned char suboption, Adapter* adapter, const AdpEventLogPo& po,
-                                   int displayId) {
+int AdpEventLogCp::handleSuboption(unsigned char suboption, Adapter* adapter, const AdpEventLogPo& po, int displayId) {
     _EVT_LOG_INFO* info = nullptr;
     int status = readLogInfo(adapter, &info);
     if (status != 0) return status;

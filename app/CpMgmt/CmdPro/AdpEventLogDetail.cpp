@@ -75,8 +75,8 @@ int writeArgs(std::uint8_t argType, const _CV_EVT_ARGS& a, FileHandle* f) {
             if (FPRINT_MESSAGE(f, 0x3400d, u64(a.ldLba.lba)) != 0) return -1;
             return ld(a.ldLba.ld);
         case kEvtArgLdOwner:
-            if (FPRINT_MESSAGE(f, 0x34011, static_cast<int>(a.ldOwner.prevOwner), static_cast<int>(a.ldOwner.newOwner)) !=
-                0)
+            if (FPRINT_MESSAGE(f, 0x34011, static_cast<int>(a.ldOwner.prevOwner),
+                               static_cast<int>(a.ldOwner.newOwner)) != 0)
                 return -1;
             return ld(a.ldOwner.ld);
         case kEvtArgLdLbaPdLba:
@@ -109,9 +109,9 @@ int writeArgs(std::uint8_t argType, const _CV_EVT_ARGS& a, FileHandle* f) {
             return FPRINT_MESSAGE(f, 0x34012, static_cast<int>(a.pdState.prevState),
                                   static_cast<int>(a.pdState.newState));
         case kEvtArgPci:
-            return FPRINT_MESSAGE(f, 0x34014, static_cast<unsigned int>(a.pci.vendorId),
-                                  static_cast<unsigned int>(a.pci.deviceId), static_cast<unsigned int>(a.pci.subVendorId),
-                                  static_cast<unsigned int>(a.pci.subDeviceId));
+            return FPRINT_MESSAGE(
+                f, 0x34014, static_cast<unsigned int>(a.pci.vendorId), static_cast<unsigned int>(a.pci.deviceId),
+                static_cast<unsigned int>(a.pci.subVendorId), static_cast<unsigned int>(a.pci.subDeviceId));
         case kEvtArgRate:
             return FPRINT_MESSAGE(f, 0x34015, static_cast<int>(a.rate));
         case kEvtArgStr:

@@ -27,8 +27,8 @@ void closeFlash(CpController* cpController) {
 
 }  // namespace
 
-int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po, StableFile& image,
-                             std::uint64_t size, const _CV_CTRL_INFO& info, int displayId) {
+int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po, StableFile& image, std::uint64_t size,
+                             const _CV_CTRL_INFO& info, int displayId) {
     if (po.getNoSigChk() && po.getNoVerChk()) return 0;
     const flashimage::Reader read = [&image](std::uint64_t offset, void* buffer, std::size_t n) {
         return image.read(offset, buffer, n);

@@ -9,7 +9,6 @@
 #include "VxFormat.h"
 #include "VxUtil.h"
 
-
 namespace {
 void printLine(const std::string& text) {
     PRINT_MESSAGE(0x1, text.c_str());

@@ -15,7 +15,6 @@
 #include "VxFormat.h"
 #include "VxUtil.h"
 
-
 namespace {
 
 const unsigned char kSettingsOem = 8;

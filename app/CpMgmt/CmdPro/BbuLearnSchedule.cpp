@@ -10,16 +10,15 @@ const char* const kWeekDays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 const char* const kDayAbbrev[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char* const kMonthAbbrev[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonthAbbrev[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 const std::int64_t kHour = 3600;
 const std::int64_t kDay = 86400;
 const std::int64_t kWeek = 604800;
 
 bool calendarOf(std::uint32_t seconds, std::tm* t) {
-    return AdapterDataTdx::firmwareLocalTime(seconds, t) == 0 && t->tm_wday >= 0 && t->tm_wday < 7 &&
-           t->tm_mon >= 0 && t->tm_mon < 12;
+    return AdapterDataTdx::firmwareLocalTime(seconds, t) == 0 && t->tm_wday >= 0 && t->tm_wday < 7 && t->tm_mon >= 0 &&
+           t->tm_mon < 12;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ _Message const kRows[] = {
      "\n\nGasGuageStatus:\n  Fully Discharged        : %s\n  Fully Charged           : %s\n  Discharging          "
      "   : %s\n  Initialized             : %s\n  Remaining Time Alarm    : %s\n  Discharge Terminated    : %s\n  "
      "Over Temperature        : %s\n  Charging Terminated     : %s\n  Over Charged            : %s\n"},
-    {0x37213, "  Pack energy             : %d J \n  Capacitance             : %d \n  Remaining reserve space : %d \n\n"},
+    {0x37213,
+     "  Pack energy             : %d J \n  Capacitance             : %d \n  Remaining reserve space : %d \n\n"},
     {0x37214,
      "\nBBU Design Info for Adapter: %d\n\nDate of Manufacture: %.2d/%.2d, %.4d\nDesign Capacity: %d J\nDesign "
      "Voltage: %d mV\nSerial Number: %d\nManufacture Name: %.12s\nFirmware Version   : %.8s\nDevice Name: "

@@ -34,9 +34,9 @@ public:
 
     // What the battery allows.
     struct Battery {
-        std::uint8_t type;        // battery type of the status record
-        bool transparentLearns;   // the design record says it learns transparently
-        bool selectableModes;     // the design record offers battery modes
+        std::uint8_t type;       // battery type of the status record
+        bool transparentLearns;  // the design record says it learns transparently
+        bool selectableModes;    // the design record offers battery modes
     };
 
     enum Result {

@@ -15,17 +15,15 @@ std::uint32_t BbuState::relevantFlags(std::uint8_t batteryType) {
     switch (batteryType) {
         case S::kKelvra:
         case S::kKelvraR3:
-            return bit(S::packMissing) | bit(S::voltageLow) | bit(S::dischargeActive) |
-                   bit(S::learnCycleRequested) | bit(S::learnCycleActive) | bit(S::replacePack) |
-                   bit(S::remainingCapacityLow);
+            return bit(S::packMissing) | bit(S::voltageLow) | bit(S::dischargeActive) | bit(S::learnCycleRequested) |
+                   bit(S::learnCycleActive) | bit(S::replacePack) | bit(S::remainingCapacityLow);
         case S::kBbu:
             return bit(S::packMissing) | bit(S::replacePack) | bit(S::remainingCapacityLow);
         case S::kKelvra08:
             return bit(S::packMissing) | bit(S::voltageLow) | bit(S::replacePack) | bit(S::remainingCapacityLow);
         case S::kQvmc:
-            return bit(S::packMissing) | bit(S::voltageLow) | bit(S::learnCycleActive) |
-                   bit(S::i2cErrorsDetected) | bit(S::remainingCapacityLow) | bit(S::noSpace) |
-                   bit(S::microcodeUpdateReqd);
+            return bit(S::packMissing) | bit(S::voltageLow) | bit(S::learnCycleActive) | bit(S::i2cErrorsDetected) |
+                   bit(S::remainingCapacityLow) | bit(S::noSpace) | bit(S::microcodeUpdateReqd);
         default:
             return 0;
     }

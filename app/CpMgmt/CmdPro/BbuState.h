@@ -23,11 +23,11 @@ public:
         kOptimal,
         kFailed,
         kLearning,
-        kNeedsManualLearn,     // degraded: a manual learn is required
-        kNeedsFirmware,        // degraded: the battery firmware must be updated
-        kAboutToFail,          // degraded: the pack is about to fail
-        kCharging,             // degraded while charging
-        kCommunicationFailure, // degraded: the controller cannot talk to it
+        kNeedsManualLearn,      // degraded: a manual learn is required
+        kNeedsFirmware,         // degraded: the battery firmware must be updated
+        kAboutToFail,           // degraded: the pack is about to fail
+        kCharging,              // degraded while charging
+        kCommunicationFailure,  // degraded: the controller cannot talk to it
         kUnknown
     };
 

@@ -61,8 +61,7 @@ int CfgEachDiskCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         return 12;
     }
     if (drives->getCount() == 0) {
-        printText(vxFormat("\nThere is no configurable physical drive available on adapter %d.\n", displayId)
-                     .c_str());
+        printText(vxFormat("\nThere is no configurable physical drive available on adapter %d.\n", displayId).c_str());
         return 12;
     }
     status = checkConfigAllowed(rm, displayId);
@@ -147,14 +146,12 @@ int CfgEachDiskCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         }
         index = 0;
     }
-    printText(vxFormat("\n%d physical devices are Configured on adapter %d.\n", static_cast<int>(configured),
-                            displayId)
-                 .c_str());
+    printText(vxFormat("\n%d physical devices are Configured on adapter %d.\n", static_cast<int>(configured), displayId)
+                  .c_str());
     return result;
 }
 
-int CfgEachDiskCp::configSinglePd(CpController* ctrl, ParsedObject* parsedObject, RaidManager* rm,
-                                  PhysicalDevice* pd) {
+int CfgEachDiskCp::configSinglePd(CpController* ctrl, ParsedObject* parsedObject, RaidManager* rm, PhysicalDevice* pd) {
     CfgAddParsedObject* po = dynamic_cast<CfgAddParsedObject*>(parsedObject);
     const int displayId = CpOpening(ctrl, parsedObject).displayId();
     std::unique_ptr<UnCfgdVdOnFreshPd> request(UnCfgdVdOnFreshPd::create(ctrl->getController()));

@@ -37,4 +37,3 @@ int CommandProcessor::validateEnclId(CpController* cpController, unsigned short*
 Controller* CommandProcessor::fwController(CpController* cpController) {
     return cpController != nullptr ? cpController->getController() : nullptr;
 }
-

@@ -58,7 +58,8 @@ int DiscardPreservedCacheCp::process(CpController* cpController, ParsedObject* p
     bool lifted = false;
     for (unsigned int i = 0; i < count; ++i) {
         const unsigned int targetId = targetOf(i);
-        VirtualDisk* vd = hasCache(map, targetId) ? PreservedCacheListCp::findByTargetId(vds, targetId, nullptr) : nullptr;
+        VirtualDisk* vd =
+            hasCache(map, targetId) ? PreservedCacheListCp::findByTargetId(vds, targetId, nullptr) : nullptr;
         if (vd == nullptr) continue;
         LdState s;
         int status = readState(vd, &s);
@@ -72,7 +73,8 @@ int DiscardPreservedCacheCp::process(CpController* cpController, ParsedObject* p
             if (all)
                 PRINT_MESSAGE(0x18, displayId, "Remove Blocked access is Success");
             else
-                PRINT_MESSAGE(0x32405, kRemoveBlocked, displayId, static_cast<int>(targetId), static_cast<int>(targetId));
+                PRINT_MESSAGE(0x32405, kRemoveBlocked, displayId, static_cast<int>(targetId),
+                              static_cast<int>(targetId));
             lifted = true;
         }
         if (s.state == kOffline && !force) {

@@ -118,8 +118,7 @@ int LdAddCp::cfgOnFreeSpace(CpController* ctrl, ParsedObject* parsedObject, Disk
 
     U16 blockSize = 0;
     PdList* members = nullptr;
-    if (first->getPdList(&members) == 0 && members != nullptr && members->getCount() > 0 &&
-        members->get(0) != nullptr)
+    if (first->getPdList(&members) == 0 && members != nullptr && members->getCount() > 0 && members->get(0) != nullptr)
         members->get(0)->getBlockSize(&blockSize);
     U8 strip = kNotGiven;
     status = getStripeSize(po, &strip, &blockSize);

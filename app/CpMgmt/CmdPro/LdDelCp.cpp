@@ -142,8 +142,8 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
         }
         if (hostPlatform().guardsOsDrives && !force && vd->isOSVD()) {
             char text[128];
-            std::snprintf(text, sizeof text, "Virtual Disk %u is an OS drive - cannot be deleted without force option.\n",
-                          number);
+            std::snprintf(text, sizeof text,
+                          "Virtual Disk %u is an OS drive - cannot be deleted without force option.\n", number);
             PRINT_MESSAGE(0x1, text);
             return -1;
         }

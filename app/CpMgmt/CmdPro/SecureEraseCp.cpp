@@ -23,7 +23,6 @@
 #include "_CV_LD_ALLOWED_OPS.h"
 #include "_CV_PD_PROGRESS.h"
 
-
 static CpRegistration<SecureEraseCp> gSecureEraseCpReg;
 
 namespace {

@@ -51,18 +51,10 @@ bool gSummaryFileStarted = false;
 const char* const kBatteryTypes[] = {"No Battery", "Kelvra", "BBU", "Plinth Legacy", "Kelvra-R3", "Kelvra08"};
 const char* const kEnclTypes[] = {"Unknown", "SAFTE", "SES", "SGPIO"};
 const char* const kLocations[] = {"Unknown", "", "Internal", "External"};
-const char* const kBatteryStatus[] = {"Pack Missing",
-                                      "Voltage Low",
-                                      "Temperature High",
-                                      "Charge Active",
-                                      "Discharge Active",
-                                      "Learn Cycle Requested",
-                                      "Learn Cycle Active",
-                                      "Learn Cycle Failed",
-                                      "Learn Cycle Timeout",
-                                      "i2c Errors Detected",
-                                      "Replace Battery pack",
-                                      "Remaining Capacity is Low",
+const char* const kBatteryStatus[] = {"Pack Missing",           "Voltage Low",          "Temperature High",
+                                      "Charge Active",          "Discharge Active",     "Learn Cycle Requested",
+                                      "Learn Cycle Active",     "Learn Cycle Failed",   "Learn Cycle Timeout",
+                                      "i2c Errors Detected",    "Replace Battery pack", "Remaining Capacity is Low",
                                       "Periodic Learn Required"};
 
 const char* const kInterfaces[] = {"Unknown", "Parallel SCSI", "SAS", "SATA", "FC"};
@@ -184,7 +176,6 @@ int ShowSummaryCp::ShowSummary(CpController* cpController, ShowSummaryPo* po) {
     if (status != 0) return status;
     return printStorage(*read, out);
 }
-
 
 void ShowSummaryCp::printCliVersion(SummarySink& out) {
     char release[AppVersionCp::kVersionSize] = {0};

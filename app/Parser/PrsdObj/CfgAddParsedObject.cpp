@@ -25,8 +25,7 @@ CfgAddParsedObject::~CfgAddParsedObject() {
 }
 
 ParsedObject* CfgAddParsedObject::clone() const {
-    return new (std::nothrow)
-        CfgAddParsedObject(tokenId_, raidLevel_, forceLDCfg_, enblPI_, readPolicy_, writePolicy_, cachePolicy_,
-                           badBbu_, strpSz_, ldSizeListP_, pdListListP_, hspListP_, encryptTypeLDCfg_,
-                           powerSavingLevel_, cache_, afterLd_, displayCtrlId_);
+    return new (std::nothrow) CfgAddParsedObject(
+        tokenId_, raidLevel_, forceLDCfg_, enblPI_, readPolicy_, writePolicy_, cachePolicy_, badBbu_, strpSz_,
+        ldSizeListP_, pdListListP_, hspListP_, encryptTypeLDCfg_, powerSavingLevel_, cache_, afterLd_, displayCtrlId_);
 }

@@ -13,12 +13,12 @@ class CfgParsedObject : public ParsedObject {
 public:
     ~CfgParsedObject() override;
 
-    unsigned char raidLevel_;    // as typed after -r
-    unsigned char readPolicy_;   // 0 RA, 1 ADRA, 2 NORA
-    unsigned char writePolicy_;  // 0 WB, 1 WT
-    unsigned char cachePolicy_;  // I/O policy: 0 Cached, 1 Direct
-    unsigned char badBbu_;       // 1 CachedBadBBU, 0 NoCachedBadBBU
-    unsigned short strpSz_;      // KiB
+    unsigned char raidLevel_;         // as typed after -r
+    unsigned char readPolicy_;        // 0 RA, 1 ADRA, 2 NORA
+    unsigned char writePolicy_;       // 0 WB, 1 WT
+    unsigned char cachePolicy_;       // I/O policy: 0 Cached, 1 Direct
+    unsigned char badBbu_;            // 1 CachedBadBBU, 0 NoCachedBadBBU
+    unsigned short strpSz_;           // KiB
     unsigned char encryptTypeLDCfg_;  // 0 none, 1 FDE, 2 CtrlBased, 3 Secure
     unsigned char powerSavingLevel_;  // 0 Default, 1 Automatic, 2 Maximum, 6 MaximumWithoutCaching, 0xFE None
 

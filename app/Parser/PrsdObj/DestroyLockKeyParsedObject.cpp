@@ -6,6 +6,4 @@ DestroyLockKeyParsedObject::DestroyLockKeyParsedObject(unsigned short tokenId, b
                                                        unsigned char displayCtrlId)
     : ParsedObject(tokenId, displayCtrlId), forceDestroyKey_(forceDestroyKey), deleteKey_(deleteKey) {}
 
-ParsedObject* DestroyLockKeyParsedObject::clone() const {
-    return new (std::nothrow) DestroyLockKeyParsedObject(*this);
-}
+ParsedObject* DestroyLockKeyParsedObject::clone() const { return new (std::nothrow) DestroyLockKeyParsedObject(*this); }

@@ -14,8 +14,8 @@ class DpmStatParsedObject : public ParsedObject {
 public:
     static const unsigned short kNoOpType = 255;
 
-    DpmStatParsedObject(unsigned short tokenId, std::shared_ptr<const EnclSlotIdList> drives,
-                        unsigned short dsplyClear, unsigned char displayCtrlId);
+    DpmStatParsedObject(unsigned short tokenId, std::shared_ptr<const EnclSlotIdList> drives, unsigned short dsplyClear,
+                        unsigned char displayCtrlId);
     ParsedObject* clone() const override;
 
     unsigned short dsplyClear() const { return dsplyClear_; }

@@ -11,8 +11,8 @@
 class LockKeyParsedObject : public ParsedObject {
 public:
     LockKeyParsedObject(unsigned short tokenId, const string& securityKey, const string& passPhrase,
-                        const string& keyID, bool useEkms, unsigned char displayCtrlId,
-                        const string& oldSecurityKey, bool oldPassphrase);
+                        const string& keyID, bool useEkms, unsigned char displayCtrlId, const string& oldSecurityKey,
+                        bool oldPassphrase);
     ParsedObject* clone() const override;
 
     const SecretText& getSecurityKey() const { return securityKey_; }

@@ -23,8 +23,7 @@ int CliVersionCp::handleDriverVersion(CpController* cpController) {
     printTitle("\t\tDRIVER VERSION:");
     const std::string name = "Driver Name : " + fieldText(block.driverName, sizeof block.driverName) + "\n";
     PRINT_MESSAGE(0x1, name.c_str());
-    const std::string version =
-        "Driver Version : " + fieldText(block.driverVersion, sizeof block.driverVersion) + "\n";
+    const std::string version = "Driver Version : " + fieldText(block.driverVersion, sizeof block.driverVersion) + "\n";
     PRINT_MESSAGE(0x1, version.c_str());
     return status;
 }

@@ -60,7 +60,8 @@ int AdapterDataTdx::createLockKey(string& securityKey, string& passPhrase, strin
     _CV_CTRL_LOCK_KEY_PARAMS block;
     std::memset(&block, 0, sizeof block);
     const bool filled = copyPassPhrase(block.lockKeyPassPhrase, securityKey) &&
-                        copyPassPhrase(block.secretKey, passPhrase) && fillField(block.keyId, sizeof block.keyId, keyId);
+                        copyPassPhrase(block.secretKey, passPhrase) &&
+                        fillField(block.keyId, sizeof block.keyId, keyId);
     return sendWiped<FwCmd::kCtrlCreateLockKey>(controllerPtr_, static_cast<std::uint32_t>(mode) & 0xFFu, block,
                                                 filled);
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 struct _CV_BBU_DESIGN_INFO {
-    std::uint32_t mfgDate;         // bits 0-4 day, 5-8 month, 9-24 year
-    std::uint16_t designCapacity;  // mAh (J for the cache-offload module)
-    std::uint16_t designVoltage;   // mV
+    std::uint32_t mfgDate;            // bits 0-4 day, 5-8 month, 9-24 year
+    std::uint16_t designCapacity;     // mAh (J for the cache-offload module)
+    std::uint16_t designVoltage;      // mV
     std::uint16_t specificationInfo;  // the battery gauge's own word: the data-format
                                       // version and scaling it reports in
     std::uint16_t serialNumber;
