@@ -37,6 +37,18 @@ struct Cache {
     // Kept open between commands once a fork cannot share it.
     bool keepLock = false;
 };
+// Copies what identifies the file and the machine read from it; the lock
+// fields stay those of the destination.
+void copyMachine(Cache& to, const Cache& from) {
+    to.valid = from.valid;
+    to.generation = from.generation;
+    to.path = from.path;
+    to.dev = from.dev;
+    to.ino = from.ino;
+    to.size = from.size;
+    to.mtime = from.mtime;
+    to.machine = from.machine;
+}
 Cache& cache() {
     static Cache c;
     return c;
@@ -130,18 +142,7 @@ Cache& keptCopy() {
 }
 }  // namespace
 
-void SimStateStore::keepCopy() {
-    const Cache& c = cache();
-    Cache& k = keptCopy();
-    k.valid = c.valid;
-    k.generation = c.generation;
-    k.path = c.path;
-    k.dev = c.dev;
-    k.ino = c.ino;
-    k.size = c.size;
-    k.mtime = c.mtime;
-    k.machine = c.machine;
-}
+void SimStateStore::keepCopy() { copyMachine(keptCopy(), cache()); }
 
 namespace {
 // The machine last saved while writes are held (holdWrites).
@@ -162,15 +163,7 @@ void SimStateStore::holdWrites(bool on) {
 bool SimStateStore::restoreCopy() {
     const Cache& k = keptCopy();
     if (!k.valid) return false;
-    Cache& c = cache();
-    c.valid = true;
-    c.generation = k.generation;
-    c.path = k.path;
-    c.dev = k.dev;
-    c.ino = k.ino;
-    c.size = k.size;
-    c.mtime = k.mtime;
-    c.machine = k.machine;
+    copyMachine(cache(), k);
     return true;
 }
 
@@ -317,15 +310,7 @@ bool SimStateStore::save(std::string& error) {
     struct stat written;
     if (gHoldWrites && locked_ && ::stat(path_.c_str(), &written) == 0 && S_ISREG(written.st_mode)) {
         remember(path_, bumpGeneration(c.lockFd), written);
-        Cache& h = heldCopy();
-        h.valid = c.valid;
-        h.generation = c.generation;
-        h.path = c.path;
-        h.dev = c.dev;
-        h.ino = c.ino;
-        h.size = c.size;
-        h.mtime = c.mtime;
-        h.machine = c.machine;
+        copyMachine(heldCopy(), c);
         return true;
     }
     if (!writeAtomically(text, written, error)) return false;
