@@ -163,7 +163,14 @@ int ShowSummaryCp::ShowSummary(CpController* cpController, ShowSummaryPo* po) {
     int status = printSystem(cpController, out);
     if (status != 0) return status;
 
-    std::unique_ptr<ShowSummaryRead> read(new ShowSummaryRead());
+    // What the page reads (the enclosure details among it) is allocated
+    // once; without memory the page ends as it did when those details could
+    // not be allocated.
+    std::unique_ptr<ShowSummaryRead> read(new (std::nothrow) ShowSummaryRead());
+    if (!read) {
+        PRINT_MESSAGE(0x14, "Enclosure Pd Info");
+        return -1;
+    }
     status = readLists(cpController, displayId, opening.getAdapter(), *read);
     if (status != 0) return status;
     readDetails(cpController, opening.getRaidManager(), opening.getAdapter(), *read);
