@@ -42,9 +42,7 @@ int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
     readHost(cpController);
 
     Controller* controller = fwController(cpController);
-    std::memset(&r.bbuStatus, 0, sizeof r.bbuStatus);
-    r.bbuStatusStatus = fw::read<FwCmd::kBbuGetStatus>(controller, r.bbuStatus);
-    if (r.bbuStatusStatus != 0) std::memset(&r.bbuStatus, 0, sizeof r.bbuStatus);
+    r.bbuStatusStatus = fw::readOrClear<FwCmd::kBbuGetStatus>(controller, r.bbuStatus);
     r.ctrlInfoStatus = fw::read<FwCmd::kCtrlGetInfo>(controller, r.ctrlInfo);
     if (r.ctrlInfoStatus != 0) {
         std::memset(&r.ctrlInfo, 0, sizeof r.ctrlInfo);
@@ -52,12 +50,8 @@ int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
         return r.ctrlInfoStatus;
     }
     // A time that cannot be read shows as not set.
-    std::memset(&r.ctrlTime, 0, sizeof r.ctrlTime);
-    r.ctrlTimeStatus = fw::read<FwCmd::kCtrlGetTime>(controller, r.ctrlTime);
-    if (r.ctrlTimeStatus != 0) std::memset(&r.ctrlTime, 0, sizeof r.ctrlTime);
-    std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
-    r.bbuDesignStatus = fw::read<FwCmd::kBbuGetDesignInfo>(controller, r.bbuDesign);
-    if (r.bbuDesignStatus != 0) std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
+    r.ctrlTimeStatus = fw::readOrClear<FwCmd::kCtrlGetTime>(controller, r.ctrlTime);
+    r.bbuDesignStatus = fw::readOrClear<FwCmd::kBbuGetDesignInfo>(controller, r.bbuDesign);
     return 0;
 }
 

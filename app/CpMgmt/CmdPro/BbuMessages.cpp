@@ -17,8 +17,8 @@ _Message const kRows[] = {
      "\nBBU Capacity Info for Adapter: %d\n\n  Relative State of Charge: %d %%\n  Absolute State of charge: %d %%\n  "
      "Remaining Capacity: %d mAh\n  Full Charge Capacity: %d mAh\n  Run time to empty: %s \n  Average time to empty: "
      "%s \n  Estimated Time to full recharge: %s \n  Cycle Count: %d\n"},
-    // "Specification Info" prints the gauge's specificationInfo word of the
-    // design record (its data-format version); scripts read the label as is.
+    // The fourth figure is the gauge's own data-format word of the design
+    // record (specificationInfo); scripts read its label as it stands.
     {0x31308,
      "\nBBU Design Info for Adapter: %d\n\n  Date of Manufacture: %.2d/%.2d, %.4d\n  Design Capacity: %d mAh\n  "
      "Design Voltage: %d mV\n  Specification Info: %d\n  Serial Number: %d\n  Pack Stat Configuration: 0x%.4x\n  "

@@ -18,12 +18,8 @@ using Page = PageWriter;
 void AdpAlIInLogCp::readHost(CpController* cpController) {
     AdpAlIInLogRead& r = read_;
     Controller* controller = fwController(cpController);
-    std::memset(&r.drvInfo, 0, sizeof r.drvInfo);
-    r.drvInfoStatus = fw::read<FwCmd::kDrvGetVersion>(controller, r.drvInfo);
-    if (r.drvInfoStatus != 0) std::memset(&r.drvInfo, 0, sizeof r.drvInfo);
-    std::memset(&r.pciInfo, 0, sizeof r.pciInfo);
-    r.pciInfoStatus = fw::read<FwCmd::kDrvGetPciInfo>(controller, r.pciInfo);
-    if (r.pciInfoStatus != 0) std::memset(&r.pciInfo, 0, sizeof r.pciInfo);
+    r.drvInfoStatus = fw::readOrClear<FwCmd::kDrvGetVersion>(controller, r.drvInfo);
+    r.pciInfoStatus = fw::readOrClear<FwCmd::kDrvGetPciInfo>(controller, r.pciInfo);
 }
 
 void AdpAlIInLogCp::printHostLines() {

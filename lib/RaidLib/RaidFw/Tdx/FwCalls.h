@@ -29,6 +29,7 @@
 #define FWCALLS_H
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "FwCommands.h"
@@ -132,6 +133,16 @@ int read(Controller* controller, T& record, const Mbox& mbox = {}, Mbox* after =
     static_assert(reads<Opcode>(), "the command reads no data");
     static_assert(takes<Opcode, T>(), "the command reads another record");
     return detail::send<Opcode>(controller, mbox, &record, sizeof(T), after);
+}
+
+// read, with the record all zeros unless the read succeeded: for pages that
+// show a block they could not read as empty.
+template <std::uint32_t Opcode, class T>
+int readOrClear(Controller* controller, T& record, const Mbox& mbox = {}) {
+    std::memset(&record, 0, sizeof(T));
+    const int status = read<Opcode>(controller, record, mbox);
+    if (status != 0) std::memset(&record, 0, sizeof(T));
+    return status;
 }
 
 template <std::uint32_t Opcode, class T>
