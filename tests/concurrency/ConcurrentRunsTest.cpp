@@ -5,6 +5,7 @@
 // change), and a run that cannot get the lock changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,10 @@ TEST(ConcurrentRuns, BusyControllerIsLeftUnchanged) {
     HostLock holder;
     std::string why;
     ASSERT_TRUE(holder.acquire("ctrl0", 0, &why)) << why;
+    // The run gives up at once instead of after the lock's whole wait.
+    ::setenv("BREVANT_LOCK_WAIT_MS", "0", 1);
     clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"});
+    ::unsetenv("BREVANT_LOCK_WAIT_MS");
     EXPECT_EQ(r.out, clitest::acceptedLine() + "\nAdapter #0 is busy (another run has held " +
                          HostLock::pathFor("ctrl0") + " for too long); nothing was changed\n" + clitest::exitLine(1));
     EXPECT_EQ(r.exitCode, 1);

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <time.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,29 +32,6 @@ int brevantMain(int argc, char** argv);
 // what the run reached.
 extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __start___sancov_cntrs[];
 extern "C" __attribute__((weak, visibility("hidden"))) unsigned char __stop___sancov_cntrs[];
-
-namespace {
-
-// Set while the program runs: in the child that runs it, or in this
-// process's thread that runs it, for the length of the run (the fuzzer's
-// other threads keep their own, unset).
-thread_local bool gInChild = false;
-
-}  // namespace
-
-// The program waits between tries of a drive's spin-up that firmware
-// answers "in progress"; a fuzzed reply says so at will. The run does not
-// wait: this definition takes the place of the C library's for the
-// program built into the target. Only the program's sleep returns at
-// once: the fuzzer's own threads (its memory watch sleeps a second between
-// looks) wait as asked, else they spin and take a core.
-extern "C" unsigned int sleep(unsigned int seconds) {
-    if (gInChild) return 0;
-    struct timespec want = {static_cast<time_t>(seconds), 0};
-    struct timespec left = {0, 0};
-    if (::nanosleep(&want, &left) == 0) return 0;
-    return static_cast<unsigned int>(left.tv_sec);
-}
 
 namespace {
 
@@ -123,7 +99,6 @@ bool runChild(const std::vector<std::string>& args, bool quiet) {
     const pid_t pid = ::fork();
     if (pid < 0) std::abort();
     if (pid == 0) {
-        gInChild = true;
         ::close(fds[0]);
         gDonePipe = fds[1];
         std::atexit(signalExiting);
@@ -177,6 +152,11 @@ const Base& base() {
         FuzzWorkDir::clear();
         ::setenv("TARNSIM_STATE", (FuzzWorkDir::path() + "/state.json").c_str(), 1);
         ::setenv("BREVANT_LOCK_DIR", FuzzWorkDir::path().c_str(), 1);
+        // The program's pauses (the settling after a drive's spin-up, the
+        // tries a fuzzed reply answers "in progress") return at once, unless
+        // the caller asks for them (BREVANT_PAUSE_MS=5000 replays an input
+        // with the program's own waits).
+        ::setenv("BREVANT_PAUSE_MS", "0", 0);
         if (!runChild({"-AdpCount"}, true)) std::abort();
         nlohmann::json j = nlohmann::json::parse(FuzzWorkDir::readFile("state.json"));
         j["controllers"][0]["oem"] = 8;
@@ -289,9 +269,7 @@ void ProgramRun::runHere(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(&a[0]);
     argv.push_back(nullptr);
-    gInChild = true;
     brevantMain(static_cast<int>(all.size()), argv.data());
-    gInChild = false;
     std::fflush(stdout);
     std::clearerr(stdout);
     // What the run may leave in the program's process-wide objects goes,

@@ -1,5 +1,6 @@
 // Firmware replies played back while the real program runs a command: the
-// first byte picks the command line from the fault sweep's table, the rest
+// first two bytes (low byte first) pick the command line from the fault
+// sweep's table, which holds more than 256 lines, the rest
 // feeds the reply library next to this target (FuzzReplyLibrary.cpp), which
 // answers every library packet and firmware command with it. The program
 // runs in this process (ProgramRun::runHere), some 200 runs a second
@@ -60,10 +61,12 @@ bool restoreState() { return replyLibrary().restore() == 1; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::vector<std::string>> commands = ProgramRun::commandTable();
-    if (size < 1) return -1;
+    if (size < 2) return -1;
+    const std::size_t line =
+        (static_cast<std::size_t>(data[0]) | static_cast<std::size_t>(data[1]) << 8) % commands.size();
     ProgramRun::setStateLoader(loadState, restoreState);
     ProgramRun::prepare();
-    replyLibrary().set(data + 1, size - 1);
-    ProgramRun::runHere(commands[data[0] % commands.size()]);
+    replyLibrary().set(data + 2, size - 2);
+    ProgramRun::runHere(commands[line]);
     return 0;
 }
