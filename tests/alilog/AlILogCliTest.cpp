@@ -49,6 +49,8 @@ struct Case {
     std::function<void(clitest::CliRun&)> setup;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
+
 const Case kCases[] = {
     {"", true, {"-AdpAlILog", "-a0"}, "builtin.txt", 0, nullptr},
     {"degraded", true, {"-AdpAlILog", "-aALL"}, "degraded.txt", 0, nullptr},

@@ -20,6 +20,8 @@ struct TranscriptCase {
     const char* failing;  // a DCMD answering status 3 on its second call, or null
 };
 
+void PrintTo(const TranscriptCase& c, std::ostream* os) { *os << c.golden; }
+
 const TranscriptCase kCases[] = {
     {"termlog-builtin.txt",
      "",

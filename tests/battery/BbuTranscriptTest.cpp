@@ -24,6 +24,8 @@ struct TranscriptCase {
     const char* file;  // text of props.txt in the working directory, or null
 };
 
+void PrintTo(const TranscriptCase& c, std::ostream* os) { *os << c.golden; }
+
 const std::vector<std::string> kEveryDisplay = {
     "-AdpBbuCmd -a0",
     "-AdpBbuCmd -GetBbuStatus -a0",

@@ -83,6 +83,8 @@ struct SpinCase {
     unsigned requests;
 };
 
+void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.golden; }
+
 const unsigned kTries = CpSpinUp::kDeadlineSeconds / (CpSpinUp::kPauseSeconds + TdxData::kSpinUpSettleSeconds);
 
 class CfgAddSpinUp : public spinuptest::CountedSpinUpPauses<SpinCase> {

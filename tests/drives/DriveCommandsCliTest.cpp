@@ -40,6 +40,8 @@ struct Case {
     std::function<void(clitest::CliRun&)> setup;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 #ifdef BREVANT_SOLARIS
 const unsigned kCtrlInfoReadsBefore = 2;
 #else

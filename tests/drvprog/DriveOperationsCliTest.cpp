@@ -71,6 +71,8 @@ struct Case {
     std::function<void(const json&)> check = nullptr;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 std::function<void(clitest::CliRun&)> fail(const char* opcode, std::uint32_t status) {
     return [opcode, status](clitest::CliRun& run) { run.injectStatus(opcode, status); };
 }

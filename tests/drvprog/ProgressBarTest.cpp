@@ -32,6 +32,8 @@ struct BarCase {
     const char* line;
 };
 
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+
 const BarCase kBars[] = {
     {"ended", PdProgressBar::kRebuild, 252, 3, 0xFFFF, 0, true, false,
      "       252 :03     ######################100 %####################### 00:00:00\n\r"},

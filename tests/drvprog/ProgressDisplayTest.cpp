@@ -89,6 +89,8 @@ struct DisplayCase {
     int result;
 };
 
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.golden; }
+
 const std::uint32_t kRbld = _CV_PD_PROGRESS::kRbld;
 const std::uint32_t kCopy = _CV_PD_PROGRESS::kCopyBack;
 const std::uint32_t kClr = _CV_PD_PROGRESS::kClear;

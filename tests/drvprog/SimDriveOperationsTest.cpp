@@ -45,6 +45,8 @@ struct Refusal {
     std::uint32_t status;
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
 const std::uint32_t kSuspend = 0;
 const std::uint32_t kResume = 1;
 

@@ -41,6 +41,8 @@ struct Case {
     std::function<void(clitest::CliRun&)> setup;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
+
 void setField(clitest::CliRun& run, const char* key, const nlohmann::json& value) {
     nlohmann::json s = run.state();
     s["controllers"][0][key] = value;

@@ -41,6 +41,8 @@ struct Case {
     std::uint32_t status;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 const std::uint32_t kArray0Row0 = 0;         // array reference 0, row 0
 const std::uint32_t kArray0Row5 = 5u << 16;  // a row the array does not have
 const std::uint32_t kArray9Row0 = 9;         // no array 9

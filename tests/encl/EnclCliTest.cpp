@@ -34,6 +34,8 @@ struct Case {
     std::function<void(clitest::CliRun&)> setup;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
+
 const Case kCases[] = {
     {kBuiltIn, {"-EncInfo", "-a0"}, "encinfo-builtin.txt", 0, nullptr},
     {kBuiltIn, {"-EncStatus", "-aALL"}, "encstatus-builtin.txt", 0, nullptr},

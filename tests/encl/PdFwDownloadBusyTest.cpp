@@ -75,6 +75,8 @@ struct BusyCase {
     bool downloaded;
 };
 
+void PrintTo(const BusyCase& c, std::ostream* os) { *os << c.busy << " busy answers"; }
+
 const BusyCase kCases[] = {
     {1, 0, 1, true},
     {6, 0, 6, true},
@@ -159,6 +161,8 @@ struct ImageChange {
     const char* name;
     std::function<void(clitest::CliRun&, const std::string& path)> change;
 };
+
+void PrintTo(const ImageChange& c, std::ostream* os) { *os << c.name; }
 
 const ImageChange kImageChanges[] = {
     {"shrinks", [](clitest::CliRun&, const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 40000), 0); }},

@@ -256,6 +256,8 @@ struct Refusal {
     int solarisExit;
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
 const char kFailed[] = "Firmware Download on Device at Enclosure - 252, Slot - 0 in Adapter 0 Failed \n";
 
 const Refusal kRefusals[] = {
@@ -293,6 +295,8 @@ struct LocalRefusal {
     std::function<void(json&)> state;
     std::size_t fileSize;
 };
+
+void PrintTo(const LocalRefusal& c, std::ostream* os) { *os << c.name; }
 
 const std::string kNotFound = "ERROR: Failed to open file missing.bin.\n";
 
@@ -395,6 +399,8 @@ struct ParseRefusal {
     std::vector<std::string> args;
     const char* text;  // printed before the front end's refusal
 };
+
+void PrintTo(const ParseRefusal& c, std::ostream* os) { *os << c.name; }
 
 const ParseRefusal kParseRefusals[] = {
     {"offline", {"offline", "-PhysDrv", "[252:0]", "-f", "fw.bin", "-a0"}, "Invalid command.\n"},

@@ -23,6 +23,8 @@ struct OffsetCase {
     std::uint32_t offset;
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
+
 // 12 + 4 * (position of the header + elements of the headers before + index).
 const OffsetCase kOffsetCases[] = {
     {"first type, first element", {{2, 2, 0}, {3, 3, 0}}, 2, 0, 12},
@@ -59,6 +61,8 @@ struct RefusedCase {
     Bytes page;
     unsigned headers;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 Bytes withLength(Bytes p, std::size_t length) {
     p[2] = static_cast<std::uint8_t>(length >> 8);

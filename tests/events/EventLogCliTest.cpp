@@ -93,6 +93,8 @@ struct Case {
     enum { kNoFile, kEmptyFile, kFile } file;  // what the run leaves as ev.txt (kFile: golden/<golden>-file.txt)
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
+
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);

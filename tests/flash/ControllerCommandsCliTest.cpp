@@ -31,6 +31,8 @@ struct Case {
     const char* notSent;   // a DCMD the run must not send, or null
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
+
 const Case kCases[] = {
     {"shutdown-all.txt", {"-AdpShutDown", "-aALL"}, twoControllers(), nullptr, 0, 0, {{"shutdowns", 1}}, nullptr},
     {"shutdown-refused.txt", {"-AdpShutDown", "-a0"}, nullptr, "0x01050000", 3, 3, nullptr, nullptr},

@@ -38,6 +38,8 @@ struct FlashCase {
     bool flashed;  // the controller took the image
 };
 
+void PrintTo(const FlashCase& c, std::ostream* os) { *os << c.golden; }
+
 // Cache-backup module images need not be whole blocks; the built-in
 // module runs 1.07. Only a cache-offload module (battery type 6) has
 // firmware of its own; the built-in battery pack (type 2) has none.

@@ -103,6 +103,8 @@ struct SetuidCase {
     const char* refusal;  // null: it loads
 };
 
+void PrintTo(const SetuidCase& c, std::ostream* os) { *os << c.name; }
+
 SystemLinux::UserIds setuidRun() { return SystemLinux::UserIds{4242, 0}; }
 SystemLinux::UserIds plainRun() { return SystemLinux::UserIds{4242, 4242}; }
 

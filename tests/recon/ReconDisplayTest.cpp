@@ -70,6 +70,8 @@ struct DisplayCase {
     int result;
 };
 
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
+
 const DisplayCase kDisplays[] = {
     // Over after 10 seconds: the read at 15 seconds finds it done (100 %).
     {"runs_to_the_end", true, 0, 0},

@@ -32,6 +32,8 @@ struct SpinCase {
     bool started;
 };
 
+void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.name; }
+
 const unsigned kTries =
     LdReconstructCp::kSpinUpDeadlineSeconds / (LdReconstructCp::kSpinUpPauseSeconds + TdxData::kSpinUpSettleSeconds);
 

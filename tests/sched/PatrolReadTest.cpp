@@ -44,6 +44,9 @@ struct TranscriptCase {
     std::vector<std::string> lines;
 };
 
+// The golden file names the case.
+void PrintTo(const TranscriptCase& c, std::ostream* os) { *os << c.golden; }
+
 const TranscriptCase kCases[] = {
     {"pr-builtin.txt",
      true,

@@ -50,6 +50,8 @@ struct Case {
     unsigned status = 0;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
+
 void prepare(clitest::CliRun& run, Start start) {
     switch (start) {
         case kBuiltIn:

@@ -101,6 +101,8 @@ struct Refusal {
     std::uint32_t status;
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.what; }
+
 const std::vector<Refusal> kRefusals = {
     // Secure erase of a drive.
     {"drive erase: an online drive", nullptr,

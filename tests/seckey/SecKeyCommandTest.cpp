@@ -52,6 +52,8 @@ struct Case {
     unsigned status = 0;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
+
 void ekm(Json& c, int ekmStatus) {
     c["securityEnabled"] = true;
     c["ekmSupported"] = true;

@@ -36,6 +36,13 @@ struct KeyCase {
     bool oldPassphrase;
 };
 
+// The command line names the case (without its closing blank).
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    std::string line = c.line;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    *os << line;
+}
+
 const KeyCase kKeyCases[] = {
     // Create and verify carry no old key: a single blank.
     {"-CreateSecurityKey -SecurityKey MiXed!Case9 -Passphrase Pp+1aaaa -KeyID Id-1 -a0 ", 89, "MiXed!Case9", "Pp+1aaaa",

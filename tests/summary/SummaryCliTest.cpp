@@ -90,6 +90,8 @@ struct Case {
     std::function<void(clitest::CliRun&)> setup;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
+
 // The file a -f case writes; its golden text follows the screen's after
 // this line.
 const char kFileName[] = "summary.txt";

@@ -18,8 +18,9 @@ struct Lookup {
     int next;  // expected next context; -1: not written
 };
 
-// Names the case after its line in test listings.
-void PrintTo(const Lookup& c, std::ostream* os) { *os << printableLine(c.word); }
+// Names the case after its word and context in test listings (a word can
+// stand in several contexts).
+void PrintTo(const Lookup& c, std::ostream* os) { *os << printableLine(c.word) << " in context " << c.context; }
 
 const Lookup kLookups[] = {
     // Command words in the command context, whatever the case.
