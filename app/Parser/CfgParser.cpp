@@ -232,7 +232,7 @@ int CfgParser::handleTokenldSize(ArrayList<Token*>* tokens, unsigned char index)
     if (!sizeInBlocks(whole, thousandths, unit, &blocks)) return -1;
     std::unique_ptr<U64> size(new (std::nothrow) U64(blocks));
     if (size == nullptr || ldSizeList_.add(size.get()) != 0) return -1;
-    size.release();
+    static_cast<void>(size.release());  // the list owns it now
     return 0;
 }
 
@@ -255,7 +255,7 @@ int CfgParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index)
         if (drive == nullptr || into->add(drive.get()) != 0) {
             result = -1;
         } else {
-            drive.release();
+            static_cast<void>(drive.release());  // the list owns it now
         }
     }
     ParserUtil::freeEnclIdSlotIdList(pairs);
@@ -270,7 +270,7 @@ int CfgParser::handleTokenpdList(ArrayList<Token*>* tokens, unsigned char index)
             CfgLists::free(drives.release());
             return -1;
         }
-        drives.release();
+        static_cast<void>(drives.release());  // the list owns it now
     }
     token->setProcessedFlag(true);
     return 0;

@@ -142,7 +142,8 @@ ParsedObjectList* Parser::newParsedObjects(const ArrayList<unsigned char>& displ
             for (unsigned char j = 0; j < objects->getCount(); ++j) delete objects->get(j);
             return nullptr;
         }
-        object.release();
+        // The list owns the object now.
+        static_cast<void>(object.release());
     }
     return objects.release();
 }

@@ -69,7 +69,7 @@ void FileLogger::writeLog(char const* fileName, int lineNumber, unsigned char mo
                   local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
 
     long size = getFileSize();
-    if (size != -1 && size > 0x7FFFF) {
+    if (size > 0x7FFFF) {
         rotate();
     }
 

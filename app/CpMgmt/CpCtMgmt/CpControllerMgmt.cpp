@@ -202,7 +202,7 @@ ArrayList<CpController*>* CpControllerMgmt::getAllCpControllers(ParsedObject* pa
                                          : ControllerId::kNotNumbered);
         CpController* wrapper = factory != nullptr ? factory->create(controller, copy.get()) : nullptr;
         if (wrapper == nullptr) return nullptr;
-        copy.release();  // the wrapper owns it now
+        static_cast<void>(copy.release());  // the wrapper owns it now
         wrappers->add(wrapper);
     }
     return wrappers.release();
