@@ -243,8 +243,8 @@ const Case kCases[] = {
 };
 
 // What the typed calls take, checked when this file compiles: exactly the
-// row's record, or for a row without one a plain object of at least its
-// length; a read only of a row that reads.
+// row's record, or for a row without one a byte buffer of its length; a
+// read only of a row that reads.
 static_assert(fw::takes<FwCmd::kCtrlGetInfo, _CV_CTRL_INFO>());
 static_assert(!fw::takes<FwCmd::kCtrlGetInfo, _CV_PD_INFO>());
 static_assert(!fw::takes<FwCmd::kCtrlGetInfo, std::uint8_t>());
@@ -252,6 +252,15 @@ static_assert(fw::takes<FwCmd::kCtrlGetTimeSecs, std::uint32_t>());
 static_assert(!fw::takes<FwCmd::kCtrlGetTimeSecs, std::uint16_t>());
 static_assert(fw::takes<FwCmd::kCtrlGetTtyLog, void>());
 static_assert(!fw::takes<FwCmd::kPdGetList, void>());
+// The patrol-read properties are not the SAS PHY list, though the list is
+// longer than they are.
+static_assert(fw::takes<FwCmd::kCtrlGetPrProp, _CV_PR_PROPERTIES>());
+static_assert(!fw::takes<FwCmd::kCtrlGetPrProp, _CV_SAS_PHY_CONNECTIONS>());
+// A row without a record takes its bytes, not any object as long.
+static_assert(fw::takes<FwCmd::kCfgGetForeignCount, fw::Bytes<FwCmd::kCfgGetForeignCount>>());
+static_assert(!fw::takes<FwCmd::kCfgGetForeignCount, _CV_LD_INFO>());
+static_assert(!fw::takes<FwCmd::kCfgGetForeignCount, std::uint8_t[200]>());
+static_assert(!fw::takes<FwCmd::kCtrlGetTtyLog, _CV_PD_INFO>());
 static_assert(fw::reads<FwCmd::kCtrlGetInfo>() && !fw::writes<FwCmd::kCtrlGetInfo>());
 static_assert(fw::writes<FwCmd::kCtrlSetProp>() && !fw::reads<FwCmd::kCtrlSetProp>());
 static_assert(fw::reads<FwCmd::kPdSpinUp>() && fw::writes<FwCmd::kPdSpinUp>());

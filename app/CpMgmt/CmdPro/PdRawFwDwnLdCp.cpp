@@ -42,17 +42,6 @@ constexpr std::uint8_t kScsiGood = 0x00;
 constexpr std::uint32_t kMax24Bit = 0xFFFFFF;
 constexpr unsigned kMaxPieceCommands = 255;
 
-// The prepare command's data.
-struct FwDownloadParams {
-    std::uint8_t cdbCount;
-    std::uint8_t updateTime;
-    std::uint8_t options;
-    std::uint8_t pad;
-    std::uint32_t imageSize;
-    std::uint8_t pdFwDownloadMap[32];
-};
-static_assert(sizeof(FwDownloadParams) == 40, "the prepare block is 40 bytes");
-
 enum : int {
     kStatInvalidCmd = 1,
     kStatInvalidParameter = 3,
@@ -162,7 +151,7 @@ int PdRawFwDwnLdCp::getDwldSizeCnt(const Target& t, std::uint32_t* size, std::ui
 }
 
 int PdRawFwDwnLdCp::preparePDFwDownload(const Target& t, int mode) {
-    FwDownloadParams params;
+    _CV_PD_FW_DOWNLOAD_PARAMS params;
     std::uint32_t size = 0;
     std::uint8_t count = 0;
     if (getDwldSizeCnt(t, &size, &count, mode) != 0) {

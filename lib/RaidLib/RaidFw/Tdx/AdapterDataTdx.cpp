@@ -51,46 +51,24 @@ int AdapterDataTdx::getMFCdata() {
     return TdxRecord::loadOnce<FwCmd::kCtrlGetMfcDefaults>(controllerPtr_, cvMFCDefPtr_, 0);
 }
 
-namespace {
-
-// The same first-use read for a block kept as raw bytes (the row's length).
-template <std::uint32_t Opcode>
-int loadRaw(Controller* controller, std::unique_ptr<std::uint8_t[]>& block, bool zeroFirst) {
-    constexpr std::uint32_t length = fw::Row<Opcode>::kLength;
-    if (block != nullptr) {
-        return 0;
-    }
-    std::unique_ptr<std::uint8_t[]> fresh(new (std::nothrow) std::uint8_t[length]);
-    if (fresh == nullptr) {
-        return -1;
-    }
-    if (zeroFirst) {
-        std::memset(fresh.get(), 0, length);
-    }
-    int status = fw::read<Opcode>(controller, fw::bytes<Opcode>(fresh.get()));
-    if (status != 0) {
-        return status;
-    }
-    block = std::move(fresh);
-    return 0;
+int AdapterDataTdx::getPrProperties() {
+    return TdxRecord::loadOnce<FwCmd::kCtrlGetPrProp>(controllerPtr_, cvPrProp_, 0);
 }
-
-}  // namespace
-
-int AdapterDataTdx::getPrProperties() { return loadRaw<FwCmd::kCtrlGetPrProp>(controllerPtr_, cvPrProp_, false); }
 
 int AdapterDataTdx::getCcScProperties() {
-    return loadRaw<FwCmd::kCtrlGetCcSchedProp>(controllerPtr_, cvCcScProp_, false);
+    return TdxRecord::loadOnce<FwCmd::kCtrlGetCcSchedProp>(controllerPtr_, cvCcScProp_, 0);
 }
 
-int AdapterDataTdx::getMuxInfo() { return loadRaw<FwCmd::kSasGetMuxInfo>(controllerPtr_, cvMuxListPtr_, true); }
+int AdapterDataTdx::getMuxInfo() {
+    return TdxRecord::loadOnce<FwCmd::kSasGetMuxInfo>(controllerPtr_, cvMuxListPtr_, 0);
+}
 
 int AdapterDataTdx::getConnectors() {
-    return loadRaw<FwCmd::kSasGetConnectors>(controllerPtr_, cvConnectorsPtr_, true);
+    return TdxRecord::loadOnce<FwCmd::kSasGetConnectors>(controllerPtr_, cvConnectorsPtr_, 0);
 }
 
 int AdapterDataTdx::getAllPhyConnections() {
-    return loadRaw<FwCmd::kSasGetPhyConnections>(controllerPtr_, cvPhy_, true);
+    return TdxRecord::loadOnce<FwCmd::kSasGetPhyConnections>(controllerPtr_, cvPhy_, 0);
 }
 
 int AdapterDataTdx::beginMuxModeUpdate() { return getMuxInfo(); }
@@ -104,7 +82,7 @@ int AdapterDataTdx::endMuxModeUpdate() {
     }
     cvMuxPropertiesChanged_ = false;
     static_assert(kMuxListLength == FwCmd::lengthOf(FwCmd::kSasSetMuxInfo), "the list goes back whole");
-    return fw::write<FwCmd::kSasSetMuxInfo>(controllerPtr_, fw::bytes<FwCmd::kSasSetMuxInfo>(cvMuxListPtr_.get()));
+    return fw::write<FwCmd::kSasSetMuxInfo>(controllerPtr_, *cvMuxListPtr_);
 }
 
 int AdapterDataTdx::getConfigAllowedOps() {

@@ -18,7 +18,12 @@
 #include "_CV_BIOS_DATA.h"
 #include "_CV_CTRL_INFO.h"
 #include "_CV_CTRL_PROP.h"
+#include "_CV_CC_SCHEDULE_PROPERTIES.h"
 #include "_CV_MFC_DEFAULTS.h"
+#include "_CV_PR_PROPERTIES.h"
+#include "_CV_SAS_CONNECTORS.h"
+#include "_CV_SAS_MUX_LIST.h"
+#include "_CV_SAS_PHY_CONNECTIONS.h"
 #include "_EVT_LOG_INFO.h"
 
 struct _CMI2_CONFIG_PAGE_HEADER;
@@ -43,7 +48,7 @@ public:
     int getMFCdata();
     int getConfigAllowedOps();
     // Blocks whose fields the patrol-read, schedule and connector operations
-    // read; held here as raw firmware blocks of their fixed sizes.
+    // read.
     int getPrProperties();
     int getCcScProperties();
     int getMuxInfo();
@@ -71,12 +76,12 @@ private:
     std::unique_ptr<_CV_BIOS_DATA> cvBiosDataPtr_;
     std::unique_ptr<_CV_CTRL_INFO> cvCtrlInfoPtr_;
     std::unique_ptr<_CV_MFC_DEFAULTS> cvMFCDefPtr_;
-    std::unique_ptr<std::uint8_t[]> cvPrProp_;
+    std::unique_ptr<_CV_PR_PROPERTIES> cvPrProp_;
     std::uint32_t cvCfgAllowedOps_;
-    std::unique_ptr<std::uint8_t[]> cvMuxListPtr_;
-    std::unique_ptr<std::uint8_t[]> cvConnectorsPtr_;
-    std::unique_ptr<std::uint8_t[]> cvCcScProp_;
-    std::unique_ptr<std::uint8_t[]> cvPhy_;
+    std::unique_ptr<_CV_SAS_MUX_LIST> cvMuxListPtr_;
+    std::unique_ptr<_CV_SAS_CONNECTORS> cvConnectorsPtr_;
+    std::unique_ptr<_CV_CC_SCHEDULE_PROPERTIES> cvCcScProp_;
+    std::unique_ptr<_CV_SAS_PHY_CONNECTIONS> cvPhy_;
     bool cvAdpPropertiesChanged_;
     bool cvMuxPropertiesChanged_;
     bool cvBIOSDataChanged_;
@@ -97,14 +102,6 @@ private:
     int fromInfo(Out* out, Field field);
     // An event-capture mask action; -1 when the firmware did not apply it.
     int sendAecMask(std::uint32_t action, U32 mask, U8 which);
-
-    // A copy of a block kept as raw bytes, as its record.
-    template <class Record>
-    static Record recordOf(const std::uint8_t* bytes) {
-        Record r;
-        std::memcpy(&r, bytes, sizeof r);
-        return r;
-    }
 
     // Connectors, PHYs and SAS configuration pages (AdapterDataTdxSas.cpp).
 public:

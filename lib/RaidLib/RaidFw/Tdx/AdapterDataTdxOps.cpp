@@ -211,7 +211,10 @@ int AdapterDataTdx::getPreservedCacheVDBits(U64* bits) {
     if (bits == nullptr) {
         return -1;
     }
-    return fw::read<FwCmd::kLdGetPinnedCacheList>(controllerPtr_, *bits);
+    std::uint64_t map = 0;
+    const int status = fw::read<FwCmd::kLdGetPinnedCacheList>(controllerPtr_, map);
+    *bits = map;
+    return status;
 }
 
 int AdapterDataTdx::clearPreservedCacheData(U8 targetId) {

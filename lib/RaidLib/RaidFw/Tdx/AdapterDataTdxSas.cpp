@@ -94,7 +94,7 @@ int AdapterDataTdx::getMuxCount(U8* count) {
     if (count == nullptr) {
         return -1;
     }
-    *count = static_cast<U8>(muxCount(recordOf<_CV_SAS_MUX_LIST>(cvMuxListPtr_.get())));
+    *count = static_cast<U8>(muxCount(*cvMuxListPtr_));
     return 0;
 }
 
@@ -107,7 +107,7 @@ int AdapterDataTdx::getMuxMode(U8* mode, U8 index) {
     if (mode == nullptr || index >= count) {
         return -1;
     }
-    *mode = recordOf<_CV_SAS_MUX_LIST>(cvMuxListPtr_.get()).sasMuxMode[index];
+    *mode = cvMuxListPtr_->sasMuxMode[index];
     return 0;
 }
 
@@ -121,12 +121,12 @@ int AdapterDataTdx::setMuxMode(U8 mode, U8 index) {
     if (status != 0) {
         return status;
     }
-    _CV_SAS_MUX_LIST list = recordOf<_CV_SAS_MUX_LIST>(cvMuxListPtr_.get());
+    _CV_SAS_MUX_LIST list = *cvMuxListPtr_;
     if (index >= count || mode == 0 || list.sasMuxMode[index] == 0) {
         return -1;
     }
     list.sasMuxMode[index] = mode;
-    std::memcpy(cvMuxListPtr_.get(), &list, sizeof list);
+    *cvMuxListPtr_ = list;
     cvMuxPropertiesChanged_ = true;
     return 0;
 }
@@ -140,7 +140,7 @@ int AdapterDataTdx::getConnectorCount(U8* count) {
     if (count == nullptr) {
         return -1;
     }
-    *count = static_cast<U8>(connectorCount(recordOf<_CV_SAS_CONNECTORS>(cvConnectorsPtr_.get())));
+    *count = static_cast<U8>(connectorCount(*cvConnectorsPtr_));
     return 0;
 }
 
@@ -149,7 +149,7 @@ int AdapterDataTdx::getConnectorLocation(U8 index, U8* location) {
     if (status != 0) {
         return status;
     }
-    const _CV_SAS_CONNECTORS c = recordOf<_CV_SAS_CONNECTORS>(cvConnectorsPtr_.get());
+    const _CV_SAS_CONNECTORS c = *cvConnectorsPtr_;
     if (location == nullptr || index >= connectorCount(c)) {
         return -1;
     }
@@ -166,7 +166,7 @@ int AdapterDataTdx::getConnectorName(U8 index, string** name) {
         return -1;
     }
     *name = nullptr;
-    const _CV_SAS_CONNECTORS c = recordOf<_CV_SAS_CONNECTORS>(cvConnectorsPtr_.get());
+    const _CV_SAS_CONNECTORS c = *cvConnectorsPtr_;
     if (index >= connectorCount(c)) {
         return -1;
     }
@@ -186,7 +186,7 @@ int AdapterDataTdx::getPhyCount(U32* count) {
     if (count == nullptr) {
         return -1;
     }
-    *count = recordOf<_CV_SAS_PHY_CONNECTIONS>(cvPhy_.get()).count;
+    *count = cvPhy_->count;
     return 0;
 }
 
@@ -195,7 +195,7 @@ int AdapterDataTdx::isPhyDisable(int phy, bool* disabled) {
     if (status != 0) {
         return status;
     }
-    const _CV_SAS_PHY_CONNECTIONS p = recordOf<_CV_SAS_PHY_CONNECTIONS>(cvPhy_.get());
+    const _CV_SAS_PHY_CONNECTIONS p = *cvPhy_;
     if (disabled == nullptr || phy < 0 || static_cast<unsigned>(phy) >= phyCount(p)) {
         return -1;
     }
@@ -209,7 +209,7 @@ int AdapterDataTdx::getPhyConnection(U8* connector, U8 phy) {
     if (status != 0) {
         return status;
     }
-    const _CV_SAS_PHY_CONNECTIONS p = recordOf<_CV_SAS_PHY_CONNECTIONS>(cvPhy_.get());
+    const _CV_SAS_PHY_CONNECTIONS p = *cvPhy_;
     if (connector == nullptr || phy >= phyCount(p)) {
         return -1;
     }

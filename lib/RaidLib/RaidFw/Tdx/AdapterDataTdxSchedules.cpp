@@ -135,12 +135,12 @@ int AdapterDataTdx::resumePr() { return fw::run<FwCmd::kCtrlSuspendResumePr>(con
 namespace {
 
 // The write-through of a schedule block: -1 when it could not be loaded,
-// else the change is kept in the cached bytes and the block is sent. The
+// else the change is kept in the cached block and the block is sent. The
 // block goes back whole and a reply does not say how much of it came: it
 // is read a second time, and a block the two reads do not agree on is not
 // written back over the controller's.
 template <std::uint32_t Get, class Record, class Change, class Send>
-int writeThrough(int loadStatus, std::uint8_t* block, Controller* controller, Change change, Send send) {
+int writeThrough(int loadStatus, Record* block, Controller* controller, Change change, Send send) {
     if (loadStatus != 0) {
         return -1;
     }
@@ -162,9 +162,8 @@ template <class Change>
 int AdapterDataTdx::writePr(Change change) {
     const int loaded = getPrProperties();
     return writeThrough<FwCmd::kCtrlGetPrProp, _CV_PR_PROPERTIES>(
-        loaded, cvPrProp_.get(), controllerPtr_, change, [this] {
-            return fw::write<FwCmd::kCtrlSetPrProp>(controllerPtr_, fw::bytes<FwCmd::kCtrlSetPrProp>(cvPrProp_.get()));
-        });
+        loaded, cvPrProp_.get(), controllerPtr_, change,
+        [this] { return fw::write<FwCmd::kCtrlSetPrProp>(controllerPtr_, *cvPrProp_); });
 }
 
 int AdapterDataTdx::setPrMode(U8 mode) {
@@ -186,9 +185,7 @@ int AdapterDataTdx::setPrStartTime(const tm* start) {
     return writePr([start](_CV_PR_PROPERTIES& p) { toFirmwareTime(start, &p.nextExec); });
 }
 
-U8 AdapterDataTdx::getPrMode() {
-    return getPrProperties() == 0 ? recordOf<_CV_PR_PROPERTIES>(cvPrProp_.get()).opMode : 0;
-}
+U8 AdapterDataTdx::getPrMode() { return getPrProperties() == 0 ? cvPrProp_->opMode : 0; }
 
 int AdapterDataTdx::readPrMode(U8* mode) {
     if (mode == nullptr) {
@@ -196,14 +193,12 @@ int AdapterDataTdx::readPrMode(U8* mode) {
     }
     const int status = getPrProperties();
     if (status == 0) {
-        *mode = recordOf<_CV_PR_PROPERTIES>(cvPrProp_.get()).opMode;
+        *mode = cvPrProp_->opMode;
     }
     return status;
 }
 
-U32 AdapterDataTdx::getPrExecDelay() {
-    return getPrProperties() == 0 ? recordOf<_CV_PR_PROPERTIES>(cvPrProp_.get()).execFreq : 0;
-}
+U32 AdapterDataTdx::getPrExecDelay() { return getPrProperties() == 0 ? cvPrProp_->execFreq : 0; }
 
 int AdapterDataTdx::setSSDPrStatus(U8 value) {
     int status = getCvCtlrProp();
@@ -232,7 +227,7 @@ int AdapterDataTdx::getSSDPrStatus(U8* value) {
     if (value == nullptr) {
         return -1;
     }
-    *value = recordOf<_CV_PR_PROPERTIES>(cvPrProp_.get()).options;
+    *value = cvPrProp_->options;
     return 0;
 }
 
@@ -269,8 +264,7 @@ int AdapterDataTdx::setCcScProperties() {
     if (cvCcScProp_ == nullptr) {
         return 1;
     }
-    return fw::write<FwCmd::kCtrlSetCcSchedProp>(controllerPtr_,
-                                                 fw::bytes<FwCmd::kCtrlSetCcSchedProp>(cvCcScProp_.get()));
+    return fw::write<FwCmd::kCtrlSetCcSchedProp>(controllerPtr_, *cvCcScProp_);
 }
 
 int AdapterDataTdx::getCcScStatus(_CV_CC_SCHEDULE_STATUS* status) {
@@ -329,7 +323,7 @@ int AdapterDataTdx::fromCcSchedule(Out* out, Field field) {
     if (out == nullptr || getCcScProperties() != 0) {
         return -1;
     }
-    *out = static_cast<Out>(field(recordOf<_CV_CC_SCHEDULE_PROPERTIES>(cvCcScProp_.get())));
+    *out = static_cast<Out>(field(*cvCcScProp_));
     return 0;
 }
 
@@ -347,14 +341,14 @@ int AdapterDataTdx::getCcSchedStartTime(tm* out) {
     if (out == nullptr || getCcScProperties() != 0) {
         return -1;
     }
-    return firmwareLocalTime(recordOf<_CV_CC_SCHEDULE_PROPERTIES>(cvCcScProp_.get()).nextExec, out);
+    return firmwareLocalTime(cvCcScProp_->nextExec, out);
 }
 
 int AdapterDataTdx::getCcSchedExcludedLdList(ArrayList<U16>* list) {
     if (list == nullptr || getCcScProperties() != 0) {
         return -1;
     }
-    const _CV_CC_SCHEDULE_PROPERTIES p = recordOf<_CV_CC_SCHEDULE_PROPERTIES>(cvCcScProp_.get());
+    const _CV_CC_SCHEDULE_PROPERTIES p = *cvCcScProp_;
     const unsigned count = std::min<unsigned>(p.excludeLdCount, _CV_CC_SCHEDULE_PROPERTIES::kMaxExcluded);
     for (unsigned i = 0; i < count; ++i) {
         list->add(p.excludedLD[i]);

@@ -10,9 +10,10 @@
 //     status = fw::run<FwCmd::kPdStartLocate>(controller, {deviceId});
 //
 // - A row that names a record takes exactly that record: another type does
-//   not compile. A row without one ("void") takes any plain object at least
-//   as large as the row's fixed length; for a row whose length the caller
-//   gives, the object's size is the length moved.
+//   not compile. A row without one ("void") takes exactly a byte buffer of
+//   the row's length (Bytes<FwCmd::kName>, std::uint8_t[length]); for a row
+//   whose length the caller gives, a byte buffer of any length, whose size
+//   is the length moved.
 // - readSized/writeSized: a row whose length the caller gives, with a buffer
 //   of `length` bytes that starts with the row's record (a list's header).
 // - bytes<FwCmd::kName>(buffer): the data of a row without a record kept as
@@ -28,6 +29,7 @@
 #ifndef FWCALLS_H
 #define FWCALLS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -86,16 +88,34 @@ Bytes<Opcode>& bytes(std::uint8_t* buffer) {
     return *reinterpret_cast<Bytes<Opcode>*>(buffer);
 }
 
-// Whether the row's command takes an object of type T as its data.
+namespace detail {
+
+template <class T>
+struct IsByteArray : std::false_type {};
+template <std::size_t N>
+struct IsByteArray<std::uint8_t[N]> : std::true_type {};
+
+// Raw bytes at the start of a sized read or write.
+template <class T>
+constexpr bool isBytePointee() {
+    return std::is_void_v<T> || std::is_same_v<T, std::uint8_t> || std::is_same_v<T, char>;
+}
+
+}  // namespace detail
+
+// Whether the row's command takes an object of type T as its data (for the
+// sized calls, T is what the buffer's pointer points to).
 template <std::uint32_t Opcode, class T>
 constexpr bool takes() {
     using R = Row<Opcode>;
-    if constexpr (std::is_void_v<T>) {
-        return std::is_void_v<typename R::Record>;  // raw bytes of a sized read or write
-    } else if constexpr (std::is_void_v<typename R::Record>) {
-        return std::is_trivially_copyable_v<T> && (R::kRule == kCaller || sizeof(T) >= R::kLength);
-    } else {
+    if constexpr (!std::is_void_v<typename R::Record>) {
         return std::is_same_v<T, typename R::Record>;
+    } else if constexpr (R::kRule == kCaller) {
+        return detail::isBytePointee<T>() || detail::IsByteArray<T>::value;
+    } else if constexpr (R::kLength == 0) {
+        return false;
+    } else {
+        return std::is_same_v<T, Bytes<Opcode>>;
     }
 }
 

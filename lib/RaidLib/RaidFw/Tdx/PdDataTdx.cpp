@@ -310,12 +310,15 @@ int PdDataTdx::getKeyID(string& keyId) {
     if (status != 0) {
         return status;
     }
-    char reply[kKeyIdLength + 1];
-    std::memset(reply, 0, sizeof reply);
-    // One byte more than the firmware's text: it ends with a NUL.
+    _CV_CTRL_LOCK_KEY_TEXT reply;
+    std::memset(&reply, 0, sizeof reply);
     status = fw::read<FwCmd::kCtrlGetLockKeyId>(controllerPtr_, reply, {cvPdInfoPtr_->ref.deviceId});
     if (status == 0) {
-        keyId = string(reply);
+        // One byte more than the firmware's text: it ends with a NUL.
+        char text[kKeyIdLength + 1];
+        std::memcpy(text, reply.text, kKeyIdLength);
+        text[kKeyIdLength] = '\0';
+        keyId = string(text);
     }
     return status;
 }

@@ -638,7 +638,8 @@ int VdDataTdx::SnapshotRepMapInfo(int* baseLdList, int* ldCount) {
         return -1;
     }
     std::memset(buffer, 0xAA, length);
-    status = fw::readSized<FwCmd::kLdGetSnapshotRepoMap>(controllerPtr_, buffer, length, {targetByte()});
+    status = fw::readSized<FwCmd::kLdGetSnapshotRepoMap>(
+        controllerPtr_, reinterpret_cast<_CV_LD_TARGETID_LIST*>(buffer), length, {targetByte()});
     if (status == 0) {
         *ldCount = static_cast<int>(count);
         // The caller made room for the count the header announced; a second
@@ -670,8 +671,8 @@ int VdDataTdx::getSnapshotRepoSpaceInfo(_CV_LD_SNAPSHOT_REPOSITORY_SPACE** out) 
         return -1;
     }
     std::memset(buffer, 0, std::max<std::uint32_t>(length, sizeof header));
-    status = fw::readSized<FwCmd::kLdGetSnapshotRepoSpace>(controllerPtr_, buffer, length, {targetByte()});
     _CV_LD_SNAPSHOT_REPOSITORY_SPACE* space = reinterpret_cast<_CV_LD_SNAPSHOT_REPOSITORY_SPACE*>(buffer);
+    status = fw::readSized<FwCmd::kLdGetSnapshotRepoSpace>(controllerPtr_, space, length, {targetByte()});
     // Every hole the reply counts must lie inside what was read.
     if (status == 0 && space->numHoles > header.numHoles) {
         status = -1;
