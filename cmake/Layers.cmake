@@ -17,7 +17,9 @@
 #
 # A layer sees the headers of its own folders and of the layers it links,
 # nothing else: a header of a higher layer does not compile. Headers are
-# included by their bare file name ("ArrayList.h"), one class per file.
+# included by their bare file name ("ArrayList.h"), one class per file. The
+# test layer_symbols (LayerSymbols.cmake) holds the same at link time: no
+# layer's archive uses a symbol only a layer it does not link defines.
 
 # Every folder of the layout that holds headers: the include path of the
 # tests, the fuzz targets and the benchmarks, which test internals of every
