@@ -185,8 +185,8 @@ int main(int argc, char** argv) {
                 roff((".TP\n/opt/Corvane/Brevant/libtarnlib.so\nthe controller-access library\n"
                       ".TP\n" +
                       lockDir +
-                      "/brevant-ctrl<N>.lock\nthe lock a command that changes controller N holds while it runs; "
-                      "a user who may not write there holds it in /tmp/brevant-<uid> instead\n"
+                      "/brevant-ctrl<N>.lock\nthe lock a command that changes a controller (N its id in the library) "
+                      "holds while it runs; a user who may not write there holds it in /tmp/brevant-<uid> instead\n"
                       ".TP\nVerbix.log, VxDbg.log, Tolvant.log\nthe application and debug logs and a copy of the "
                       "screen output, in the working directory\n")
                          .c_str())
