@@ -8,6 +8,10 @@
 #
 # The version is the program's own (project() in CMakeLists.txt). Packaged
 # as the build stands: build the program and the library first.
+#
+# Two packagings of one commit give the same bytes: every time in them is
+# SOURCE_DATE_EPOCH, by default the time of the last commit
+# (cmake/PackageTimes.cmake, read by cpack).
 set(CPACK_PACKAGE_NAME brevant)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Corvane")
@@ -38,5 +42,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME brevant)
 set(CPACK_DEBIAN_SIMULATOR_PACKAGE_NAME brevant-simulator)
+
+configure_file(${PROJECT_SOURCE_DIR}/cmake/PackageTimes.cmake.in ${CMAKE_BINARY_DIR}/PackageTimes.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageTimes.cmake)
 
 include(CPack)

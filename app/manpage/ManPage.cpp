@@ -91,6 +91,38 @@ std::string roff(const char* s) {
     return out;
 }
 
+// An entry's heading: the word `brevant -h` takes for it, which is the
+// word a user types (the printer's own name where they differ).
+struct Heading {
+    const char* entry;
+    const char* word;
+};
+const Heading kHeadings[] = {
+    {"PDMakeSystem", "PDMakeJBOD"},    {"LdGetBbtEntries", "GetBbtEntries"},      {"CfgSscdAdd", "CfgQuicktierAdd"},
+    {"CfgSscdDel", "CfgQuicktierDel"}, {"PDSecureErase", "PDInstantSecureErase"},
+};
+// The Lumo sub-commands' entries, whose words follow "Lumo".
+const char kLumoPrefix[] = "QTOH_";
+
+std::string heading(const std::string& entry) {
+    for (const Heading& h : kHeadings)
+        if (entry == h.entry) return h.word;
+    if (entry.compare(0, sizeof kLumoPrefix - 1, kLumoPrefix) == 0) return entry.substr(sizeof kLumoPrefix - 1);
+    return entry;
+}
+
+// Words with help but no command behind them in this version: a run
+// prints only the exit line and ends with 1.
+const char* const kHelpOnly[] = {"AdpM0Flash",   "AdpInfoCompare", "AdpFwDump",
+                                 "ShowEnclList", "EnclLocate",     "AdpBatTest"};
+
+bool helpOnly(const std::string& entry) {
+    if (entry.compare(0, sizeof kLumoPrefix - 1, kLumoPrefix) == 0) return true;
+    for (const char* name : kHelpOnly)
+        if (entry == name) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,22 +150,67 @@ int main(int argc, char** argv) {
                 roff("Most commands exit with 0, or with the status of what failed. Counting commands\n"
                      "(-AdpCount, -LDGetNum, -PDGetNum, ...) exit with the count. Every run ends its\n"
                      "standard output with the line \"Exit Code: 0xNN\" holding the same value; error\n"
-                     "messages are printed on standard output too.\n")
+                     "messages are printed on standard output too.\n"
+                     ".PP\n"
+                     "The exit status keeps only the low 8 bits of a count: 260 drives show as \"Exit Code:\n"
+                     "0x104\" and exit with 4.\n"
+                     ".PP\n"
+                     "With several adapters (-aALL, -a0,1) a counting command prints every adapter's count\n"
+                     "and exits with the last adapter's.\n"
+                     ".PP\n"
+                     "-Silent prints no \"Exit Code\" line (nor the command's output); the exit status is\n"
+                     "the same.\n"
+                     ".PP\n"
+                     "A count of 1 and a failure both exit with 1: tell them apart by the count's line.\n"
+                     ".PP\n"
+                     "A command over a list of logical drives (-LDCC, -LDInit and -LDBI with -Start,\n"
+                     "-ShowProg, -Abort, -Suspend, -Resume, -Enbl or -Dsbl) works on every drive of the\n"
+                     "list and exits with the status of the first one that failed.\n"
+                     ".PP\n"
+                     "A word of 8,191 characters or more ends the run at once with status 2, \"token too\n"
+                     "large, exceeds YYLMAX\" on standard error and no \"Exit Code\" line.\n")
                     .c_str());
+    std::printf(".SH ENVIRONMENT\n%s",
+                roff(".TP\nLD_LIBRARY_PATH\nwhere the dynamic loader looks for libtarnlib.so after\n"
+                     "/opt/Corvane/Brevant and before the working directory.\n"
+                     ".TP\nBREVANT_LOCK_DIR\nan existing directory, of the user or root and writable by no one "
+                     "else, that holds the controller locks instead of the default place (see FILES); ignored by a "
+                     "set-user-id run.\n"
+                     ".TP\nTARNSIM_STATE\nthe state file of the simulated controller (the simulator's library "
+                     "only), by default $XDG_STATE_HOME/tarnsim/state.json or "
+                     "~/.local/state/tarnsim/state.json.\n")
+                    .c_str());
+    const std::string lockDir = hostPlatform().lockDir;
     std::printf(".SH FILES\n%s",
-                roff(".TP\n/opt/Corvane/Brevant/libtarnlib.so\nthe controller-access library\n"
-                     ".TP\nVerbix.log, VxDbg.log, Tolvant.log\nthe application and debug logs and a copy of the screen "
-                     "output, in the working directory\n")
+                roff((".TP\n/opt/Corvane/Brevant/libtarnlib.so\nthe controller-access library\n"
+                      ".TP\n" +
+                      lockDir +
+                      "/brevant-ctrl<N>.lock\nthe lock a command that changes a controller (N its id in the library) "
+                      "holds while it runs; a user who may not write there holds it in /tmp/brevant-<uid> instead\n"
+                      ".TP\nVerbix.log, VxDbg.log, Tolvant.log\nthe application and debug logs and a copy of the "
+                      "screen output, in the working directory\n")
+                         .c_str())
+                    .c_str());
+    std::printf(".SH EXAMPLES\n%s",
+                roff(".nf\nbrevant -AdpCount\nbrevant -PDList -a0\nbrevant -LDInfo -Lall -aALL\n"
+                     "brevant -CfgLdAdd -r1[252:0,252:1] -a0\nbrevant -PDRbld -ShowProg -PhysDrv[252:5] -a0\n"
+                     "brevant -AdpEventLog -GetEvents -f events.txt -a0\nbrevant -h PDList\n.fi\n")
                     .c_str());
     std::printf(".SH COMMANDS\n");
     printUnfilled(text(HelpData::kGeneral, HelpData::kGeneralCount));
-    std::printf(".SH \"COMMAND HELP\"\n%s", roff("What brevant -h command prints for each command.\n").c_str());
+    std::printf(".SH \"COMMAND HELP\"\n%s",
+                roff("What brevant -h command prints for each command, headed by the word it takes (the Lumo "
+                     "sub-commands' words follow Lumo). A word marked as help only has no command behind it in "
+                     "this version: a run of it prints only the exit line.\n")
+                    .c_str());
     for (std::size_t i = 0; i < HelpData::kAllEntryCount; ++i) {
         const HelpData::Entry& e = *HelpData::kAllEntries[i];
         const std::string help = text(e.lines, e.count);
         if (help.find_first_not_of(" \t\r\n") == std::string::npos) continue;
-        std::printf(".SS %s\n", roff(e.name).c_str());
+        std::printf(".SS %s\n", roff(heading(e.name).c_str()).c_str());
+        if (helpOnly(e.name)) std::printf("%s", roff("(help only: no command behind this word)\n.PP\n").c_str());
         printUnfilled(help);
     }
+    std::printf(".SH \"SEE ALSO\"\n.BR tarnsim\\-fwimage (1)\n");
     return std::ferror(stdout) ? 1 : 0;
 }

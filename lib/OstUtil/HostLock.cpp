@@ -42,7 +42,7 @@ std::string fileName(const std::string& name) { return "brevant-" + name + ".loc
 
 }  // namespace
 
-HostLock::HostLock() : fd_(-1) {}
+HostLock::HostLock() : fd_(-1), busy_(false) {}
 
 HostLock::~HostLock() { release(); }
 
@@ -66,13 +66,17 @@ unsigned HostLock::waitMs() {
 }
 
 int HostLock::openDirectory(const std::string& dir, bool create, std::string* why) {
+    return openDirectory(dir, create, 0755, why);
+}
+
+int HostLock::openDirectory(const std::string& dir, bool create, unsigned mode, std::string* why) {
     // errno is kept as the failing call left it, for the caller.
     auto fail = [&](const std::string& what, int error) {
         *why = what + (error != 0 ? std::string(": ") + std::strerror(error) : std::string());
         errno = error;
         return -1;
     };
-    if (create && ::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
+    if (create && ::mkdir(dir.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
         return fail("cannot make the lock directory " + dir, errno);
     }
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -93,22 +97,46 @@ int HostLock::openDirectory(const std::string& dir, bool create, std::string* wh
     return fd;
 }
 
+// The user's own lock directory, for a run that cannot use the
+// administrator's: one place for every run of this user, whatever its
+// environment, so that all of them that reach one controller share its lock.
+std::string HostLock::userDirectory() { return "/tmp/brevant-" + std::to_string(::geteuid()); }
+
 bool HostLock::acquire(const std::string& name, unsigned waitMs, std::string* why) {
     release();
+    busy_ = false;
     if (!validName(name)) {
         *why = "the lock name \"" + name + "\" is not usable";
         return false;
     }
     const char* testDir = testSetting(kLockDirEnv);
-    const std::string dirName = testDir != nullptr ? std::string(testDir) : std::string(hostPlatform().lockDir);
+    if (testDir != nullptr) return acquireIn(testDir, false, 0, name, waitMs, why) == kTaken;
+    const Outcome system = acquireIn(hostPlatform().lockDir, true, 0755, name, waitMs, why);
+    if (system != kNoAccess) return system == kTaken;
+    // The administrator's directory is closed to this user (or read-only):
+    // a directory of the user's own, private to them, takes its place.
+    std::string userWhy;
+    if (acquireIn(userDirectory(), true, 0700, name, waitMs, &userWhy) == kTaken) return true;
+    *why += "; " + userWhy;
+    return false;
+}
+
+namespace {
+
+bool noAccess(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+}  // namespace
+
+HostLock::Outcome HostLock::acquireIn(const std::string& dirName, bool create, unsigned mode, const std::string& name,
+                                      unsigned waitMs, std::string* why) {
     const std::string path = dirName + "/" + fileName(name);
     std::string dirWhy;
-    const int dir = openDirectory(dirName, testDir == nullptr, &dirWhy);
+    const int dir = openDirectory(dirName, create, mode, &dirWhy);
     if (dir < 0) {
+        const int error = errno;
         // A directory that is not there leaves no lock file to open.
-        const bool missing = errno == ENOENT;
-        *why = missing ? "cannot open the lock file " + path + ": " + std::strerror(ENOENT) : dirWhy;
-        return false;
+        *why = error == ENOENT ? "cannot open the lock file " + path + ": " + std::strerror(ENOENT) : dirWhy;
+        return noAccess(error) ? kNoAccess : kFailed;
     }
     // Never through a link, never blocking on a device or FIFO, never
     // inherited by a program this one starts.
@@ -117,18 +145,18 @@ bool HostLock::acquire(const std::string& name, unsigned waitMs, std::string* wh
     ::close(dir);
     if (fd < 0) {
         *why = "cannot open the lock file " + path + ": " + std::strerror(openErrno);
-        return false;
+        return noAccess(openErrno) ? kNoAccess : kFailed;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         *why = "cannot examine the lock file " + path + ": " + std::strerror(errno);
         ::close(fd);
-        return false;
+        return kFailed;
     }
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
         *why = "the lock file " + path + " is not a regular file of this user with a single link";
         ::close(fd);
-        return false;
+        return kFailed;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
@@ -136,17 +164,18 @@ bool HostLock::acquire(const std::string& name, unsigned waitMs, std::string* wh
         if (errno != EWOULDBLOCK && errno != EINTR) {
             *why = "cannot lock " + path + ": " + std::strerror(errno);
             ::close(fd);
-            return false;
+            return kFailed;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             *why = "another run has held " + path + " for too long";
+            busy_ = true;
             ::close(fd);
-            return false;
+            return kFailed;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
     }
     fd_ = fd;
-    return true;
+    return kTaken;
 }
 
 void HostLock::release() {

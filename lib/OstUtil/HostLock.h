@@ -10,6 +10,10 @@
 // keeps the administrator out. Tests move it with $BREVANT_LOCK_DIR, which
 // is honoured only while the program runs with the ids of the user who
 // started it (never set-user-id) and must name an existing directory.
+// A run that may not make or open its lock there (a user who is not the
+// administrator, a read-only /run) takes it in that user's own directory
+// /tmp/brevant-<uid> instead, made with mode 0700: every run of one user
+// shares it, whatever its environment.
 //
 // A directory that is a link, belongs to anyone but this user or the
 // administrator, or that others may write to is refused; so is a lock file
@@ -37,6 +41,9 @@ public:
     bool acquire(const std::string& name, unsigned waitMs, std::string* why);
     void release();
     bool held() const { return fd_ >= 0; }
+    // After a failed acquire: whether another run held the lock (rather
+    // than the lock being impossible to make or open).
+    bool busy() const { return busy_; }
 
     // The wait of a run that changes a controller: kDefaultWaitMs, or the
     // milliseconds in $BREVANT_LOCK_WAIT_MS where $BREVANT_LOCK_DIR would be
@@ -48,15 +55,26 @@ public:
     static std::string pathFor(const std::string& name);
     // The administrator's directory, used unless the tests move it.
     static const char* systemDirectory();
+    // The directory of this user's own locks, used when the administrator's
+    // cannot be.
+    static std::string userDirectory();
 
     // Opens `dir` as a lock directory: a directory (not a link) of this
     // user or of the administrator that no one else may write to, made
     // with mode 0755 first when `create` and it is missing. The descriptor,
     // or -1 with the reason in *why.
     static int openDirectory(const std::string& dir, bool create, std::string* why);
+    static int openDirectory(const std::string& dir, bool create, unsigned mode, std::string* why);
 
 private:
+    enum Outcome { kTaken, kNoAccess, kFailed };
+    // Takes the lock in one directory (made with `mode` when `create`);
+    // kNoAccess when this user may not make or open it there.
+    Outcome acquireIn(const std::string& dirName, bool create, unsigned mode, const std::string& name, unsigned waitMs,
+                      std::string* why);
+
     int fd_;
+    bool busy_;
 };
 
 #endif

@@ -16,6 +16,13 @@
 // when its state file names this file as its `firmware` `imageFile` (see
 // sim/machines/degraded.json) and then reports its `newRevision`.
 //
+// Versions are checked as a controller or drive would take them: a
+// controller's and a module's version are numbers separated by '.' or '-'
+// (as the program compares them; it flashes only what is newer), that fit
+// their records, and a drive's revision is 1 to 4 characters. A wrong
+// command line says what was wrong, then the usage, and ends with 2; -h and
+// --help print the usage on standard output and end with 0.
+//
 // The file is created new or replaced, never written through a link.
 #include <fcntl.h>
 #include <unistd.h>
@@ -60,13 +67,47 @@ void header(std::vector<unsigned char>& b, const char* name, const std::string& 
     put32(b, kEnvironment, at - (kEnvironment + 4));
 }
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: tarnsim-fwimage -p PACKAGE -v VERSION -o FILE    controller firmware (-AdpFwFlash)\n"
-                 "       tarnsim-fwimage -t 1 -v VERSION -o FILE          cache-backup module (-AdpFwFlash -FWTYPE 1)\n"
-                 "       tarnsim-fwimage -t drive -v REVISION -o FILE     drive firmware (-PdFwDownload)\n"
-                 "e.g.   tarnsim-fwimage -p 12.5.0-0007 -v 3.150.00-2300 -o fw.rom\n");
+const char kUsage[] =
+    "usage: tarnsim-fwimage -p PACKAGE -v VERSION -o FILE    controller firmware (-AdpFwFlash)\n"
+    "       tarnsim-fwimage -t 1 -v VERSION -o FILE          cache-backup module (-AdpFwFlash -FWTYPE 1)\n"
+    "       tarnsim-fwimage -t drive -v REVISION -o FILE     drive firmware (-PdFwDownload)\n"
+    "       tarnsim-fwimage -h | --help                      this text\n"
+    "e.g.   tarnsim-fwimage -p 12.5.0-0007 -v 3.150.00-2300 -o fw.rom\n";
+
+// A wrong command line: what was wrong, then the usage, on standard error.
+int wrong(const std::string& what) {
+    std::fprintf(stderr, "tarnsim-fwimage: %s\n%s", what.c_str(), kUsage);
     return 2;
+}
+
+// Longest versions the controller and the module report (their records'
+// fields), and a drive's revision (the four bytes of its inquiry data).
+constexpr std::size_t kMaxFirmwareVersion = 31, kMaxModuleVersion = 8, kMaxRevision = 4;
+
+// Empty when `s` is a version the program can compare and a controller can
+// be running an older one of: numbers of at most 65535 separated by '.' or
+// '-' ("3.150.00-2300"), not all of them 0, at most `longest` characters;
+// else what is wrong with it.
+std::string numberedVersionFault(const std::string& s, std::size_t longest) {
+    if (s.size() > longest) return "is longer than " + std::to_string(longest) + " characters";
+    bool nonZero = false;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t from = at;
+        unsigned long value = 0;
+        while (at < s.size() && s[at] >= '0' && s[at] <= '9') {
+            value = value * 10u + static_cast<unsigned long>(s[at] - '0');
+            if (value > 65535u) return "has a number above 65535";
+            ++at;
+        }
+        if (at == from) return "is not numbers separated by '.' or '-' (such as 3.150.00-2300)";
+        nonZero = nonZero || value != 0;
+        if (at == s.size()) break;
+        if (s[at] != '.' && s[at] != '-') return "is not numbers separated by '.' or '-' (such as 3.150.00-2300)";
+        ++at;
+    }
+    if (!nonZero) return "is 0, older than any firmware a controller runs";
+    return "";
 }
 
 bool printable(const std::string& s) {
@@ -80,37 +121,56 @@ bool printable(const std::string& s) {
 
 int main(int argc, char** argv) {
     std::string type = "0", package, version, out;
+    bool versionGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (i + 1 >= argc) return usage();
-        if (a == "-t")
-            type = argv[++i];
-        else if (a == "-p")
-            package = argv[++i];
-        else if (a == "-v")
-            version = argv[++i];
-        else if (a == "-o")
-            out = argv[++i];
-        else
-            return usage();
+        if (a == "-h" || a == "--help") {
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        }
+        if (a != "-t" && a != "-p" && a != "-v" && a != "-o") return wrong("unknown option " + a);
+        if (i + 1 >= argc) return wrong(a + " needs a value");
+        const std::string value = argv[++i];
+        if (a == "-t") {
+            type = value;
+        } else if (a == "-p") {
+            package = value;
+        } else if (a == "-v") {
+            version = value;
+            versionGiven = true;
+        } else {
+            out = value;
+        }
     }
-    if (out.empty() || !printable(version) || (!package.empty() && !printable(package))) return usage();
+    if (type != "0" && type != "1" && type != "drive")
+        return wrong("-t " + type +
+                     ": the type is 0 (controller firmware, the default), 1 (cache-backup module) or drive");
+    if (!versionGiven) return wrong(type == "drive" ? "no revision (-v REVISION)" : "no version (-v VERSION)");
+    if (out.empty()) return wrong("no output file (-o FILE)");
+    if (type != "0" && !package.empty()) return wrong("-p is for controller firmware only");
+    if (type == "0" && package.empty()) return wrong("controller firmware needs its package version (-p PACKAGE)");
+    if (type == "drive") {
+        if (!printable(version) || version.size() > kMaxRevision)
+            return wrong("-v " + version + ": a drive revision is 1 to 4 letters, digits or signs (such as TA05)");
+    } else {
+        const std::string fault = numberedVersionFault(version, type == "0" ? kMaxFirmwareVersion : kMaxModuleVersion);
+        if (!fault.empty()) return wrong("-v " + version + " " + fault);
+    }
+    if (type == "0") {
+        const std::string fault = numberedVersionFault(package, kMaxText);
+        if (!fault.empty()) return wrong("-p " + package + " " + fault);
+    }
     std::vector<unsigned char> image;
     if (type == "0") {
-        if (package.empty()) return usage();
         image.assign(2 * kBlock, 0);
         header(image, "APP ", version, {"BUILD=1", "PACKAGE=" + package});
     } else if (type == "1") {
-        if (!package.empty()) return usage();
         image.assign(kBlock + 100, 0);
         header(image, "QVMC", version, {});
-    } else if (type == "drive") {
-        if (!package.empty()) return usage();
+    } else {
         image.assign(kBlock, 0);
         const std::string text = "TARNSIM DRIVE FIRMWARE " + version;
         putText(image, 0, text);
-    } else {
-        return usage();
     }
     const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {

@@ -125,6 +125,26 @@ TEST(ConcurrentRuns, BusyControllerIsLeftUnchanged) {
     EXPECT_EQ(run.state()["controllers"][0]["mfcDefaults"]["backgroundRate"], 55);
 }
 
+// A lock that cannot be made or opened is not "busy": the message says
+// what is wrong and how to choose another place.
+TEST(ConcurrentRuns, LockThatCannotBeOpenedSaysWhyAndHowToMoveIt) {
+    locktest::LockDir locks;
+    const std::string missing = locks.path() + "/missing";
+    ::setenv("BREVANT_LOCK_DIR", missing.c_str(), 1);
+    clitest::CliRun run;
+    run.writeState(settingsMachine());
+    run.writeFile("settings.txt", "BACKGROUNDRATE = 55\n");
+    const std::string before = run.readFile("state.json");
+    const clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"});
+    EXPECT_EQ(r.out, clitest::acceptedLine() +
+                         "\nAdapter #0 cannot be locked for this change (cannot open the lock file " + missing +
+                         "/brevant-ctrl0.lock: No such file or directory); name a directory of your own in "
+                         "BREVANT_LOCK_DIR to keep the lock there; nothing was changed\n" +
+                         clitest::exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(run.readFile("state.json"), before);
+}
+
 }  // namespace
 
 #endif

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -245,6 +246,51 @@ TEST_F(HostLockTest, AnotherUserCannotKeepTheAdministratorOut) {
     ::unlink((dir + "/brevant-c0.lock").c_str());
     ::rmdir(dir.c_str());
     ::chmod(dir_.path().c_str(), 0700);
+    ::setenv("BREVANT_LOCK_DIR", dir_.path().c_str(), 1);
+}
+
+// A user who may not make or open a lock in the administrator's directory
+// takes it in a directory of their own, made private on first use; one
+// that someone else planted there, open to others, is refused with both
+// reasons, and that is not "busy".
+TEST_F(HostLockTest, AUserWhoMayNotUseTheAdministratorsDirectoryUsesTheirOwn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+    const uid_t uid = 4322;
+    const std::string own = "/tmp/brevant-" + std::to_string(uid);
+    std::filesystem::remove_all(own);
+    ::unsetenv("BREVANT_LOCK_DIR");
+    const auto asUser = [&](std::string* why, std::string* dir, bool* busy) {
+        EXPECT_EQ(::setresgid(uid, uid, 0), 0);
+        EXPECT_EQ(::setresuid(uid, uid, 0), 0);
+        HostLock lock;
+        const bool got = lock.acquire("c0", 0, why);
+        *busy = lock.busy();
+        *dir = HostLock::userDirectory();
+        lock.release();
+        EXPECT_EQ(::setresuid(0, 0, 0), 0);
+        EXPECT_EQ(::setresgid(0, 0, 0), 0);
+        return got;
+    };
+    std::string why, dir;
+    bool busy = true;
+    EXPECT_TRUE(asUser(&why, &dir, &busy)) << why;
+    EXPECT_EQ(dir, own);
+    struct stat st;
+    ASSERT_EQ(::lstat(own.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, uid);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(::lstat((own + "/brevant-c0.lock").c_str(), &st), 0);
+
+    // Planted by someone else, writable by all.
+    std::filesystem::remove_all(own);
+    ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(own.c_str(), 0777), 0);
+    EXPECT_FALSE(asUser(&why, &dir, &busy));
+    EXPECT_FALSE(busy);
+    EXPECT_NE(why.find(std::string(HostLock::systemDirectory())), std::string::npos) << why;
+    EXPECT_NE(why.find("; the lock directory " + own + " is not a directory of this user"), std::string::npos) << why;
+    std::filesystem::remove_all(own);
     ::setenv("BREVANT_LOCK_DIR", dir_.path().c_str(), 1);
 }
 

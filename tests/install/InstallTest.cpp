@@ -225,7 +225,7 @@ std::string packageFiles(const std::string& package) {
 }
 
 // One package per component, with the version the program reports,
-// holding the files the README names.
+// holding the files the README names, made reproducibly.
 TEST(Install, DebianPackages) {
     const std::string version = reportedVersion();
     ASSERT_FALSE(version.empty());
@@ -286,6 +286,16 @@ TEST(Install, DebianPackages) {
     std::sort(expected.begin(), expected.end());
     std::sort(debs.begin(), debs.end());
     EXPECT_EQ(debs, expected);
+
+    // Packaged again after a rebuild left a newer file time, the packages
+    // are the same bytes: every time in them is the last commit's.
+    fs::last_write_time(lt::binaryDir() + "/brevant", fs::file_time_type::clock::now());
+    lt::TempDir again(lt::privateRoot());
+    tool(BREVANT_CPACK_COMMAND,
+         {"--config", std::string(BREVANT_BUILD_DIR) + "/CPackConfig.cmake", "-G", "DEB", "-B", again.path()},
+         again.path());
+    for (const std::string& deb : expected)
+        EXPECT_TRUE(clitest::readText(out.file(deb)) == clitest::readText(again.file(deb))) << deb << " differs";
 }
 
 // Runs of blanks, tabs and line ends as one blank, and the Windows-1252
@@ -349,6 +359,30 @@ TEST(Install, ManualPageShowsTheHelpOfEveryCommandWord) {
     const std::string general = cli.run({"-h"}).out;
     const std::size_t from = general.find('\n', general.find(banner));
     EXPECT_NE(shown.find(collapsed(general.substr(from, general.rfind("\nExit Code:") - from))), std::string::npos);
+}
+
+// Every entry of the manual page is headed by a word `brevant -h` takes,
+// and shows what it prints for that word.
+TEST(Install, ManualPageHeadingsAreWordsTheHelpTakes) {
+    std::istringstream page(clitest::readText(std::string(BREVANT_BUILD_DIR) + "/doc/brevant.8"));
+    std::vector<std::string> headings;
+    for (std::string line; std::getline(page, line);) {
+        if (line.compare(0, 4, ".SS ") != 0) continue;
+        std::string word;
+        for (std::size_t i = 4; i < line.size(); ++i)
+            if (line.compare(i, 2, "\\-") != 0) word += line[i];  // "\\-" loses its backslash
+        headings.push_back(word);
+    }
+    ASSERT_GT(headings.size(), 100u);
+    for (const std::string& word : headings) {
+        SCOPED_TRACE(word);
+        clitest::CliRun cli;
+        const clitest::Result r = cli.run({"-h", word});
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(r.out.find("Invalid input"), std::string::npos) << r.out;
+    }
+    for (const char* internal : {"PDMakeSystem", "CfgSscdAdd", "PDSecureErase", "QTOH_AddVd"})
+        EXPECT_EQ(std::find(headings.begin(), headings.end(), internal), headings.end()) << internal;
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // directory against copies of the example machines (sim/machines/), and
 // what the README shows after it is compared with what the run printed.
 //
-// The lines shown are the output shortened: blanks at either end of a line
-// and blank lines do not count, "..." stands for any number of lines left
+// The lines shown are the output shortened: blanks at the end of a line and
+// blank lines do not count (blanks at the start do, past the four that
+// indent the README's block), "..." stands for any number of lines left
 // out, and lines shown one after another follow one another in the output.
 // A command shown without "..." before its first line starts its output
 // with it; the last line shown, "Exit Code: 0xNN", is the last line
@@ -13,9 +14,13 @@
 // code: copy the lines the README should show from it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CliHarness.h"
 #include "TextFile.h"
@@ -28,10 +33,10 @@ struct Step {
     std::vector<std::string> shown;
 };
 
+// A line without the blanks at its end (its leading blanks are part of it).
 std::string trimmed(const std::string& s) {
-    const std::size_t from = s.find_first_not_of(" \t\r");
-    if (from == std::string::npos) return "";
-    return s.substr(from, s.find_last_not_of(" \t\r") - from + 1);
+    const std::size_t end = s.find_last_not_of(" \t\r");
+    return end == std::string::npos ? "" : s.substr(0, end + 1);
 }
 
 // The steps of the README's first-hour section, in order.
@@ -52,7 +57,7 @@ std::vector<Step> tourSteps() {
             steps.push_back(Step{number, line.substr(6), {}});
             inStep = true;
         } else if (inStep && line.compare(0, 4, "    ") == 0) {
-            if (!trimmed(line).empty()) steps.back().shown.push_back(trimmed(line));
+            if (!trimmed(line).empty()) steps.back().shown.push_back(trimmed(line.substr(4)));
         } else if (!trimmed(line).empty()) {
             inStep = false;
         }
@@ -102,10 +107,65 @@ int exitCodeShown(const std::vector<std::string>& shown) {
     return static_cast<int>(std::stoul(shown.back().substr(11), nullptr, 16));
 }
 
-TEST(FirstHour, EveryReadmeLineRunsAsShown) {
+// Who runs the tour: the test's own user, or a user who is not the
+// administrator, with no setting of the lock's place (as a new user would).
+class TourUser {
+public:
+    // The test's own user, with the lock beside the machine.
+    TourUser() = default;
+    // A user who is not the administrator: this one when the test does not
+    // run as root, else uid/gid `uid` through setpriv.
+    static TourUser notRoot(uid_t uid) {
+        TourUser u;
+        u.asUser_ = true;
+        u.uid_ = ::geteuid() == 0 ? uid : ::geteuid();
+        return u;
+    }
+    bool switches() const { return asUser_ && ::geteuid() == 0; }
+
+    // The run's files belong to the user who runs the tour.
+    void own(const clitest::CliRun& run) const {
+        if (!switches()) return;
+        for (const char* name : {"", "/state.json"}) {
+            const std::string path = run.dir() + name;
+            if (::access(path.c_str(), F_OK) != 0) continue;
+            EXPECT_EQ(::chown(path.c_str(), uid_, uid_), 0) << path;
+        }
+    }
+
+    int start(clitest::CliRun& run, const std::string& program, const std::vector<std::string>& args,
+              const std::string& out, const std::string& err) const {
+        return clitest::CliRun::waitExit(run.startProgram(kEnv, wrapped(program, args), out, err));
+    }
+
+    clitest::Result run(clitest::CliRun& run, const std::vector<std::string>& args) const {
+        if (!asUser_) return run.run(args);
+        return run.runProgram(kEnv, wrapped(clitest::CliRun::binaryDir() + "/brevant", args));
+    }
+
+private:
+    static constexpr const char* kEnv = "/usr/bin/env";
+    std::vector<std::string> wrapped(const std::string& program, const std::vector<std::string>& args) const {
+        std::vector<std::string> all;
+        if (asUser_) all = {"-u", "BREVANT_LOCK_DIR"};
+        if (switches()) {
+            const std::string id = std::to_string(uid_);
+            all.insert(all.end(), {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"});
+        }
+        all.push_back(program);
+        all.insert(all.end(), args.begin(), args.end());
+        return all;
+    }
+
+    bool asUser_ = false;
+    uid_t uid_ = 0;
+};
+
+void runTour(const TourUser& user) {
     const std::vector<Step> steps = tourSteps();
     ASSERT_GE(steps.size(), 50u) << "the README's first-hour section";
     clitest::CliRun run;
+    user.own(run);
     bool machine = false;
     for (const Step& s : steps) {
         SCOPED_TRACE("README.md:" + std::to_string(s.line) + ": $ " + s.command);
@@ -119,6 +179,7 @@ TEST(FirstHour, EveryReadmeLineRunsAsShown) {
             const std::size_t name = from.rfind("/machines/");
             ASSERT_NE(name, std::string::npos) << "a copy of an example machine";
             run.writeState(clitest::readText(std::string(BREVANT_SOURCE_DIR) + "/sim" + from.substr(name)));
+            user.own(run);
             machine = true;
             EXPECT_TRUE(s.shown.empty());
             continue;
@@ -129,15 +190,15 @@ TEST(FirstHour, EveryReadmeLineRunsAsShown) {
         }
         ASSERT_TRUE(machine) << "a machine is copied first";
         if (words[0] == "tarnsim-fwimage") {
-            const pid_t pid = run.startProgram(clitest::CliRun::binaryDir() + "/tarnsim-fwimage",
-                                               std::vector<std::string>(words.begin() + 1, words.end()),
-                                               run.path("maker.out"), run.path("maker.err"));
-            EXPECT_EQ(clitest::CliRun::waitExit(pid), 0) << run.readFile("maker.err");
+            const int status = user.start(run, clitest::CliRun::binaryDir() + "/tarnsim-fwimage",
+                                          std::vector<std::string>(words.begin() + 1, words.end()),
+                                          run.path("maker.out"), run.path("maker.err"));
+            EXPECT_EQ(status, 0) << run.readFile("maker.err");
             EXPECT_TRUE(s.shown.empty());
             continue;
         }
         ASSERT_EQ(words[0], "brevant") << "the tour runs brevant, tarnsim-fwimage, cp and export only";
-        const clitest::Result r = run.run(std::vector<std::string>(words.begin() + 1, words.end()));
+        const clitest::Result r = user.run(run, std::vector<std::string>(words.begin() + 1, words.end()));
         EXPECT_EQ(r.exitCode, exitCodeShown(s.shown)) << "the exit code the README shows";
         EXPECT_TRUE(shows(s.shown, r.out))
             << "the README shows lines this run did not print; it printed (exit code " << r.exitCode << "):\n"
@@ -146,9 +207,28 @@ TEST(FirstHour, EveryReadmeLineRunsAsShown) {
     }
 }
 
+TEST(FirstHour, EveryReadmeLineRunsAsShown) { runTour(TourUser()); }
+
+// A user who is not root runs the same tour without naming a place for the
+// controller's lock: the lock goes to a directory of that user's own.
+TEST(FirstHour, AUserWhoIsNotRootRunsTheTourWithNoSetting) {
+    if (::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "no setpriv to run as another user";
+    const uid_t uid = 65533;
+    const TourUser user = TourUser::notRoot(uid);
+    const std::string locks = "/tmp/brevant-" + std::to_string(::geteuid() == 0 ? uid : ::geteuid());
+    const bool hadLocks = ::access(locks.c_str(), F_OK) == 0;
+    runTour(user);
+    struct stat st;
+    ASSERT_EQ(::lstat(locks.c_str(), &st), 0) << "the user's own lock directory";
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    if (!hadLocks && ::geteuid() == 0) std::filesystem::remove_all(locks);
+}
+
 // The comparison itself, on a small output.
 TEST(FirstHour, ShortenedOutputsMatchAsDescribed) {
-    const std::string out = "\r      \nA\n\nB\nC\n\nExit Code: 0x00\n";
+    const std::string out = "\r      \nA\n\nB\nC  \n\nExit Code: 0x00\n";
     EXPECT_TRUE(shows({"A", "B", "C", "Exit Code: 0x00"}, out));
     EXPECT_TRUE(shows({"A", "...", "Exit Code: 0x00"}, out));
     EXPECT_TRUE(shows({"...", "C", "Exit Code: 0x00"}, out));
@@ -158,6 +238,8 @@ TEST(FirstHour, ShortenedOutputsMatchAsDescribed) {
     EXPECT_TRUE(shows({"A", "..."}, "A\nX\n"));
     EXPECT_FALSE(shows({"...", "B"}, out)) << "the output goes on after B";
     EXPECT_FALSE(shows({"...", "D", "..."}, out));
+    EXPECT_TRUE(shows({"  A", "..."}, "  A\nX\n"));
+    EXPECT_FALSE(shows({"A", "..."}, "  A\nX\n")) << "leading blanks count";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +63,29 @@ TEST(ExampleMachines, EveryMachineLoadsAndShowsItself) {
     }
 }
 
+// The running clock was set at the host time it shows: a fresh copy's
+// controller date is the host's (UTC) date, not one ahead or behind.
+std::string hostDate(std::time_t t) {
+    std::tm tm{};
+    ::gmtime_r(&t, &tm);
+    char text[16];
+    std::strftime(text, sizeof text, "%m/%d/%Y", &tm);
+    return text;
+}
+
+TEST(ExampleMachines, TheRunningClockShowsTheHostsDate) {
+    clitest::CliRun run;
+    run.writeState(clitest::readText(std::string(BREVANT_MACHINES_DIR) + "/running-clock.json"));
+    const std::time_t before = std::time(nullptr);
+    const clitest::Result r = run.run({"-AdpGetTime", "-a0"});
+    const std::time_t after = std::time(nullptr);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::size_t at = r.out.find("    Date: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::string date = r.out.substr(at + 10, 10);
+    EXPECT_TRUE(date == hostDate(before) || date == hostDate(after)) << date << " on " << hostDate(before);
+}
+
 // tarnsim-fwimage makes each kind of image; the simulated controller and
 // drive take them, and the next run shows the new versions.
 int makeImage(clitest::CliRun& run, const std::vector<std::string>& args) {
@@ -93,6 +117,51 @@ TEST(FirmwareImages, TheSimulatedControllerAndDriveTakeThem) {
     EXPECT_EQ(makeImage(run, {"-t", "2", "-v", "1.10", "-o", "bad.rom"}), 2);
     EXPECT_EQ(makeImage(run, {"-v", "3.150.00-2300", "-o", "bad.rom"}), 2);
     EXPECT_FALSE(run.fileExists("bad.rom"));
+}
+
+// -h and --help print the usage on standard output; a wrong line says what
+// was wrong, then the usage, on standard error, and ends with 2 without a
+// file; a version no controller, module or drive would take is refused.
+TEST(FirmwareImages, TheMakerSaysWhatIsWrong) {
+    clitest::CliRun run;
+    for (const char* help : {"-h", "--help"}) {
+        SCOPED_TRACE(help);
+        EXPECT_EQ(makeImage(run, {help}), 0);
+        const std::string usage = run.readFile("maker.out");
+        EXPECT_EQ(usage.compare(0, 22, "usage: tarnsim-fwimage"), 0) << usage;
+        EXPECT_NE(usage.find("tarnsim-fwimage -t drive -v REVISION -o FILE"), std::string::npos) << usage;
+        EXPECT_EQ(run.readFile("maker.err"), "");
+    }
+    const std::string usage = run.readFile("maker.out");
+    struct Row {
+        std::vector<std::string> args;
+        std::string what;
+    };
+    const Row rows[] = {
+        {{"-x", "1"}, "unknown option -x"},
+        {{"-p", "12.5.0-0007", "-v"}, "-v needs a value"},
+        {{"-t", "2", "-v", "1.10", "-o", "bad.rom"},
+         "-t 2: the type is 0 (controller firmware, the default), 1 (cache-backup module) or drive"},
+        {{"-p", "12.5.0-0007", "-o", "bad.rom"}, "no version (-v VERSION)"},
+        {{"-p", "12.5.0-0007", "-v", "3.150.00-2300"}, "no output file (-o FILE)"},
+        {{"-v", "3.150.00-2300", "-o", "bad.rom"}, "controller firmware needs its package version (-p PACKAGE)"},
+        {{"-t", "1", "-p", "1", "-v", "1.10", "-o", "bad.rom"}, "-p is for controller firmware only"},
+        {{"-p", "12.5.0-0007", "-v", "new", "-o", "bad.rom"},
+         "-v new is not numbers separated by '.' or '-' (such as 3.150.00-2300)"},
+        {{"-p", "12.5.0-0007", "-v", "3.70000", "-o", "bad.rom"}, "-v 3.70000 has a number above 65535"},
+        {{"-p", "0.0.0-0000", "-v", "3.150.00-2300", "-o", "bad.rom"},
+         "-p 0.0.0-0000 is 0, older than any firmware a controller runs"},
+        {{"-t", "1", "-v", "1.10.100.1", "-o", "bad.rom"}, "-v 1.10.100.1 is longer than 8 characters"},
+        {{"-t", "drive", "-v", "TA05X", "-o", "bad.rom"},
+         "-v TA05X: a drive revision is 1 to 4 letters, digits or signs (such as TA05)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(makeImage(run, row.args), 2);
+        EXPECT_EQ(run.readFile("maker.err"), "tarnsim-fwimage: " + row.what + "\n" + usage);
+        EXPECT_EQ(run.readFile("maker.out"), "");
+        EXPECT_FALSE(run.fileExists("bad.rom"));
+    }
 }
 
 }  // namespace
