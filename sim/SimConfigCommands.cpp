@@ -6,6 +6,7 @@
 #include "FwCommands.h"
 #include "SimConfigRules.h"
 #include "SimDcmdTable.h"
+#include "SimLdDelete.h"
 #include "SimPreservedCache.h"
 #include "SimSpareRecord.h"
 #include "_CV_CONFIG_DATA.h"
@@ -31,14 +32,16 @@ std::uint32_t spareServes(const SimController& c, const _CV_CTRL_INFO& info, con
 }  // namespace
 
 // The spare a spare record asks for on controller `c`: the drive must be
-// unconfigured good, idle and not yet used (with `checkSeq`, its sequence
+// unconfigured good, idle, not yet used and not reserved (prepared for
+// removal, or being added by a reconstruction) (with `checkSeq`, its sequence
 // number current); a dedicated spare names 1 to 16 existing arrays and
 // serves each of them. The status says why not.
 std::uint32_t spareFromRecord(const SimController& c, const _CV_SPARE& r, bool checkSeq, SimSpare& out) {
     const SimDrive* d = c.findDrive(r.ref.deviceId);
     if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
     if (checkSeq && d->seqNum != r.ref.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
-    if (d->fwState != kPdUnconfiguredGood || c.driveInArray(d->deviceId) || c.findSpare(d->deviceId))
+    if (d->fwState != kPdUnconfiguredGood || c.driveInArray(d->deviceId) || c.findSpare(d->deviceId) ||
+        simDriveReserved(c, *d))
         return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
     if (simDriveBusy(*d)) return TDX_STAT_PD_CLEAR_IN_PROGRESS;
     const _CV_CTRL_INFO info = simCtrlInfo(c);
@@ -82,6 +85,9 @@ std::uint32_t configClear(SimDcmdCall& c) {
                                     [](const SimLogicalDrive& l) { return l.sscd; });
     if ((caches || !simPreservedCacheIds(c.ctrl).empty()) && !force) return TDX_STAT_LD_SSCD_CACHE_PRESENT;
     simDropPreservedCache(c.ctrl);
+    // What ran on the logical drives is logged as aborted before they go,
+    // as the drives' rebuilds are.
+    for (SimLogicalDrive& l : c.ctrl.logicalDrives) simAbortLdOperations(c.ctrl, l);
     c.ctrl.cachedLds.clear();
     for (const auto& a : c.ctrl.arrays)
         for (auto id : a.drives) c.ctrl.makeUnconfigured(id);

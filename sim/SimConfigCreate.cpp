@@ -114,7 +114,7 @@ std::uint32_t addArray(const SimController& now, SimController& next, const _CV_
         if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
         if (d->seqNum != a.pd[m].ref.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
         if (d->fwState != kPdUnconfiguredGood || d->foreign || next.driveInArray(d->deviceId) ||
-            next.findSpare(d->deviceId) ||
+            next.findSpare(d->deviceId) || simDriveReserved(next, *d) ||
             std::find(newDrives.begin(), newDrives.end(), d->deviceId) != newDrives.end())
             return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
         if (simDriveBusy(*d)) return TDX_STAT_PD_CLEAR_IN_PROGRESS;

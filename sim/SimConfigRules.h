@@ -44,6 +44,20 @@ bool simMayMixAll(const SimController& c, const _CV_CTRL_INFO& info, const std::
 // which then joins no array and becomes no spare.
 bool simDriveBusy(const SimDrive& d);
 
+// Whether the drive is held for something else, so that it joins no array
+// and becomes no spare: it is prepared for removal, or a running
+// reconstruction adds it to its logical drive (reserved from the start,
+// though it joins the array only when the reconstruction completes).
+bool simDriveReserved(const SimController& c, const SimDrive& d);
+
+// Whether the array still has its data: no logical drive on it is offline
+// (each within its level's fault tolerance; a RAID 0 tolerates none). Only
+// then is a row of it rebuilt, by a hot spare or by the host.
+bool simArrayHasData(const SimController& c, std::uint16_t arrayRef);
+
+// The array that holds the drive; null when none does.
+const SimArray* simArrayOfDrive(const SimController& c, std::uint16_t deviceId);
+
 }  // namespace tarnsim
 
 #endif

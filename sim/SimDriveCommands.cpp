@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "FwCommands.h"
+#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
 #include "SimEventLog.h"
 
@@ -52,6 +53,7 @@ void leaveArray(SimController& c, SimDrive& d) {
     if (SimArray* a = arrayOf(c, d.deviceId, row)) {
         a->drives[row] = 0xFFFF;
         d.missing = true;
+        d.revertsToSpare = 0;
     }
 }
 
@@ -62,40 +64,77 @@ unsigned unconfiguredGoodCount(const SimController& c) {
     return n;
 }
 
+// Whether the spare may take a row of the array: of the replaced member's
+// media and block size, at least the array's member size, and of a kind
+// the controller's mixing bits let share a logical drive with the members
+// that stay (a spare that does not fit is passed over).
+bool spareFits(const SimController& c, const _CV_CTRL_INFO& info, const SimDrive& spare, const SimDrive& replaced,
+               const SimArray& a) {
+    if (spare.fwState != kPdHotSpare || spare.media != replaced.media || spare.blockSize != replaced.blockSize ||
+        spare.coerced() < c.arraySize(a))
+        return false;
+    for (std::uint16_t id : a.drives) {
+        const SimDrive* m = c.findDrive(id);
+        if (m && m != &replaced && !simMayMix(info, spare, *m)) return false;
+    }
+    return true;
+}
+
 // A member that goes offline or fails is replaced at once by a hot spare
-// that can take its row, unless the controller's auto rebuild is off: a
-// spare dedicated to the array, else a global one, of the member's media
-// and block size and at least the array's member size. The spare takes
-// the row and rebuilds it; the replaced drive leaves the array as
-// unconfigured bad.
+// that can take its row, unless the controller's auto rebuild is off or
+// the array lost its data (a logical drive on it is offline: a RAID 0, or
+// more members down than its level tolerates), which no rebuild brings
+// back: a spare dedicated to the array, else a global one, that fits the
+// row. The spare takes the row and rebuilds it (a revertible one keeps
+// what spare it was, `revertsToSpare`); the replaced drive leaves the
+// array as unconfigured bad.
 void takeOverBySpare(SimController& c, SimDrive& d) {
     if (c.property("disableAutoRebuild") != 0) return;
     std::size_t row = 0;
     SimArray* a = arrayOf(c, d.deviceId, row);
-    if (!a) return;
+    if (!a || !simArrayHasData(c, a->ref)) return;
+    const _CV_CTRL_INFO info = simCtrlInfo(c);
     const SimSpare* chosen = nullptr;
     for (int dedicated = 1; dedicated >= 0 && !chosen; --dedicated) {
         for (const SimSpare& s : c.spares) {
             const bool forArray = std::find(s.arrays.begin(), s.arrays.end(), a->ref) != s.arrays.end();
             if (dedicated ? !forArray : !s.arrays.empty()) continue;
             const SimDrive* sd = c.findDrive(s.deviceId);
-            if (!sd || sd->fwState != kPdHotSpare || sd->media != d.media || sd->blockSize != d.blockSize ||
-                sd->coerced() < c.arraySize(*a))
-                continue;
+            if (!sd || !spareFits(c, info, *sd, d, *a)) continue;
             chosen = &s;
             break;
         }
     }
     if (!chosen) return;
     const std::uint16_t spareId = chosen->deviceId;
+    const std::uint8_t reverts = !chosen->revertible ? 0 : chosen->arrays.empty() ? 1 : 2;
     c.spares.erase(c.spares.begin() + (chosen - c.spares.data()));
     SimDrive* sd = c.findDrive(spareId);
     a->drives[row] = spareId;
     sd->fwState = kPdRebuild;
     sd->operations["rbld"] = 0;
     sd->operationSecs.erase("rbld");
+    sd->revertsToSpare = reverts;
     changed(c, *sd);
     d.fwState = kPdUnconfiguredBad;
+    d.revertsToSpare = 0;
+}
+
+// An array that lost its data (a member down past its level's fault
+// tolerance) ends the rebuilds of its other rows, which have nothing left
+// to rebuild from: those drives go back offline, as an aborted rebuild
+// leaves them.
+void endRebuildsWithoutData(SimController& c, const SimArray* a) {
+    if (!a || simArrayHasData(c, a->ref)) return;
+    for (std::uint16_t id : a->drives) {
+        SimDrive* m = c.findDrive(id);
+        if (!m || m->fwState != kPdRebuild) continue;
+        m->operations.erase("rbld");
+        m->operationSecs.erase("rbld");
+        m->paused.erase(std::remove(m->paused.begin(), m->paused.end(), std::string("rbld")), m->paused.end());
+        m->fwState = kPdOffline;
+        changed(c, *m);
+    }
 }
 
 // The transitions the firmware allows: wrong states answer 50, a state code
@@ -109,7 +148,9 @@ std::uint32_t pdSetState(SimDcmdCall& c) {
     const std::uint32_t target = c.word(1);
     const bool member = c.ctrl.driveInArray(id);
     const bool spare = c.ctrl.findSpare(id) != nullptr;
-    const bool free = !member && !spare && !d->preparedForRemoval;
+    // A drive is free for the unconfigured states and JBOD when nothing
+    // uses it, holds it or runs on it (a clear, an erase).
+    const bool free = !member && !spare && !simDriveReserved(c.ctrl, *d) && !simDriveBusy(*d);
     const bool down = d->fwState == kPdOffline || d->fwState == kPdFailed;
     bool allowed = false;
     switch (target) {
@@ -147,6 +188,7 @@ std::uint32_t pdSetState(SimDcmdCall& c) {
     if (target == kPdOffline || target == kPdFailed) {
         // The log tells the drive went down before a spare replaced it.
         simLogChanges(c.ctrl);
+        endRebuildsWithoutData(c.ctrl, simArrayOfDrive(c.ctrl, id));
         takeOverBySpare(c.ctrl, *d);
     }
     return c.done();
@@ -162,15 +204,17 @@ std::uint32_t markMissing(SimDcmdCall& c) {
         return TDX_STAT_WRONG_STATE;
     d->operations.erase("rbld");
     d->operationSecs.erase("rbld");
+    const SimArray* a = simArrayOfDrive(c.ctrl, d->deviceId);
     leaveArray(c.ctrl, *d);
     d->fwState = kPdUnconfiguredGood;
     changed(c.ctrl, *d);
+    endRebuildsWithoutData(c.ctrl, a);
     return c.done();
 }
 
 // Mailbox: the drive's reference, then the array reference (low half of
 // word 1) and the row (bits 16-23). The drive fills the missing row and
-// the rebuild onto it starts.
+// the rebuild onto it starts, where the array still has its data.
 std::uint32_t replaceMissing(SimDcmdCall& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = c.driveByRef(d)) return st;
@@ -190,21 +234,25 @@ std::uint32_t replaceMissing(SimDcmdCall& c) {
         if (m && m->blockSize != d->blockSize) return TDX_STAT_PD_TYPE_WRONG;
     }
     if (d->coerced() < c.ctrl.arraySize(*a)) return TDX_STAT_DRIVE_TOO_SMALL;
+    // An array that lost its data has nothing to rebuild the row from: the
+    // drive fills it offline.
+    const bool rebuilds = simArrayHasData(c.ctrl, a->ref);
     a->drives[row] = d->deviceId;
     d->missing = false;
-    d->fwState = kPdRebuild;
-    d->operations["rbld"] = 0;
+    d->fwState = rebuilds ? kPdRebuild : kPdOffline;
+    if (rebuilds) d->operations["rbld"] = 0;
     d->operationSecs.erase("rbld");
     changed(c.ctrl, *d);
     return c.done();
 }
 
-// Only an unconfigured-good drive that no spare or array uses is prepared:
+// Only an unconfigured-good drive that no spare, array or reconstruction
+// uses is prepared:
 // it spins down until the host takes the preparation back.
 std::uint32_t prepareRemoval(SimDcmdCall& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = c.driveByRef(d)) return st;
-    if (d->fwState != kPdUnconfiguredGood || d->preparedForRemoval || c.ctrl.driveInArray(d->deviceId) ||
+    if (d->fwState != kPdUnconfiguredGood || simDriveReserved(c.ctrl, *d) || c.ctrl.driveInArray(d->deviceId) ||
         c.ctrl.findSpare(d->deviceId))
         return TDX_STAT_WRONG_STATE;
     d->preparedForRemoval = true;

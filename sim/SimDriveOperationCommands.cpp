@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FwCommands.h"
+#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
 #include "SimOperationClock.h"
 #include "SimPatrolRead.h"
@@ -94,12 +95,15 @@ std::uint32_t pdProgress(SimDcmdCall& c) {
     return c.answer(b);
 }
 
-// A rebuild runs on an offline or failed member of an array.
+// A rebuild runs on an offline or failed member of an array that still
+// has its data: a member of an offline logical drive (a RAID 0, or more
+// members down than the level tolerates) answers status 51.
 std::uint32_t rebuildStart(SimDcmdCall& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = c.driveByRef(d)) return st;
-    if (!c.ctrl.driveInArray(d->deviceId) || (d->fwState != kPdOffline && d->fwState != kPdFailed))
-        return TDX_STAT_WRONG_STATE;
+    const SimArray* a = simArrayOfDrive(c.ctrl, d->deviceId);
+    if (!a || (d->fwState != kPdOffline && d->fwState != kPdFailed)) return TDX_STAT_WRONG_STATE;
+    if (!simArrayHasData(c.ctrl, a->ref)) return TDX_STAT_LD_OFFLINE;
     d->fwState = kPdRebuild;
     startOperation(*d, "rbld");
     return c.done();
@@ -172,29 +176,43 @@ std::uint32_t copyBackSuspendResume(SimDcmdCall& c) {
 
 // A completed copyback swaps the roles: the destination takes the source's
 // place in its arrays and comes online, the source becomes unconfigured
-// good (a new sequence number).
+// good (a new sequence number), or, when it took its row as a revertible
+// hot spare, that hot spare again: global, or dedicated to the array.
 void copyBackDone(SimController& c, SimDrive& d) {
     const std::uint16_t source = d.copyBackSource;
     d.copyBackSource = 0xFFFF;
     if (d.fwState != kPdCopyback) return;
     SimDrive* s = c.findDrive(source);
-    if (s == nullptr || !c.driveInArray(source)) {
+    const SimArray* held = simArrayOfDrive(c, source);
+    if (s == nullptr || held == nullptr) {
         d.fwState = kPdUnconfiguredGood;
         return;
     }
+    const std::uint16_t arrayRef = held->ref;
+    const std::uint8_t reverts = s->revertsToSpare;
     for (SimArray& a : c.arrays) {
         std::replace(a.drives.begin(), a.drives.end(), source, d.deviceId);
     }
     d.fwState = kPdOnline;
+    d.revertsToSpare = 0;
     ++d.seqNum;
     c.makeUnconfigured(source);
+    if (reverts == 0) return;
+    SimSpare spare;
+    spare.deviceId = source;
+    spare.revertible = true;
+    if (reverts == 2) spare.arrays.push_back(arrayRef);
+    c.spares.push_back(spare);
+    s->fwState = kPdHotSpare;
 }
 
-// A clear runs on an unconfigured good drive that is no spare.
+// A clear runs on an unconfigured good drive that is no spare, is not
+// reserved (SimConfigRules.h) and runs nothing else (a clear, an erase).
 std::uint32_t clearStart(SimDcmdCall& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = c.driveByRef(d)) return st;
-    if (d->fwState != kPdUnconfiguredGood || c.ctrl.findSpare(d->deviceId) || d->operations.count("clear"))
+    if (d->fwState != kPdUnconfiguredGood || c.ctrl.findSpare(d->deviceId) || simDriveReserved(c.ctrl, *d) ||
+        simDriveBusy(*d))
         return TDX_STAT_WRONG_STATE;
     startOperation(*d, "clear");
     return c.done();

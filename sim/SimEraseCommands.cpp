@@ -31,6 +31,7 @@
 #include <string>
 
 #include "FwCommands.h"
+#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
 #include "SimLdDelete.h"
 #include "SimLdFeatures.h"
@@ -66,7 +67,7 @@ std::uint32_t stopErase(SimDcmdCall& c, std::map<std::string, std::uint16_t>& op
 // Why a drive's erase cannot start (0 when it can).
 std::uint32_t driveRefusal(const SimController& c, const SimDrive& d) {
     if ((d.security & _CV_PD_INFO::kFdeCapable) != 0) return TDX_STAT_INVALID_PARAMETER;
-    if (d.fwState != kPdUnconfiguredGood || d.preparedForRemoval || c.driveInArray(d.deviceId) ||
+    if (d.fwState != kPdUnconfiguredGood || simDriveReserved(c, d) || c.driveInArray(d.deviceId) ||
         c.findSpare(d.deviceId) != nullptr || !d.operations.empty())
         return TDX_STAT_WRONG_STATE;
     return TDX_STAT_OK;

@@ -16,6 +16,10 @@ namespace tarnsim {
 // preserved cache stays, as a missing drive's. Nothing when there is none.
 void simDeleteLd(SimController& ctrl, std::uint8_t targetId);
 
+// The operations running on the logical drive stop, and the log says they
+// were aborted, before the drive goes (a delete, a configuration clear).
+void simAbortLdOperations(SimController& ctrl, SimLogicalDrive& l);
+
 }  // namespace tarnsim
 
 #endif

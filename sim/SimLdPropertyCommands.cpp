@@ -1,7 +1,9 @@
 // The logical drives' property commands: the properties record read and
 // written whole, the consistency state, protection information turned off
 // and a blocked access lifted.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "FwCommands.h"
 #include "SimBattery.h"
@@ -82,6 +84,13 @@ std::uint32_t ldPropertiesWrite(SimDcmdCall& c) {
     l->accessPolicy = p.accessPolicy;
     l->diskCachePolicy = p.diskCachePolicy;
     l->noBgi = p.noBGI;
+    // Background initialisation turned off stops the one that runs (or
+    // waits): logged as aborted.
+    if (l->noBgi != 0 && l->operations.count("bgi")) {
+        l->operations.erase("bgi");
+        l->operationSecs.erase("bgi");
+        l->paused.erase(std::remove(l->paused.begin(), l->paused.end(), std::string("bgi")), l->paused.end());
+    }
     l->autoSnapshot = (p.flags & _CV_LD_PROPERTIES::kAutoSnapshot) != 0;
     // A new default power-saving policy is run with at once.
     l->currentPSPolicy = p.defaultPSPolicy != l->defaultPSPolicy ? p.defaultPSPolicy : p.currentPSPolicy;

@@ -10,6 +10,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimLdDelete.h"
 #include "SimPreservedCache.h"
 #include "_CV_LD_TARGETID_LIST.h"
@@ -53,16 +54,30 @@ std::uint32_t sscdListWrite(SimDcmdCall& c) {
 }
 
 // Mailbox byte 4: 1 discards what an SSD cache still holds, 0 keeps it.
-// The logical drive's preserved cache stays, as a missing drive's.
+// The logical drive's preserved cache stays, as a missing drive's. A
+// reconstruction, which has the data half restriped, refuses the delete
+// (29); a check, an initialisation or an erase running on the logical
+// drive is stopped and logged as aborted before it is deleted.
 std::uint32_t ldDelete(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
     if (c.req.mbox[4] > 1) return TDX_STAT_INVALID_PARAMETER;
-    simDeleteLd(c.ctrl, l->targetId);
+    if (l->operations.count("recon")) return TDX_STAT_LD_RECON_IN_PROGRESS;
+    const std::uint8_t target = l->targetId;
+    simAbortLdOperations(c.ctrl, *l);
+    simDeleteLd(c.ctrl, target);
     return c.done();
 }
 
 }  // namespace
+
+void simAbortLdOperations(SimController& ctrl, SimLogicalDrive& l) {
+    if (l.operations.empty()) return;
+    l.operations.clear();
+    l.operationSecs.clear();
+    l.paused.clear();
+    simLogChanges(ctrl);
+}
 
 void simDeleteLd(SimController& ctrl, std::uint8_t target) {
     SimLogicalDrive* l = ctrl.findLd(target);

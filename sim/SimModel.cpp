@@ -99,6 +99,7 @@ void SimController::makeUnconfigured(std::uint16_t deviceId) {
             d->paused.erase(std::remove(d->paused.begin(), d->paused.end(), op), d->paused.end());
         }
         d->copyBackSource = 0xFFFF;
+        d->revertsToSpare = 0;
     }
 }
 

@@ -159,6 +159,10 @@ struct SimDrive {
     // Taken out of its array (marked missing, or made good while offline):
     // its row stays missing until a drive replaces it.
     bool missing = false;
+    // A revertible hot spare that took the row it holds: 1 a global one,
+    // 2 one dedicated to the array (0: none). A copyback that moves its
+    // data on to another drive makes it that spare again.
+    std::uint8_t revertsToSpare = 0;
 
     // Sizes in the drive's own blocks of `blockSize` bytes (512 when 0).
     std::uint64_t sectorBytes() const;

@@ -1,5 +1,7 @@
 #include "SimModelJson.h"
 
+#include <algorithm>
+
 #include "SimDefaultMachine.h"
 #include "SimFieldTable.h"
 #include "SimStateSection.h"
@@ -136,6 +138,7 @@ void driveFields(D& d, F&& f) {
     f("locating", d.locating, kUnlessZero);
     f("preparedForRemoval", d.preparedForRemoval, kUnlessZero);
     f("missing", d.missing, kUnlessZero);
+    f("revertsToSpare", d.revertsToSpare, kUnlessZero);
     f("sasAddr2", d.sasAddr2, kUnlessZero);
     f("brokenPaths", d.brokenPaths, kUnlessZero);
     f("linkSpeedOther", d.linkSpeedOther, kUnlessZero);
@@ -394,9 +397,16 @@ json ldTo(const SimLogicalDrive& l) {
     return jl;
 }
 
+const SimArray* memberOf(const SimController& c, std::uint16_t deviceId) {
+    for (const SimArray& a : c.arrays)
+        if (std::find(a.drives.begin(), a.drives.end(), deviceId) != a.drives.end()) return &a;
+    return nullptr;
+}
+
 // The records a firmware reports never contradict each other: ids are
-// unique and every reference names something that is there (65535 in an
-// array marks a missing drive). A file that breaks this is damaged.
+// unique, every reference names something that is there (65535 in an
+// array marks a missing drive) and a drive is in one place only: one row
+// of one array, or a spare. A file that breaks this is damaged.
 void checkReferences(const SimController& c, const std::string& path) {
     // "path.list[i]" and "path.list[i].field".
     auto at = [&](const char* list, std::size_t i, const std::string& field = std::string()) {
@@ -424,9 +434,20 @@ void checkReferences(const SimController& c, const std::string& path) {
             if (c.arrays[k].ref == a.ref)
                 Reader::fail(at("arrays", i, ".ref"), "repeats array " + std::to_string(a.ref));
         if (a.drives.empty()) Reader::fail(at("arrays", i, ".drives"), "holds no drive");
-        for (std::size_t m = 0; m < a.drives.size(); ++m)
-            if (a.drives[m] != 0xFFFF && !c.findDrive(a.drives[m]))
-                Reader::fail(at("arrays", i, item("drives", m)), "names no drive: " + std::to_string(a.drives[m]));
+        for (std::size_t m = 0; m < a.drives.size(); ++m) {
+            if (a.drives[m] == 0xFFFF) continue;
+            const std::string id = std::to_string(a.drives[m]);
+            if (!c.findDrive(a.drives[m])) Reader::fail(at("arrays", i, item("drives", m)), "names no drive: " + id);
+            // A drive is in one array, in one row.
+            for (std::size_t k = 0; k <= i; ++k) {
+                const std::vector<std::uint16_t>& other = c.arrays[k].drives;
+                const std::size_t rows = k == i ? m : other.size();
+                if (std::find(other.begin(), other.begin() + rows, a.drives[m]) != other.begin() + rows)
+                    Reader::fail(
+                        at("arrays", i, item("drives", m)),
+                        "names drive " + id + ", which array " + std::to_string(c.arrays[k].ref) + " holds already");
+            }
+        }
     }
     for (std::size_t i = 0; i < c.logicalDrives.size(); ++i) {
         const SimLogicalDrive& l = c.logicalDrives[i];
@@ -446,6 +467,9 @@ void checkReferences(const SimController& c, const std::string& path) {
         const SimSpare& sp = c.spares[i];
         if (!c.findDrive(sp.deviceId))
             Reader::fail(at("spares", i, ".deviceId"), "names no drive: " + std::to_string(sp.deviceId));
+        if (const SimArray* a = memberOf(c, sp.deviceId))
+            Reader::fail(at("spares", i, ".deviceId"), "names drive " + std::to_string(sp.deviceId) + ", which array " +
+                                                           std::to_string(a->ref) + " holds");
         for (std::size_t m = 0; m < sp.arrays.size(); ++m)
             if (!c.findArray(sp.arrays[m]))
                 Reader::fail(at("spares", i, item("arrays", m)), "names no array: " + std::to_string(sp.arrays[m]));

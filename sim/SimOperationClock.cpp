@@ -74,6 +74,17 @@ std::vector<Completed> moveOn(std::map<std::string, std::uint16_t>& ops, std::ma
     return done;
 }
 
+// The logical drives whose background initialisation waits for this
+// step: a running one on a logical drive that is not optimal when the step
+// begins. It stands as a suspended one does and goes on once the drive is
+// optimal again, so that it never completes on a degraded drive.
+std::vector<std::uint8_t> heldBackgroundInits(const SimController& c) {
+    std::vector<std::uint8_t> held;
+    for (const SimLogicalDrive& l : c.logicalDrives)
+        if (l.operations.count("bgi") && !isPaused(l.paused, "bgi") && c.ldState(l) != 3) held.push_back(l.targetId);
+    return held;
+}
+
 }  // namespace
 
 SimOperationClock::Completions::Completions(std::initializer_list<Completion> rows) {
@@ -125,6 +136,7 @@ bool SimOperationClock::moveOperations(SimController& c) {
         SimEventLog& log;
         ~TimeKept() { log.eventTime = 0; }
     } timeKept{log};
+    const std::vector<std::uint8_t> held = heldBackgroundInits(c);
     for (std::size_t i = 0; i < c.drives.size(); ++i) {
         SimDrive& d = c.drives[i];
         for (const Completed& op : moveOn(d.operations, d.operationSecs, d.paused, secs, c.operationDuration)) {
@@ -143,7 +155,12 @@ bool SimOperationClock::moveOperations(SimController& c) {
     for (std::uint8_t target : targets) {
         SimLogicalDrive* l = c.findLd(target);
         if (l == nullptr) continue;
-        for (const Completed& op : moveOn(l->operations, l->operationSecs, l->paused, secs, c.operationDuration)) {
+        const bool hold = std::find(held.begin(), held.end(), target) != held.end();
+        if (hold) l->paused.push_back("bgi");
+        const std::vector<Completed> completed =
+            moveOn(l->operations, l->operationSecs, l->paused, secs, c.operationDuration);
+        if (hold) l->paused.erase(std::find(l->paused.begin(), l->paused.end(), "bgi"));
+        for (const Completed& op : completed) {
             SimLogicalDrive* still = c.findLd(target);
             if (!still) continue;
             log.eventTime = from + op.after;

@@ -38,7 +38,8 @@ bool arrayShared(const SimController& c, const SimLogicalDrive& l, std::uint16_t
 
 // The request is checked as a whole before anything changes: the logical
 // drive is optimal with nothing running, the drives exist with current
-// sequence numbers, drives added are unconfigured good and in no array,
+// sequence numbers, drives added are unconfigured good, in no array, no
+// spare and not reserved (SimConfigRules.h),
 // drives removed (and the drives of a migration) are members, drives added
 // may mix with the members (SimConfigRules.h), and the new
 // level fits the drive count it leaves as the configuration add's rule
@@ -70,7 +71,8 @@ std::uint32_t reconStart(SimDcmdCall& c) {
         if (std::find(recon.drives.begin(), recon.drives.end(), d->deviceId) != recon.drives.end())
             return TDX_STAT_INVALID_PARAMETER;
         if (r.operation == 1) {
-            if (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId) || d->foreign || simDriveBusy(*d))
+            if (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId) ||
+                c.ctrl.findSpare(d->deviceId) || d->foreign || simDriveBusy(*d) || simDriveReserved(c.ctrl, *d))
                 return TDX_STAT_INVALID_PARAMETER;
             // A drive added must hold what each member holds of the array.
             if (d->coerced() < c.ctrl.arraySize(*a)) return TDX_STAT_DRIVE_TOO_SMALL;
@@ -158,7 +160,10 @@ void reconDone(SimController& c, SimLogicalDrive& l) {
     l.rlq = (l.raidLevel == 5 || l.raidLevel == 6) ? 3 : 0;
     if (l.recon.operation == 1) {
         for (std::uint16_t id : l.recon.drives) {
-            if (isMember(*a, id)) continue;
+            // A drive that meanwhile joined another array or became a
+            // spare (a state written before drives were reserved) stays
+            // there: a drive is in one place only.
+            if (c.driveInArray(id) || c.findSpare(id)) continue;
             a->drives.push_back(id);
             if (SimDrive* d = c.findDrive(id)) d->fwState = kPdOnline;
         }

@@ -63,11 +63,12 @@ json machine(const clitest::CliRun& run, const std::string& name) {
         c["ctrlInfo"] = {{"adapterOperations", "0x10f05f3f"}};
         c["muxModes"] = {1, 2};
     } else if (name == "degraded") {
-        // Row 0 of array 0 lost its drive (252:0) and 252:1 is offline.
+        // Row 0 of array 0 lost its drive (252:0) and 252:4, of the
+        // mirror, is offline: each logical drive still has its data.
         c["arrays"][0]["drives"][0] = 65535;
         c["drives"][0]["state"] = "unconfigured-good";
         c["drives"][0]["missing"] = true;
-        c["drives"][1]["state"] = "offline";
+        c["drives"][4]["state"] = "offline";
     } else if (name == "ssd") {
         c["drives"][6]["media"] = "SSD";
     } else if (name == "offline") {
@@ -146,7 +147,7 @@ const Row kGroups[] = {
       {{"-LdExpansion", "-p30", "-L1"}, "/arrays/1/sizeBlocks", 935329792}}},
     {"degraded",
      {{{"-PdReplaceMissing", "-PhysDrv", "[252:6]", "-Array0", "-row0"}, "/arrays/0/drives/0", 14},
-      {{"-PDRbld", "-Start", "-PhysDrv", "[252:1]"}, "/drives/1/state", "rebuild"}}},
+      {{"-PDRbld", "-Start", "-PhysDrv", "[252:4]"}, "/drives/4/state", "rebuild"}}},
     {"offline",
      {{{"-PDOnline", "-PhysDrv", "[252:1]"}, "/drives/1/state", "online"},
       {{"-PDHSP", "-Set", "-PhysDrv", "[252:7]"}, "/drives/7/state", "hotspare"}}},

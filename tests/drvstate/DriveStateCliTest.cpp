@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,15 @@ const Case kCases[] = {
     {"prprmv-member.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:0]", "-a0"}, 50, true, nullptr},
     {"prprmv-undo-unprepared.txt", kBuiltIn, {"-PdPrpRmv", "-UnDo", "-PhysDrv", "[252:6]", "-a0"}, 50, true, nullptr},
     {"prprmv-not-found.txt", kBuiltIn, {"-PdPrpRmv", "-PhysDrv", "[252:11]", "-a0"}, 1, true, nullptr},
+    // A drive prepared for removal joins no logical drive.
+    {"prprmv-cfgldadd.txt",
+     kBuiltIn,
+     {"-CfgLdAdd", "-r0[252:6]", "-a0"},
+     11,
+     true,
+     [](clitest::CliRun& run) {
+         run.run({"-PdPrpRmv", "-PhysDrv", "[252:6]", "-a0"});
+     }},
 };
 
 class DriveStateCommands : public ::testing::TestWithParam<Case> {};
@@ -396,6 +406,58 @@ const Step kSpareRebuild[] = {
     {{"-PDList", "-a0"}, "spare-13-pdlist.txt", 0},
 };
 
+// A RAID 0 has nothing to rebuild a member from: its dedicated spare stays
+// a spare when the member goes offline, a rebuild of the member is refused
+// as the logical drive is offline, and the member stays offline.
+const Step kRaid0NotRebuilt[] = {
+    {{"-CfgLdAdd", "-r0[252:7]", "-a0"}, "raid0-01-created.txt", 0},
+    {{"-PDHSP", "-Set", "-Dedicated", "-Array2", "-PhysDrv", "[252:6]", "-a0"}, "raid0-02-spare.txt", 0},
+    {{"-PDOffline", "-PhysDrv", "[252:7]", "-a0"}, "raid0-03-offline.txt", 0},
+    {{"-PDRbld", "-Start", "-PhysDrv", "[252:7]", "-a0"}, "raid0-04-rebuild-refused.txt", 51},
+    {{"-LDInfo", "-L2", "-a0"}, "raid0-05-ldinfo-offline.txt", 0},
+    {{"-pdInfo", "-PhysDrv", "[252:6]", "-a0"}, "raid0-06-pdinfo-spare.txt", 0},
+    {{"-pdInfo", "-PhysDrv", "[252:7]", "-a0"}, "raid0-07-pdinfo-offline.txt", 0},
+};
+
+// A RAID 5 that loses a second member while the hot spare rebuilds the
+// first has lost its data: the rebuild ends, the spare's row goes offline,
+// no rebuild starts on either row, and the clock brings nothing back.
+const Step kRaid5TwoDown[] = {
+    {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "twodown-01-first.txt", 0},
+    {{"-PDOffline", "-PhysDrv", "[252:2]", "-a0"}, "twodown-02-second.txt", 0},
+    {{"-PDRbld", "-Start", "-PhysDrv", "[252:2]", "-a0"}, "twodown-03-rebuild-refused.txt", 51},
+    {{"-PDRbld", "-Start", "-PhysDrv", "[252:5]", "-a0"}, "twodown-04-rebuild-refused.txt", 51},
+    {{"-AdpSetTime", "20261224", "02:00:00", "-a0"}, "twodown-05-two-hours.txt", 0},
+    {{"-PDList", "-a0"}, "twodown-06-pdlist.txt", 0},
+    {{"-LDInfo", "-L0", "-a0"}, "twodown-07-ldinfo-offline.txt", 0},
+};
+
+// A SATA global spare does not take a row of the SAS RAID 5 on a controller
+// that mixes no interfaces in a logical drive: it is passed over, as a
+// spare that is too small.
+const Step kMixedSpare[] = {
+    {{"-PDHSP", "-Rmv", "-PhysDrv", "[252:5]", "-a0"}, "mixed-01-spare-removed.txt", 0},
+    {{"-PDHSP", "-Set", "-PhysDrv", "[252:6]", "-a0"}, "mixed-02-sata-spare.txt", 0},
+    {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "mixed-03-offline.txt", 0},
+    {{"-pdInfo", "-PhysDrv", "[252:6]", "-a0"}, "mixed-04-pdinfo-spare.txt", 0},
+    {{"-LDInfo", "-L0", "-a0"}, "mixed-05-ldinfo-degraded.txt", 0},
+};
+
+// A revertible hot spare (the -PDHSP default) that rebuilt a member's row
+// is a hot spare again once a copyback has moved its data on to the
+// replacement.
+const Step kRevertibleSpare[] = {
+    {{"-PDHSP", "-Rmv", "-PhysDrv", "[252:5]", "-a0"}, "revert-01-spare-removed.txt", 0},
+    {{"-PDHSP", "-Set", "-PhysDrv", "[252:5]", "-a0"}, "revert-02-revertible.txt", 0},
+    {{"-PDOffline", "-PhysDrv", "[252:1]", "-a0"}, "revert-03-offline.txt", 0},
+    {{"-AdpSetTime", "20261224", "01:00:00", "-a0"}, "revert-04-rebuilt.txt", 0},
+    {{"-PDMakeGood", "-PhysDrv", "[252:1]", "-a0"}, "revert-05-made-good.txt", 0},
+    {{"-PDCpyBk", "-Start", "-PhysDrv", "[252:5,252:1]", "-a0"}, "revert-06-copyback.txt", 0},
+    {{"-AdpSetTime", "20261224", "02:00:00", "-a0"}, "revert-07-copied.txt", 0},
+    {{"-pdInfo", "-PhysDrv", "[252:5]", "-a0"}, "revert-08-pdinfo-spare.txt", 0},
+    {{"-pdInfo", "-PhysDrv", "[252:1]", "-a0"}, "revert-09-pdinfo-online.txt", 0},
+};
+
 void runSteps(const Step* steps, std::size_t n) {
     clitest::CliRun run;
     for (std::size_t i = 0; i < n; ++i) {
@@ -411,6 +473,16 @@ TEST(DriveLife, OfflineSpareGoodAndReplaced) { runSteps(kLife, sizeof kLife / si
 
 TEST(DriveLife, HotSpareRebuildsAMemberTakenOffline) {
     runSteps(kSpareRebuild, sizeof kSpareRebuild / sizeof kSpareRebuild[0]);
+}
+
+TEST(DriveLife, ARaid0MemberIsNeverRebuilt) { runSteps(kRaid0NotRebuilt, std::size(kRaid0NotRebuilt)); }
+
+TEST(DriveLife, ARaid5WithTwoMembersDownIsNeverRebuilt) { runSteps(kRaid5TwoDown, std::size(kRaid5TwoDown)); }
+
+TEST(DriveLife, ASpareOfAKindTheControllerMixesNotIsPassedOver) { runSteps(kMixedSpare, std::size(kMixedSpare)); }
+
+TEST(DriveLife, ARevertibleSpareIsASpareAgainAfterTheCopyback) {
+    runSteps(kRevertibleSpare, std::size(kRevertibleSpare));
 }
 
 }  // namespace

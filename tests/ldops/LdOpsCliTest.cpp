@@ -152,19 +152,57 @@ TEST(LdOpsCli, OperationsAndTheirProgress) {
          }),
          {at({"-LDCC", "-Start", "-L0,1", "-a0"}), at({"-LDCC", "-ShowProg", "-L5,1", "-a0"}),
           at({"-LDCC", "-Start", "-LALL", "-a0"})}},
+        // A background initialisation waits while its logical drive is
+        // degraded (the mirror's half offline, then rebuilt) and goes on
+        // once it is optimal: it never completes on a degraded drive.
+        {"bgi_held_while_degraded",
+         machine(),
+         {at({"-LDInit", "-Start", "-L1", "-a0"}), at({"-PDOffline", "-PhysDrv", "[252:4]", "-a0"}),
+          at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 3600), at({"-PDRbld", "-Start", "-PhysDrv", "[252:4]", "-a0"}),
+          at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 3600), at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 1800),
+          at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 1801), at({"-LDCC", "-Start", "-L1", "-a0"})}},
+        // Background initialisation turned off stops the one that runs.
+        {"bgi_stopped_when_disabled",
+         machine(),
+         {at({"-LDInit", "-Start", "-L1", "-a0"}), at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 600),
+          at({"-LDBI", "-Dsbl", "-L1", "-a0"}), at({"-LDBI", "-ShowProg", "-L1", "-a0"}),
+          at({"-LDBI", "-ShowProg", "-L1", "-a0"}, 3600)}},
         // A suspended initialisation still shows how far it is.
         {"init_suspended",
-         machine([](json& m) {
-             ldOf(m, 0)["operations"] = {{"fgi", 32768}};
-             ldOf(m, 0)["operationSecs"] = {{"fgi", 1260}};
-             ldOf(m, 0)["paused"] = {"fgi"};
-         }),
+         machine(
+             [](json& m) {
+                 ldOf(m, 0)["operations"] = {{"fgi", 32768}};
+                 ldOf(m, 0)["operationSecs"] = {{"fgi", 1260}};
+                 ldOf(m, 0)["paused"] = {"fgi"};
+             }),
          {at({"-LDInit", "-ShowProg", "-LALL", "-a0"}), at({"-LDInit", "-ShowProg", "-L0", "-a0"}, 600)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         expectCase(c);
     }
+}
+
+// A logical drive being reconstructed is not deleted; one being
+// initialised is, and the log says the initialisation was aborted before
+// the drive was deleted.
+TEST(LdOpsCli, DeletingALogicalDriveThatRunsAnOperation) {
+    clitest::CliRun run;
+    run.writeState(machine());
+    const std::string text =
+        transcript(run, {at({"-LDInit", "-Start", "-L1", "-a0"}),
+                         at({"-LDRecon", "-Start", "-r0", "-Rmv", "-PhysDrv[252:2]", "-L0", "-a0"}),
+                         at({"-CfgLdDel", "-L0", "-a0"}), at({"-CfgLdDel", "-L1", "-a0"}), at({"-LDGetNum", "-a0"})});
+    expectGolden(text, "delete_during_operations.txt");
+    json state = run.state();
+    std::vector<std::string> texts;
+    for (const json& e : controllerOf(state)["events"]) {
+        const std::string t = e["text"].get<std::string>();
+        if (t.find("VD 01/1") != std::string::npos) texts.push_back(t);
+    }
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
+              (std::vector<std::string>{"Background Initialization aborted on VD 01/1", "Deleted VD 01/1"}));
 }
 
 #ifdef BREVANT_LINUX

@@ -141,6 +141,35 @@ TEST(ReconCli, AddDriveToMirrorOnTheBuiltInMachine) {
     EXPECT_EQ(c["drives"][7]["state"], "online");
 }
 
+// A drive being added is reserved from the start: while the
+// reconstruction runs it joins no new logical drive and becomes no spare,
+// and once it completes the drive is in its one array, listed once.
+TEST(ReconCli, ADriveBeingAddedIsReservedFromTheStart) {
+    clitest::CliRun run;
+    run.writeState(builtInWithFreeSsds());
+    clitest::Result r = run.run({"-LDRecon", "-Start", "-r5", "-Add", "-PhysDrv[252:7]", "-L1", "-a0"});
+    ASSERT_EQ(r.exitCode, 0);
+    r = run.run({"-CfgLdAdd", "-r0[252:7]", "-a0"});
+    EXPECT_EQ(r.out, golden("reserved_cfgldadd", r.out));
+    EXPECT_EQ(r.exitCode, 11);
+    r = run.run({"-PDHSP", "-Set", "-PhysDrv[252:7]", "-a0"});
+    EXPECT_EQ(r.out, golden("reserved_hsp", r.out));
+    EXPECT_EQ(r.exitCode, 11);
+
+    moveClock(run, 3600);
+    r = run.run({"-PDGetNum", "-a0"});
+    EXPECT_EQ(r.exitCode, 8);
+    r = run.run({"-PDList", "-a0"});
+    std::size_t entries = 0;
+    for (std::size_t at = r.out.find("Slot Number:"); at != std::string::npos; at = r.out.find("Slot Number:", at + 1))
+        ++entries;
+    EXPECT_EQ(entries, 8u) << r.out;
+    const json c = run.state()["controllers"][0];
+    EXPECT_EQ(c["arrays"].size(), 2u);
+    EXPECT_EQ(c["arrays"][1]["drives"], json({11, 12, 15}));
+    EXPECT_EQ(c["drives"][7]["state"], "online");
+}
+
 // Drives removed leave the array unconfigured good; a secured drive joins
 // with -Force; "?" names the only enclosure.
 TEST(ReconCli, RemoveAndForcedAdd) {

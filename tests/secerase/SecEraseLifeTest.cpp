@@ -109,4 +109,30 @@ TEST(SecEraseLife, ErasesRunWithTheClockUntilStoppedOrDone) {
     EXPECT_EQ(driveOf(c, 11)["state"], "unconfigured-good");
 }
 
+// A drive being erased is busy both ways: it takes no clear and is made no
+// JBOD while the erase runs, and the erase ends with one event.
+TEST(SecEraseLife, ADriveBeingErasedTakesNoOtherCommand) {
+    clitest::CliRun run;
+    editState(run, [](Json& c) { c["fwTime"] = 100000; });
+    Transcript t(run);
+    EXPECT_EQ(t.run({"-SecureErase", "-Start", "-Simple", "-PhysDrv", "[252:7]", "-Force", "-a0"}), 0);
+    EXPECT_NE(t.run({"-PDClear", "-Start", "-PhysDrv", "[252:7]", "-a0"}), 0);
+    EXPECT_NE(t.run({"-PDMakeJBOD", "-PhysDrv", "[252:7]", "-a0"}), 0);
+    editState(run, [](Json& c) { c["fwTime"] = c["fwTime"].get<unsigned>() + 3600; });
+    EXPECT_EQ(t.run({"-SecureErase", "-ShowProg", "-PhysDrv", "[252:7]", "-a0"}), 0);
+    EXPECT_EQ(t.run({"-PDClear", "-ShowProg", "-PhysDrv", "[252:7]", "-a0"}), 0);
+    clitest::GoldenFile(SECERASE_GOLDEN_DIR).expect(t.text(), "life-erase-busy.txt");
+    Json c = run.state()["controllers"][0];
+    EXPECT_EQ(driveOf(c, 15)["state"], "unconfigured-good");
+    std::vector<std::string> ends;
+    for (const Json& e : c["events"]) {
+        const std::string text = e["text"].get<std::string>();
+        if (text.find("PD 0f(") != std::string::npos &&
+            (text.find("Secure erase") != std::string::npos || text.find("Clear") != std::string::npos))
+            ends.push_back(text);
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"Secure erase started on PD 0f(e0xfc/s7)",
+                                              "Secure erase complete on PD 0f(e0xfc/s7)"}));
+}
+
 }  // namespace

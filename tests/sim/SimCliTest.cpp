@@ -32,3 +32,41 @@ TEST(SimCli, StateWithADanglingReferenceIsRefusedAndKept) {
                          "left unchanged: repair it, or remove it to start again from the built-in machine\n");
     EXPECT_EQ(run.readFile("state.json"), state);
 }
+
+// A drive is in one place only: a state that has it in two arrays, or in
+// an array and a spare, is refused as damaged with the field that says so.
+TEST(SimCli, StateWithADriveInTwoPlacesIsRefusedAndKept) {
+    struct Row {
+        void (*damage)(nlohmann::json& controller);
+        const char* detail;
+    };
+    const Row rows[] = {
+        {[](nlohmann::json& c) {
+             c["arrays"].push_back({{"ref", 2}, {"drives", {15}}, {"sizeBlocks", 0}});
+         },
+         "controllers[0].arrays[2].drives[0] names drive 15, which array 1 holds already"},
+        {[](nlohmann::json& c) { c["arrays"][0]["drives"].push_back(9); },
+         "controllers[0].arrays[0].drives[3] names drive 9, which array 0 holds already"},
+        {[](nlohmann::json& c) {
+             c["spares"].push_back({{"deviceId", 15}, {"arrays", nlohmann::json::array()}});
+         },
+         "controllers[0].spares[1].deviceId names drive 15, which array 1 holds"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.detail);
+        clitest::CliRun run;
+        nlohmann::json machine = clitest::builtInMachine();
+        nlohmann::json& c = machine["controllers"][0];
+        c["arrays"][1]["drives"].push_back(15);
+        c["drives"][7]["state"] = "online";
+        row.damage(c);
+        run.writeState(machine);
+        const std::string written = run.readFile("state.json");
+        const clitest::Result r = run.run({"-PDGetNum", "-a0"});
+        EXPECT_EQ(r.err, "tarnsim: the state file " + run.statePath() + " is damaged (" + row.detail +
+                             "); it was left unchanged: repair it, or remove it to start again from the built-in "
+                             "machine\n");
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_EQ(run.readFile("state.json"), written);
+    }
+}
