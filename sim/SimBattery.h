@@ -3,8 +3,12 @@
 // State file: `battery` of each controller, always written.
 //
 // The pack: `present` (false: no battery; the status record then shows
-// battery type 0 and the pack missing, the design record is empty and every other battery
-// command answers status 34), `type`
+// battery type 0 and the pack missing, which needs attention, the design
+// record is empty and every other battery command answers status 34, the
+// answer the host takes for an absent battery; the second manufacturing
+// block then names no battery FRU), `notFitted` (true: the controller was built without a battery,
+// with `present` false: the status record too answers status 34, so that
+// the controller is no battery short), `type`
 // (1 Kelvra, 2 BBU, 3 Plinth Legacy, 4 Kelvra-R3, 5 Kelvra08, 6 cache-offload
 // module), `subType`, `voltageMv`, `currentMa` (negative while
 // discharging), `temperature`, `fwStatus` (hexadecimal: the firmware status
@@ -20,8 +24,10 @@
 // without a design capacity: otherwise the absolute charge is the
 // remaining capacity in percent of the design capacity), `maxErrorPercent`,
 // `cycleCount`,
-// `fullCapacityMah`, `remainingCapacityMah`, `chargerStatus` (type 2: 0 off,
-// 1 complete, 2 in progress), `chargerSystemState`, `chargerSystemCtrl`,
+// `fullCapacityMah`, `remainingCapacityMah`, `chargerStatus` (read and
+// written so that older files load; type 2's charger status follows the
+// charge: 2 in progress while the pack charges, 1 complete from 95 %
+// charge, 0 off otherwise), `chargerSystemState`, `chargerSystemCtrl`,
 // `chargingCurrentMa` (the charger word and current of types 1, 3, 4, 5;
 // the current is reported only while the pack charges, the pack's current
 // when it is 0),
@@ -90,6 +96,7 @@ struct SimBatteryMode {
 struct SimBattery {
     // The pack.
     bool present = true;
+    bool notFitted = false;  // the controller was built without a battery
     std::uint8_t type = 2;
     std::uint8_t subType = 0;
     std::uint16_t voltageMv = 4050;
@@ -159,8 +166,9 @@ struct SimBattery {
     // replacement, has its capacity and is not learning or discharging.
     static bool backsWriteCache(const SimController& c);
 
-    // The battery's records: status and design information (64 bytes each;
-    // all 0 without a battery), capacity (48 bytes), properties (32
+    // The battery's records: status (type 0 and the pack missing without a
+    // battery) and design information (64 bytes each; all 0 without a
+    // battery), capacity (48 bytes), properties (32
     // bytes) and the mode list (its count, then the entries).
     static Bytes statusRecord(const SimController& c);
     static Bytes capacityRecord(const SimController& c);
@@ -174,6 +182,7 @@ struct SimBattery {
 template <class S, class F>
 void SimBattery::fields(S& b, F&& f) {
     f("present", b.present);
+    f("notFitted", b.notFitted, kUnlessZero);
     f("type", b.type);
     f("subType", b.subType);
     f("voltageMv", b.voltageMv);

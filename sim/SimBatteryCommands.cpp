@@ -46,6 +46,13 @@ std::int16_t currentNow(const SimController& c) {
 // capacity record reports.
 constexpr std::uint16_t kRemainingCapacityAlarmMah = 120;
 
+// The charge from which the gas gauge reports the pack fully charged, and
+// the BBU charger's states.
+constexpr std::uint8_t kFullyChargedPercent = 95;
+constexpr std::uint16_t kChargerOff = 0;
+constexpr std::uint16_t kChargerComplete = 1;
+constexpr std::uint16_t kChargerInProgress = 2;
+
 // The remaining capacity is low below its alarm level, and always when the
 // pack is empty.
 bool capacityLow(const SimBattery& b) {
@@ -68,10 +75,17 @@ std::uint16_t gasGaugeWord(const SimController& c) {
         static_cast<std::uint16_t>(b.gasGaugeAlarms & 0xFF00u & ~_CV_BBU_STATUS::kRemainingCapacityAlarm);
     if (capacityLow(b)) word |= _CV_BBU_STATUS::kRemainingCapacityAlarm;
     word |= _CV_BBU_STATUS::kInitialized;
-    if (b.chargePercent >= 95) word |= _CV_BBU_STATUS::kFullyCharged;
+    if (b.chargePercent >= kFullyChargedPercent) word |= _CV_BBU_STATUS::kFullyCharged;
     if (b.chargePercent == 0) word |= _CV_BBU_STATUS::kFullyDischarged;
     if (current < 0) word |= _CV_BBU_STATUS::kDischarging;
     return word;
+}
+
+// A BBU pack's charger follows the charge: in progress while the pack
+// charges, complete once it is fully charged, off otherwise.
+std::uint16_t chargerStatusNow(const SimController& c) {
+    if (currentNow(c) > 0) return kChargerInProgress;
+    return c.family<SimBattery>().chargePercent >= kFullyChargedPercent ? kChargerComplete : kChargerOff;
 }
 
 }  // namespace
@@ -130,7 +144,7 @@ Bytes SimBattery::statusRecord(const SimController& c) {
         case _CV_BBU_STATUS::kBbu:
             s.bbuDetail.gasGuageStatus = gasGaugeWord(c);
             s.bbuDetail.relativeStateOfCharge = b.chargePercent;
-            s.bbuDetail.chargerStatus = b.chargerStatus;
+            s.bbuDetail.chargerStatus = chargerStatusNow(c);
             s.bbuDetail.remainingCapacity = b.remainingCapacityMah;
             s.bbuDetail.fullChargeCapacity = b.fullCapacityMah;
             s.bbuDetail.isSOHGood =
@@ -254,14 +268,15 @@ Bytes SimBattery::eepromImage(const SimController& c) {
 namespace {
 
 // A learn cycle the controller clock has carried to its end is over: the
-// next automatic one comes a period after it ended. Every battery command
-// looks first.
+// next automatic one comes a period after it began, so that the cycles
+// keep their times. Every battery command looks first.
 // A learn cycle whose time has run out completes: true when one did.
 bool completeLearn(SimController& ctrl) {
     SimBattery& b = ctrl.family<SimBattery>();
     if (!b.learning || SimBattery::learnActive(ctrl)) return false;
     if (b.autoLearnMode == _CV_BBU_PROPERTIES::kAutoLearnEnabled)
-        b.nextLearnTime = b.learnStartedAt + b.learnSeconds + b.autoLearnPeriod;
+        b.nextLearnTime = static_cast<std::uint32_t>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(b.learnStartedAt) + b.autoLearnPeriod, 0xFFFFFFFEu));
     // Logged at the time it completed.
     SimEventLog& log = ctrl.family<SimEventLog>();
     log.eventTime = b.learnStartedAt + b.learnSeconds;
@@ -328,6 +343,13 @@ std::uint32_t batteryRecord(SimDcmdCall& c) {
     if (!c.ctrl.family<SimBattery>().present) return TDX_STAT_NO_HW_PRESENT;
     settleLearn(c);
     return c.answer(Render(c.ctrl));
+}
+
+// The status: a battery that is missing shows as such (type 0, the pack
+// missing); a controller built without one has no battery to report.
+std::uint32_t statusRead(SimDcmdCall& c) {
+    if (c.ctrl.family<SimBattery>().notFitted) return TDX_STAT_NO_HW_PRESENT;
+    return controllerRecord<&SimBattery::statusRecord>(c);
 }
 
 // The capacity is measured by the gas gauge, which must answer.
@@ -443,10 +465,12 @@ std::uint32_t gasGaugeRead(SimDcmdCall& c) {
     return c.answer(std::move(reply));
 }
 
-// The second manufacturing block: the battery's FRU (a controller field)
-// and the cache-offload module's.
+// The second manufacturing block: the battery's FRU (a controller field;
+// none without a battery) and the cache-offload module's.
 Bytes mfcMfg2(const SimController& c) {
     Bytes m = SimRenderer::mfcMfg2(c);
+    if (!c.family<SimBattery>().present)
+        std::memset(&m[offsetof(_CV_MFC_MFG_2, batteryFRU)], 0, sizeof(_CV_MFC_MFG_2::batteryFRU));
     const std::string& fru = c.family<SimBattery>().moduleFru;
     std::memcpy(&m[offsetof(_CV_MFC_MFG_2, qvmFRU)], fru.data(), std::min<std::size_t>(fru.size(), 8));
     return m;
@@ -455,7 +479,7 @@ Bytes mfcMfg2(const SimController& c) {
 const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetMfcMfg2, &SimDcmdCall::record<&mfcMfg2>},
     {FwCmd::kCtrlGetGasGauge, &gasGaugeRead},
-    {FwCmd::kBbuGetStatus, &controllerRecord<&SimBattery::statusRecord>},
+    {FwCmd::kBbuGetStatus, &statusRead},
     {FwCmd::kBbuGetCapacityInfo, &capacityRead},
     {FwCmd::kBbuGetDesignInfo, &controllerRecord<&SimBattery::designRecord>},
     {FwCmd::kBbuStartLearn, &learnStart},
@@ -474,6 +498,8 @@ void batteryInfo(const SimController& c, _CV_CTRL_INFO& i) {
 }
 
 void checkBattery(const SimJsonReader& r, const SimBattery& b) {
+    if (b.notFitted && b.present)
+        SimJsonReader::fail(r.where("notFitted"), "is true: a battery never fitted is not present (present: false)");
     unsigned y = 0, m = 0, d = 0;
     if (std::sscanf(b.manufactureDate.c_str(), "%4u-%2u-%2u", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1 || d > 31)
         SimJsonReader::fail(r.where("manufactureDate"), "is not a date written YYYY-MM-DD");

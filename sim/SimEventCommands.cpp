@@ -55,8 +55,10 @@ std::uint32_t eventLogInfo(SimDcmdCall& c) {
     w.newestSeqNum = log.newestSeqNum();
     w.oldestSeqNum = log.oldestSeqNum();
     w.clearSeqNum = log.clearSeqNum;
-    w.shutdownSeqNum = log.shutdownSeqNum;
-    w.bootSeqNum = log.bootSeqNum;
+    // A marker never lies past the newest event (a log without events has
+    // none to mark).
+    w.shutdownSeqNum = std::min(log.shutdownSeqNum, w.newestSeqNum);
+    w.bootSeqNum = std::min(log.bootSeqNum, w.newestSeqNum);
     c.reply.resize(sizeof w);
     std::memcpy(c.reply.data(), &w, sizeof w);
     return TDX_STAT_OK;

@@ -129,6 +129,8 @@ enum SimEventCode : std::uint32_t {
     kEvtCodeEraseAborted = 0x0152,
     kEvtCodeCaptureChanged = 0x0160,
     kEvtCodeTermLogChanged = 0x0161,
+    kEvtCodeDeviceFwDownloaded = 0x0170,
+    kEvtCodeLdPolicyChanged = 0x0171,
 };
 
 // An event's argument block: its kind and its 96 bytes (the firmware's
@@ -253,6 +255,12 @@ struct SimEventCapture {
 std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass eventClass, std::uint16_t locale,
                           const SimEventArgs& args, const std::string& text);
 
+// Puts the events logged after `seqNum` in the order of their times (those
+// of one time in the order they were logged) and numbers them in that
+// order: what one clock step completes at different times is logged by
+// the time it happened.
+void simOrderEventsAfter(SimController& c, std::uint32_t seqNum);
+
 // How the event texts name drives, logical drives and their states: "PD
 // 0d(e0xfc/s5)" (device id, enclosure device id, slot; "e0xff" without an
 // enclosure), "VD 00/0" (target id), "ONLINE(18)", "OPTIMAL(3)" (the
@@ -282,6 +290,14 @@ std::string simLdEventState(std::uint8_t state);
 // pass-through command, a command of another controller) drops its marks
 // with simForgetMarks (every controller of `m` but `keep`).
 void simWatchChanges(SimController& c);
+// Logs the start of `op` on the drive or logical drive (at the log's event
+// time when one is set), which the changes of the command then do not log
+// again: a family that starts an operation at another time than now.
+void simLogStart(SimController& c, const SimDrive* d, const SimLogicalDrive* l, const std::string& op);
+// When `op` last ended on the logical drive, as its log says (the newest
+// completion or abort); false when the log holds neither.
+bool simOperationEnded(const SimController& c, const SimLogicalDrive& l, const std::string& op, std::uint32_t& at,
+                       bool& completed);
 void simLogCompletion(SimController& c, const SimDrive* d, const SimLogicalDrive* l, const std::string& op);
 bool simLogChanges(SimController& c);
 void simForgetMarks(SimMachine& m, const SimController* keep = nullptr);

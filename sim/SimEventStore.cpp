@@ -142,6 +142,29 @@ std::uint32_t simLogEvent(SimController& c, std::uint32_t code, SimEventClass ev
     return e.seqNum;
 }
 
+void simOrderEventsAfter(SimController& c, std::uint32_t seqNum) {
+    SimEventLog& log = c.family<SimEventLog>();
+    const auto first =
+        std::find_if(log.events.begin(), log.events.end(), [seqNum](const SimEvent& e) { return e.seqNum > seqNum; });
+    if (log.events.end() - first < 2) return;
+    std::vector<std::uint32_t> numbers;
+    for (auto it = first; it != log.events.end(); ++it) numbers.push_back(it->seqNum);
+    std::stable_sort(first, log.events.end(),
+                     [](const SimEvent& a, const SimEvent& b) { return a.timeStamp < b.timeStamp; });
+    // The capture's list of what it leaves out follows the new numbers.
+    SimEventCapture& cap = c.family<SimEventCapture>();
+    std::vector<std::uint32_t> filtered;
+    for (std::uint32_t seq : cap.filtered)
+        if (seq <= seqNum) filtered.push_back(seq);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        SimEvent& e = *(first + static_cast<std::ptrdiff_t>(k));
+        if (std::find(cap.filtered.begin(), cap.filtered.end(), e.seqNum) != cap.filtered.end())
+            filtered.push_back(numbers[k]);
+        e.seqNum = numbers[k];
+    }
+    cap.filtered = filtered;
+}
+
 // ---- the events of what commands change ------------------------------
 
 namespace {
@@ -308,6 +331,31 @@ void simLogCompletion(SimController& c, const SimDrive* d, const SimLogicalDrive
         if (d && m.deviceId == d->deviceId) drop(m.operations);
     for (auto& m : marks.lds)
         if (l && m.targetId == l->targetId) drop(m.operations);
+}
+
+void simLogStart(SimController& c, const SimDrive* d, const SimLogicalDrive* l, const std::string& op) {
+    logOperation(c, d, l, op, OpEvent::kStarted);
+    SimEventMarks& marks = c.family<SimEventLog>().marks;
+    for (auto& m : marks.drives)
+        if (d && m.deviceId == d->deviceId) m.operations.push_back(op);
+    for (auto& m : marks.lds)
+        if (l && m.targetId == l->targetId) m.operations.push_back(op);
+}
+
+bool simOperationEnded(const SimController& c, const SimLogicalDrive& l, const std::string& op, std::uint32_t& at,
+                       bool& completed) {
+    const OperationEvents* e = operationEvents(op, false);
+    if (!e) return false;
+    const SimEventArgs args = SimEventArgs::ld(l);
+    const std::vector<SimEvent>& events = c.family<SimEventLog>().events;
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+        if ((it->code != e->done && it->code != e->aborted) || it->args.type != args.type) continue;
+        if (std::memcmp(it->args.bytes.data(), args.bytes.data(), 4) != 0) continue;
+        at = it->timeStamp;
+        completed = it->code == e->done;
+        return true;
+    }
+    return false;
 }
 
 void simWatchChanges(SimController& c) {

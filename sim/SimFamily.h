@@ -14,8 +14,10 @@ namespace tarnsim {
 
 // How the state file writes a field of a family's visitor (see
 // SimStateSection.h): as it is, as a hexadecimal text of so many digits, or
-// left out while it holds its zero value (an empty text or list).
-enum SimForm { kAsIs, kHex2 = 2, kHex8 = 8, kHex16 = 16, kUnlessZero = -1 };
+// left out while it holds its zero value (an empty text or list). A flag
+// kept as a number (`kFlag`) is written as its number and read back from a
+// number or from true and false, as the flags kept as booleans are written.
+enum SimForm { kAsIs, kHex2 = 2, kHex8 = 8, kHex16 = 16, kUnlessZero = -1, kFlag = -2 };
 
 // One object of each family type, made with its built-in values (the
 // struct's member initialisers) the first time a family changes it. Copies

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimHex.h"
 #include "SimScsiTable.h"
 
@@ -57,6 +59,19 @@ std::uint32_t prepare(SimDcmdCall& c) {
     return c.done();
 }
 
+// A device that took its new firmware logs it, with the revision it now
+// reports.
+void logDownload(SimController& c, std::uint16_t id) {
+    if (const SimDrive* d = c.findDrive(id)) {
+        simLogEvent(c, kEvtCodeDeviceFwDownloaded, kEvtInfo, kLocalePd, SimEventArgs::pd(c, *d),
+                    "Firmware download complete on " + simPdEventName(c, *d) + ", revision " + d->revision);
+    } else if (const SimEnclosure* e = enclosure(c, id)) {
+        simLogEvent(
+            c, kEvtCodeDeviceFwDownloaded, kEvtInfo, kLocaleEnclosure, SimEventArgs::none(),
+            "Firmware download complete on enclosure " + std::to_string(e->index) + ", revision " + e->revision);
+    }
+}
+
 Bytes expectedImage(const SimFwSink& w) {
     std::ifstream in(w.imageFile, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -78,6 +93,7 @@ void finish(SimScsiCall& s, SimFwSink& w, const Bytes& image) {
         if (SimDrive* d = s.ctrl.findDrive(s.deviceId)) d->revision = w.newRevision;
         if (SimEnclosure* e = enclosure(s.ctrl, s.deviceId)) e->revision = w.newRevision;
     }
+    logDownload(s.ctrl, s.deviceId);
 }
 
 // A piece of `n` bytes at `offset`; false (and the result) when it does

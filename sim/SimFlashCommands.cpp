@@ -20,6 +20,7 @@
 // without online activation: it becomes the running firmware, the
 // controller's `firmwareVersion` and `packageVersion`, when the controller
 // restarts or shuts down; empty while none waits).
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -204,6 +205,16 @@ void flashInfo(const SimController& c, _CV_CTRL_INFO& i) {
     const SimFlash& f = c.family<SimFlash>();
     i.imageCheckWord = f.imageCheckWord;
     if (f.resetNow) i.adapterOperations2 |= 1u << _CV_CTRL_INFO::supportResetNow;
+    // A flashed image that waits for the restart is the pending image: its
+    // controller-firmware component and version.
+    if (!f.pendingFirmwareVersion.empty()) {
+        i.pendingImageComponentCount = 1;
+        _CV_FLASH_COMP_INFO& pending = i.pendingImageComponent[0];
+        std::memset(&pending, 0, sizeof pending);
+        std::memcpy(pending.name, "APP", 3);
+        std::memcpy(pending.version, f.pendingFirmwareVersion.data(),
+                    std::min(f.pendingFirmwareVersion.size(), sizeof pending.version - 1));
+    }
 }
 
 const SimDcmdTable::Rows kRows{

@@ -1,6 +1,7 @@
 // The logical drives' property commands: the properties record read and
 // written whole, the consistency state, protection information turned off
-// and a blocked access lifted.
+// and a blocked access lifted; the current write policy that follows the
+// battery.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -8,8 +9,11 @@
 #include "FwCommands.h"
 #include "SimBattery.h"
 #include "SimDcmdTable.h"
+#include "SimEventLog.h"
 #include "SimLdFeatures.h"
 #include "SimLdPolicy.h"
+#include "SimOperationClock.h"
+#include "SimStateSection.h"
 #include "_CV_LD_INFO.h"
 #include "_CV_LD_PROPERTIES.h"
 
@@ -139,6 +143,53 @@ std::uint32_t removeBlockedAccess(SimDcmdCall& c) {
     liftBlockedAccess(*l);
     return c.done();
 }
+
+// Whether the battery backed the write cache when the controller last
+// looked (written while it did not): `writeCacheBacked`.
+struct SimWriteCacheBacking {
+    bool backed = true;
+
+    template <class S, class F>
+    static void fields(S& s, F&& f) {
+        f("writeCacheBacked", s.backed);
+    }
+};
+
+// The current write policy follows the battery: when the battery can no
+// longer back the write cache (none, bad, discharging, in a learn cycle), a
+// logical drive whose default is write back without keeping the write
+// cache with a bad battery runs write through, and when it can again, write
+// back. Each change is logged.
+// The logical drives whose write policy follows the battery: write back
+// by default, without keeping the write cache with a bad battery.
+bool followsBattery(const SimLogicalDrive& l) {
+    return (l.defaultCachePolicy & kWriteBack) != 0 && (l.defaultCachePolicy & kWriteCacheBadBbu) == 0;
+}
+
+bool cachePolicyTick(SimController& ctrl, std::uint32_t) {
+    const bool backed = SimBattery::backsWriteCache(ctrl);
+    SimWriteCacheBacking& was = ctrl.family<SimWriteCacheBacking>();
+    // Without a logical drive that follows the battery there is nothing to
+    // change, nor to remember.
+    if (backed == was.backed || std::none_of(ctrl.logicalDrives.begin(), ctrl.logicalDrives.end(), followsBattery))
+        return false;
+    was.backed = backed;
+    for (SimLogicalDrive& l : ctrl.logicalDrives) {
+        if (!followsBattery(l)) continue;
+        const bool writeBack = (l.currentCachePolicy & kWriteBack) != 0;
+        if (writeBack == backed) continue;
+        l.currentCachePolicy =
+            static_cast<std::uint8_t>(backed ? l.currentCachePolicy | kWriteBack : l.currentCachePolicy & ~kWriteBack);
+        simLogEvent(ctrl, kEvtCodeLdPolicyChanged, kEvtInfo, kLocaleLd, SimEventArgs::ld(l),
+                    "Current write policy of " + simLdEventName(l.targetId) + " changed from " +
+                        (writeBack ? "WB to WT" : "WT to WB"));
+    }
+    return true;
+}
+
+const SimFieldsSection<SimWriteCacheBacking> kBackingSection{"write-cache backing", nullptr,
+                                                             SimFieldsSection<SimWriteCacheBacking>::kWhenChanged};
+const SimOperationClock::Tick kCachePolicyTick{&cachePolicyTick};
 
 const SimDcmdTable::Rows kRows{
     {FwCmd::kLdGetProp, &ldPropertiesRead},

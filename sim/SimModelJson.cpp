@@ -57,13 +57,13 @@ void enclosureFields(E& e, F&& f) {
 // The manufacturing feature bytes ("features" of a controller).
 template <typename C, typename F>
 void featuresFields(C& c, F&& f) {
-    f("clusterDisable", c.clusterDisable);
-    f("sasDisable", c.sasDisable);
+    f("clusterDisable", c.clusterDisable, kFlag);
+    f("sasDisable", c.sasDisable, kFlag);
     f("maxDisks", c.maxDisks);
-    f("raid6Enable", c.raid6Enable);
-    f("wideCacheDisable", c.wideCacheDisable);
-    f("raid5Disable", c.raid5Disable);
-    f("sscSupported", c.sscSupported);
+    f("raid6Enable", c.raid6Enable, kFlag);
+    f("wideCacheDisable", c.wideCacheDisable, kFlag);
+    f("raid5Disable", c.raid5Disable, kFlag);
+    f("sscSupported", c.sscSupported, kFlag);
 }
 
 // A controller's identity texts, and its sizes and firmware numbers.
@@ -174,8 +174,8 @@ void ldFields(L& l, F&& f) {
     f("currentCachePolicy", l.currentCachePolicy, kHex2);
     f("accessPolicy", l.accessPolicy);
     f("diskCachePolicy", l.diskCachePolicy);
-    f("noBgi", l.noBgi);
-    f("consistent", l.consistent);
+    f("noBgi", l.noBgi, kFlag);
+    f("consistent", l.consistent, kFlag);
     f("encryptionType", l.encryptionType);
     f("badBlocks", l.badBlocks);
     f("bbmCorrected", l.bbmCorrected, kUnlessZero);

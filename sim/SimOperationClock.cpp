@@ -94,10 +94,13 @@ SimOperationClock::Completions::Completions(std::initializer_list<Completion> ro
 SimOperationClock::Tick::Tick(TickFn fn) { ticks().push_back(fn); }
 
 bool SimOperationClock::advance(SimController& c) {
+    const std::uint32_t newestBefore = c.family<SimEventLog>().newestSeqNum();
     bool changed = moveOperations(c);
     const std::uint32_t now = c.clockNow();
     for (TickFn tick : ticks())
         if (tick(c, now)) changed = true;
+    // What the step completed and started is logged in the order it happened.
+    simOrderEventsAfter(c, newestBefore);
     return changed;
 }
 
@@ -119,12 +122,14 @@ bool SimOperationClock::moveOperations(SimController& c) {
     }
     // A state without a mark (a state file written by hand) is marked now,
     // which is no change of its own: to move its operations, a state gives
-    // the mark and a later clock. A clock set back moves nothing:
-    // operations go on from the new time.
+    // the mark and a later clock.
     if (c.operationsMovedAt == 0) {
         c.operationsMovedAt = now;
         return false;
     }
+    // A clock set back moves nothing until it passes the mark again, so
+    // that a clock set back and forward counts the time once.
+    if (now < c.operationsMovedAt) return false;
     const std::uint32_t from = c.operationsMovedAt;
     const std::uint32_t secs = now > c.operationsMovedAt ? now - c.operationsMovedAt : 0;
     c.operationsMovedAt = now;

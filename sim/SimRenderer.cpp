@@ -671,7 +671,9 @@ void fillLdConfig(const SimController& c, const SimLogicalDrive& ld, _CV_LD_CONF
     r.params.numDrives = c.drivesPerSpan(ld);
     r.params.spanDepth = static_cast<std::uint8_t>(ld.spans.size());
     r.params.state = c.ldState(ld);
-    r.params.initState = 0;
+    // A full initialisation that runs shows in the record (2); a fast one is
+    // over at once.
+    r.params.initState = ld.operations.count("fgi") != 0 ? 2 : 0;
     r.params.isConsistent = ld.consistent;
     r.params.encryptionType = ld.encryptionType;
     r.params.badBlocksExist = ld.badBlocks;

@@ -10,7 +10,11 @@
 // seconds it has run and the controller clock it was moved on to) and the
 // consistency-check schedule (`ccScheduleSupported`, false: its commands
 // answer status 2; `ccOpMode`, `ccExcluded` (at most 64 target ids),
-// `ccNextExec`, `ccExecFreq`).
+// `ccNextExec`, `ccExecFreq`, and, written while they are not 0 or empty,
+// the run it started: `ccState` 2 while it runs, `ccIterations` the runs
+// completed, `ccLdsDone` the checks completed in the run, `ccRunning` the
+// logical drives it checks now and `ccWaiting` those that wait their turn
+// in a sequential run).
 #include <algorithm>
 #include <cstring>
 
@@ -31,12 +35,26 @@ namespace tarnsim {
 
 namespace {
 
+// The schedule's sequential mode (the concurrent one, 2, checks every
+// logical drive at once) and the states of its status record.
+constexpr std::uint8_t kCcModeSequential = 1;
+constexpr std::uint8_t kCcStopped = 0;
+constexpr std::uint8_t kCcActive = 2;
+
 struct SimCcSchedule {
     bool supported = true;
     std::uint8_t opMode = 0;
     std::vector<std::uint16_t> excluded;
     std::uint32_t nextExec = 0;
     std::uint32_t execFreq = 0xFFFFFFFFu;
+    // The run the schedule started: its state, the runs completed, the
+    // logical drives checked in this run, those it checks now and those
+    // that wait their turn (one after the other).
+    std::uint8_t state = kCcStopped;
+    std::uint32_t iterations = 0;
+    std::uint8_t ldsDone = 0;
+    std::vector<std::uint16_t> running;
+    std::vector<std::uint16_t> waiting;
 
     template <class S, class F>
     static void fields(S& p, F&& f) {
@@ -45,6 +63,11 @@ struct SimCcSchedule {
         f("ccExcluded", p.excluded);
         f("ccNextExec", p.nextExec);
         f("ccExecFreq", p.execFreq);
+        f("ccState", p.state, kUnlessZero);
+        f("ccIterations", p.iterations, kUnlessZero);
+        f("ccLdsDone", p.ldsDone, kUnlessZero);
+        f("ccRunning", p.running, kUnlessZero);
+        f("ccWaiting", p.waiting, kUnlessZero);
     }
 };
 
@@ -105,11 +128,14 @@ std::uint32_t prWrite(SimDcmdCall& c) {
     return c.done();
 }
 
+std::uint8_t drivesDone(const SimController& ctrl);
+
 std::uint32_t prStatus(SimDcmdCall& c) {
     _CV_PR_STATUS s{};
     const SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
     s.numIteration = pr.iterations;
     s.state = pr.state;
+    s.numPdDone = drivesDone(c.ctrl);
     return c.answerRecord(s);
 }
 
@@ -123,18 +149,34 @@ std::vector<const SimDrive*> patrolDrives(const SimController& ctrl) {
     return out;
 }
 
+// The drives the pass under way has read: `prMaxPd` with each
+// `operationDuration` it has run, at most every drive it reads.
+std::uint8_t drivesDone(const SimController& ctrl) {
+    const SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
+    if (pr.state != kPrRunning && pr.state != kPrSuspended) return 0;
+    const std::size_t n = patrolDrives(ctrl).size();
+    const std::size_t at = std::max<std::uint8_t>(pr.maxPd, 1);
+    const std::size_t rounds = pr.elapsed / std::max<std::uint32_t>(ctrl.operationDuration, 1);
+    return static_cast<std::uint8_t>(std::min<std::size_t>({n, rounds * at, 255}));
+}
+
 std::uint32_t passSeconds(const SimController& ctrl) {
     const std::size_t n = patrolDrives(ctrl).size();
     const std::size_t at = std::max<std::uint8_t>(ctrl.family<SimPatrolRead>().maxPd, 1);
     return static_cast<std::uint32_t>((n + at - 1) / at) * ctrl.operationDuration;
 }
 
-void beginPass(SimController& ctrl) {
+// A pass begins at `at` (now, or the time an automatic one was due),
+// logged then.
+void beginPass(SimController& ctrl, std::uint32_t at) {
     SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
     pr.state = kPrRunning;
     pr.elapsed = 0;
-    pr.movedAt = ctrl.clockNow();
+    pr.movedAt = at;
+    SimEventLog& log = ctrl.family<SimEventLog>();
+    log.eventTime = at;
     simLogEvent(ctrl, kEvtCodePrStarted, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read started");
+    log.eventTime = 0;
 }
 
 void endPass(SimController& ctrl) {
@@ -149,7 +191,7 @@ std::uint32_t prMove(SimDcmdCall& c) {
     SimPatrolRead& pr = c.ctrl.family<SimPatrolRead>();
     if (pr.state != From) return TDX_STAT_WRONG_STATE;
     if (To == kPrRunning && From == kPrStopped) {
-        beginPass(c.ctrl);
+        beginPass(c.ctrl, c.ctrl.clockNow());
     } else {
         pr.state = To;
         pr.movedAt = c.ctrl.clockNow();
@@ -160,16 +202,17 @@ std::uint32_t prMove(SimDcmdCall& c) {
 // A running pass moves on with the clock and completes (a completed pass
 // counts, logged at the time it completed); an automatic patrol read
 // starts when its next start time passes, which moves on by its period.
-bool patrolReadTick(SimController& ctrl, std::uint32_t now) {
+// A clock set back moves nothing until it passes the time the pass was
+// moved to, so that no time counts twice.
+bool movePass(SimController& ctrl, std::uint32_t now) {
     SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
     bool changed = false;
     if (pr.state == kPrRunning) {
-        if (pr.movedAt == 0 || now < pr.movedAt) {
-            if (pr.movedAt == now) return false;
+        if (pr.movedAt == 0) {
             pr.movedAt = now;
             return true;
         }
-        if (now == pr.movedAt) return false;
+        if (now <= pr.movedAt) return false;
         const std::uint32_t from = pr.movedAt;
         pr.elapsed += now - pr.movedAt;
         pr.movedAt = now;
@@ -184,16 +227,25 @@ bool patrolReadTick(SimController& ctrl, std::uint32_t now) {
             simLogEvent(ctrl, kEvtCodePrDone, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read complete");
             log.eventTime = 0;
         }
-    } else if (pr.state == kPrSuspended && pr.movedAt != now) {
+    } else if (pr.state == kPrSuspended && now > pr.movedAt) {
         pr.movedAt = now;
         changed = true;
     }
+    return changed;
+}
+
+// An automatic pass begins at the time it was due and has run since.
+bool patrolReadTick(SimController& ctrl, std::uint32_t now) {
+    SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
+    bool changed = movePass(ctrl, now);
     if (pr.opMode == 0 && pr.nextExec != 0 && now >= pr.nextExec && pr.state == kPrStopped &&
         !patrolDrives(ctrl).empty()) {
-        beginPass(ctrl);
+        const std::uint32_t due = pr.nextExec;
         const std::uint64_t period = std::max<std::uint32_t>(pr.execFreq, 1);
         const std::uint64_t next = pr.nextExec + ((now - pr.nextExec) / period + 1) * period;
         pr.nextExec = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
+        beginPass(ctrl, due);
+        movePass(ctrl, now);
         changed = true;
     }
     return changed;
@@ -253,8 +305,13 @@ std::uint32_t ccWrite(SimDcmdCall& c) {
 }
 
 std::uint32_t ccStatus(SimDcmdCall& c) {
-    if (!c.ctrl.family<SimCcSchedule>().supported) return TDX_STAT_INVALID_DCMD;
-    return c.answerRecord(_CV_CC_SCHEDULE_STATUS{});
+    const SimCcSchedule& cc = c.ctrl.family<SimCcSchedule>();
+    if (!cc.supported) return TDX_STAT_INVALID_DCMD;
+    _CV_CC_SCHEDULE_STATUS s{};
+    s.numIteration = cc.iterations;
+    s.state = cc.state;
+    s.numLdDone = cc.ldsDone;
+    return c.answerRecord(s);
 }
 
 const SimDcmdTable::Rows kRows{
@@ -304,24 +361,94 @@ void checkCcSchedule(const SimJsonReader& r, const SimCcSchedule& cc) {
         SimJsonReader::fail(r.where("ccExcluded"), "holds at most 64 logical drives");
 }
 
-// When the schedule's start time passes, a check starts on every logical
-// drive it covers (not excluded, redundant, optimal, no SSD cache, nothing
-// running), and the next start moves on by the delay (continuous: one
-// check's duration on).
+// A logical drive the schedule checks: not excluded, redundant, optimal,
+// no SSD cache, nothing running on it.
+bool covered(const SimController& ctrl, const SimCcSchedule& cc, const SimLogicalDrive& l) {
+    if (std::find(cc.excluded.begin(), cc.excluded.end(), l.targetId) != cc.excluded.end()) return false;
+    return l.raidLevel != 0 && !l.sscd && ctrl.ldState(l) == 3 && l.operations.empty();
+}
+
+// A check the schedule starts at `at` (its due time, or when the check
+// before it ended), logged then and counted from then on.
+void startCheck(SimController& ctrl, SimLogicalDrive& l, std::uint32_t at, std::uint32_t now) {
+    const std::uint32_t secs = now > at ? now - at : 0;
+    const std::uint32_t duration = std::max<std::uint32_t>(ctrl.operationDuration, 1);
+    // One that would be over already completes with the next move of the
+    // clock.
+    l.operations["cc"] = std::min<std::uint16_t>(SimOperationClock::progressAfter(0, secs, duration), 0xFFFE);
+    l.operationSecs["cc"] = static_cast<std::uint16_t>(std::min<std::uint32_t>(secs, 0xFFFF));
+    SimEventLog& log = ctrl.family<SimEventLog>();
+    log.eventTime = at;
+    simLogStart(ctrl, nullptr, &l, "cc");
+    log.eventTime = 0;
+}
+
+// The checks of a run that ended leave it (a completed one counts as done);
+// run one after the other, the next waiting logical drive the schedule
+// still covers starts when the check before it ended; the run is over when
+// none is left.
+bool moveRun(SimController& ctrl, SimCcSchedule& cc, std::uint32_t now) {
+    if (cc.state != kCcActive) return false;
+    bool changed = false;
+    std::uint32_t endedAt = 0;
+    for (auto it = cc.running.begin(); it != cc.running.end();) {
+        const SimLogicalDrive* l = ctrl.findLd(static_cast<std::uint8_t>(*it));
+        if (l && *it <= 0xFF && l->operations.count("cc")) {
+            ++it;
+            continue;
+        }
+        std::uint32_t at = now;
+        bool completed = false;
+        if (l && simOperationEnded(ctrl, *l, "cc", at, completed) && completed && cc.ldsDone < 0xFF) ++cc.ldsDone;
+        endedAt = std::max(endedAt, std::min(at, now));
+        it = cc.running.erase(it);
+        changed = true;
+    }
+    while (cc.running.empty() && !cc.waiting.empty()) {
+        const std::uint16_t id = cc.waiting.front();
+        cc.waiting.erase(cc.waiting.begin());
+        changed = true;
+        SimLogicalDrive* l = id <= 0xFF ? ctrl.findLd(static_cast<std::uint8_t>(id)) : nullptr;
+        if (!l || !covered(ctrl, cc, *l)) continue;
+        startCheck(ctrl, *l, endedAt != 0 ? endedAt : now, now);
+        cc.running.push_back(id);
+    }
+    if (cc.running.empty()) {
+        cc.state = kCcStopped;
+        ++cc.iterations;
+        changed = true;
+    }
+    return changed;
+}
+
+// When the schedule's start time passes, a run starts at that time: a
+// check of every logical drive it covers at once (concurrent), or of the
+// first, the others waiting their turn (sequential); the next start moves
+// on by the delay (continuous: one check's duration on).
 bool ccScheduleTick(SimController& ctrl, std::uint32_t now) {
     SimCcSchedule& cc = ctrl.family<SimCcSchedule>();
-    if (!cc.supported || cc.opMode == 0 || cc.nextExec == 0 || now < cc.nextExec) return false;
-    for (SimLogicalDrive& l : ctrl.logicalDrives) {
-        if (std::find(cc.excluded.begin(), cc.excluded.end(), l.targetId) != cc.excluded.end()) continue;
-        if (l.raidLevel == 0 || l.sscd || ctrl.ldState(l) != 3 || !l.operations.empty()) continue;
-        l.operations["cc"] = 0;
-        l.operationSecs.erase("cc");
-    }
+    if (!cc.supported) return false;
+    bool changed = moveRun(ctrl, cc, now);
+    if (cc.opMode == 0 || cc.nextExec == 0 || now < cc.nextExec || cc.state == kCcActive) return changed;
+    const std::uint32_t due = cc.nextExec;
     const std::uint32_t period = cc.execFreq == 0xFFFFFFFFu || cc.execFreq == 0
                                      ? std::max<std::uint32_t>(ctrl.operationDuration, 1)
                                      : cc.execFreq;
     const std::uint64_t next = cc.nextExec + (static_cast<std::uint64_t>(now - cc.nextExec) / period + 1) * period;
     cc.nextExec = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
+    cc.ldsDone = 0;
+    cc.running.clear();
+    cc.waiting.clear();
+    for (SimLogicalDrive& l : ctrl.logicalDrives) {
+        if (!covered(ctrl, cc, l)) continue;
+        if (cc.opMode != kCcModeSequential || cc.running.empty()) {
+            startCheck(ctrl, l, due, now);
+            cc.running.push_back(l.targetId);
+        } else {
+            cc.waiting.push_back(l.targetId);
+        }
+    }
+    if (!cc.running.empty()) cc.state = kCcActive;
     return true;
 }
 

@@ -78,6 +78,16 @@ public:
         return static_cast<T>(x);
     }
 
+    // A flag kept as a number: a number, or true (1) or false (0).
+    template <typename T>
+    void flag(const char* key, T& out) const {
+        const nlohmann::json* v = find(key);
+        if (v && v->is_boolean())
+            out = v->get<bool>() ? 1 : 0;
+        else
+            num(key, out);
+    }
+
     void signedNum(const char* key, std::int16_t& out) const {
         const nlohmann::json* found = find(key);
         if (!found) return;
@@ -174,7 +184,7 @@ class SimFieldReader {
 public:
     explicit SimFieldReader(const SimJsonReader& r) : r_(r) {}
     template <typename T>
-    void operator()(const char* key, T& out, SimForm = kAsIs) const {
+    void operator()(const char* key, T& out, SimForm form = kAsIs) const {
         if constexpr (std::is_same<T, std::string>::value)
             r_.str(key, out);
         else if constexpr (std::is_same<T, bool>::value)
@@ -188,7 +198,9 @@ public:
             }
         } else if constexpr (IsList<T>::value) {
             if (r_.has(key)) r_.numList(key, out);
-        } else
+        } else if (form == kFlag)
+            r_.flag(key, out);
+        else
             r_.num(key, out);
     }
 

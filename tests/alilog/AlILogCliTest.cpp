@@ -157,4 +157,31 @@ TEST(AlILogReport, AsksEachDiskForItsDefectListHeaders) {
     EXPECT_EQ(asked, expected);
 }
 
+// A full initialisation shows in the logical drive's block while it runs,
+// and no longer once the clock has completed it.
+TEST(AlILogReport, ShowsTheFullInitialisationWhileItRuns) {
+    bbutest::ScopedEnv zone("TZ", "UTC0");
+    bbutest::ScopedEnv host("BREVANT_HOST_ROOT", ALILOG_DIR "/host");
+    clitest::CliRun run;
+    ASSERT_EQ(run.run({"-LDInit", "-Start", "-full", "-L0", "-a0"}).exitCode, 0);
+    const std::string full = "Init Progress State            : Full init in progress\n";
+    const std::string none = "Init Progress State            : No init in progress\n";
+    const clitest::Result running = run.run({"-AdpAlILog", "-a0"});
+    EXPECT_EQ(running.exitCode, 0);
+    const std::size_t first = running.out.find("Init Progress State");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(running.out.compare(first, full.size(), full), 0) << running.out.substr(first, 80);
+    EXPECT_EQ(running.out.compare(running.out.find("Init Progress State", first + 1), none.size(), none), 0)
+        << "the other logical drive runs none";
+
+    nlohmann::json state = run.state();
+    nlohmann::json& ctrl = state["controllers"][0];
+    ctrl["fwTime"] = ctrl["fwTime"].get<std::uint64_t>() + 3600;
+    run.writeState(state);
+    const clitest::Result done = run.run({"-AdpAlILog", "-a0"});
+    EXPECT_EQ(done.exitCode, 0);
+    EXPECT_EQ(done.out.find(full), std::string::npos);
+    EXPECT_EQ(done.out.compare(done.out.find("Init Progress State"), none.size(), none), 0);
+}
+
 }  // namespace

@@ -93,8 +93,9 @@ TEST(BbuTranscript, TheFirstRealFailureEndsTheRun) {
     bbutest::ScopedEnv zone("TZ", "UTC0");
     clitest::CliRun run;
     run.writeState(bbutest::fixture("nobattery-first"));
-    // The second capacity read is the second controller's.
-    run.injectStatus("0x05020000", 3, 2);
+    // The controller without a battery reads no capacity: the first
+    // capacity read is the second controller's.
+    run.injectStatus("0x05020000", 3, 1);
     const clitest::Result r = bbutest::runLine(run, "-AdpBbuCmd -aALL");
     clitest::GoldenFile(BATTERY_GOLDEN_DIR).expect(r.out, "nobattery-first-then-failure.txt");
     EXPECT_EQ(r.exitCode, 3);

@@ -228,13 +228,13 @@ TEST(SimBattery, LearnCycleRunsWithTheControllerClock) {
     EXPECT_EQ(send(FwCmd::kBbuStartLearn), TDX_STAT_WRONG_STATE) << "one runs already";
 
     // The clock moves past the learn cycle's end: the next command finds it
-    // over and the next automatic one a period later.
+    // over and the next automatic one a period after it began.
     json s = stateOf(dir);
     s["fwTime"] = 100000 + 3600;
     dir.write(dir.state(), json{{"controllers", {s}}}.dump());
     EXPECT_EQ(fwStatus(), 0u);
     const Bytes p = read(0, FwCmd::kBbuGetProp).data;
-    EXPECT_EQ(u32(p, 4), 100000u + 3600u + 2419200u);
+    EXPECT_EQ(u32(p, 4), 100000u + 2419200u);
     EXPECT_FALSE(stateOf(dir)["battery"]["learning"].get<bool>());
 
     // A battery that learns transparently says so while it learns.

@@ -110,6 +110,10 @@ TEST(PdFwDownload, Mode7InPiecesToASasDrive) {
     EXPECT_EQ(d.revision(8), kNewRevision);
     clitest::Result list = d.run.run({"-pdInfo", "-PhysDrv", "[252:0]", "-a0"});
     EXPECT_NE(list.out.find(kNewRevision), std::string::npos) << list.out;
+    // The next run finds the download in the event log.
+    const json newest = d.run.state()["controllers"][0]["events"].back();
+    EXPECT_EQ(newest["code"], "0x00000170");
+    EXPECT_EQ(newest["text"], std::string("Firmware download complete on PD 08(e0xfc/s0), revision ") + kNewRevision);
 }
 
 TEST(PdFwDownload, OnePieceSendsOneCommand) {

@@ -112,6 +112,10 @@ TEST_P(EventLogCli, PrintsAndWritesAsExpected) {
         run.writeState(withCcLog(run));
     } else if (fixture == "cc-clean") {
         run.writeState(withCleanCheck(run));
+    } else if (fixture == "empty-log") {
+        json state = run.state();
+        state["controllers"][0]["events"] = json::array();
+        run.writeState(state);
     } else if (fixture == "late-boot") {
         json state = run.state();
         state["controllers"][0]["eventLog"]["bootSeqNum"] = 5;
@@ -135,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"info-builtin", "", "-GetEventLogInfo -aALL", 0, Case::kNoFile},
         Case{"info-markers", "markers.json", "-GetEventLogInfo -aALL", 0, Case::kNoFile},
+        // A log without events marks no boot past its newest event.
+        Case{"info-empty", "empty-log", "-GetEventLogInfo -a0", 0, Case::kNoFile},
         // Every argument kind, every class and time stamp form.
         Case{"events-every-kind", "every-arg-type.json", "-GetEvents -f ev.txt -a0", 0, Case::kFile},
         Case{"events-info", "every-arg-type.json", "-GetEvents -info -f ev.txt -a0", 0, Case::kFile},
@@ -235,6 +241,35 @@ TEST_F(PinnedTimeZone, AConsistencyCheckLogsItsStartInconsistenciesAndEnd) {
     EXPECT_TRUE(run.state()["controllers"][0]["logicalDrives"][0].value("consistent", 0) == 1) << "corrected";
 }
 
+// Two clears started half an hour apart complete in one move of the clock:
+// they are logged in the order they completed, with rising sequence
+// numbers and rising times.
+TEST_F(PinnedTimeZone, WhatOneClockStepCompletesIsLoggedInTheOrderItHappened) {
+    clitest::CliRun run;
+    ASSERT_EQ(run.run({"-PDClear", "-Start", "-PhysDrv", "[252:7]", "-a0"}).exitCode, 0);
+    json state = run.state();
+    state["controllers"][0]["fwTime"] = state["controllers"][0]["fwTime"].get<std::uint32_t>() + 1800;
+    run.writeState(state);
+    ASSERT_EQ(run.run({"-PDClear", "-Start", "-PhysDrv", "[252:6]", "-a0"}).exitCode, 0);
+    state = run.state();
+    state["controllers"][0]["fwTime"] = state["controllers"][0]["fwTime"].get<std::uint32_t>() + 7200;
+    run.writeState(state);
+    const clitest::Result r = run.run({"-AdpEventLog", "-GetLatest", "4", "-f", "ev.txt", "-a0"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    kGolden.expect(run.readFile("ev.txt"), "golden/story-clears-done-file.txt");
+    // The clears' events, in the order of their sequence numbers, have
+    // rising times.
+    std::uint32_t lastSeq = 0, lastTime = 0;
+    const json after = run.state();
+    for (const json& e : after["controllers"][0]["events"]) {
+        EXPECT_GT(e["seqNum"].get<std::uint32_t>(), lastSeq);
+        lastSeq = e["seqNum"];
+        if (e["text"].get<std::string>().find("Clear") != 0) continue;
+        EXPECT_GE(e["time"].get<std::uint32_t>(), lastTime) << e.dump();
+        lastTime = e["time"];
+    }
+}
+
 // Every change a command makes is logged: the next run's latest events
 // show it, newest first.
 TEST_F(PinnedTimeZone, EveryChangeIsInTheNextRunsLatestEvents) {
@@ -259,12 +294,22 @@ TEST_F(PinnedTimeZone, EveryChangeIsInTheNextRunsLatestEvents) {
     };
     auto properties = [](clitest::CliRun& run) { run.writeFile("bbu.txt", "learnDelayInterval = 3\n"); };
     const Row rows[] = {
-        {"learn", none, {{"-AdpBbuCmd", "-BbuLearn", "-a0"}}, {"Battery relearn started"}},
+        // A battery that learns or sleeps no longer backs the write cache:
+        // the write-back logical drives run write through.
+        {"learn",
+         none,
+         {{"-AdpBbuCmd", "-BbuLearn", "-a0"}},
+         {"Current write policy of VD 01/1 changed from WB to WT",
+          "Current write policy of VD 00/0 changed from WB to WT", "Battery relearn started"}},
         {"properties",
          properties,
          {{"-AdpBbuCmd", "-SetBbuProperties", "-f", "bbu.txt", "-a0"}},
          {"Battery properties changed"}},
-        {"sleep", none, {{"-AdpBbuCmd", "-BbuMfgSleep", "-a0"}}, {"Battery put to sleep"}},
+        {"sleep",
+         none,
+         {{"-AdpBbuCmd", "-BbuMfgSleep", "-a0"}},
+         {"Current write policy of VD 01/1 changed from WB to WT",
+          "Current write policy of VD 00/0 changed from WB to WT", "Battery put to sleep"}},
         {"seal", none, {{"-AdpBbuCmd", "-BbuMfgSeal", "-a0"}}, {"Battery sealed"}},
         {"diagnostic", none, {{"-AdpDiag", "-a0"}}, {"Diagnostics passed"}},
         {"cache flush", none, {{"-AdpCacheFlush", "-a0"}}, {"Controller cache flushed"}},

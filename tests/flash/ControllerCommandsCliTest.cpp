@@ -153,8 +153,11 @@ TEST(ControllerCycle, ShutdownAndRestartAreLoggedAndMarked) {
         clitest::CliRun run;
         if (!row.state.is_null()) run.writeState(row.state);
         const clitest::Result before = run.run({"-AdpEventLog", "-GetEventLogInfo", "-a0"});
-        EXPECT_NE(before.out.find("Shutdown Seqnum: 0x00000000\nReboot Seqnum: 0x00000001\n"), std::string::npos)
-            << before.out;
+        // A log without events marks no boot past its newest event.
+        const char* const markersBefore = row.state.is_null()
+                                              ? "Shutdown Seqnum: 0x00000000\nReboot Seqnum: 0x00000001\n"
+                                              : "Shutdown Seqnum: 0x00000000\nReboot Seqnum: 0x00000000\n";
+        EXPECT_NE(before.out.find(markersBefore), std::string::npos) << before.out;
         ASSERT_EQ(run.run(row.args).exitCode, 0);
         const clitest::Result after = run.run({"-AdpEventLog", "-GetEventLogInfo", "-a0"});
         EXPECT_NE(after.out.find(row.markers), std::string::npos) << after.out;

@@ -143,8 +143,8 @@ TEST_P(Flash, ChecksSendsAndReportsTheImage) {
 INSTANTIATE_TEST_SUITE_P(Flash, Flash, ::testing::ValuesIn(kCases), clitest::goldenCaseName<FlashCase>);
 
 // A flashed image waits for the restart: the controller runs its old
-// firmware until it shuts down or restarts, then the new one; with online
-// activation at once.
+// firmware, and shows the new one as pending, until it shuts down or
+// restarts, then the new one; with online activation at once.
 TEST(FlashImage, TheNewVersionRunsAfterTheRestart) {
     struct Row {
         const char* what;
@@ -164,9 +164,15 @@ TEST(FlashImage, TheNewVersionRunsAfterTheRestart) {
         if (!row.restart.empty()) {
             const clitest::Result waiting = run.run({"-AdpAllInfo", "-a0"});
             EXPECT_NE(waiting.out.find("FW Version         : 3.140.05-2170\n"), std::string::npos) << waiting.out;
+            // The image that waits shows as pending until the restart.
+            EXPECT_NE(waiting.out.find("Pending Images in Flash\n                ================\nAPP\n"),
+                      std::string::npos)
+                << waiting.out;
             ASSERT_EQ(run.run(row.restart).exitCode, 0);
         }
         const clitest::Result info = run.run({"-AdpAllInfo", "-a0"});
+        EXPECT_NE(info.out.find("Pending Images in Flash\n                ================\nNone\n"), std::string::npos)
+            << info.out;
         EXPECT_NE(info.out.find("FW Package Build: 12.5.0-0007\n"), std::string::npos) << info.out;
         EXPECT_NE(info.out.find("FW Version         : 3.150.00-2300\n"), std::string::npos) << info.out;
         // The same image again is no newer than what the controller runs.

@@ -121,6 +121,9 @@ struct CliCase {
 void expectRun(const CliCase& c) {
     clitest::CliRun run;
     run.writeState(c.state);
+    // A first command lets the write policies follow the battery of the
+    // machine as written.
+    if (!c.changes) run.run({"-LDGetNum", "-a0"});
     const json before = run.state()["controllers"][0]["logicalDrives"];
     clitest::Result r = run.run(split(c.args));
     // A build whose transport records no firmware error (Solaris) has its

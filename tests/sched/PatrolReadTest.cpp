@@ -196,11 +196,17 @@ TEST(PatrolRead, APassMovesDriveByDriveWithTheClockAndCompletes) {
     EXPECT_LT(log.find(progress), slot1) << log;
     EXPECT_LT(log.find(progress, slot1), slot2) << log;
     EXPECT_EQ(log.find("Patrol Read in progress", slot2), std::string::npos) << "the other drives wait";
-    EXPECT_NE(run.run(words("-AdpPR -Info -a0")).out.find("Current State: Active"), std::string::npos);
+    const std::string first = run.run(words("-AdpPR -Info -a0")).out;
+    EXPECT_NE(first.find("Current State: Active\nAdapter 0: Number of PDs completed: 0\n"), std::string::npos) << first;
     EXPECT_EQ(run.state()["controllers"][0]["prIterations"], 0);
+    // Two hours in: four drives are read, the fifth is being read.
+    later(5400);
+    const std::string second = run.run(words("-AdpPR -Info -a0")).out;
+    EXPECT_NE(second.find("Current State: Active\nAdapter 0: Number of PDs completed: 4\n"), std::string::npos)
+        << second;
 
     // Five online drives, two at a time: three hours in all.
-    later(3 * 3600);
+    later(3600);
     const std::string info = run.run(words("-AdpPR -Info -a0")).out;
     EXPECT_NE(info.find("Number of iterations completed: 1 "), std::string::npos) << info;
     EXPECT_EQ(info.find("Current State: Active"), std::string::npos) << info;
@@ -250,4 +256,160 @@ TEST(ClockSchedules, StartWhenTheirTimePasses) {
     EXPECT_EQ(after["battery"]["nextLearnTime"], learnAt + 2419200u);
     ASSERT_EQ(run.run(words("-AdpEventLog -GetLatest 3 -f ev.txt -a0")).exitCode, 0);
     EXPECT_NE(run.readFile("ev.txt").find("Battery relearn started\n"), std::string::npos) << run.readFile("ev.txt");
+}
+
+namespace {
+
+// The built-in machine (two redundant logical drives, checks of an hour)
+// with a consistency-check schedule of `mode` due a minute after its clock.
+nlohmann::json scheduled(clitest::CliRun& run, int mode, std::uint32_t* now) {
+    nlohmann::json state = run.state();
+    nlohmann::json& c = state["controllers"][0];
+    *now = c["fwTime"].get<std::uint32_t>();
+    c["ccOpMode"] = mode;
+    c["ccNextExec"] = *now + 60;
+    c["ccExecFreq"] = 86400;
+    return state;
+}
+
+void setClock(clitest::CliRun& run, std::uint32_t t) {
+    nlohmann::json state = run.state();
+    state["controllers"][0]["fwTime"] = t;
+    run.writeState(state);
+}
+
+std::string ccInfo(clitest::CliRun& run) {
+    const clitest::Result r = run.run(words("-AdpCcSched -Info -a0"));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::size_t at = r.out.find("Current State: ");
+    return at == std::string::npos ? r.out : r.out.substr(at, r.out.find("Number of VD completed") - at);
+}
+
+std::string vdsDone(clitest::CliRun& run) {
+    const std::string out = run.run(words("-AdpCcSched -Info -a0")).out;
+    const std::size_t at = out.find("Number of VD completed: ");
+    return at == std::string::npos ? out : out.substr(at, out.find('\n', at) - at);
+}
+
+// The events whose text begins with `prefix`, oldest first, each as its
+// time in seconds after `base` and its text.
+std::vector<std::string> eventsSince(const clitest::CliRun& run, const std::string& prefix, std::uint32_t base) {
+    std::vector<std::string> out;
+    const nlohmann::json state = run.state();
+    for (const nlohmann::json& e : state["controllers"][0]["events"]) {
+        const std::string text = e["text"];
+        if (text.compare(0, prefix.size(), prefix) == 0)
+            out.push_back(std::to_string(e["time"].get<std::uint32_t>() - base) + " " + text);
+    }
+    return out;
+}
+
+bool checking(clitest::CliRun& run, unsigned ld) {
+    return run.state()["controllers"][0]["logicalDrives"][ld]["operations"].contains("cc");
+}
+
+}  // namespace
+
+// A sequential schedule checks one logical drive after the other: the
+// second starts when the first ended. The status record is active while the
+// run lasts and counts the checks done; a completed run counts.
+TEST(ClockSchedules, ASequentialRunChecksOneLogicalDriveAfterTheOther) {
+    clitest::CliRun run;
+    std::uint32_t now = 0;
+    run.writeState(scheduled(run, 1, &now));
+    setClock(run, now + 120);
+    EXPECT_EQ(ccInfo(run), "Current State: Active\nNumber of iterations: 0\n");
+    EXPECT_EQ(vdsDone(run), "Number of VD completed: 0");
+    EXPECT_TRUE(checking(run, 0));
+    EXPECT_FALSE(checking(run, 1)) << "waits its turn";
+
+    // The first check ends an hour after it was due; the second runs.
+    setClock(run, now + 60 + 3600 + 600);
+    EXPECT_EQ(ccInfo(run), "Current State: Active\nNumber of iterations: 0\n");
+    EXPECT_EQ(vdsDone(run), "Number of VD completed: 1");
+    EXPECT_FALSE(checking(run, 0));
+    EXPECT_TRUE(checking(run, 1));
+    // It started when the first ended, and has run since.
+    const nlohmann::json ld1 = run.state()["controllers"][0]["logicalDrives"][1];
+    EXPECT_EQ(ld1["operationSecs"]["cc"], 600) << ld1.dump();
+
+    setClock(run, now + 60 + 7200 + 60);
+    EXPECT_EQ(ccInfo(run), "Current State: Stopped\nNumber of iterations: 1\n");
+    EXPECT_EQ(vdsDone(run), "Number of VD completed: 2");
+    EXPECT_FALSE(checking(run, 1));
+    // Started and completed in that order, each at its time.
+    EXPECT_EQ(eventsSince(run, "Consistency Check", now),
+              (std::vector<std::string>{
+                  "60 Consistency Check started on VD 00/0", "3660 Consistency Check complete on VD 00/0",
+                  "3660 Consistency Check started on VD 01/1", "7260 Consistency Check complete on VD 01/1"}));
+}
+
+// A concurrent schedule checks every logical drive it covers at once, from
+// the time it was due.
+TEST(ClockSchedules, AConcurrentRunChecksEveryLogicalDriveAtOnce) {
+    clitest::CliRun run;
+    std::uint32_t now = 0;
+    run.writeState(scheduled(run, 2, &now));
+    setClock(run, now + 660);
+    EXPECT_EQ(ccInfo(run), "Current State: Active\nNumber of iterations: 0\n");
+    EXPECT_TRUE(checking(run, 0));
+    EXPECT_TRUE(checking(run, 1));
+    EXPECT_EQ(run.state()["controllers"][0]["logicalDrives"][0]["operationSecs"]["cc"], 600);
+    setClock(run, now + 60 + 3600);
+    EXPECT_EQ(ccInfo(run), "Current State: Stopped\nNumber of iterations: 1\n");
+    EXPECT_EQ(vdsDone(run), "Number of VD completed: 2");
+}
+
+// What the clock starts starts at the time it was due: an automatic patrol
+// read is logged then and has read since; the automatic learn is logged
+// then, and the next one is due a period after it began, however late the
+// command came that noticed it.
+TEST(ClockSchedules, ScheduledStartsAreLoggedAndCountedFromTheirDueTime) {
+    clitest::CliRun run;
+    nlohmann::json state = run.state();
+    nlohmann::json& c = state["controllers"][0];
+    const std::uint32_t now = c["fwTime"].get<std::uint32_t>();
+    c["prOpMode"] = 0;
+    c["prNextExec"] = now + 60;
+    run.writeState(state);
+    setClock(run, now + 60 + 1800);
+    ASSERT_EQ(run.run(words("-AdpPR -Info -a0")).exitCode, 0);
+    nlohmann::json after = run.state()["controllers"][0];
+    EXPECT_EQ(after["prElapsed"], 1800);
+    const nlohmann::json started = after["events"].back();
+    EXPECT_EQ(started["text"], "Patrol Read started");
+    EXPECT_EQ(started["time"], now + 60);
+
+    // The built-in battery learns every 28 days; the learn takes 4 hours.
+    const std::uint32_t learnAt = after["battery"]["nextLearnTime"].get<std::uint32_t>();
+    state = run.state();
+    state["controllers"][0]["prOpMode"] = 1;
+    state["controllers"][0]["prState"] = 0;
+    state["controllers"][0].erase("prElapsed");
+    state["controllers"][0].erase("prMovedAt");
+    run.writeState(state);
+    setClock(run, learnAt + 5 * 3600);
+    ASSERT_EQ(run.run(words("-AdpBbuCmd -GetBbuStatus -a0")).exitCode, 0);
+    after = run.state()["controllers"][0];
+    EXPECT_EQ(after["battery"]["learning"], false);
+    EXPECT_EQ(after["battery"]["nextLearnTime"], learnAt + 2419200u) << "counted from the learn's start";
+    EXPECT_EQ(eventsSince(run, "Battery relearn", learnAt),
+              (std::vector<std::string>{"0 Battery relearn started", "14400 Battery relearn completed"}));
+}
+
+// A clock set back and forward again counts the time once: a check that
+// ran half an hour, with the clock set back an hour and forward to where it
+// was, has still run half an hour.
+TEST(ClockSchedules, AClockSetBackAndForwardCountsTheTimeOnce) {
+    clitest::CliRun run;
+    nlohmann::json state = run.state();
+    const std::uint32_t now = state["controllers"][0]["fwTime"].get<std::uint32_t>();
+    ASSERT_EQ(run.run(words("-LDCC -Start -L0 -a0")).exitCode, 0);
+    setClock(run, now + 1800);
+    ASSERT_EQ(run.run(words("-LDCC -ShowProg -L0 -a0")).exitCode, 0);
+    setClock(run, now - 1800);
+    ASSERT_EQ(run.run(words("-LDCC -ShowProg -L0 -a0")).exitCode, 0);
+    setClock(run, now + 1800);
+    const clitest::Result r = run.run(words("-LDCC -ShowProg -L0 -a0"));
+    EXPECT_EQ(run.state()["controllers"][0]["logicalDrives"][0]["operationSecs"]["cc"], 1800) << r.out;
 }

@@ -70,3 +70,41 @@ TEST(SimCli, StateWithADriveInTwoPlacesIsRefusedAndKept) {
         EXPECT_EQ(run.readFile("state.json"), written);
     }
 }
+
+TEST(SimCli, FlagsKeptAsNumbersTakeTrueAndFalseAsTheOtherFlagsDo) {
+    // A logical drive's consistency and no-BGI flags and the controller's
+    // feature flags are written as numbers; true and false read back as 1
+    // and 0, as the flags written as booleans take them.
+    clitest::CliRun run;
+    nlohmann::json state = clitest::builtInMachine();
+    nlohmann::json& ctrl = state["controllers"][0];
+    ctrl["logicalDrives"][0]["consistent"] = false;
+    ctrl["logicalDrives"][0]["noBgi"] = true;
+    ctrl["logicalDrives"][1]["consistent"] = true;
+    ctrl["features"]["raid5Disable"] = false;
+    ctrl["features"]["raid6Enable"] = true;
+    run.writeState(state);
+    const clitest::Result first = run.run({"-LDGetNum", "-a0"});
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(first.exitCode, 2);
+    // A change writes the file back: the flags as numbers.
+    const clitest::Result locate = run.run({"-PdLocate", "-start", "-physdrv[252:0]", "-a0"});
+    EXPECT_EQ(locate.exitCode, 0) << locate.out;
+    const nlohmann::json written = run.state()["controllers"][0];
+    EXPECT_EQ(written["logicalDrives"][0]["consistent"], 0);
+    EXPECT_EQ(written["logicalDrives"][0]["noBgi"], 1);
+    EXPECT_EQ(written["logicalDrives"][1]["consistent"], 1);
+    EXPECT_EQ(written["features"]["raid5Disable"], 0);
+    EXPECT_EQ(written["features"]["raid6Enable"], 1);
+    // The next run reads the file as it was written.
+    const clitest::Result next = run.run({"-LDGetNum", "-a0"});
+    EXPECT_EQ(next.out, first.out);
+    EXPECT_EQ(next.exitCode, 2);
+    EXPECT_EQ(next.err, "");
+
+    // A flag that is neither a number nor true or false is still damage.
+    ctrl["logicalDrives"][0]["consistent"] = "yes";
+    run.writeState(state);
+    EXPECT_NE(run.run({"-LDGetNum", "-a0"}).err.find("logicalDrives[0].consistent must be a number"),
+              std::string::npos);
+}

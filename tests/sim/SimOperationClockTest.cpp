@@ -58,12 +58,17 @@ TEST(SimOperationClock, MovesByTheClockTimePassedAndCompletes) {
     EXPECT_EQ(c.drives[0].operationSecs.at("testdrive"), 500);
     EXPECT_EQ(c.logicalDrives[0].operations.at("bgi"), 0);  // paused
 
-    // A clock set back moves nothing; the operations go on from there.
+    // A clock set back moves nothing until it passes the mark again: the
+    // time is counted once.
     c.fwTime = 4000;
-    EXPECT_TRUE(SimOperationClock::advance(c));
+    EXPECT_FALSE(SimOperationClock::advance(c));
     EXPECT_EQ(c.drives[0].operations.at("testdrive"), 0xFFFF / 2);
+    c.fwTime = 5400;
+    EXPECT_FALSE(SimOperationClock::advance(c));
+    EXPECT_EQ(c.drives[0].operations.at("testdrive"), 0xFFFF / 2);
+    EXPECT_EQ(c.operationsMovedAt, 5500u);
 
-    c.fwTime = 4600;
+    c.fwTime = 6000;
     SimOperationClock::advance(c);
     EXPECT_EQ(c.drives[0].operations.count("testdrive"), 0u);
     EXPECT_EQ(c.drives[0].operationSecs.count("testdrive"), 0u);

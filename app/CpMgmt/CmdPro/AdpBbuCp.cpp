@@ -88,15 +88,16 @@ int AdpBbuCp::runSuboption(CpController* cpController, AdpBbuPo* po, std::uint8_
         case AdpBbuPo::kAllInformation: {
             const int result = handleGetBbuStatus(cpController, po);
             if (result != 0) return result;
+            // Without a battery the status report has said so: there is no
+            // battery for the later reports to read, and a controller
+            // without one is no failure (an -aALL run goes on with the next
+            // controller).
+            if (batteryMissing_) return 0;
             // The later reports go on after a failure of one of them.
             handleGetBbuChargeTime(cpController);
             if (batteryType != _CV_BBU_STATUS::kQvmc) handleGetBbuCapacityInfo(cpController, po);
             handleGetBbuDesignInfo(cpController, po);
             handleGetBbuProperties(cpController, po);
-            // Without a battery the status report's result is the form's:
-            // a controller without one is no failure, and an -aALL run goes
-            // on with the next controller.
-            if (batteryMissing_) firstFailure_ = 0;
             return 0;
         }
         case AdpBbuPo::kStatus:
