@@ -44,7 +44,10 @@ LdReconstructCp::PauseFunction LdReconstructCp::pause_ = &waitSeconds;
 
 LdReconstructCp::LdReconstructCp() { std::memset(&mrLdProgress_, 0, sizeof mrLdProgress_); }
 
-VirtualDisk* LdReconstructCp::namedLd(RaidManager* rm, unsigned char ldNumber, int displayId, int* status) {
+VirtualDisk* LdReconstructCp::namedLd(RaidManager* rm, unsigned char ldNumber, int displayId, bool passStatusOn,
+                                      int* status) {
+    *status = noLds(rm, displayId, passStatusOn);
+    if (*status != 0) return nullptr;
     bool present = false;
     *status = ListedLd::find(rm, displayId, ldNumber, &present);
     if (*status != 0) return nullptr;
@@ -78,11 +81,9 @@ int LdReconstructCp::process(CpController* cpController, ParsedObject* parsedObj
 
     if (opening.openManager() != 0) return -1;
     RaidManager* rm = opening.getRaidManager();
-    const int none = noLds(rm, displayId, false);
-    if (none != 0) return none;
     const unsigned char ldNumber = po->getLdNum();
     int found = 0;
-    VirtualDisk* vd = namedLd(rm, ldNumber, displayId, &found);
+    VirtualDisk* vd = namedLd(rm, ldNumber, displayId, false, &found);
     if (vd == nullptr) return found;
     if (po->getOperation() == TOKEN_SHOWPROG) return showProgress(vd, ldNumber);
     if (po->getOperation() == TOKEN_START) return start(cpController, po, rm, vd, displayId);
@@ -210,11 +211,9 @@ int LdReconstructCp::displayProgress(CpController* cpController, LdReconstructPa
     const int displayId = opening.displayId();
     if (opening.openManager() != 0) return -1;
     RaidManager* rm = opening.getRaidManager();
-    const int none = noLds(rm, displayId, true);
-    if (none != 0) return none;
     const unsigned char ldNumber = po->getLdNum();
     int found = 0;
-    VirtualDisk* vd = namedLd(rm, ldNumber, displayId, &found);
+    VirtualDisk* vd = namedLd(rm, ldNumber, displayId, true, &found);
     if (vd == nullptr) return found;
     int result = vd->getProgress(&mrLdProgress_);
     if ((mrLdProgress_.active & _CV_LD_PROGRESS::kRecon) == 0) {

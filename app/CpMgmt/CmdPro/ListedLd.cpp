@@ -4,10 +4,20 @@
 #include "RmCfg.h"
 #include "VxUtil.h"
 
+namespace {
+
+// The model's configuration: 0 with *cfg, else the read's status.
+int configurationOf(RaidManager* rm, RmCfg** cfg) {
+    *cfg = nullptr;
+    const int status = rm != nullptr ? rm->getRmCfg(cfg) : -1;
+    return status == 0 && *cfg == nullptr ? -1 : status;
+}
+
+}  // namespace
+
 int ListedLd::readConfiguration(RaidManager* rm, int displayId) {
     RmCfg* cfg = nullptr;
-    int status = rm != nullptr ? rm->getRmCfg(&cfg) : -1;
-    if (status == 0 && cfg == nullptr) status = -1;
+    const int status = configurationOf(rm, &cfg);
     if (status != 0) PRINT_MESSAGE(0x378A0, displayId);
     return status;
 }
@@ -23,8 +33,7 @@ int ListedLd::find(RaidManager* rm, int displayId, unsigned char number, bool* p
 
 int ListedLd::confirmNone(RaidManager* rm, int displayId) {
     RmCfg* cfg = nullptr;
-    int status = rm != nullptr ? rm->getRmCfg(&cfg) : -1;
-    if (status == 0 && cfg == nullptr) status = -1;
+    int status = configurationOf(rm, &cfg);
     // A list that reads empty while the configuration holds logical drives
     // was not read as the firmware keeps it.
     if (status == 0 && cfg->getVdList() != nullptr && cfg->getVdList()->getCount() != 0) status = -1;
