@@ -30,8 +30,13 @@ struct Row {
     const char* printed;
 };
 
-// Status 3 on a DCMD: the firmware's text follows the run's own line.
+// Status 3 on a DCMD: the firmware's text follows the run's own line where
+// the transport records the status (not on Solaris).
+#if defined(BREVANT_SOLARIS)
+const char kFwText[] = "";
+#else
 const char kFwText[] = "\nFW error description: \n The requested command has invalid arguments.  \n";
+#endif
 
 std::string fwFailure(const char* line) { return std::string(line) + kFwText; }
 
@@ -101,7 +106,10 @@ TEST(FailedReads, AFailedPreservedCacheReadIsReported) {
 
 TEST(FailedReads, AFailedReadNamesTheAdapterAndWhatCouldNotBeRead) {
     const Row rows[] = {
+#if !defined(BREVANT_SOLARIS)
+        // The Solaris build detects its controllers with this read.
         {"-LDInfo -Lall -a0", Machine::kBuiltIn, Fault::kStatus, "0x01010000", 3, kCtrlInfoUnread.c_str()},
+#endif
         {"-AdpSetProp RebuildRate 40 -a0", Machine::kBuiltIn, Fault::kStatus, "0x01020100", 3, kPropsUnread.c_str()},
         {"-PdGetMissing -a0", Machine::kBuiltIn, Fault::kStatus, "0x04010000", 3, kCfgUnread.c_str()},
         {"-PDList -aALL", Machine::kBuiltIn, Fault::kStatus, "lib:0,3", 1,

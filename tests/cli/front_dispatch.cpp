@@ -211,10 +211,14 @@ TEST(FrontDispatch, RefreshFailuresDoNotStopTheCommand) {
     // read is that failed read, with the firmware's status; after another
     // failed read a drive not found is a local failure (-1): exit 1, no
     // description.
+#if defined(BREVANT_SOLARIS)
+    const std::string notThere;
+#else
     const std::string notThere =
         "\nFW error description: "
         "\n The requested command cannot be completed, as the specified device does not "
         "exist.  \n";
+#endif
     struct Case {
         const char* opcode;
         std::string printed;

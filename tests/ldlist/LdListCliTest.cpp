@@ -192,9 +192,13 @@ TEST(LdListCli, FailedReadsEndWithTheirMessage) {
     };
     const std::string header = "\nAdapter 0 -- Virtual Drive Information:\n";
     // The firmware's status 3 is the exit code after its description.
+#if defined(BREVANT_SOLARIS)
+    const std::string cfgUnread = header + "Adapter 0: The configuration could not be read.\n";
+#else
     const std::string cfgUnread = header +
                                   "Adapter 0: The configuration could not be read.\n\nFW error description: "
                                   "\n The requested command has invalid arguments.  \n";
+#endif
     const std::vector<Case> cases = {
         {"0x04010000", {"-LdPdInfo", "-a0"}, "Failed to get Virtual Drive list\n"},
         {"0x04010000", {"-LDInfo", "-LALL", "-a0"}, cfgUnread, 3},
