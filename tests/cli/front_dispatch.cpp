@@ -12,6 +12,8 @@
 namespace {
 
 const std::string kAccepted = clitest::acceptedLine();
+// The dispatcher's own line for a controller information read that failed.
+const std::string kCtrlInfoUnread = "Adapter 0: The controller information could not be read.\n";
 // Commas between adapter numbers are echoed by the scanner.
 const std::string kAcceptedOneComma = "," + kAccepted;
 
@@ -100,9 +102,9 @@ TEST(FrontDispatch, NoControllerAtAll) {
                               "Failed to get CpController object.\n" +
                               exitLine(1));
     EXPECT_EQ(single.exitCode, 1);
-    // All adapters of none: the command fails without a message of its own.
+    // All adapters of none: the command fails and says there was none.
     clitest::Result all = run.run({"-AdpShutDown", "-aALL"});
-    EXPECT_EQ(all.out, kAccepted + exitLine(1));
+    EXPECT_EQ(all.out, kAccepted + "No adapter was found: the controller list is empty.\n" + exitLine(1));
     EXPECT_EQ(all.exitCode, 1);
 }
 
@@ -159,7 +161,7 @@ TEST(FrontDispatch, FirmwareFailureInTheCompatibilityCheck) {
     // status 3; the transport records it in the error word.
     run.injectStatus("0x01010000", 3);
     clitest::Result r = run.run({"-AdpShutDown", "-a0"});
-    EXPECT_EQ(r.out, kAccepted +
+    EXPECT_EQ(r.out, kAccepted + kCtrlInfoUnread +
                          "\nFW error description: "
                          "\n The requested command has invalid arguments.  \n" +
                          exitLine(3));
@@ -181,7 +183,8 @@ TEST(FrontDispatch, StatusDescriptionFromTheTableOrUnknown) {
         run.writeState(controllers(1));
         run.injectStatus("0x01010000", c.status);
         clitest::Result r = run.run({"-AdpShutDown", "-a0"});
-        EXPECT_EQ(r.out, kAccepted + "\nFW error description: " + c.description + exitLine(static_cast<int>(c.status)))
+        EXPECT_EQ(r.out, kAccepted + kCtrlInfoUnread + "\nFW error description: " + c.description +
+                             exitLine(static_cast<int>(c.status)))
             << c.status;
         EXPECT_EQ(r.exitCode, static_cast<int>(c.status)) << c.status;
     }
@@ -194,7 +197,7 @@ TEST(FrontDispatch, HarbelEditionDescribesWithItsOwnTexts) {
     run.writeState(state.json());
     run.injectStatus("0x01010000", 3);
     clitest::Result r = run.run({"-AdpShutDown", "-a0"});
-    EXPECT_EQ(r.out, kAccepted +
+    EXPECT_EQ(r.out, kAccepted + kCtrlInfoUnread +
                          "\nFW error description: "
                          "\n  The requested command has invalid arguments.  \n" +
                          exitLine(3));
@@ -203,16 +206,36 @@ TEST(FrontDispatch, HarbelEditionDescribesWithItsOwnTexts) {
 #endif
 
 TEST(FrontDispatch, RefreshFailuresDoNotStopTheCommand) {
-    // The refresh rebuilds what it can; a failed list read leaves the error
-    // word set, but a local failure (-1) still exits with 1 and prints no
+    // The refresh rebuilds what it can and the command runs. A drive that
+    // is not found while the drive list or the configuration could not be
+    // read is that failed read, with the firmware's status; after another
+    // failed read a drive not found is a local failure (-1): exit 1, no
     // description.
-    for (const char* opcode : {"0x02010000", "0x04010000", "0x010E8481"}) {
+#if defined(BREVANT_SOLARIS)
+    const std::string notThere;
+#else
+    const std::string notThere =
+        "\nFW error description: "
+        "\n The requested command cannot be completed, as the specified device does not "
+        "exist.  \n";
+#endif
+    struct Case {
+        const char* opcode;
+        std::string printed;
+        int exit;
+    };
+    const Case cases[] = {
+        {"0x02010000", "Adapter 0: The drive list could not be read.\n" + notThere, 12},
+        {"0x04010000", "Adapter 0: The configuration could not be read.\n" + notThere, 12},
+        {"0x010E8481", notFound(0), 1},
+    };
+    for (const Case& c : cases) {
         clitest::CliRun run;
         run.writeState(controllers(1));
-        run.injectStatus(opcode, 12);
+        run.injectStatus(c.opcode, 12);
         clitest::Result r = run.run({"-PDOffline", "-PhysDrv[252:0]", "-a0"});
-        EXPECT_EQ(r.out, kAccepted + notFound(0) + exitLine(1)) << opcode;
-        EXPECT_EQ(r.exitCode, 1) << opcode;
+        EXPECT_EQ(r.out, kAccepted + c.printed + exitLine(c.exit)) << c.opcode;
+        EXPECT_EQ(r.exitCode, c.exit) << c.opcode;
     }
 }
 

@@ -246,7 +246,7 @@ const Case kCases[] = {
     {"getmissing-unreadable.txt",
      kBuiltIn,
      {"-PdGetMissing", "-a0"},
-     1,
+     3,
      true,
      [](clitest::CliRun& run) { run.injectStatus("0x04010000", 3, 3); }},
     // -PdLocate

@@ -46,7 +46,7 @@ TEST(LdListCli, ListingsMatchTheGoldenFiles) {
         // with it.
         {"", {"-LDInfo", "-L0,1", "-a0"}, "builtin_ldinfo_l0_1", 0},
         {"empty", {"-LDInfo", "-Lall", "-aALL"}, "empty_ldinfo_all", 0},
-        {"empty", {"-LDInfo", "-L1", "-a0"}, "empty_ldinfo_l1", 0},
+        {"empty", {"-LDInfo", "-L1", "-a0"}, "empty_ldinfo_l1", 1},
         {"empty", {"-LdPdInfo", "-aALL"}, "empty_ldpdinfo", 0},
         {"spanned", {"-LDInfo", "-Lall", "-aALL"}, "spanned_ldinfo_all", 0},
         {"spanned", {"-LDInfo", "-L1", "-a0"}, "spanned_ldinfo_l1", 0},
@@ -108,18 +108,20 @@ TEST(LdListCli, SelectionWalkOrderAndResult) {
 }
 
 // An adapter without logical drives: the header and the no-drive message,
-// never a missing-drive message, whatever the selection.
+// never a missing-drive message, whatever the selection. -LALL lists
+// nothing and succeeds; a logical drive named by its number is not there,
+// and the run fails as it does on an adapter with other logical drives.
 TEST(LdListCli, AdapterWithoutLogicalDrives) {
     clitest::CliRun run;
     run.writeState(fixture("empty"));
-    const std::string expected =
-        framed("\nAdapter 0 -- Virtual Drive Information:\nAdapter 0: No Virtual Drive Configured.\n", 0);
+    const std::string body = "\nAdapter 0 -- Virtual Drive Information:\nAdapter 0: No Virtual Drive Configured.\n";
     for (const char* selection : {"-LALL", "-L0", "-L5,6"}) {
         clitest::Result r = run.run({"-LDInfo", selection, "-a0"});
+        const int exitCode = std::string(selection) == "-LALL" ? 0 : 1;
         // The command-line scanner echoes the commas of a number list.
         const std::string echoed = std::string(selection) == "-L5,6" ? "," : "";
-        EXPECT_EQ(r.out, echoed + expected) << selection;
-        EXPECT_EQ(r.exitCode, 0) << selection;
+        EXPECT_EQ(r.out, echoed + framed(body, exitCode)) << selection;
+        EXPECT_EQ(r.exitCode, exitCode) << selection;
     }
 }
 
@@ -176,21 +178,31 @@ TEST(LdListCli, MemberTakenOfflineShowsDegradedDrive) {
 }
 
 // Reads that fail: without the configuration the model holds no
-// logical-drive list (-LdPdInfo says so, -LDInfo ends after its header);
-// without a logical drive's records there is no description, which is
-// reported as a failure of its own, not an empty block, and the listing
-// goes on. Every case exits 1.
+// logical-drive list (-LdPdInfo says so, -LDInfo says after its header
+// that the configuration could not be read and ends with the firmware's
+// status); without a logical drive's records there is no description,
+// which is reported as a failure of its own, not an empty block, and the
+// listing goes on. The other cases exit 1.
 TEST(LdListCli, FailedReadsEndWithTheirMessage) {
     struct Case {
         const char* opcode;
         std::vector<std::string> args;
         std::string body;
+        int exitCode = 1;
     };
     const std::string header = "\nAdapter 0 -- Virtual Drive Information:\n";
+    // The firmware's status 3 is the exit code after its description.
+#if defined(BREVANT_SOLARIS)
+    const std::string cfgUnread = header + "Adapter 0: The configuration could not be read.\n";
+#else
+    const std::string cfgUnread = header +
+                                  "Adapter 0: The configuration could not be read.\n\nFW error description: "
+                                  "\n The requested command has invalid arguments.  \n";
+#endif
     const std::vector<Case> cases = {
         {"0x04010000", {"-LdPdInfo", "-a0"}, "Failed to get Virtual Drive list\n"},
-        {"0x04010000", {"-LDInfo", "-LALL", "-a0"}, header},
-        {"0x04010000", {"-LDInfo", "-L1", "-a0"}, header},
+        {"0x04010000", {"-LDInfo", "-LALL", "-a0"}, cfgUnread, 3},
+        {"0x04010000", {"-LDInfo", "-L1", "-a0"}, cfgUnread, 3},
         {"0x03020000",
          {"-LDInfo", "-LALL", "-a0"},
          header + ld(0) + "\nFailed to get VD information\n\n" + ld(1) + "\nFailed to get VD information\n\n" +
@@ -208,8 +220,8 @@ TEST(LdListCli, FailedReadsEndWithTheirMessage) {
         run.writeState(fixture("spanned"));
         run.injectStatus(c.opcode, 3);
         clitest::Result r = run.run(c.args);
-        EXPECT_EQ(r.out, framed(c.body, 1)) << c.opcode << " " << c.args[0];
-        EXPECT_EQ(r.exitCode, 1) << c.opcode << " " << c.args[0];
+        EXPECT_EQ(r.out, framed(c.body, c.exitCode)) << c.opcode << " " << c.args[0];
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.opcode << " " << c.args[0];
     }
 }
 

@@ -10,6 +10,7 @@
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "ListedDrive.h"
+#include "ListedLd.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "TokenIds.h"
@@ -83,10 +84,10 @@ int AdpBootDriveCp::changeBootLd(RaidManager* manager, Adapter* adapter, const A
         return -1;
     }
     const U8 number = po.getLdNumber();
-    if (!manager->isTargetIdValid(number, false)) {
-        PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
-        return -1;
-    }
+    bool present = false;
+    const int read = ListedLd::find(manager, displayId, number, &present);
+    if (read != 0) return read;
+    if (!present) return -1;
     VdIdTdx id(number, number, 0xFFFF);
     VirtualDisk* vd = nullptr;
     if (manager->getVd(&id, &vd) != 0 || vd == nullptr) {

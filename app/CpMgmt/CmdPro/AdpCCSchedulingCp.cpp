@@ -7,6 +7,7 @@
 #include "AdpCCSchedParsedObject.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "ListedLd.h"
 #include "RaidLists.h"
 #include "RaidManager.h"
 #include "VdId.h"
@@ -127,8 +128,12 @@ int AdpCCSchedulingCp::setMode(Adapter* adapter, RaidManager* rm, int displayId,
             return -1;
         }
         for (unsigned char n : numbers) {
+            bool present = false;
+            const int read = ListedLd::find(rm, displayId, n, &present);
+            if (read != 0) return read;
+            if (!present) return -1;
             VdId* match = nullptr;
-            for (unsigned i = 0; rm->isTargetIdValid(n, false) && match == nullptr && i < lds->getCount(); ++i) {
+            for (unsigned i = 0; match == nullptr && i < lds->getCount(); ++i) {
                 VirtualDisk* vd = lds->get(static_cast<unsigned char>(i));
                 VdId* id = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
                 if (id != nullptr && id->getDisplayId() == n) match = id;

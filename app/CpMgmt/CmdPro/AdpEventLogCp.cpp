@@ -12,6 +12,7 @@
 #include "CpRegistration.h"
 #include "FileIO.h"
 #include "FwCommands.h"
+#include "ListedLd.h"
 #include "Logger.h"
 #include "RaidLists.h"
 #include "RaidManager.h"
@@ -407,6 +408,8 @@ int AdpEventLogCp::handleGetCCInconSuboption(CpOpening& opening, const AdpEventL
         return -1;
     }
     if (vdCount == 0) {
+        const int read = ListedLd::confirmNone(rm, displayId);
+        if (read != 0) return read;
         PRINT_MESSAGE(0x32004, displayId);
         return -1;
     }
@@ -476,8 +479,10 @@ int AdpEventLogCp::handleGetCCInconSuboption(CpOpening& opening, const AdpEventL
             number = id->getDisplayId();
         } else {
             number = ldNumbers.get(static_cast<unsigned char>(i));
-            if (!rm->isTargetIdValid(static_cast<unsigned char>(number), false)) {
-                PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+            bool present = false;
+            const int read = ListedLd::find(rm, displayId, static_cast<unsigned char>(number), &present);
+            if (read != 0) return read;
+            if (!present) {
                 if (FPRINT_MESSAGE(file.handle, 0x32005, displayId, static_cast<int>(number)) != 0) {
                     PRINT_MESSAGE(0x36078);
                     return -1;

@@ -665,11 +665,10 @@ int AdpPropertyCp::getProperty(Call& call, int status) {
 int AdpPropertyCp::setProperty(Call& call) {
     int status = call.adapter->beginCtlrPropUpdate();
     if (status != 0) {
-        // A firmware status is reported with its description at the end;
-        // properties that did not come back whole need a word here.
-        if (status == -1) {
-            PRINT_MESSAGE(0x31c13, call.displayId);
-        }
+        // The properties could not be read: said as -AdpGetProp says it,
+        // before the firmware's description at the end; properties that
+        // did not come back whole are a failed setting.
+        PRINT_MESSAGE(status == -1 ? 0x31c13 : 0x31c11, call.displayId);
         return status;
     }
     std::string description;

@@ -42,8 +42,9 @@ int DiscardPreservedCacheCp::process(CpController* cpController, ParsedObject* p
     const int displayId = opening.displayId();
     RaidManager* rm = opening.getRaidManager();
     Adapter* adapter = opening.getAdapter();
-    const U64 map = PreservedCacheListCp::readMap(adapter, displayId);
-    if (map == 0) return 0;
+    U64 map = 0;
+    const int read = PreservedCacheListCp::readMap(adapter, displayId, &map);
+    if (read != 0 || map == 0) return read;
     const bool all = po->isAllLds();
     const bool force = po->getForceOption();
     if (all) count = PreservedCacheListCp::targetIdBound(adapter);

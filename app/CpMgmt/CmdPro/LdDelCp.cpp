@@ -8,6 +8,7 @@
 #include "CpRegistration.h"
 #include "HostPlatform.h"
 #include "LdDelParsedObject.h"
+#include "ListedLd.h"
 #include "RaidManager.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
@@ -83,10 +84,10 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
         unsigned int number = 0;
         if (!all) {
             number = po->ldList_->get(static_cast<unsigned char>(i));
-            if (!rm->isTargetIdValid(static_cast<unsigned char>(number), false)) {
-                PRINT_MESSAGE(0x32005, ctrlDisplayId, static_cast<int>(number));
-                continue;
-            }
+            bool present = false;
+            const int read = ListedLd::find(rm, ctrlDisplayId, static_cast<unsigned char>(number), &present);
+            if (read != 0) return read;
+            if (!present) continue;
         } else {
             VirtualDisk* listed = vds->get(static_cast<unsigned char>(i));
             VdId* listedId = listed != nullptr ? dynamic_cast<VdId*>(listed->getId()) : nullptr;

@@ -3,6 +3,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "LdMakeSecureParsedObject.h"
+#include "ListedLd.h"
 #include "RaidManager.h"
 #include "VdId.h"
 #include "VirtualDisk.h"
@@ -48,6 +49,8 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
     if (all) count = ldCount;
     // Nothing to secure is not a success.
     if (ldCount == 0) {
+        const int read = ListedLd::confirmNone(rm, displayId);
+        if (read != 0) return read;
         PRINT_MESSAGE(0x32004, displayId);
         return -1;
     }
@@ -75,8 +78,10 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
             number = id->getDisplayId();
         } else {
             number = po->getLdNumber(static_cast<unsigned char>(i));
-            if (!rm->isTargetIdValid(number, false)) {
-                PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+            bool present = false;
+            const int read = ListedLd::find(rm, displayId, number, &present);
+            if (read != 0) return read;
+            if (!present) {
                 missing = true;
                 continue;
             }

@@ -6,6 +6,7 @@
 #include "Adapter.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "ListedLd.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
 #include "LdOperationParsedObject.h"
@@ -100,6 +101,8 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
         if (status != 0) return status;
     }
     if (ldCount == 0) {
+        const int read = ListedLd::confirmNone(rm, displayId);
+        if (read != 0) return read;
         PRINT_MESSAGE(0x32004, displayId);
         return -1;
     }
@@ -115,8 +118,10 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
     int result = 0;
     for (unsigned char number : numbers) {
         int status = 0;
-        if (!rm->isTargetIdValid(number, false)) {
-            PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+        bool present = false;
+        const int read = ListedLd::find(rm, displayId, number, &present);
+        if (read != 0) return read;
+        if (!present) {
             status = -1;
         } else {
             VirtualDisk* vd = nullptr;
@@ -373,6 +378,8 @@ int LdOperationCp::displayProgress(CpController* cpController, const LdOperation
     U8 ldCount = 0;
     if (rm->getVdCount(&ldCount) != 0) return -1;
     if (ldCount == 0) {
+        const int read = ListedLd::confirmNone(rm, displayId);
+        if (read != 0) return read;
         PRINT_MESSAGE(0x32004, displayId);
         return -1;
     }
@@ -387,8 +394,10 @@ int LdOperationCp::displayProgress(CpController* cpController, const LdOperation
     bool idle = false;
     for (std::size_t i = 0; i < positions; ++i) {
         const int ld = numbers[i];
-        if (!rm->isTargetIdValid(numbers[i], false)) {
-            PRINT_MESSAGE(0x32005, displayId, ld);
+        bool present = false;
+        const int read = ListedLd::find(rm, displayId, numbers[i], &present);
+        if (read != 0) return read;
+        if (!present) {
             leftOut[i] = true;
             continue;
         }

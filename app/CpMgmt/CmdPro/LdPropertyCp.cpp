@@ -7,6 +7,7 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "ListedLd.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
 #include "FwCalls.h"
@@ -257,8 +258,10 @@ int LdPropertyCp::process(CpController* cpController, ParsedObject* parsedObject
         } else {
             const unsigned char number = po->getLdNumber(index);
             v.ldNumber = number;
-            if (!rm->isTargetIdValid(number, false)) {
-                PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+            bool present = false;
+            const int read = ListedLd::find(rm, displayId, number, &present);
+            if (read != 0) return read;
+            if (!present) {
                 // A change that could not be made is a failure; a display
                 // of the drives that exist is not.
                 if (set) result = -1;

@@ -9,6 +9,7 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "ListedDrive.h"
+#include "ListedLd.h"
 #include "Pause.h"
 #include "TokenIds.h"
 #include "ProgressBarRow.h"
@@ -43,17 +44,22 @@ LdReconstructCp::PauseFunction LdReconstructCp::pause_ = &waitSeconds;
 
 LdReconstructCp::LdReconstructCp() { std::memset(&mrLdProgress_, 0, sizeof mrLdProgress_); }
 
-VirtualDisk* LdReconstructCp::namedLd(RaidManager* rm, unsigned char ldNumber, int displayId) {
-    if (!rm->isTargetIdValid(ldNumber, false)) {
-        PRINT_MESSAGE(0x32005, displayId, static_cast<int>(ldNumber));
-        return nullptr;
-    }
+VirtualDisk* LdReconstructCp::namedLd(RaidManager* rm, unsigned char ldNumber, int displayId, bool passStatusOn,
+                                      int* status) {
+    *status = noLds(rm, displayId, passStatusOn);
+    if (*status != 0) return nullptr;
+    bool present = false;
+    *status = ListedLd::find(rm, displayId, ldNumber, &present);
+    if (*status != 0) return nullptr;
+    *status = -1;
+    if (!present) return nullptr;
     VdIdTdx id(ldNumber, ldNumber, 0xFFFF);
     VirtualDisk* vd = nullptr;
     if (rm->getVd(&id, &vd) != 0 || vd == nullptr) {
         PRINT_MESSAGE(0x35017, "VD object");
         return nullptr;
     }
+    *status = 0;
     return vd;
 }
 
@@ -75,25 +81,29 @@ int LdReconstructCp::process(CpController* cpController, ParsedObject* parsedObj
 
     if (opening.openManager() != 0) return -1;
     RaidManager* rm = opening.getRaidManager();
-    int result = 0;
-    U8 count = 0;
-    if (rm->getVdCount(&count) != 0) {
-        PRINT_MESSAGE(0x32001, displayId);
-        return -1;
-    }
-    if (count == 0) {
-        PRINT_MESSAGE(0x32004, displayId);
-        result = -1;
-    }
     const unsigned char ldNumber = po->getLdNum();
-    VirtualDisk* vd = namedLd(rm, ldNumber, displayId);
-    if (vd == nullptr) return -1;
-    if (po->getOperation() == TOKEN_SHOWPROG) {
-        const int status = showProgress(vd, ldNumber);
-        return result != 0 ? result : status;
-    }
+    int found = 0;
+    VirtualDisk* vd = namedLd(rm, ldNumber, displayId, false, &found);
+    if (vd == nullptr) return found;
+    if (po->getOperation() == TOKEN_SHOWPROG) return showProgress(vd, ldNumber);
     if (po->getOperation() == TOKEN_START) return start(cpController, po, rm, vd, displayId);
-    return result;
+    return 0;
+}
+
+int LdReconstructCp::noLds(RaidManager* rm, int displayId, bool passStatusOn) {
+    U8 count = 0;
+    const int status = rm->getVdCount(&count);
+    if (status != 0) {
+        PRINT_MESSAGE(0x32001, displayId);
+        return passStatusOn ? status : -1;
+    }
+    if (count != 0) return 0;
+    // A list that reads empty stops the command: nothing is looked up or
+    // started on a logical drive the run has said is not there.
+    const int read = ListedLd::confirmNone(rm, displayId);
+    if (read != 0) return read;
+    PRINT_MESSAGE(0x32004, displayId);
+    return -1;
 }
 
 int LdReconstructCp::showProgress(VirtualDisk* vd, unsigned char ldNumber) {
@@ -201,19 +211,10 @@ int LdReconstructCp::displayProgress(CpController* cpController, LdReconstructPa
     const int displayId = opening.displayId();
     if (opening.openManager() != 0) return -1;
     RaidManager* rm = opening.getRaidManager();
-    U8 count = 0;
-    int status = rm->getVdCount(&count);
-    if (status != 0) {
-        PRINT_MESSAGE(0x32001, displayId);
-        return status;
-    }
-    if (count == 0) {
-        PRINT_MESSAGE(0x32004, displayId);
-        return -1;
-    }
     const unsigned char ldNumber = po->getLdNum();
-    VirtualDisk* vd = namedLd(rm, ldNumber, displayId);
-    if (vd == nullptr) return -1;
+    int found = 0;
+    VirtualDisk* vd = namedLd(rm, ldNumber, displayId, true, &found);
+    if (vd == nullptr) return found;
     int result = vd->getProgress(&mrLdProgress_);
     if ((mrLdProgress_.active & _CV_LD_PROGRESS::kRecon) == 0) {
         PRINT_MESSAGE(0x3230D, static_cast<int>(ldNumber));

@@ -72,9 +72,15 @@ public:
     int displayProgress(CpController* cpController, LdReconstructParsedObject* po);
 
 private:
-    // The logical drive with this target id; nullptr, its message printed,
-    // when the controller has none or its object cannot be read.
-    static VirtualDisk* namedLd(RaidManager* rm, unsigned char ldNumber, int displayId);
+    // 0 when the controller has logical drives; else, its message printed,
+    // -1 for none, the configuration read's status when the list and the
+    // configuration cannot both be read (ListedLd), and for a count that
+    // cannot be read its status (passStatusOn) or -1.
+    static int noLds(RaidManager* rm, int displayId, bool passStatusOn);
+    // The logical drive with this target id, after noLds; nullptr, its
+    // message printed and *status the outcome, when the controller has
+    // none, its configuration cannot be read or its object cannot be read.
+    static VirtualDisk* namedLd(RaidManager* rm, unsigned char ldNumber, int displayId, bool passStatusOn, int* status);
     int showProgress(VirtualDisk* vd, unsigned char ldNumber);
     int start(CpController* cpController, LdReconstructParsedObject* po, RaidManager* rm, VirtualDisk* vd,
               int displayId);

@@ -2,6 +2,7 @@
 
 #include "CpOpening.h"
 #include "LdParsedObject.h"
+#include "ListedLd.h"
 #include "RaidManager.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
@@ -45,10 +46,23 @@ int LdSelectionCp::walkLdSelection(CpController* cpController, int displayId, co
     const bool all = selection.isAllLds();
     if (all) visits = ldCount;
     beginAdapter(displayId);
-    if (ldCount == 0) return reportNoLds(displayId);
+    if (ldCount == 0) {
+        const int read = ListedLd::confirmNone(rm_, displayId);
+        if (read != 0) return read;
+        const int none = reportNoLds(displayId);
+        // A logical drive named by its number is not there: the run fails,
+        // as for a number another adapter's logical drives do not include.
+        return none == 0 && !all ? -1 : none;
+    }
 
     VdList* sorted = nullptr;
-    if (rm_->getVdList(&sorted) != 0 || sorted == nullptr) return -1;
+    if (rm_->getVdList(&sorted) != 0 || sorted == nullptr) {
+        // The model's list comes from the configuration: read again, it
+        // gives the list; else the failed read is reported.
+        const int read = ListedLd::readConfiguration(rm_, displayId);
+        if (read != 0) return read;
+        if (rm_->getVdList(&sorted) != 0 || sorted == nullptr) return -1;
+    }
     rm_->sortVdList(sorted);
     // The firmware's count may exceed what the model holds: only the
     // model's logical drives are visited.
@@ -63,8 +77,10 @@ int LdSelectionCp::walkLdSelection(CpController* cpController, int displayId, co
             vd = sorted->get(index);
         } else {
             const unsigned char number = selection.getLdNumber(index);
-            if (!rm_->isTargetIdValid(number, false)) {
-                PRINT_MESSAGE(0x32005, displayId, static_cast<int>(number));
+            bool present = false;
+            const int read = ListedLd::find(rm_, displayId, number, &present);
+            if (read != 0) return read;
+            if (!present) {
                 result = -1;
                 continue;
             }

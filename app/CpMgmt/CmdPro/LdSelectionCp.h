@@ -6,13 +6,19 @@
 //
 //   1. the adapter's RAID manager (message 0x30021, result -1);
 //   2. its logical-drive count (reportCountFailure, result -1);
-//   3. beginAdapter, then an adapter without logical drives ends the walk
-//      (reportNoLds gives the result);
-//   4. the model's list, sorted by logical-drive number (none: result -1);
+//   3. beginAdapter, then an adapter without logical drives ends the walk:
+//      a configuration that cannot be read or that holds logical drives
+//      the list left out is reported (ListedLd::confirmNone, its result);
+//      else reportNoLds gives the result, -1 where numbers were named;
+//   4. the model's list, sorted by logical-drive number (none: the
+//      configuration is read again; its status after its message when
+//      that fails, -1 when it still gives no list);
 //   5. each selected logical drive in turn: -LALL visits the model's
 //      logical drives in ascending number (never past the model's list);
 //      numbers are visited as typed, repeats included, and a number without
-//      a logical drive prints message 0x32005 and makes the result -1.
+//      a logical drive prints message 0x32005 and makes the result -1; a
+//      configuration that cannot be read ends the walk with the read's
+//      status after its message (ListedLd::find).
 //      processLd's outcome replaces the result, so the walk gives the
 //      outcome of the last logical drive handled.
 #ifndef LDSELECTIONCP_H

@@ -1,8 +1,10 @@
 #include "ListedDrive.h"
 
 #include "CommandProcessor.h"
+#include "CpOpening.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "ListedLd.h"
 #include "RaidManager.h"
 #include "VxUtil.h"
 
@@ -14,7 +16,16 @@ int ListedDrive::look(CommandProcessor& processor, CpController* cpController, R
     if (resolved != 0) return resolved;
     EnclSlotId address(*enclId, slot);
     *pd = rm != nullptr ? rm->getPd(&address) : nullptr;
-    return 0;
+    if (*pd != nullptr || rm == nullptr) return 0;
+    // A drive is only known to be absent from lists that were read.
+    const int displayId = CpOpening(cpController, static_cast<ParsedObject*>(nullptr)).displayId();
+    PdList* drives = nullptr;
+    const int listed = rm->getPdList(&drives);
+    if (listed != 0 || drives == nullptr) {
+        PRINT_MESSAGE(0x378A1, displayId);
+        return listed != 0 ? listed : -1;
+    }
+    return ListedLd::readConfiguration(rm, displayId);
 }
 
 int ListedDrive::find(CommandProcessor& processor, CpController* cpController, RaidManager* rm, int displayId,

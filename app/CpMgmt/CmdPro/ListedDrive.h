@@ -14,7 +14,9 @@ public:
     // The lookup alone, for a command with its own report of a drive that
     // is not there: 0 with *enclId the resolved enclosure id and *pd the
     // drive, null when no drive is at the address (or without a model);
-    // else the enclosure check's non-zero result (already reported).
+    // else the enclosure check's non-zero result, or, for a drive not
+    // found, the status of the drive list's or the configuration's read
+    // that failed (message 0x378A1 or 0x378A0), all already reported.
     static int look(CommandProcessor& processor, CpController* cpController, RaidManager* rm,
                     unsigned short givenEnclId, unsigned char slot, unsigned short* enclId, PhysicalDevice** pd);
 

@@ -5,7 +5,6 @@
 
 #include "FwCalls.h"
 #include "_CV_CONFIG_DATA.h"
-#include "_CV_PD_LIST.h"
 
 namespace {
 
@@ -32,39 +31,6 @@ int PdCfgReader::read(std::uint32_t length, std::vector<std::uint64_t>& buffer) 
         buffer.clear();
     }
     return status;
-}
-
-int PdCfgReader::readPdList() {
-    int status = read<FwCmd::kPdGetList>(_CV_PD_LIST::kHeaderLength, pdList_);
-    if (status != 0) {
-        return status;
-    }
-    const std::uint64_t full = std::uint64_t(reinterpret_cast<const _CV_PD_LIST*>(pdList_.data())->count) * 24u + 8u;
-    if (full > kMaxReply) {
-        pdList_.clear();
-        return -1;
-    }
-    return read<FwCmd::kPdGetList>(static_cast<std::uint32_t>(full), pdList_);
-}
-
-bool PdCfgReader::isDevicePresent(std::uint16_t enclId, std::uint8_t slot, bool diskOnly) const {
-    return getDeviceIdFromEnclSlotId(enclId, slot, diskOnly) >= 0;
-}
-
-int PdCfgReader::getDeviceIdFromEnclSlotId(std::uint16_t enclId, std::uint8_t slot, bool diskOnly) const {
-    if (pdList_.empty()) {
-        return -1;
-    }
-    const _CV_PD_LIST* list = reinterpret_cast<const _CV_PD_LIST*>(pdList_.data());
-    const std::uint64_t fits = (bytesOf(pdList_) - 8u) / 24u;
-    const std::uint64_t count = list->count < fits ? list->count : fits;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const _CV_PD_ADDRESS* e = list->entry(i);
-        if (e->enclDeviceId == enclId && e->slotNumber == slot && (!diskOnly || e->scsiDevType == 0)) {
-            return e->deviceId;
-        }
-    }
-    return -1;
 }
 
 int PdCfgReader::readConfigHeader() { return read<FwCmd::kCfgGet>(_CV_CONFIG_DATA::kMinLength, config_); }

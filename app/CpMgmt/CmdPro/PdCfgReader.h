@@ -1,7 +1,8 @@
-// The controller's physical drive list and RAID configuration read raw into
-// buffers of their own (the hot-spare, replace-missing and get-missing
-// commands check requests against them). Every accessor stays inside what
-// was read: records the reply's counts name beyond the buffer are not seen.
+// The controller's RAID configuration read raw into a buffer of its own (the
+// hot-spare, replace-missing and get-missing commands check requests
+// against it; their drives are found through ListedDrive). Every accessor
+// stays inside what was read: records the reply's counts name beyond the
+// buffer are not seen.
 #ifndef PDCFGREADER_H
 #define PDCFGREADER_H
 
@@ -16,14 +17,6 @@ public:
     static const std::uint16_t kMissing = 0xFFFF;
 
     explicit PdCfgReader(Controller* controller);
-
-    // The drive list: its 32-byte header, then the whole list. 0, the
-    // firmware status, or -1.
-    int readPdList();
-    // True when a list entry has this address (and, with diskOnly, is a
-    // disk); the device id of the first such entry, or -1.
-    bool isDevicePresent(std::uint16_t enclId, std::uint8_t slot, bool diskOnly) const;
-    int getDeviceIdFromEnclSlotId(std::uint16_t enclId, std::uint8_t slot, bool diskOnly) const;
 
     // The configuration's 616-byte first part, and the whole configuration
     // by the first part's counts. 0, the firmware status, or -1.
@@ -49,8 +42,7 @@ private:
     int read(std::uint32_t length, std::vector<std::uint64_t>& buffer);
 
     Controller* controller_;
-    std::vector<std::uint64_t> pdList_;  // 8-byte aligned storage
-    std::vector<std::uint64_t> config_;
+    std::vector<std::uint64_t> config_;  // 8-byte aligned storage
 };
 
 #endif

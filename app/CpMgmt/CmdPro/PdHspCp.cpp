@@ -9,6 +9,7 @@
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "FwCalls.h"
+#include "ListedDrive.h"
 #include "PdCfgReader.h"
 #include "PdHspParsedObject.h"
 #include "PhysicalDevice.h"
@@ -32,12 +33,11 @@ int PdHspCp::process(CpController* cpController, ParsedObject* parsedObject) {
     const int displayId = opening.displayId();
     PdHspParsedObject* po = opening.parsedObject<PdHspParsedObject>("PdHspParsedObject *");
     if (po == nullptr) return -1;
+    if (opening.openManager() != 0) return -1;
+    RaidManager* rm = opening.getRaidManager();
     Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
     PdCfgReader cfg(controller);
-    int status = cfg.readPdList();
-    if (status == 0) {
-        status = cfg.readConfigHeader();
-    }
+    int status = cfg.readConfigHeader();
     if (status == 0) {
         status = cfg.readConfigWhole();
     }
@@ -48,18 +48,21 @@ int PdHspCp::process(CpController* cpController, ParsedObject* parsedObject) {
     EnclSlotIdList* list = po->getEnclSlotIdList();
     for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
         EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
-        unsigned short enclId = entry->getEnclId();
-        status = validateEnclId(cpController, &enclId);
+        unsigned short enclId = 0;
+        PhysicalDevice* pd = nullptr;
+        status = ListedDrive::look(*this, cpController, rm, entry->getEnclId(), entry->getSlotNumber(), &enclId, &pd);
         if (status != 0) {
             return status;
         }
         const std::uint8_t slot = entry->getSlotNumber();
-        if (!cfg.isDevicePresent(enclId, slot, false)) {
+        if (pd == nullptr) {
             PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
             return TDX_STAT_DEVICE_NOT_FOUND;
         }
-        const int deviceId = cfg.getDeviceIdFromEnclSlotId(enclId, slot, true);
-        if (deviceId < 0) {
+        // Only a disk becomes a spare.
+        U8 deviceType = 0xFF;
+        U16 deviceId = 0;
+        if (pd->getDeviceType(&deviceType) != 0 || deviceType != 0 || pd->getDeviceId(&deviceId) != 0) {
             PRINT_MESSAGE(0x36017, displayId, kOperation);
             return TDX_STAT_DEVICE_NOT_FOUND;
         }

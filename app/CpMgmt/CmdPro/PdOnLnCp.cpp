@@ -83,14 +83,17 @@ int PdOnLnCp::pdGetMissing(CpController* cpController) {
     }
     const int adapter = controller->getControllerId() != nullptr ? controller->getControllerId()->getDisplayId() : 0;
     PdCfgReader reader(controller);
-    if (reader.readConfigHeader() != 0) {
-        return -1;
-    }
-    if (reader.logDrvCount() == 0) {
+    // Missing drives are only known from a configuration that was read.
+    int status = reader.readConfigHeader();
+    if (status == 0 && reader.logDrvCount() == 0) {
         return 0;
     }
-    if (reader.readConfigWhole() != 0) {
-        return -1;
+    if (status == 0) {
+        status = reader.readConfigWhole();
+    }
+    if (status != 0) {
+        PRINT_MESSAGE(0x378A0, adapter);
+        return status;
     }
     std::vector<_PD_INCFG> missing;
     for (unsigned a = 0; a < reader.arrayCount(); ++a) {

@@ -8,6 +8,7 @@
 #include "CpController.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "ListedDrive.h"
 #include "PhysicalDevice.h"
 #include "ProgressTerminal.h"
 #include "RaidManager.h"
@@ -67,14 +68,13 @@ int PdProgressDisplay::showDrives(PdProgressBar::Variant variant, CommandProcess
     int result = 0;
     bool reported = false;
     for (std::size_t i = 0; i < checked; ++i) {
-        unsigned short enclId = drives[i].enclId;
+        unsigned short enclId = 0;
         const unsigned char slot = drives[i].slot;
-        int status = processor.validateEnclId(cpController, &enclId);
+        PhysicalDevice* pd = nullptr;
+        const int status = ListedDrive::look(processor, cpController, rm, drives[i].enclId, slot, &enclId, &pd);
         if (status != 0) {
             return status;
         }
-        EnclSlotId address(enclId, slot);
-        PhysicalDevice* pd = rm->getPd(&address);
         if (pd == nullptr) {
             if (variant == PdProgressBar::kRebuild) {
                 continue;

@@ -9,6 +9,7 @@
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "FwCalls.h"
+#include "ListedDrive.h"
 #include "PdCfgReader.h"
 #include "PdReplaceMissingParsedObject.h"
 #include "PhysicalDevice.h"
@@ -30,23 +31,20 @@ int PdReplaceMissingCp::process(CpController* cpController, ParsedObject* parsed
     RaidManager* rm = opening.getRaidManager();
     Controller* controller = cpController->getController();
     PdCfgReader cfg(controller);
-    if (cfg.readPdList() != 0) {
-        PRINT_MESSAGE(0x36017, displayId, "read PD list");
-        return -1;
-    }
     EnclSlotIdList* list = po->getEnclSlotIdList();
     EnclSlotId* entry = list != nullptr ? list->get(0) : nullptr;
     if (entry == nullptr) {
         return -1;
     }
-    unsigned short enclId = entry->getEnclId();
-    int status = validateEnclId(cpController, &enclId);
+    unsigned short enclId = 0;
+    const std::uint8_t slot = entry->getSlotNumber();
+    PhysicalDevice* pd = nullptr;
+    int status = ListedDrive::look(*this, cpController, rm, entry->getEnclId(), slot, &enclId, &pd);
     if (status != 0) {
         return status;
     }
-    const std::uint8_t slot = entry->getSlotNumber();
-    const int deviceId = cfg.getDeviceIdFromEnclSlotId(enclId, slot, false);
-    if (deviceId < 0) {
+    U16 deviceId = 0;
+    if (pd == nullptr || pd->getDeviceId(&deviceId) != 0) {
         PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
         return -1;
     }

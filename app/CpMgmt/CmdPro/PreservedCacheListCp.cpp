@@ -31,11 +31,16 @@ VirtualDisk* PreservedCacheListCp::findByTargetId(VdList* vds, unsigned int targ
     return nullptr;
 }
 
-U64 PreservedCacheListCp::readMap(Adapter* adapter, int displayId) {
-    U64 map = 0;
-    adapter->getPreservedCacheVDBits(&map);
-    if (map == 0) PRINT_MESSAGE(0x32007, displayId);
-    return map;
+int PreservedCacheListCp::readMap(Adapter* adapter, int displayId, U64* map) {
+    *map = 0;
+    const int status = adapter->getPreservedCacheVDBits(map);
+    if (status != 0) {
+        *map = 0;
+        PRINT_MESSAGE(0x378A2, displayId);
+        return status;
+    }
+    if (*map == 0) PRINT_MESSAGE(0x32007, displayId);
+    return 0;
 }
 
 unsigned int PreservedCacheListCp::targetIdBound(Adapter* adapter) {
@@ -50,8 +55,9 @@ int PreservedCacheListCp::process(CpController* cpController, ParsedObject* pars
     if (opening.open(CpOpening::kInitSkipped) != 0) return -1;
     const int displayId = opening.displayId();
     Adapter* adapter = opening.getAdapter();
-    const U64 map = readMap(adapter, displayId);
-    if (map == 0) return 0;
+    U64 map = 0;
+    const int read = readMap(adapter, displayId, &map);
+    if (read != 0 || map == 0) return read;
     PRINT_MESSAGE(0x12, displayId);
     VdList* vds = nullptr;
     if (opening.getRaidManager()->getVdList(&vds) != 0 || vds == nullptr) return -1;

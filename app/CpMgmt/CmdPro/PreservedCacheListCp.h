@@ -19,9 +19,10 @@ public:
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
-    // The preserved-cache map (bit n: target id n; 0 when it cannot be
-    // read); an empty map is reported with message 0x32007.
-    static U64 readMap(Adapter* adapter, int displayId);
+    // The preserved-cache map into *map (bit n: target id n): 0, an empty
+    // map reported with message 0x32007; else the read's status after
+    // message 0x378A2 (a map that was not read says nothing of the cache).
+    static int readMap(Adapter* adapter, int displayId, U64* map);
     // The logical drive of the list with that target id and its position in
     // the list; null (position untouched) when the list holds none.
     static VirtualDisk* findByTargetId(VdList* vds, unsigned int targetId, unsigned int* position);

@@ -16,6 +16,7 @@
 #include "EnclSlotId.h"
 #include "FwCalls.h"
 #include "ListedDrive.h"
+#include "ListedLd.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "UnCfgdVdOnFreshPd.h"
@@ -334,6 +335,8 @@ int SSCDAddCp::associateVDsToCachePool(CpController* ctrl, ParsedObject* parsedO
     const bool allMode = L->getCount() == 1 && L->get(0) == kAllLds;
     const bool removeAll = allMode && remove;
     if (ldCount == 0) {
+        const int read = ListedLd::confirmNone(rm, displayId);
+        if (read != 0) return read;
         PRINT_MESSAGE(0x32004, displayId);
     } else if (!removeAll) {
         VdList* vds = nullptr;
@@ -354,10 +357,10 @@ int SSCDAddCp::associateVDsToCachePool(CpController* ctrl, ParsedObject* parsedO
                 isCache = vd->isVdSSCD();
             } else {
                 t = L->get(static_cast<unsigned char>(k));
-                if (!rm->isTargetIdValid(t, false)) {
-                    PRINT_MESSAGE(0x32005, displayId, static_cast<int>(t));
-                    return -1;
-                }
+                bool present = false;
+                const int read = ListedLd::find(rm, displayId, t, &present);
+                if (read != 0) return read;
+                if (!present) return -1;
                 isCache = cacheLdOf(vds, t, false) != nullptr;
             }
             if (isCache) {

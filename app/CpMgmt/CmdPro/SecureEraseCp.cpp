@@ -10,6 +10,7 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "LdProgressDisplay.h"
+#include "ListedLd.h"
 #include "ListedDrive.h"
 #include "PdProgressBar.h"
 #include "PhysicalDevice.h"
@@ -221,6 +222,8 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
         return -1;
     }
     if (ldCount == 0) {
+        const int read = ListedLd::confirmNone(rm, displayId);
+        if (read != 0) return read;
         PRINT_MESSAGE(0x32004, displayId);
         return -1;
     }
@@ -232,15 +235,20 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
     const unsigned short action = po.getActionId();
     // A start reports a logical drive it cannot start and goes on with the
     // list, but the run then ends with -1: not every listed drive is being
-    // erased.
+    // erased. A stop that names a logical drive the adapter does not have
+    // fails the run the same way.
     const bool start = action == TOKEN_START;
     bool allStarted = true;
     for (unsigned char number : numbers) {
         const int ld = number;
-        if (!po.isAllLds() && !rm->isTargetIdValid(number, false)) {
-            PRINT_MESSAGE(0x32005, displayId, ld);
-            if (start) allStarted = false;
-            continue;
+        if (!po.isAllLds()) {
+            bool present = false;
+            const int read = ListedLd::find(rm, displayId, number, &present);
+            if (read != 0) return read;
+            if (!present) {
+                if (start || action == TOKEN_STOP) allStarted = false;
+                continue;
+            }
         }
         VirtualDisk* vd = nullptr;
         if (LdProgressDisplay::lookUp(rm, number, &vd) != 0) {
@@ -393,6 +401,8 @@ int SecureEraseCp::followLogicalDrives(RaidManager* rm, const SecureErasePo& po,
     U8 ldCount = 0;
     if (rm->getVdCount(&ldCount) != 0) return -1;
     if (ldCount == 0) {
+        const int read = ListedLd::confirmNone(rm, displayId);
+        if (read != 0) return read;
         PRINT_MESSAGE(0x32004, displayId);
         return -1;
     }
@@ -410,8 +420,10 @@ int SecureEraseCp::followLogicalDrives(RaidManager* rm, const SecureErasePo& po,
     int result = 0;
     for (std::size_t i = 0; i < positions; ++i) {
         const int ld = numbers[i];
-        if (!rm->isTargetIdValid(numbers[i], false)) {
-            PRINT_MESSAGE(0x32005, displayId, ld);
+        bool present = false;
+        const int read = ListedLd::find(rm, displayId, numbers[i], &present);
+        if (read != 0) return read;
+        if (!present) {
             invalid[i] = true;
             continue;
         }

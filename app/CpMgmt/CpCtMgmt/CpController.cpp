@@ -65,7 +65,11 @@ int CpController::process() {
         U16 fwLevel = 0;
         U16 appLevel = 0;
         status = adapter->doesAppNeedToBeUpdated(&need, &fwLevel, &appLevel);
-        if (status != 0) return status;
+        if (status != 0) {
+            // The controller information is the check's only read.
+            PRINT_MESSAGE(0x378A3, displayId);
+            return status;
+        }
         if (need) {
             PRINT_MESSAGE(0x36019, displayId, static_cast<int>(fwLevel), static_cast<int>(appLevel));
             return -1;

@@ -240,6 +240,8 @@ int CpControllerMgmt::process(ParsedObjectList* objects) {
         if (parsedObject->getDisplayControllerId() == ParsedObject::kAllAdapters) {
             wrappers.reset(getAllCpControllers(parsedObject));
             if (wrappers == nullptr) {
+                // -aALL without an adapter to run on did nothing: said so.
+                PRINT_MESSAGE(0x378A4);
                 rc = -1;
                 if (counting || result == 0) result = rc;
                 ++next;
