@@ -1,5 +1,8 @@
 #include "ForeignCfgCp.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Adapter.h"
 #include "Array.h"
 #include "CpOpening.h"
@@ -202,6 +205,55 @@ void printOrphans(RaidManager* rm) {
     delete orphans;
 }
 
+// The device ids of the drives the model holds as locked.
+std::vector<U16> lockedDrives(RaidManager* rm) {
+    std::vector<U16> ids;
+    PdList* drives = nullptr;
+    if (rm->getPdList(&drives) != 0 || drives == nullptr) return ids;
+    for (unsigned int i = 0; i < drives->getCount(); ++i) {
+        PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
+        bool locked = false;
+        U16 deviceId = 0;
+        if (pd != nullptr && pd->isLocked(&locked) == 0 && locked && pd->getDeviceId(&deviceId) == 0)
+            ids.push_back(deviceId);
+    }
+    return ids;
+}
+
+// A drive by its place: enclosure and slot.
+struct DrivePlace {
+    U16 enclosure;
+    U8 slot;
+};
+
+// The drives of `lockedBefore` that the model no longer holds as locked.
+std::vector<DrivePlace> unlockedDrives(RaidManager* rm, const std::vector<U16>& lockedBefore) {
+    std::vector<DrivePlace> places;
+    const std::vector<U16> lockedNow = lockedDrives(rm);
+    PdList* drives = nullptr;
+    if (lockedBefore.empty() || rm->getPdList(&drives) != 0 || drives == nullptr) return places;
+    for (unsigned int i = 0; i < drives->getCount(); ++i) {
+        PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
+        U16 deviceId = 0;
+        DrivePlace place{0, 0};
+        if (pd == nullptr || pd->getDeviceId(&deviceId) != 0 || pd->getEnclDeviceId(&place.enclosure) != 0 ||
+            pd->getSlotNumber(&place.slot) != 0)
+            continue;
+        const bool wasLocked = std::find(lockedBefore.begin(), lockedBefore.end(), deviceId) != lockedBefore.end();
+        const bool isLocked = std::find(lockedNow.begin(), lockedNow.end(), deviceId) != lockedNow.end();
+        if (wasLocked && !isLocked) places.push_back(place);
+    }
+    return places;
+}
+
+// After an import that failed: the drives the key unlocked, which it does
+// not lock again.
+void printUnlocked(const std::vector<DrivePlace>& unlocked, int displayId) {
+    if (unlocked.empty()) return;
+    PRINT_MESSAGE(0x3506F, displayId);
+    for (const DrivePlace& d : unlocked) PRINT_MESSAGE(0x33007, getEnclIdStr(d.enclosure), static_cast<int>(d.slot));
+}
+
 // What an import that failed may owe to drive security.
 void printSecurityHint(bool securityEnabled, bool keyAssigned, bool keyFailed, int displayId) {
     if (!securityEnabled) return;
@@ -264,6 +316,9 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
         return status;
     }
 
+    // The drives the key unlocked: an import that then fails names them.
+    std::vector<U16> lockedBefore;
+    std::vector<DrivePlace> unlocked;
     if (po->getSecurityKey().length() > 0) {
         if (!securityEnabled) {
             PRINT_MESSAGE(0x36101, id);
@@ -275,6 +330,7 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
             return -1;
         }
         SecretText key(po->getSecurityKey());
+        lockedBefore = lockedDrives(rm);
         status = adapter->lockKeyFromEscrow(key);
         if (status != 0) {
             PRINT_MESSAGE(0x35067, id);
@@ -289,13 +345,16 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
             PRINT_MESSAGE(0x30023, id);
             return failed(status);
         }
+        unlocked = unlockedDrives(rm, lockedBefore);
     }
 
     // A count the firmware could not give (the scan failed) or that does not
     // fit an index is a failure, not a number of passes.
+    const unsigned short action = po->getActionId();
     const int counted = rm->getFrnCfgCount();
     if (counted < 0 || counted > kAll) {
         PRINT_MESSAGE(0x3503D, id);
+        if (action == TOKEN_IMPORT) printUnlocked(unlocked, id);
         return -1;
     }
     const int count = counted;
@@ -303,7 +362,6 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
         PRINT_MESSAGE(0x35031, id);
         return 0;
     }
-    const unsigned short action = po->getActionId();
     if (action == TOKEN_SCAN) {
         PRINT_MESSAGE(0x35032, count, id);
         return 0;
@@ -326,7 +384,8 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
         resultWord = GET_OSTERROR();
         SET_OSTERROR(resultWord);
     };
-    auto finish = [&result, &resultWord]() {
+    auto finish = [&result, &resultWord, &unlocked, action, id]() {
+        if (result != 0 && action == TOKEN_IMPORT) printUnlocked(unlocked, id);
         if (result != 0) SET_OSTERROR(resultWord);
         return result;
     };
