@@ -73,13 +73,19 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
     printControllerSection();
 
     int status = PrintPDInfo(cpController, displayId);
-    if (status != 0) return status;
-    Page::newline();
-    status = PrintLDInfo(cpController, displayId);
-    if (status != 0) return status;
-    Page::newline();
-    status = PrintEventDetails(cpController, displayId);
-    if (status != 0) return status;
+    if (status == 0) {
+        Page::newline();
+        status = PrintLDInfo(cpController, displayId);
+    }
+    if (status == 0) {
+        Page::newline();
+        status = PrintEventDetails(cpController, displayId);
+    }
+    if (status != 0) {
+        // A report cut short says where and why.
+        PRINT_MESSAGE(0x31a13, static_cast<int>(displayId), endedAt_.c_str());
+        return status;
+    }
 
     Page::newline();
     Page::newline();

@@ -91,6 +91,9 @@ private:
 
     RaidManager* rmPtr = nullptr;
     AdpAlIInLogRead read_;
+    // What a section could not read when it ended the report, as the
+    // report's last line names it.
+    std::string endedAt_;
 };
 
 #endif

@@ -150,7 +150,10 @@ int AdpAlIInLogCp::PrintPDInfo(CpController* cpController, std::uint8_t displayI
     std::vector<std::uint8_t> listBuffer;
     std::uint32_t count = 0;
     int status = PdListReader::read(controller, &listBuffer, &count);
-    if (status != 0) return status;
+    if (status != 0) {
+        endedAt_ = "the physical drive list";
+        return status;
+    }
     const _CV_PD_LIST* list = PdListReader::list(listBuffer);
 
     Page::out("\n                              Device Information");
@@ -160,7 +163,10 @@ int AdpAlIInLogCp::PrintPDInfo(CpController* cpController, std::uint8_t displayI
         _CV_PD_INFO info;
         std::memset(&info, 0, sizeof info);
         status = fw::read<FwCmd::kPdGetInfo>(controller, info, {list->entry(i)->deviceId});
-        if (status != 0) return status;
+        if (status != 0) {
+            endedAt_ = vxFormat("the information of physical drive %d", list->entry(i)->deviceId);
+            return status;
+        }
 
         Page::out("\nDevice Name:       ");
         Page::column25(PdListReader::inquiryText(info.inquiryData, 8, 15));

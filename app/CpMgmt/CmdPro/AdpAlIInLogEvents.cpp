@@ -123,6 +123,7 @@ int AdpAlIInLogCp::InterpretTimeFormat(std::uint32_t stamp, char* text, std::siz
 }
 
 int AdpAlIInLogCp::PrintEventDetails(CpController* cpController, std::uint8_t displayId) {
+    endedAt_ = "the event log";
     CpOpening opening(cpController, static_cast<int>(displayId));
     if (opening.open(CpOpening::kInitReported) != 0) return -1;
     Adapter* adapter = opening.getAdapter();
@@ -131,6 +132,7 @@ int AdpAlIInLogCp::PrintEventDetails(CpController* cpController, std::uint8_t di
     int status = adapter->getEventLogInfo(&info);
     if (status != 0) return status;
     if (info == nullptr) return -1;
+    endedAt_ = "the event list";
 
     Page::out("                            NVRAM Event History");
     Page::out("\n                           ===================");

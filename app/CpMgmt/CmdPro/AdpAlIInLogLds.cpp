@@ -43,6 +43,15 @@ const char* readPolicy(std::uint8_t policy, const char* none) {
     return none;
 }
 
+// The strip of code n is 2 to the power n blocks of the logical drive's
+// block size (0 means 512), in KB. A code past the word's width shows as
+// 0K, never shifted out of range.
+std::uint64_t stripKb(std::uint8_t code, std::uint16_t blockSize) {
+    if (code >= 32) return 0;
+    const std::uint64_t bytes = blockSize == 0 ? 512u : blockSize;
+    return ((std::uint64_t(1) << code) * bytes) / 1024u;
+}
+
 int percent(const _CV_PROGRESS& p) { return static_cast<int>(p.progress * 100u / 65535u); }
 
 }  // namespace
@@ -89,7 +98,10 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
     _CV_LD_LIST list;
     std::memset(&list, 0, sizeof list);
     int status = fw::read<FwCmd::kLdGetList>(controller, list);
-    if (status != 0) return status;
+    if (status != 0) {
+        endedAt_ = "the logical drive list";
+        return status;
+    }
     const std::uint32_t count = (list.ldCount & 0xFFFFu) < kMaxLds ? (list.ldCount & 0xFFFFu) : kMaxLds;
 
     Page::out("\n\n# of Logical Drives :");
@@ -111,7 +123,10 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
         _CV_LD_INFO info;
         std::memset(&info, 0, sizeof info);
         status = fw::read<FwCmd::kLdGetInfo>(controller, info, {targetId});
-        if (status != 0) return status;
+        if (status != 0) {
+            endedAt_ = vxFormat("the information of logical drive %d", targetId);
+            return status;
+        }
         const _CV_LD_PROPERTIES& props = info.ldConfig.properties;
         const _CV_LD_PARAMETERS& p = info.ldConfig.params;
 
@@ -149,9 +164,8 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
         text += vxFormat("\nPrimary RAID Level             : %d", p.PRL);
         text += vxFormat("\nRAID Level Qualifier           : %d", p.RLQ);
         text += vxFormat("\nSecondary RAID Level           : %d", p.SRL);
-        // A strip code past the word's width shows as 0K, never shifted out of range.
-        const unsigned strip = p.stripeSize < 32 ? (1u << p.stripeSize) / 2u : 0u;
-        text += vxFormat("\nStrip Size per DDF            : %d (%dK)", p.stripeSize, static_cast<int>(strip));
+        text += vxFormat("\nStrip Size per DDF            : %d (%lldK)", p.stripeSize,
+                         static_cast<long long>(stripKb(p.stripeSize, blockSize)));
         text += vxFormat("\n# of drivers per span          : %d", p.numDrives);
         text += vxFormat("\n# of spans                     : %d", p.spanDepth);
         if (p.isCachePinned != 0) text += "\nPreserved Cache Data\t\t   : Yes";
@@ -216,7 +230,10 @@ int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayI
         Page::out(vxFormat("\n%-30s: %d\n", "Logical Drive owner's Device ID", info.clusterOwnerDeviceId));
 
         status = PrintPdInLdInfo(cpController, targetId);
-        if (status != 0) return status;
+        if (status != 0) {
+            endedAt_ = vxFormat("the drives of logical drive %d", targetId);
+            return status;
+        }
         Page::newline();
         Page::newline();
     }
