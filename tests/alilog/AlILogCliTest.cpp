@@ -181,6 +181,29 @@ TEST(AlILogReport, EndedEarlySaysWhereAndWhy) {
     }
 }
 
+// The firmware sees the report's commands in the report's order: every
+// command of two whole reports, one a line (its kind, opcode or CDB, and
+// mailbox), as golden/journal-degraded.txt holds them.
+TEST(AlILogReport, AsksTheFirmwareInTheReportsOrder) {
+    bbutest::ScopedEnv zone("TZ", "UTC0");
+    bbutest::ScopedEnv host("BREVANT_HOST_ROOT", ALILOG_DIR "/host");
+    clitest::CliRun run;
+    run.writeState(alilogtest::fixture("degraded"));
+    run.enableJournal();
+    ASSERT_EQ(run.run({"-AdpAlILog", "-aALL"}).exitCode, 0);
+    std::string lines;
+    for (const nlohmann::json& j : run.journal()) {
+        std::string line;
+        for (const char* key : {"type", "command", "opcode", "cdb", "device", "mbox"}) {
+            if (!j.contains(key)) continue;
+            line += std::string(line.empty() ? "" : " ") + key + "=" +
+                    (j[key].is_string() ? j[key].get<std::string>() : j[key].dump());
+        }
+        lines += line + "\n";
+    }
+    kGolden.expect(lines, "journal-degraded.txt");
+}
+
 // The report changes nothing: the state file is the same after it.
 TEST(AlILogReport, LeavesTheMachineAsItWas) {
     clitest::CliRun run;
