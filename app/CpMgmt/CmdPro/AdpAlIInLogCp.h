@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "AdpAlIInLogDriveRead.h"
 #include "AdpAlIInLogRead.h"
 #include "CommandProcessor.h"
 #include "TokenIds.h"
@@ -39,14 +40,11 @@ public:
 
     // The controller section, from what process read; cannot fail.
     void printControllerSection();
-    // The drive, logical-drive and event sections: 0 or the status that
-    // ends the report.
-    int PrintPDInfo(CpController* cpController, std::uint8_t displayId);
+    // The logical-drive and event sections: 0 or the status that ends the
+    // report.
     int PrintLDInfo(CpController* cpController, std::uint8_t displayId);
     int PrintEventDetails(CpController* cpController, std::uint8_t displayId);
 
-    // The defect-list counts of a drive; the status of the last command sent.
-    int SCSIReadDefect(CpController* cpController, std::uint16_t deviceId, std::uint8_t displayId);
     void PrintLDDataReduSpaceInfo(CpController* cpController, const _CV_LD_INFO* info);
     int PrintPdInLdInfo(CpController* cpController, std::uint8_t targetId);
 
@@ -89,8 +87,15 @@ private:
     // the host itself).
     void readHost(CpController* cpController);
 
+    // Each section reads, in the report's order, before anything is
+    // printed (0, or the status that ends the report), then prints what it
+    // read (0, or that status, with endedAt_ naming what failed).
+    int readDrives(CpController* cpController);
+    int printDrives(int displayId);
+
     RaidManager* rmPtr = nullptr;
     AdpAlIInLogRead read_;
+    AdpAlIInLogDriveRead drives_;
     // What a section could not read when it ended the report, as the
     // report's last line names it.
     std::string endedAt_;
