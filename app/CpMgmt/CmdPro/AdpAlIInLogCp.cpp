@@ -34,9 +34,9 @@ int AdpAlIInLogCp::process(CpController* cpController, ParsedObject* parsedObjec
     const int displayId = opening.displayId();
     const int status = read(cpController, displayId);
     if (status != 0) return status;
-    // A drive section that cannot be read ends the report (print stops
-    // there): the later sections are not asked.
-    (void)readDrives(cpController);
+    // A section that cannot be read ends the report (print stops there):
+    // the later sections are not asked.
+    if (readDrives(cpController) == 0) (void)readLds(cpController);
     return print(cpController, static_cast<std::uint8_t>(displayId));
 }
 
@@ -78,7 +78,7 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
     int status = printDrives(displayId);
     if (status == 0) {
         Page::newline();
-        status = PrintLDInfo(cpController, displayId);
+        status = printLds();
     }
     if (status == 0) {
         Page::newline();

@@ -15,12 +15,12 @@
 #include <string>
 
 #include "AdpAlIInLogDriveRead.h"
+#include "AdpAlIInLogLdRead.h"
 #include "AdpAlIInLogRead.h"
 #include "CommandProcessor.h"
 #include "TokenIds.h"
 
 class RaidManager;
-struct _CV_LD_INFO;
 
 class AdpAlIInLogCp : public CommandProcessor {
 public:
@@ -40,13 +40,8 @@ public:
 
     // The controller section, from what process read; cannot fail.
     void printControllerSection();
-    // The logical-drive and event sections: 0 or the status that ends the
-    // report.
-    int PrintLDInfo(CpController* cpController, std::uint8_t displayId);
+    // The event section: 0 or the status that ends the report.
     int PrintEventDetails(CpController* cpController, std::uint8_t displayId);
-
-    void PrintLDDataReduSpaceInfo(CpController* cpController, const _CV_LD_INFO* info);
-    int PrintPdInLdInfo(CpController* cpController, std::uint8_t targetId);
 
     // Text forms, shared with the tests.
     // An event time stamp: "yy-mm-dd,hh:mm:ss " or, for a stamp counted from
@@ -92,10 +87,16 @@ private:
     // read (0, or that status, with endedAt_ naming what failed).
     int readDrives(CpController* cpController);
     int printDrives(int displayId);
+    int readLds(CpController* cpController);
+    int printLds();
+    // The drives of the arrays that hold a logical drive, from a fresh
+    // snapshot of the configuration.
+    int readMembers(std::uint8_t targetId, AdpAlIInLogLdRead::Members* members);
 
     RaidManager* rmPtr = nullptr;
     AdpAlIInLogRead read_;
     AdpAlIInLogDriveRead drives_;
+    AdpAlIInLogLdRead lds_;
     // What a section could not read when it ended the report, as the
     // report's last line names it.
     std::string endedAt_;
