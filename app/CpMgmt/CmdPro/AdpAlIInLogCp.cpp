@@ -36,7 +36,7 @@ int AdpAlIInLogCp::process(CpController* cpController, ParsedObject* parsedObjec
     if (status != 0) return status;
     // A section that cannot be read ends the report (print stops there):
     // the later sections are not asked.
-    if (readDrives(cpController) == 0) (void)readLds(cpController);
+    if (readDrives(cpController) == 0 && readLds(cpController) == 0) (void)readEvents();
     return print(cpController, static_cast<std::uint8_t>(displayId));
 }
 
@@ -82,7 +82,7 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
     }
     if (status == 0) {
         Page::newline();
-        status = PrintEventDetails(cpController, displayId);
+        status = printEvents(displayId);
     }
     if (status != 0) {
         // A report cut short says where and why.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "AdpAlIInLogDriveRead.h"
+#include "AdpAlIInLogEventRead.h"
 #include "AdpAlIInLogLdRead.h"
 #include "AdpAlIInLogRead.h"
 #include "CommandProcessor.h"
@@ -40,8 +41,6 @@ public:
 
     // The controller section, from what process read; cannot fail.
     void printControllerSection();
-    // The event section: 0 or the status that ends the report.
-    int PrintEventDetails(CpController* cpController, std::uint8_t displayId);
 
     // Text forms, shared with the tests.
     // An event time stamp: "yy-mm-dd,hh:mm:ss " or, for a stamp counted from
@@ -92,11 +91,14 @@ private:
     // The drives of the arrays that hold a logical drive, from a fresh
     // snapshot of the configuration.
     int readMembers(std::uint8_t targetId, AdpAlIInLogLdRead::Members* members);
+    int readEvents();
+    int printEvents(int displayId);
 
     RaidManager* rmPtr = nullptr;
     AdpAlIInLogRead read_;
     AdpAlIInLogDriveRead drives_;
     AdpAlIInLogLdRead lds_;
+    AdpAlIInLogEventRead events_;
     // What a section could not read when it ended the report, as the
     // report's last line names it.
     std::string endedAt_;
