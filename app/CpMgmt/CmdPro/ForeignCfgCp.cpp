@@ -285,15 +285,18 @@ public:
     unsigned char index = kAll;
     std::vector<DrivePlace> unlocked;
 
-    Next display(int i) {
+    // One configuration as the drives hold it (-Dsply: a view that cannot
+    // be read ends the walk) or as it would be imported (-Preview: the walk
+    // goes on).
+    Next show(int i, bool afterImport) {
         RmCfg* view = nullptr;
-        const int status = rm_->getFrnRmCfg(&view, static_cast<unsigned char>(i), 0);
+        const int status = rm_->getFrnRmCfg(&view, static_cast<unsigned char>(i), afterImport ? 1 : 0);
         if (status != 0) {
             PRINT_MESSAGE(0x35034, i, id_);
             keepWorst(status);
-            return kStop;
+            return afterImport ? kGoOn : kStop;
         }
-        PRINT_MESSAGE(0x35035, i, id_);
+        PRINT_MESSAGE(afterImport ? 0x35036 : 0x35035, i, id_);
         if (view != nullptr) cp_->displayCfg(view, cpController_, false);
         delete view;
         return kGoOn;
@@ -314,20 +317,6 @@ public:
         printOrphans(rm_);
         delete view;
         return kStop;
-    }
-
-    Next preview(int i) {
-        RmCfg* view = nullptr;
-        const int status = rm_->getFrnRmCfg(&view, static_cast<unsigned char>(i), 1);
-        if (status != 0) {
-            PRINT_MESSAGE(0x35034, i, id_);
-            keepWorst(status);
-            return kGoOn;
-        }
-        PRINT_MESSAGE(0x35036, i, id_);
-        if (view != nullptr) cp_->displayCfg(view, cpController_, false);
-        delete view;
-        return kGoOn;
     }
 
     // All at once through the enhanced interface; otherwise one
@@ -478,11 +467,11 @@ int runPasses(RaidManager* rm, unsigned short action, int id, ForeignPasses& pas
         if (index != kAll && i != index) continue;
         ForeignPasses::Next next = ForeignPasses::kStop;
         if (action == TOKEN_DSPLY) {
-            next = passes.display(i);
+            next = passes.show(i, false);
         } else if (action == TOKEN_PREVIEW && passes.enhanced && index == kAll) {
             next = passes.previewAll();
         } else if (action == TOKEN_PREVIEW) {
-            next = passes.preview(i);
+            next = passes.show(i, true);
         } else if (action == TOKEN_IMPORT) {
             next = passes.import(i);
         } else if (action == TOKEN_CLEAR) {
