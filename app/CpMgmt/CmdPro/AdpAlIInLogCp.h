@@ -5,6 +5,12 @@
 // ("Online History") and the date once more. Everything goes through the
 // print layer (screen, output log, paging).
 //
+// The report reads first and prints after: the head's reads, then each
+// section's read step in the report's order (a read that fails ends the
+// walk), then the printing steps, which show what was read and stop where
+// the reads stopped (naming what could not be read). Only the terminal log
+// is read while it prints, chunk by chunk, as -FwTermLog does.
+//
 // The sections: AdpAlIInLogCp.cpp (the frame and the host lines),
 // AdpAlIInLogController.cpp, AdpAlIInLogDrives.cpp, AdpAlIInLogLds.cpp and
 // AdpAlIInLogEvents.cpp.

@@ -1,7 +1,8 @@
 // What -AdpAlILog reads about the host's driver and the controller before
 // the report starts, each read with its status (0 when it was read; a
 // block that was not read is all zero). The drive, logical-drive and event
-// sections read their own.
+// sections' reads are AdpAlIInLogDriveRead, AdpAlIInLogLdRead and
+// AdpAlIInLogEventRead.
 #ifndef ADPALIINLOGREAD_H
 #define ADPALIINLOGREAD_H
 
