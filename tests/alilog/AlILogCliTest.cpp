@@ -153,6 +153,12 @@ struct EndCase {
     const char* line;
 };
 
+#ifdef BREVANT_SOLARIS
+const char kAfterEnd[] = "\n\nExit Code: ";
+#else
+const char kAfterEnd[] = "\n\nFW error description: ";
+#endif
+
 const EndCase kEndCases[] = {
     {"", "0x02010000", 1, 3, "Adapter #0: Failed to read the physical drive list; the report ends here."},
     {"", "0x02020000", 2, 3, "Adapter #0: Failed to read the information of physical drive 9; the report ends here."},
@@ -173,8 +179,9 @@ TEST(AlILogReport, EndedEarlySaysWhereAndWhy) {
         run.injectStatus(k.opcode, k.status, call);
         const clitest::Result r = run.run({"-AdpAlILog", "-a0"});
         EXPECT_EQ(r.exitCode, static_cast<int>(k.status));
-        // The line stands once, right before the firmware's error text.
-        const std::string::size_type at = r.out.find(std::string(k.line) + "\n\nFW error description: ");
+        // The line stands once, right before the firmware's error text
+        // (the Solaris build shows none, only the exit line).
+        const std::string::size_type at = r.out.find(std::string(k.line) + kAfterEnd);
         EXPECT_NE(at, std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("the report ends here."), r.out.rfind("the report ends here.")) << r.out;
         EXPECT_EQ(r.out.find("Online History"), std::string::npos) << r.out;
