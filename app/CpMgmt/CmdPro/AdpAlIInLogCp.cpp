@@ -36,8 +36,14 @@ int AdpAlIInLogCp::process(CpController* cpController, ParsedObject* parsedObjec
     if (status != 0) return status;
     // A section that cannot be read ends the report (print stops there):
     // the later sections are not asked.
-    if (readDrives(cpController) == 0 && readLds(cpController) == 0) (void)readEvents();
-    return print(cpController, static_cast<std::uint8_t>(displayId));
+    if (readDrives(cpController) == 0 && readLds(cpController) == 0 && readEvents() == 0) {
+        // A terminal log that cannot be read says so; the report goes on.
+        (void)TermLogWalk::walkTexts(
+            cpController,
+            [](void* sink, const char* text) { static_cast<std::vector<std::string>*>(sink)->push_back(text); },
+            &read_.termLog, &read_.termLogReadFailed);
+    }
+    return print(static_cast<std::uint8_t>(displayId));
 }
 
 int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
@@ -58,7 +64,7 @@ int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
     return 0;
 }
 
-int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
+int AdpAlIInLogCp::print(std::uint8_t displayId) {
     if (read_.ctrlInfo.vendorId == kOemBannerVendorId) {
         VX_PRINT(
             string("\n     Quorvel(R) RAID Command Line Utilities Version "
@@ -100,8 +106,8 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
     Page::newline();
     PRINT_MESSAGE(0x36007, static_cast<int>(displayId));
     Page::newline();
-    // A terminal log that cannot be read has said so; the report goes on.
-    (void)TermLogWalk::walk(cpController);
+    for (const std::string& chunk : read_.termLog) PRINT_MESSAGE(0x1, chunk.c_str());
+    if (read_.termLogReadFailed) PRINT_MESSAGE(0x36006);
     Page::newline();
     Page::newline();
 

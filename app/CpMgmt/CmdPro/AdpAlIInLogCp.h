@@ -7,9 +7,9 @@
 //
 // The report reads first and prints after: the head's reads, then each
 // section's read step in the report's order (a read that fails ends the
-// walk), then the printing steps, which show what was read and stop where
-// the reads stopped (naming what could not be read). Only the terminal log
-// is read while it prints, chunk by chunk, as -FwTermLog does.
+// walk) and the terminal log's chunks, then the printing steps, which show
+// what was read and stop where the reads stopped (naming what could not
+// be read).
 //
 // The sections: AdpAlIInLogCp.cpp (the frame and the host lines),
 // AdpAlIInLogController.cpp, AdpAlIInLogDrives.cpp, AdpAlIInLogLds.cpp and
@@ -42,8 +42,9 @@ public:
     // failed.
     bool runsOtherAdaptersAfterFailure() const override { return true; }
 
-    // The report: 0, or the first non-zero section result (which ends it).
-    int print(CpController* cpController, std::uint8_t displayId);
+    // The report from what was read: 0, or the first non-zero section
+    // result (which ends it).
+    int print(std::uint8_t displayId);
 
     // The controller section, from what process read; cannot fail.
     void printControllerSection();

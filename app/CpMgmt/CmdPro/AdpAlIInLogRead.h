@@ -7,6 +7,8 @@
 #define ADPALIINLOGREAD_H
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "_CV_BBU_DESIGN_INFO.h"
 #include "_CV_BBU_STATUS.h"
@@ -31,6 +33,11 @@ struct AdpAlIInLogRead {
     int ctrlTimeStatus = 0;
     _CV_BBU_DESIGN_INFO bbuDesign{};
     int bbuDesignStatus = 0;
+
+    // The terminal log's chunks, read after every section; a read that
+    // failed ends them.
+    std::vector<std::string> termLog;
+    bool termLogReadFailed = false;
 
     // 0 when both driver commands succeeded, 1 otherwise: it selects the
     // lines that need the driver's answers.
