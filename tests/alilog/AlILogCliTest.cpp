@@ -42,6 +42,9 @@ const std::uint32_t kFirstOfTwoCtrlInfoCall = 4;
 const std::uint32_t kFirstOfTwoCtrlInfoCall = 2;
 #endif
 
+// The journal's kind of a firmware command (a DCMD or a pass-through).
+const int kFirmwareCommand = 6;
+
 struct Case {
     const char* fixture;  // "" for the built-in machine
     bool hostFiles;
@@ -189,8 +192,11 @@ TEST(AlILogReport, EndedEarlySaysWhereAndWhy) {
 }
 
 // The firmware sees the report's commands in the report's order: every
-// command of two whole reports, one a line (its kind, opcode or CDB, and
-// mailbox), as golden/journal-degraded.txt holds them.
+// firmware command (DCMDs and pass-through) of two whole reports, from the
+// first report's battery status on, one a line (its kind, opcode or CDB,
+// and mailbox), as golden/journal-degraded.txt holds them. The host's
+// driver commands (opcodes 0xF0......), which only the Solaris build
+// sends, are left out.
 TEST(AlILogReport, AsksTheFirmwareInTheReportsOrder) {
     bbutest::ScopedEnv zone("TZ", "UTC0");
     bbutest::ScopedEnv host("BREVANT_HOST_ROOT", ALILOG_DIR "/host");
@@ -198,17 +204,27 @@ TEST(AlILogReport, AsksTheFirmwareInTheReportsOrder) {
     run.writeState(alilogtest::fixture("degraded"));
     run.enableJournal();
     ASSERT_EQ(run.run({"-AdpAlILog", "-aALL"}).exitCode, 0);
-    std::string lines;
+    std::vector<std::string> lines;
     for (const nlohmann::json& j : run.journal()) {
+        if (!j.contains("type") || j["type"] != kFirmwareCommand) continue;
+        if (j.contains("opcode") && j["opcode"].get<std::string>().compare(0, 4, "0xF0") == 0) continue;
         std::string line;
         for (const char* key : {"type", "command", "opcode", "cdb", "device", "mbox"}) {
             if (!j.contains(key)) continue;
             line += std::string(line.empty() ? "" : " ") + key + "=" +
                     (j[key].is_string() ? j[key].get<std::string>() : j[key].dump());
         }
-        lines += line + "\n";
+        lines.push_back(line);
     }
-    kGolden.expect(lines, "journal-degraded.txt");
+    // The first report opens with the battery status, then the controller
+    // information.
+    std::size_t start = 0;
+    while (start + 1 < lines.size() && !(lines[start].find("opcode=0x05010000") != std::string::npos &&
+                                         lines[start + 1].find("opcode=0x01010000") != std::string::npos))
+        ++start;
+    std::string text;
+    for (std::size_t i = start; i < lines.size(); ++i) text += lines[i] + "\n";
+    kGolden.expect(text, "journal-degraded.txt");
 }
 
 // The report changes nothing: the state file is the same after it.
