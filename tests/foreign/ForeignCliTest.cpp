@@ -70,7 +70,8 @@ TEST(ForeignCli, FailedImportNamesTheDrivesTheKeyUnlocked) {
     expectSteps(run, {
                          {right.c_str(), "secured_import_fails", 3},
                      });
-    for (const auto& d : run.state()["controllers"][0]["drives"]) {
+    const nlohmann::json after = run.state();
+    for (const auto& d : after["controllers"][0]["drives"]) {
         const int id = d["deviceId"];
         if (id == 18 || id == 19) {
             EXPECT_EQ(d.value("security", 0u) & 0x18u, 0u) << id;
