@@ -7,9 +7,11 @@
 // chunks; and a controller with nothing configured and no battery), and
 // fixtures/spanned.json (a RAID 10 and a RAID 50 of two spans each). The
 // host files come from host/ (or none); the host's clock stands at
-// 2026-12-27 12:30:00 UTC (the harness's BREVANT_HOST_CLOCK).
+// 2026-12-27 12:30:00 UTC (the harness's BREVANT_HOST_CLOCK). A report
+// that a failed read ends says where, as its last line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +42,9 @@ const std::uint32_t kFirstOfTwoCtrlInfoCall = 4;
 const std::uint32_t kFirstOfTwoCtrlInfoCall = 2;
 #endif
 
+// The journal's kind of a firmware command (a DCMD or a pass-through).
+const int kFirmwareCommand = 6;
+
 struct Case {
     const char* fixture;  // "" for the built-in machine
     bool hostFiles;
@@ -53,6 +58,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
 
 const Case kCases[] = {
     {"", true, {"-AdpAlILog", "-a0"}, "builtin.txt", 0, nullptr},
+    // The mirror of 4K-sector drives shows its strip in its own blocks.
     {"degraded", true, {"-AdpAlILog", "-aALL"}, "degraded.txt", 0, nullptr},
     // A RAID 10 and a RAID 50 of two spans each: the redundant space is the
     // mirrored half and the parity of both spans, counted once.
@@ -124,6 +130,104 @@ TEST_P(AlILogReport, PrintsWhatTheGoldenFileHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, AlILogReport, ::testing::ValuesIn(kCases), clitest::goldenCaseName<Case>);
+
+// The call number of the report's `nth` read by `opcode`: the reads made
+// before the report's own (its battery status, then the controller
+// information) are counted out on a run without faults.
+std::uint32_t reportCall(const char* fixture, const std::string& opcode, std::uint32_t nth) {
+    clitest::CliRun run;
+    if (*fixture != '\0') run.writeState(alilogtest::fixture(fixture));
+    run.enableJournal();
+    EXPECT_EQ(run.run({"-AdpAlILog", "-a0"}).exitCode, 0);
+    const std::vector<std::string> ops = run.journalOpcodes();
+    std::size_t start = 0;
+    while (start + 1 < ops.size() && !(ops[start] == "0x05010000" && ops[start + 1] == "0x01010000")) ++start;
+    std::uint32_t before = 0;
+    for (std::size_t i = 0; i < start; ++i) before += ops[i] == opcode ? 1 : 0;
+    return before + nth;
+}
+
+// A report that a failed read ends says, as its last line, which adapter's
+// report ends and what could not be read; the command ends with the
+// firmware's status.
+struct EndCase {
+    const char* fixture;
+    const char* opcode;
+    std::uint32_t nth;  // the report's nth read by the opcode fails
+    std::uint32_t status;
+    const char* line;
+};
+
+#ifdef BREVANT_SOLARIS
+const char kAfterEnd[] = "\n\nExit Code: ";
+#else
+const char kAfterEnd[] = "\n\nFW error description: ";
+#endif
+
+const EndCase kEndCases[] = {
+    {"", "0x02010000", 1, 3, "Adapter #0: Failed to read the physical drive list; the report ends here."},
+    {"", "0x02020000", 2, 3, "Adapter #0: Failed to read the information of physical drive 9; the report ends here."},
+    {"", "0x03010000", 1, 4, "Adapter #0: Failed to read the logical drive list; the report ends here."},
+    {"", "0x03020000", 2, 3, "Adapter #0: Failed to read the information of logical drive 1; the report ends here."},
+    {"", "0x01040100", 1, 3, "Adapter #0: Failed to read the event log; the report ends here."},
+    {"degraded", "0x01040300", 1, 4, "Adapter #0: Failed to read the event list; the report ends here."},
+};
+
+TEST(AlILogReport, EndedEarlySaysWhereAndWhy) {
+    for (const EndCase& k : kEndCases) {
+        SCOPED_TRACE(std::string(k.opcode) + " " + k.line);
+        bbutest::ScopedEnv zone("TZ", "UTC0");
+        bbutest::ScopedEnv host("BREVANT_HOST_ROOT", ALILOG_DIR "/host");
+        const std::uint32_t call = reportCall(k.fixture, k.opcode, k.nth);
+        clitest::CliRun run;
+        if (*k.fixture != '\0') run.writeState(alilogtest::fixture(k.fixture));
+        run.injectStatus(k.opcode, k.status, call);
+        const clitest::Result r = run.run({"-AdpAlILog", "-a0"});
+        EXPECT_EQ(r.exitCode, static_cast<int>(k.status));
+        // The line stands once, right before the firmware's error text
+        // (the Solaris build shows none, only the exit line).
+        const std::string::size_type at = r.out.find(std::string(k.line) + kAfterEnd);
+        EXPECT_NE(at, std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("the report ends here."), r.out.rfind("the report ends here.")) << r.out;
+        EXPECT_EQ(r.out.find("Online History"), std::string::npos) << r.out;
+    }
+}
+
+// The firmware sees the report's commands in the report's order: every
+// firmware command (DCMDs and pass-through) of two whole reports, from the
+// first report's battery status on, one a line (its kind, opcode or CDB,
+// and mailbox), as golden/journal-degraded.txt holds them. The host's
+// driver commands (opcodes 0xF0......), which only the Solaris build
+// sends, are left out.
+TEST(AlILogReport, AsksTheFirmwareInTheReportsOrder) {
+    bbutest::ScopedEnv zone("TZ", "UTC0");
+    bbutest::ScopedEnv host("BREVANT_HOST_ROOT", ALILOG_DIR "/host");
+    clitest::CliRun run;
+    run.writeState(alilogtest::fixture("degraded"));
+    run.enableJournal();
+    ASSERT_EQ(run.run({"-AdpAlILog", "-aALL"}).exitCode, 0);
+    std::vector<std::string> lines;
+    for (const nlohmann::json& j : run.journal()) {
+        if (!j.contains("type") || j["type"] != kFirmwareCommand) continue;
+        if (j.contains("opcode") && j["opcode"].get<std::string>().compare(0, 4, "0xF0") == 0) continue;
+        std::string line;
+        for (const char* key : {"type", "command", "opcode", "cdb", "device", "mbox"}) {
+            if (!j.contains(key)) continue;
+            line += std::string(line.empty() ? "" : " ") + key + "=" +
+                    (j[key].is_string() ? j[key].get<std::string>() : j[key].dump());
+        }
+        lines.push_back(line);
+    }
+    // The first report opens with the battery status, then the controller
+    // information.
+    std::size_t start = 0;
+    while (start + 1 < lines.size() && !(lines[start].find("opcode=0x05010000") != std::string::npos &&
+                                         lines[start + 1].find("opcode=0x01010000") != std::string::npos))
+        ++start;
+    std::string text;
+    for (std::size_t i = start; i < lines.size(); ++i) text += lines[i] + "\n";
+    kGolden.expect(text, "journal-degraded.txt");
+}
 
 // The report changes nothing: the state file is the same after it.
 TEST(AlILogReport, LeavesTheMachineAsItWas) {

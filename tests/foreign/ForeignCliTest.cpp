@@ -2,7 +2,8 @@
 // one on drives another controller's key locks: counted, shown as the
 // drives hold them and as they would be imported, one imported by its index
 // (which the next runs see) and the rest cleared; the secured one refused
-// without its key and with a wrong one, and imported with the right one;
+// without its key and with a wrong one, and imported with the right one
+// (an import that then fails names the drives the key unlocked);
 // all imported pass by pass on a controller without the enhanced
 // interface. And the lines the command refuses.
 #include <gtest/gtest.h>
@@ -57,6 +58,25 @@ TEST(ForeignCli, SecuredConfigurationNeedsTheRightKey) {
                          {"-LDInfo -LALL -a0", "secured_ldinfo", 0},
                          {"-CfgForeign -Scan -a0", "scan_one", 0},
                      });
+}
+
+// An import that fails after the key unlocked the secured drives names
+// them: they stay unlocked, as the next runs see.
+TEST(ForeignCli, FailedImportNamesTheDrivesTheKeyUnlocked) {
+    clitest::CliRun run;
+    run.writeState(twoForeign());
+    run.injectStatus("0x04060400", 0x3, 1);
+    const std::string right = withKey("-CfgForeign -Import 0 -a0", kRightKey);
+    expectSteps(run, {
+                         {right.c_str(), "secured_import_fails", 3},
+                     });
+    const nlohmann::json after = run.state();
+    for (const auto& d : after["controllers"][0]["drives"]) {
+        const int id = d["deviceId"];
+        if (id == 18 || id == 19) {
+            EXPECT_EQ(d.value("security", 0u) & 0x18u, 0u) << id;
+        }
+    }
 }
 
 TEST(ForeignCli, AllImportedPassByPassWithoutTheEnhancedInterface) {

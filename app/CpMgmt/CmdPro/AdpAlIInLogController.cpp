@@ -69,51 +69,60 @@ const PropertyRow kProperties[] = {
     {"Expose Enclosure Devices", nullptr, [](const P& p) { return yesNo(p.exposeEnclosureDevices); }},
 };
 
-}  // namespace
+using Read = AdpAlIInLogRead;
+using C = PageWriter::Cell<Read>;
 
-const char* AdpAlIInLogCp::oemModelName(std::uint16_t subVendorId) {
-    for (const ModelRow& row : kOemModels) {
-        if (subVendorId >= row.first && subVendorId <= row.last) return row.name;
-    }
-    return nullptr;
-}
+std::string product(const Read& r) { return fieldText(r.ctrlInfo.productName, sizeof r.ctrlInfo.productName); }
 
-std::string AdpAlIInLogCp::raidLevelText(std::uint32_t raidLevels) { return CtrlInfoText::raidLevelsShort(raidLevels); }
+// The controller's interfaces, ports and serial number, after its RAID
+// type line.
+const C kInterfaces[] = {
+    {"Host Intr:          ",
+     [](const Read& r) -> std::string { return CtrlInfoText::hostInterface(r.ctrlInfo.hostInterface); }, 25},
+    {"Link Speed \t     : ", [](const Read& r) { return vxFormat("%d ", r.ctrlInfo.pciLinkSpeed); }, 0},
+    {"\nDevice Intr:        ",
+     [](const Read& r) -> std::string { return CtrlInfoText::deviceInterface(r.ctrlInfo.deviceInterface); }, 0},
+    {"\nPort Count:         ", [](const Read& r) { return vxFormat("%d", r.ctrlInfo.devicePortCount); }, 25},
+    {"Serial #            ", [](const Read& r) { return fieldText(r.ctrlInfo.serialNo, sizeof r.ctrlInfo.serialNo); },
+     0},
+};
 
-void AdpAlIInLogCp::printControllerSection() {
-    const _CV_CTRL_INFO& info = read_.ctrlInfo;
-    const std::string product = fieldText(info.productName, sizeof info.productName);
+// Memory, RAID levels and cluster support, after the firmware components.
+const C kMemory[] = {
+    {"NVRAM Size:         ", [](const Read& r) { return vxFormat("%d KB", r.ctrlInfo.nvramSize); }, 25},
+    {"RAID Level:         ", [](const Read& r) { return AdpAlIInLogCp::raidLevelText(r.ctrlInfo.raidLevels); }, 0},
+    {"\nCache Size:         ", [](const Read& r) { return vxFormat("%d MB", r.ctrlInfo.memorySize); }, 25},
+    {"Flash Size:         ", [](const Read& r) { return vxFormat("%d MB", r.ctrlInfo.flashSize); }, 20},
+    {"\nRCV Error:          ", [](const Read& r) { return vxFormat("%d", r.ctrlInfo.memCorrectableErrorCount); }, 25},
+    {"Un-RCV Error:       ", [](const Read& r) { return vxFormat("%d\n", r.ctrlInfo.memUnCorrectableErrorCount); }, 0},
+    {"Support Cluster:    ", [](const Read& r) -> std::string { return r.ctrlInfo.maxHANodes != 0 ? "Yes" : "No"; },
+     25},
+    {"Cluster Mode:       ",
+     [](const Read& r) -> std::string { return r.ctrlInfo.reserved6 != 0 ? "Active" : "Inactive"; }, 20},
+};
 
+void printHeadline(const Read& r) {
     Page::out("     RAID Controller ");
-    Page::out(product);
+    Page::out(product(r));
     Page::out(" Information \n");
     Page::out("     =======================================================\n\n");
+}
 
+// The OEM's model name (else the product's), and where the driver sees the
+// controller when it could say.
+void printRaidType(const Read& r) {
     Page::column20("RAID Type:");
-    const char* model = oemModelName(info.subVendorId);
-    Page::out(vxFormat("%-25s", model != nullptr ? model : product.c_str()));
-    if (read_.drvCmdSupport() == 0) {
-        Page::out(vxFormat("%-20s%ld/%d", "Slot/Address:", static_cast<long>(read_.pciInfo.busNumber),
-                           static_cast<int>(read_.pciInfo.deviceNumber)));
+    const char* model = AdpAlIInLogCp::oemModelName(r.ctrlInfo.subVendorId);
+    Page::out(vxFormat("%-25s", model != nullptr ? model : product(r).c_str()));
+    if (r.drvCmdSupport() == 0) {
+        Page::out(vxFormat("%-20s%ld/%d", "Slot/Address:", static_cast<long>(r.pciInfo.busNumber),
+                           static_cast<int>(r.pciInfo.deviceNumber)));
     }
     Page::newline();
+}
 
-    Page::column20("Host Intr:");
-    Page::column25(CtrlInfoText::hostInterface(info.hostInterface));
-    Page::out("Link Speed \t     : ");
-    Page::figure(info.pciLinkSpeed);
-    Page::newline();
-
-    Page::column20("Device Intr:");
-    Page::out(CtrlInfoText::deviceInterface(info.deviceInterface));
-    Page::newline();
-
-    Page::column20("Port Count:");
-    Page::column25(vxFormat("%-25d", info.devicePortCount));
-    Page::column20("Serial #");
-    PRINT_MESSAGE(0x36, fieldText(info.serialNo, sizeof info.serialNo).c_str());
-
-    // Firmware components, two to a line; at most the eight the record has.
+// Firmware components, two to a line; at most the eight the record has.
+void printComponents(const _CV_CTRL_INFO& info) {
     const std::uint32_t components = info.imageComponentCount < 8 ? info.imageComponentCount : 8;
     for (std::uint32_t i = 0; i < components; i += 2) {
         const _CV_FLASH_COMP_INFO& a = info.imageComponent[i];
@@ -127,31 +136,9 @@ void AdpAlIInLogCp::printControllerSection() {
         }
     }
     Page::newline();
+}
 
-    Page::column20("NVRAM Size:");
-    Page::column25(vxFormat("%d KB", info.nvramSize));
-    Page::column20("RAID Level:");
-    Page::out(raidLevelText(info.raidLevels));
-    Page::newline();
-
-    Page::column20("Cache Size:");
-    Page::column25(vxFormat("%d MB", info.memorySize));
-    Page::column20("Flash Size:");
-    Page::column20(vxFormat("%d MB", info.flashSize));
-    Page::newline();
-
-    Page::column25(vxFormat("%-20s%-25d", "RCV Error:", info.memCorrectableErrorCount));
-    Page::column20(vxFormat("%-20s%d\n", "Un-RCV Error:", info.memUnCorrectableErrorCount));
-
-    Page::column20("Support Cluster:");
-    Page::column25(info.maxHANodes != 0 ? "Yes" : "No");
-    Page::column20("Cluster Mode:");
-    Page::column20(info.reserved6 != 0 ? "Active" : "Inactive");
-    Page::newline();
-    Page::newline();
-
-    // Controller properties.
-    const _CV_CTRL_PROP& p = info.properties;
+void printProperties(const _CV_CTRL_PROP& p) {
     Page::out("Controller Properties\n");
     Page::out("---------------------\n");
     bool first = true;
@@ -166,65 +153,96 @@ void AdpAlIInLogCp::printControllerSection() {
     }
     Page::newline();
     Page::newline();
+}
 
-    // The battery.
-    const _CV_BBU_STATUS& b = read_.bbuStatus;
+// The battery's figures. The detail is laid out by the battery's type: the
+// Kelvra layout has all three figures, the built-in battery's only the
+// relative charge, the cache-offload module's (and an unknown type's) none.
+void printBatteryFigures(const _CV_BBU_STATUS& b) {
+    batteryLabel("BBU Voltage:");
+    Page::out(vxFormat("%d mV", b.voltage));
+    batteryLabel("BBU Current:");
+    Page::out(vxFormat("%d mA", b.current));
+    batteryLabel("BBU Temperature:");
+    Page::out(vxFormat("%d C", b.temperature));
+    using B = _CV_BBU_STATUS;
+    const unsigned type = b.batteryType;
+    const bool kelvra = type == B::kKelvra || type == B::kPlinthLegacy || type == B::kKelvraR3 || type == B::kKelvra08;
+    if (kelvra || type == B::kBbu) {
+        batteryLabel("KELVRA Relative State Of Charge:");
+        Page::out(vxFormat("%d ", kelvra ? b.kelvraDetail.relativeStateOfCharge : b.bbuDetail.relativeStateOfCharge));
+    }
+    if (kelvra) {
+        batteryLabel("KELVRA Charging Current:");
+        Page::out(vxFormat("%d mA", b.kelvraDetail.chargingCurrent));
+        batteryLabel("KELVRA Absolute State Of Charge:");
+        Page::out(vxFormat("%d", b.kelvraDetail.absoluteStateOfCharge));
+    }
+}
+
+void printBatteryStatus(const _CV_BBU_STATUS& b) {
+    Page::out("BBU Firmware Status\n");
+    Page::out("-------------------");
+    struct StatusRow {
+        const char* label;
+        unsigned bit;
+        const char* set;
+        const char* clear;
+    };
+    static const StatusRow kStatus[] = {
+        {"voltageLow:", _CV_BBU_STATUS::voltageLow, "Low", "OK"},
+        {"temperatureHigh", _CV_BBU_STATUS::temperatureHigh, "High", "OK"},
+        {"learnCycleRequested:", _CV_BBU_STATUS::learnCycleRequested, "Yes", "No"},
+        {"learnCycleActive:", _CV_BBU_STATUS::learnCycleActive, "Yes", "No"},
+        {"learnCycleFailed", _CV_BBU_STATUS::learnCycleFailed, "Failed", "OK"},
+        {"learnCycleTimeout:", _CV_BBU_STATUS::learnCycleTimeout, "Yes", "No"},
+    };
+    for (const StatusRow& row : kStatus) {
+        batteryLabel(row.label);
+        Page::column10(Page::bit(b.fwStatus, row.bit) ? row.set : row.clear);
+    }
+}
+
+void printBattery(const Read& r) {
+    const _CV_BBU_STATUS& b = r.bbuStatus;
     Page::out("BBU Properties\n");
     Page::out("--------------");
     batteryLabel("BBU Battery Type:");
     if (b.batteryType <= 4 || (b.batteryType == 5 && b.subType == 0)) {
         Page::out(kBatteryNames[b.batteryType]);
     } else {
-        Page::out(fieldText(read_.bbuDesign.deviceName, sizeof read_.bbuDesign.deviceName));
+        Page::out(fieldText(r.bbuDesign.deviceName, sizeof r.bbuDesign.deviceName));
     }
     if (b.batteryType != 0) {
-        batteryLabel("BBU Voltage:");
-        Page::out(vxFormat("%d mV", b.voltage));
-        batteryLabel("BBU Current:");
-        Page::out(vxFormat("%d mA", b.current));
-        batteryLabel("BBU Temperature:");
-        Page::out(vxFormat("%d C", b.temperature));
-        // The detail is laid out by the battery's type: the Kelvra layout
-        // has all three figures, the built-in battery's only the relative
-        // charge, the cache-offload module's (and an unknown type's) none.
-        using B = _CV_BBU_STATUS;
-        const unsigned type = b.batteryType;
-        const bool kelvra =
-            type == B::kKelvra || type == B::kPlinthLegacy || type == B::kKelvraR3 || type == B::kKelvra08;
-        if (kelvra || type == B::kBbu) {
-            batteryLabel("KELVRA Relative State Of Charge:");
-            Page::out(
-                vxFormat("%d ", kelvra ? b.kelvraDetail.relativeStateOfCharge : b.bbuDetail.relativeStateOfCharge));
-        }
-        if (kelvra) {
-            batteryLabel("KELVRA Charging Current:");
-            Page::out(vxFormat("%d mA", b.kelvraDetail.chargingCurrent));
-            batteryLabel("KELVRA Absolute State Of Charge:");
-            Page::out(vxFormat("%d", b.kelvraDetail.absoluteStateOfCharge));
-        }
+        printBatteryFigures(b);
         Page::newline();
         Page::newline();
-        Page::out("BBU Firmware Status\n");
-        Page::out("-------------------");
-        struct StatusRow {
-            const char* label;
-            unsigned bit;
-            const char* set;
-            const char* clear;
-        };
-        static const StatusRow kStatus[] = {
-            {"voltageLow:", _CV_BBU_STATUS::voltageLow, "Low", "OK"},
-            {"temperatureHigh", _CV_BBU_STATUS::temperatureHigh, "High", "OK"},
-            {"learnCycleRequested:", _CV_BBU_STATUS::learnCycleRequested, "Yes", "No"},
-            {"learnCycleActive:", _CV_BBU_STATUS::learnCycleActive, "Yes", "No"},
-            {"learnCycleFailed", _CV_BBU_STATUS::learnCycleFailed, "Failed", "OK"},
-            {"learnCycleTimeout:", _CV_BBU_STATUS::learnCycleTimeout, "Yes", "No"},
-        };
-        for (const StatusRow& row : kStatus) {
-            batteryLabel(row.label);
-            Page::column10(Page::bit(b.fwStatus, row.bit) ? row.set : row.clear);
-        }
+        printBatteryStatus(b);
     }
     Page::newline();
     Page::newline();
+}
+
+}  // namespace
+
+const char* AdpAlIInLogCp::oemModelName(std::uint16_t subVendorId) {
+    for (const ModelRow& row : kOemModels) {
+        if (subVendorId >= row.first && subVendorId <= row.last) return row.name;
+    }
+    return nullptr;
+}
+
+std::string AdpAlIInLogCp::raidLevelText(std::uint32_t raidLevels) { return CtrlInfoText::raidLevelsShort(raidLevels); }
+
+void AdpAlIInLogCp::printControllerSection() {
+    const AdpAlIInLogRead& r = read_;
+    printHeadline(r);
+    printRaidType(r);
+    Page::cells(kInterfaces, r);
+    printComponents(r.ctrlInfo);
+    Page::cells(kMemory, r);
+    Page::newline();
+    Page::newline();
+    printProperties(r.ctrlInfo.properties);
+    printBattery(r);
 }

@@ -34,7 +34,16 @@ int AdpAlIInLogCp::process(CpController* cpController, ParsedObject* parsedObjec
     const int displayId = opening.displayId();
     const int status = read(cpController, displayId);
     if (status != 0) return status;
-    return print(cpController, static_cast<std::uint8_t>(displayId));
+    // A section that cannot be read ends the report (print stops there):
+    // the later sections are not asked.
+    if (readDrives(cpController) == 0 && readLds(cpController) == 0 && readEvents() == 0) {
+        // A terminal log that cannot be read says so; the report goes on.
+        (void)TermLogWalk::walkTexts(
+            cpController,
+            [](void* sink, const char* text) { static_cast<std::vector<std::string>*>(sink)->push_back(text); },
+            &read_.termLog, &read_.termLogReadFailed);
+    }
+    return print(static_cast<std::uint8_t>(displayId));
 }
 
 int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
@@ -55,7 +64,7 @@ int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
     return 0;
 }
 
-int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
+int AdpAlIInLogCp::print(std::uint8_t displayId) {
     if (read_.ctrlInfo.vendorId == kOemBannerVendorId) {
         VX_PRINT(
             string("\n     Quorvel(R) RAID Command Line Utilities Version "
@@ -72,14 +81,20 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
 
     printControllerSection();
 
-    int status = PrintPDInfo(cpController, displayId);
-    if (status != 0) return status;
-    Page::newline();
-    status = PrintLDInfo(cpController, displayId);
-    if (status != 0) return status;
-    Page::newline();
-    status = PrintEventDetails(cpController, displayId);
-    if (status != 0) return status;
+    int status = printDrives(displayId);
+    if (status == 0) {
+        Page::newline();
+        status = printLds();
+    }
+    if (status == 0) {
+        Page::newline();
+        status = printEvents(displayId);
+    }
+    if (status != 0) {
+        // A report cut short says where and why.
+        PRINT_MESSAGE(0x31a13, static_cast<int>(displayId), endedAt_.c_str());
+        return status;
+    }
 
     Page::newline();
     Page::newline();
@@ -91,8 +106,8 @@ int AdpAlIInLogCp::print(CpController* cpController, std::uint8_t displayId) {
     Page::newline();
     PRINT_MESSAGE(0x36007, static_cast<int>(displayId));
     Page::newline();
-    // A terminal log that cannot be read has said so; the report goes on.
-    (void)TermLogWalk::walk(cpController);
+    for (const std::string& chunk : read_.termLog) PRINT_MESSAGE(0x1, chunk.c_str());
+    if (read_.termLogReadFailed) PRINT_MESSAGE(0x36006);
     Page::newline();
     Page::newline();
 

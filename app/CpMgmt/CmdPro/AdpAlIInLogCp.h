@@ -5,6 +5,12 @@
 // ("Online History") and the date once more. Everything goes through the
 // print layer (screen, output log, paging).
 //
+// The report reads first and prints after: the head's reads, then each
+// section's read step in the report's order (a read that fails ends the
+// walk) and the terminal log's chunks, then the printing steps, which show
+// what was read and stop where the reads stopped (naming what could not
+// be read).
+//
 // The sections: AdpAlIInLogCp.cpp (the frame and the host lines),
 // AdpAlIInLogController.cpp, AdpAlIInLogDrives.cpp, AdpAlIInLogLds.cpp and
 // AdpAlIInLogEvents.cpp.
@@ -14,12 +20,14 @@
 #include <cstdint>
 #include <string>
 
+#include "AdpAlIInLogDriveRead.h"
+#include "AdpAlIInLogEventRead.h"
+#include "AdpAlIInLogLdRead.h"
 #include "AdpAlIInLogRead.h"
 #include "CommandProcessor.h"
 #include "TokenIds.h"
 
 class RaidManager;
-struct _CV_LD_INFO;
 
 class AdpAlIInLogCp : public CommandProcessor {
 public:
@@ -34,21 +42,12 @@ public:
     // failed.
     bool runsOtherAdaptersAfterFailure() const override { return true; }
 
-    // The report: 0, or the first non-zero section result (which ends it).
-    int print(CpController* cpController, std::uint8_t displayId);
+    // The report from what was read: 0, or the first non-zero section
+    // result (which ends it).
+    int print(std::uint8_t displayId);
 
     // The controller section, from what process read; cannot fail.
     void printControllerSection();
-    // The drive, logical-drive and event sections: 0 or the status that
-    // ends the report.
-    int PrintPDInfo(CpController* cpController, std::uint8_t displayId);
-    int PrintLDInfo(CpController* cpController, std::uint8_t displayId);
-    int PrintEventDetails(CpController* cpController, std::uint8_t displayId);
-
-    // The defect-list counts of a drive; the status of the last command sent.
-    int SCSIReadDefect(CpController* cpController, std::uint16_t deviceId, std::uint8_t displayId);
-    void PrintLDDataReduSpaceInfo(CpController* cpController, const _CV_LD_INFO* info);
-    int PrintPdInLdInfo(CpController* cpController, std::uint8_t targetId);
 
     // Text forms, shared with the tests.
     // An event time stamp: "yy-mm-dd,hh:mm:ss " or, for a stamp counted from
@@ -89,8 +88,27 @@ private:
     // the host itself).
     void readHost(CpController* cpController);
 
+    // Each section reads, in the report's order, before anything is
+    // printed (0, or the status that ends the report), then prints what it
+    // read (0, or that status, with endedAt_ naming what failed).
+    int readDrives(CpController* cpController);
+    int printDrives(int displayId);
+    int readLds(CpController* cpController);
+    int printLds();
+    // The drives of the arrays that hold a logical drive, from a fresh
+    // snapshot of the configuration.
+    int readMembers(std::uint8_t targetId, AdpAlIInLogLdRead::Members* members);
+    int readEvents();
+    int printEvents(int displayId);
+
     RaidManager* rmPtr = nullptr;
     AdpAlIInLogRead read_;
+    AdpAlIInLogDriveRead drives_;
+    AdpAlIInLogLdRead lds_;
+    AdpAlIInLogEventRead events_;
+    // What a section could not read when it ended the report, as the
+    // report's last line names it.
+    std::string endedAt_;
 };
 
 #endif

@@ -1,12 +1,13 @@
 // The physical-drive section of -AdpAlILog: every device of the drive
 // list with its identification, and for disks the error counters, state,
 // speed, interface, defect-list counts, sizes, placement and operations.
+// The read step asks the firmware in the report's order; the printing step
+// shows what was read, up to the first record that could not be.
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "AdpAlIInLogCp.h"
-#include "CpController.h"
 #include "FwCalls.h"
 #include "FwCommands.h"
 #include "PdListReader.h"
@@ -20,6 +21,9 @@
 namespace {
 
 using Page = PageWriter;
+using Info = _CV_PD_INFO;
+using C = PageWriter::Cell<Info>;
+using Defects = AdpAlIInLogDriveRead::Defects;
 
 // A drive has two path slots.
 const std::uint8_t kMaxPaths = 2;
@@ -84,16 +88,91 @@ const char* interfaceName(std::uint8_t intf) {
 }
 
 // The path count as the record gives it, never more than its two slots.
-std::uint8_t pathCount(const _CV_PD_INFO& info) { return info.pathCount < kMaxPaths ? info.pathCount : kMaxPaths; }
+std::uint8_t pathCount(const Info& info) { return info.pathCount < kMaxPaths ? info.pathCount : kMaxPaths; }
+
+std::string decimal(int value) { return vxFormat("%d", value); }
+// A number and one blank, as PageWriter::figure prints it.
+std::string figure(int value) { return vxFormat("%d ", value); }
+std::string megabytes(std::uint64_t blocks, std::uint16_t blockSize) {
+    return vxFormat("%lld MB", static_cast<long long>(AdpAlIInLogCp::sizeInMb(blocks, blockSize)));
+}
+std::string inquiry(const Info& i, std::size_t first, std::size_t last) {
+    return PdListReader::inquiryText(i.inquiryData, first, last);
+}
+
+// Every device's identification.
+const C kIdentity[] = {
+    {"\nDevice Name:       ", [](const Info& i) { return inquiry(i, 8, 15); }, 25},
+    {"Product Id:          ", [](const Info& i) { return inquiry(i, 16, 31); }, 0},
+    {"\nRev:               ", [](const Info& i) { return inquiry(i, 32, 35); }, 25},
+    {"Vendor Specific:     ", [](const Info& i) { return inquiry(i, 36, 55); }, 0},
+};
+
+// A device other than a disk: its ids, place, type and path count.
+const C kOtherDevice[] = {
+    {"\nDevice ID:         ", [](const Info& i) { return decimal(i.ref.deviceId); }, 25},
+    {"Sequence Number:     ", [](const Info& i) { return decimal(i.ref.seqNum) + "\n"; }, 0},
+    {"Enclosure's ID:    ", [](const Info& i) { return decimal(i.enclDeviceId); }, 25},
+    {"Enclosure index:     ", [](const Info& i) { return decimal(i.enclIndex); }, 0},
+    {"\nDevice Type:       ", [](const Info& i) -> std::string { return deviceTypeName(i.scsiDevType); }, 25},
+    {"Path Count:          ", [](const Info& i) { return decimal(pathCount(i)) + "\n"; }, 0},
+};
+
+// A disk: its type and id, then (after its SAS addresses) its counters and
+// state, then (after its defect counts) its sizes and place.
+const C kDiskType[] = {
+    {"\nDevice Type:       ", [](const Info&) -> std::string { return "DISK"; }, 25},
+    {"Device ID:           ", [](const Info& i) { return figure(i.ref.deviceId); }, 0},
+};
+const C kDiskState[] = {
+    {"\nMedia Error:       ", [](const Info& i) { return decimal(static_cast<int>(i.mediaErrCount)); }, 25},
+    {"Other Error:         ", [](const Info& i) { return decimal(static_cast<int>(i.otherErrCount)); }, 0},
+    {"\nPredictiveFail:    ", [](const Info& i) { return decimal(static_cast<int>(i.predFailCount)); }, 25},
+    {"Firmware State:      ", [](const Info& i) -> std::string { return stateName(i.fwState, i.powerState); }, 0},
+    {"\nSpeed:             ", [](const Info& i) -> std::string { return speedName(i.deviceSpeed); }, 25},
+    {"DDF State:           ", [](const Info& i) -> std::string { return interfaceName(i.intf()); }, 0},
+};
+const C kDiskPlace[] = {
+    {"\nRaw size:          ", [](const Info& i) { return megabytes(i.rawSize, i.userDataBlockSize); }, 25},
+    {"Non-coerced size:    ", [](const Info& i) { return megabytes(i.nonCoercedSize, i.userDataBlockSize); }, 0},
+    {"\nCoerced size:      ", [](const Info& i) { return megabytes(i.coercedSize, i.userDataBlockSize); }, 25},
+    {"Enclosure index:     ", [](const Info& i) { return figure(i.enclIndex); }, 0},
+    {"\nPath Count:        ", [](const Info& i) { return decimal(pathCount(i)); }, 25},
+    {"Slot Number          ", [](const Info& i) { return figure(i.slotNumber); }, 0},
+};
 
 // The SAS addresses of the drive's paths, two to a line.
-void printSasAddresses(const _CV_PD_INFO& info) {
+void printSasAddresses(const Info& info) {
     const std::uint8_t paths = pathCount(info);
     for (std::uint8_t j = 0; j < paths; j = static_cast<std::uint8_t>(j + 2)) {
         Page::out(vxFormat("\n%s %d%s0x%-23llx", "SAS Address", j, ":     ",
                            static_cast<unsigned long long>(info.sasAddr[j])));
         Page::out(vxFormat("%s %d%s0x%llx", "SAS Address", j + 1, ":       ",
                            static_cast<unsigned long long>(info.sasAddr[j + 1])));
+    }
+}
+
+// The operations running on a disk, with their progress.
+void printProgress(const Info& info) {
+    const _CV_PD_PROGRESS& prog = info.progInfo;
+    const std::uint32_t running =
+        prog.active & (_CV_PD_PROGRESS::kRbld | _CV_PD_PROGRESS::kPatrol | _CV_PD_PROGRESS::kClear);
+    if (running != 0) Page::out(vxFormat("\n%-35s :", "Drive Progress Information"));
+    struct OperationRow {
+        std::uint32_t bit;
+        const _CV_PROGRESS* progress;
+        const char* name;
+    };
+    const OperationRow operations[] = {
+        {_CV_PD_PROGRESS::kRbld, &prog.rbld, "Rebuild in progress"},
+        {_CV_PD_PROGRESS::kPatrol, &prog.patrol, "Patrol Read in progress"},
+        {_CV_PD_PROGRESS::kClear, &prog.clear, "Clear in progress"},
+    };
+    for (const OperationRow& op : operations) {
+        if ((running & op.bit) == 0) continue;
+        Page::out(vxFormat("%-35s : Progress = %d; Elapsed Seconds = %d\n", op.name,
+                           static_cast<int>(op.progress->progress * 100u / 65535u),
+                           static_cast<int>(op.progress->elapsedSecs)));
     }
 }
 
@@ -110,6 +189,44 @@ int readDefectList(Controller* controller, std::uint16_t deviceId, std::uint8_t 
     return PdScsiTdx::send(controller, deviceId, cdb, sizeof cdb, buffer, kDefectBufferLength, sense, kSenseLength);
 }
 
+// The primary list's header, and the grown list's after a primary list
+// that could be read. A drive the pass-through cannot address by its 8-bit
+// target would have another drive answer: it is not asked.
+Defects readDefects(Controller* controller, std::uint16_t deviceId) {
+    Defects d;
+    if (!PdScsiTdx::transportExists()) {
+        d.transport = false;
+        return d;
+    }
+    if (deviceId > kMaxScsiTarget) return d;
+    std::vector<std::uint8_t> buffer(kDefectBufferLength, 0);
+    d.primaryStatus = readDefectList(controller, deviceId, kPrimaryList, buffer.data());
+    if (d.primaryStatus != 0) return d;
+    d.primaryCount = defectCount(buffer.data());
+    d.grownStatus = readDefectList(controller, deviceId, kGrownList, buffer.data());
+    if (d.grownStatus == 0) d.grownCount = defectCount(buffer.data());
+    return d;
+}
+
+// The counts, or "---" for a list that could not be read; never a reason
+// to end the report.
+void printDefects(const Defects& d, int displayId) {
+    if (!d.transport) {
+        PRINT_MESSAGE(0x36016, displayId);
+        return;
+    }
+    if (d.primaryStatus != 0) {
+        Page::out(vxFormat("\n%-19s%-25s%-21s---", "Primary Defect:", "---", "Grown Defect:"));
+        return;
+    }
+    Page::out(vxFormat("\n%-19s%-25d", "Primary Defect:", d.primaryCount));
+    if (d.grownStatus == 0) {
+        Page::out(vxFormat("%-21s%-25d", "Grown Defect:", d.grownCount));
+    } else {
+        Page::out(vxFormat("%-21s---", "Grown Defect:"));
+    }
+}
+
 }  // namespace
 
 std::uint64_t AdpAlIInLogCp::sizeInMb(std::uint64_t blocks, std::uint16_t blockSize) {
@@ -117,122 +234,51 @@ std::uint64_t AdpAlIInLogCp::sizeInMb(std::uint64_t blocks, std::uint16_t blockS
     return ((std::uint64_t(blockSize) / 1024) * blocks) / 1024;
 }
 
-int AdpAlIInLogCp::SCSIReadDefect(CpController* cpController, std::uint16_t deviceId, std::uint8_t displayId) {
-    if (!PdScsiTdx::transportExists()) {
-        PRINT_MESSAGE(0x36016, static_cast<int>(displayId));
-        return -1;
-    }
-    // A drive the pass-through cannot address by its 8-bit target would
-    // have another drive answer: it shows no counts.
-    if (deviceId > kMaxScsiTarget) {
-        Page::out(vxFormat("\n%-19s%-25s%-21s---", "Primary Defect:", "---", "Grown Defect:"));
-        return -1;
-    }
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
-    std::vector<std::uint8_t> buffer(kDefectBufferLength, 0);
-    int status = readDefectList(controller, deviceId, kPrimaryList, buffer.data());
-    if (status != 0) {
-        Page::out(vxFormat("\n%-19s%-25s%-21s---", "Primary Defect:", "---", "Grown Defect:"));
-        return status;
-    }
-    Page::out(vxFormat("\n%-19s%-25d", "Primary Defect:", defectCount(buffer.data())));
-    status = readDefectList(controller, deviceId, kGrownList, buffer.data());
-    if (status == 0) {
-        Page::out(vxFormat("%-21s%-25d", "Grown Defect:", defectCount(buffer.data())));
-    } else {
-        Page::out(vxFormat("%-21s---", "Grown Defect:"));
-    }
-    return status;
-}
-
-int AdpAlIInLogCp::PrintPDInfo(CpController* cpController, std::uint8_t displayId) {
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+int AdpAlIInLogCp::readDrives(CpController* cpController) {
+    AdpAlIInLogDriveRead& r = drives_;
+    Controller* controller = fwController(cpController);
     std::vector<std::uint8_t> listBuffer;
     std::uint32_t count = 0;
-    int status = PdListReader::read(controller, &listBuffer, &count);
-    if (status != 0) return status;
+    r.listStatus = PdListReader::read(controller, &listBuffer, &count);
+    if (r.listStatus != 0) return r.listStatus;
     const _CV_PD_LIST* list = PdListReader::list(listBuffer);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        AdpAlIInLogDriveRead::Drive d;
+        d.deviceId = list->entry(i)->deviceId;
+        d.infoStatus = fw::read<FwCmd::kPdGetInfo>(controller, d.info, {d.deviceId});
+        if (d.infoStatus == 0 && d.info.scsiDevType == 0) d.defects = readDefects(controller, d.info.ref.deviceId);
+        r.drives.push_back(d);
+        if (d.infoStatus != 0) return d.infoStatus;
+    }
+    return 0;
+}
 
+int AdpAlIInLogCp::printDrives(int displayId) {
+    const AdpAlIInLogDriveRead& r = drives_;
+    if (r.listStatus != 0) {
+        endedAt_ = "the physical drive list";
+        return r.listStatus;
+    }
     Page::out("\n                              Device Information");
     Page::out("\n                              ==================");
     Page::newline();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        _CV_PD_INFO info;
-        std::memset(&info, 0, sizeof info);
-        status = fw::read<FwCmd::kPdGetInfo>(controller, info, {list->entry(i)->deviceId});
-        if (status != 0) return status;
-
-        Page::out("\nDevice Name:       ");
-        Page::column25(PdListReader::inquiryText(info.inquiryData, 8, 15));
-        Page::out("Product Id:          ");
-        Page::out(PdListReader::inquiryText(info.inquiryData, 16, 31));
-        Page::out("\nRev:               ");
-        Page::column25(PdListReader::inquiryText(info.inquiryData, 32, 35));
-        Page::out("Vendor Specific:     ");
-        Page::out(PdListReader::inquiryText(info.inquiryData, 36, 55));
-
-        if (info.scsiDevType != 0) {
-            Page::out(vxFormat("%-s%-25d", "\nDevice ID:         ", info.ref.deviceId));
-            Page::out(vxFormat("%s%d\n", "Sequence Number:     ", info.ref.seqNum));
-            Page::out(vxFormat("%s%-25d", "Enclosure's ID:    ", info.enclDeviceId));
-            Page::out(vxFormat("%s%d", "Enclosure index:     ", info.enclIndex));
-            Page::out("\nDevice Type:       ");
-            Page::column25(deviceTypeName(info.scsiDevType));
-            Page::out(vxFormat("%s%d\n", "Path Count:          ", pathCount(info)));
-            printSasAddresses(info);
-            Page::newline();
-            Page::newline();
-            continue;
+    for (const AdpAlIInLogDriveRead::Drive& d : r.drives) {
+        if (d.infoStatus != 0) {
+            endedAt_ = vxFormat("the information of physical drive %d", d.deviceId);
+            return d.infoStatus;
         }
-
-        Page::out("\nDevice Type:       ");
-        Page::column25("DISK");
-        Page::out("Device ID:           ");
-        Page::figure(info.ref.deviceId);
-        printSasAddresses(info);
-        Page::out(vxFormat("%-s%-25d", "\nMedia Error:       ", static_cast<int>(info.mediaErrCount)));
-        Page::out(vxFormat("%-s%d", "Other Error:         ", static_cast<int>(info.otherErrCount)));
-        Page::out(vxFormat("%-s%-25d", "\nPredictiveFail:    ", static_cast<int>(info.predFailCount)));
-        Page::out("Firmware State:      ");
-        Page::out(stateName(info.fwState, info.powerState));
-        Page::out("\nSpeed:             ");
-        Page::column25(speedName(info.deviceSpeed));
-        Page::out("DDF State:           ");
-        Page::out(interfaceName(info.intf()));
-        (void)SCSIReadDefect(cpController, info.ref.deviceId, displayId);
-
-        const std::uint16_t blockSize = info.userDataBlockSize;
-        Page::out("\nRaw size:          ");
-        Page::column25(vxFormat("%lld MB", static_cast<long long>(sizeInMb(info.rawSize, blockSize))));
-        Page::out("Non-coerced size:    ");
-        Page::out(vxFormat("%lld MB", static_cast<long long>(sizeInMb(info.nonCoercedSize, blockSize))));
-        Page::out("\nCoerced size:      ");
-        Page::column25(vxFormat("%lld MB", static_cast<long long>(sizeInMb(info.coercedSize, blockSize))));
-        Page::out("Enclosure index:     ");
-        Page::figure(info.enclIndex);
-        Page::out(vxFormat("\n%s%-25d", "Path Count:        ", pathCount(info)));
-        Page::out("Slot Number          ");
-        Page::figure(info.slotNumber);
-
-        const _CV_PD_PROGRESS& prog = info.progInfo;
-        const std::uint32_t running =
-            prog.active & (_CV_PD_PROGRESS::kRbld | _CV_PD_PROGRESS::kPatrol | _CV_PD_PROGRESS::kClear);
-        if (running != 0) Page::out(vxFormat("\n%-35s :", "Drive Progress Information"));
-        struct OperationRow {
-            std::uint32_t bit;
-            const _CV_PROGRESS* progress;
-            const char* name;
-        };
-        const OperationRow operations[] = {
-            {_CV_PD_PROGRESS::kRbld, &prog.rbld, "Rebuild in progress"},
-            {_CV_PD_PROGRESS::kPatrol, &prog.patrol, "Patrol Read in progress"},
-            {_CV_PD_PROGRESS::kClear, &prog.clear, "Clear in progress"},
-        };
-        for (const OperationRow& op : operations) {
-            if ((running & op.bit) == 0) continue;
-            Page::out(vxFormat("%-35s : Progress = %d; Elapsed Seconds = %d\n", op.name,
-                               static_cast<int>(op.progress->progress * 100u / 65535u),
-                               static_cast<int>(op.progress->elapsedSecs)));
+        const Info& info = d.info;
+        Page::cells(kIdentity, info);
+        if (info.scsiDevType != 0) {
+            Page::cells(kOtherDevice, info);
+            printSasAddresses(info);
+        } else {
+            Page::cells(kDiskType, info);
+            printSasAddresses(info);
+            Page::cells(kDiskState, info);
+            printDefects(d.defects, displayId);
+            Page::cells(kDiskPlace, info);
+            printProgress(info);
         }
         Page::newline();
         Page::newline();

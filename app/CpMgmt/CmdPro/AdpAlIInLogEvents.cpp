@@ -1,6 +1,7 @@
 // The event section of -AdpAlILog: the event log's five sequence markers,
 // then every event of class information or higher, oldest first, one line
-// each.
+// each. The read step asks the firmware in the report's order; the
+// printing step shows what was read, up to the first read that failed.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -10,7 +11,6 @@
 #include "Adapter.h"
 #include "apstring.h"
 #include "AdpAlIInLogCp.h"
-#include "CpOpening.h"
 #include "RaidManager.h"
 #include "PageWriter.h"
 #include "VxFormat.h"
@@ -122,15 +122,77 @@ int AdpAlIInLogCp::InterpretTimeFormat(std::uint32_t stamp, char* text, std::siz
     return 0;
 }
 
-int AdpAlIInLogCp::PrintEventDetails(CpController* cpController, std::uint8_t displayId) {
-    CpOpening opening(cpController, static_cast<int>(displayId));
-    if (opening.open(CpOpening::kInitReported) != 0) return -1;
-    Adapter* adapter = opening.getAdapter();
+int AdpAlIInLogCp::readEvents() {
+    AdpAlIInLogEventRead& r = events_;
+    // The snapshot and the adapter, as an opening that reports its failure
+    // (the message waits for the printing step).
+    if (rmPtr == nullptr) {
+        r.openStatus = -1;
+        r.openMessage = 0x30021;
+        return -1;
+    }
+    if (rmPtr->initialize() != 0) {
+        r.openStatus = -1;
+        r.openMessage = 0x30022;
+        return -1;
+    }
+    Adapter* adapter = nullptr;
+    const int opened = rmPtr->getAdapter(&adapter);
+    if (opened != 0 || adapter == nullptr) {
+        r.openStatus = opened != 0 ? opened : -1;
+        r.openMessage = 0x30023;
+        return r.openStatus;
+    }
 
     _EVT_LOG_INFO* info = nullptr;
-    int status = adapter->getEventLogInfo(&info);
-    if (status != 0) return status;
-    if (info == nullptr) return -1;
+    r.infoStatus = adapter->getEventLogInfo(&info);
+    if (r.infoStatus == 0 && info == nullptr) r.infoStatus = -1;
+    if (r.infoStatus != 0) return r.infoStatus;
+    r.info = *info;
+
+    std::uint32_t start = r.info.oldestSeqNum;
+    // The events from the oldest to the newest; none when the newest lies
+    // before the oldest.
+    std::int64_t remaining = std::int64_t(r.info.newestSeqNum) - std::int64_t(r.info.oldestSeqNum) + 1;
+    std::unique_ptr<std::uint8_t[]> chunk(new (std::nothrow) std::uint8_t[kListHeader + kChunkRecords * kRecordLength]);
+    if (!chunk) {
+        r.listStatus = -1;
+        return -1;
+    }
+    while (remaining > 0) {
+        const std::uint32_t asked = remaining < kChunkRecords ? static_cast<std::uint32_t>(remaining) : kChunkRecords;
+        const std::uint32_t length = kListHeader + asked * kRecordLength;
+        std::memset(chunk.get(), 0, length);
+        r.listStatus = adapter->getEventList(start, reinterpret_cast<char*>(chunk.get()), length, kClassLocale);
+        if (r.listStatus != 0) return r.listStatus;
+        std::uint32_t count = 0;
+        std::memcpy(&count, chunk.get(), sizeof count);
+        // Never more records than the chunk holds.
+        if (count > asked) count = asked;
+        std::uint32_t last = start;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            _CV_EVT_DETAIL event;
+            std::memcpy(&event, chunk.get() + kListHeader + i * kRecordLength, sizeof event);
+            r.events.push_back(event);
+            last = event.seqNum;
+        }
+        if (count < kChunkRecords) break;
+        remaining -= count;
+        // A chunk that does not move the walk on ends it.
+        if (last + 1u <= start) break;
+        start = last + 1u;
+    }
+    return 0;
+}
+
+int AdpAlIInLogCp::printEvents(int displayId) {
+    const AdpAlIInLogEventRead& r = events_;
+    endedAt_ = "the event log";
+    if (r.openStatus != 0) {
+        if (r.openMessage != 0) PRINT_MESSAGE(r.openMessage, displayId);
+        return r.openStatus;
+    }
+    if (r.infoStatus != 0) return r.infoStatus;
 
     Page::out("                            NVRAM Event History");
     Page::out("\n                           ===================");
@@ -143,45 +205,20 @@ int AdpAlIInLogCp::PrintEventDetails(CpController* cpController, std::uint8_t di
         std::uint32_t value;
     };
     const Marker markers[] = {
-        {"Sequence # of newest event in the log", info->newestSeqNum},
-        {"Sequence # of oldest event in the log", info->oldestSeqNum},
-        {"Sequence # of last log clear", info->clearSeqNum},
-        {"Sequence # of last clean shutdown", info->shutdownSeqNum},
-        {"Sequence # of this session boot", info->bootSeqNum},
+        {"Sequence # of newest event in the log", r.info.newestSeqNum},
+        {"Sequence # of oldest event in the log", r.info.oldestSeqNum},
+        {"Sequence # of last log clear", r.info.clearSeqNum},
+        {"Sequence # of last clean shutdown", r.info.shutdownSeqNum},
+        {"Sequence # of this session boot", r.info.bootSeqNum},
     };
     for (const Marker& m : markers) Page::out(vxFormat("\n%-40s : %ld", m.label, static_cast<long>(m.value)));
     Page::newline();
     Page::out("EVENT DETAILS");
     Page::out("\n------------\n");
-
-    std::uint32_t start = info->oldestSeqNum;
-    // The events from the oldest to the newest; none when the newest lies
-    // before the oldest.
-    std::int64_t remaining = std::int64_t(info->newestSeqNum) - std::int64_t(info->oldestSeqNum) + 1;
-    std::unique_ptr<std::uint8_t[]> chunk(new (std::nothrow) std::uint8_t[kListHeader + kChunkRecords * kRecordLength]);
-    if (!chunk) return -1;
-    while (remaining > 0) {
-        const std::uint32_t asked = remaining < kChunkRecords ? static_cast<std::uint32_t>(remaining) : kChunkRecords;
-        const std::uint32_t length = kListHeader + asked * kRecordLength;
-        std::memset(chunk.get(), 0, length);
-        status = adapter->getEventList(start, reinterpret_cast<char*>(chunk.get()), length, kClassLocale);
-        if (status != 0) return status;
-        std::uint32_t count = 0;
-        std::memcpy(&count, chunk.get(), sizeof count);
-        // Never more records than the chunk holds.
-        if (count > asked) count = asked;
-        std::uint32_t last = start;
-        for (std::uint32_t r = 0; r < count; ++r) {
-            _CV_EVT_DETAIL event;
-            std::memcpy(&event, chunk.get() + kListHeader + r * kRecordLength, sizeof event);
-            Page::out(eventLine(event));
-            last = event.seqNum;
-        }
-        if (count < kChunkRecords) break;
-        remaining -= count;
-        // A chunk that does not move the walk on ends it.
-        if (last + 1u <= start) break;
-        start = last + 1u;
+    for (const _CV_EVT_DETAIL& event : r.events) Page::out(eventLine(event));
+    if (r.listStatus != 0) {
+        endedAt_ = "the event list";
+        return r.listStatus;
     }
     return 0;
 }

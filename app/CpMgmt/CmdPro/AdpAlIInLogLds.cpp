@@ -1,12 +1,13 @@
 // The logical-drive section of -AdpAlILog: every logical drive with its
 // ids, size, redundant space, policies, geometry, state, spans, running
-// operations, owner and the device ids of its drives.
+// operations, owner and the device ids of its drives. The read step asks
+// the firmware and the RAID model in the report's order; the printing step
+// shows what was read, up to the first step that failed.
 #include <cstring>
 #include <string>
 
 #include "AdpAlIInLogCp.h"
 #include "Array.h"
-#include "CpController.h"
 #include "DiskGroup.h"
 #include "FwCalls.h"
 #include "FwCommands.h"
@@ -25,6 +26,9 @@
 namespace {
 
 using Page = PageWriter;
+using Ld = AdpAlIInLogLdRead::Ld;
+using Members = AdpAlIInLogLdRead::Members;
+using C = PageWriter::Cell<Ld>;
 
 // What a logical-drive list and record can hold.
 const std::uint32_t kMaxLds = 64;
@@ -43,7 +47,173 @@ const char* readPolicy(std::uint8_t policy, const char* none) {
     return none;
 }
 
+// The strip of code n is 2 to the power n blocks of the logical drive's
+// block size (0 means 512), in KB. A code past the word's width shows as
+// 0K, never shifted out of range.
+std::uint64_t stripKb(std::uint8_t code, std::uint16_t blockSize) {
+    if (code >= 32) return 0;
+    const std::uint64_t bytes = blockSize == 0 ? 512u : blockSize;
+    return ((std::uint64_t(1) << code) * bytes) / 1024u;
+}
+
 int percent(const _CV_PROGRESS& p) { return static_cast<int>(p.progress * 100u / 65535u); }
+
+// A number and one blank, as PageWriter::figure prints it.
+std::string figure(int value) { return vxFormat("%d ", value); }
+std::string decimal(int value) { return vxFormat("%d", value); }
+
+const _CV_LD_PROPERTIES& props(const Ld& ld) { return ld.info.ldConfig.properties; }
+const _CV_LD_PARAMETERS& params(const Ld& ld) { return ld.info.ldConfig.params; }
+
+// The list's entry.
+const C kEntry[] = {
+    {"\n        Target ID            : ", [](const Ld& ld) { return figure(ld.entry.ref.targetId); }, 0},
+    {"\n        Sequence Number      : ", [](const Ld& ld) { return figure(ld.entry.ref.seqNum); }, 0},
+    {"\n        Size                 : ",
+     [](const Ld& ld) { return vxFormat("%lld MB", mb(ld.entry.size, ld.blockSize)); }, 0},
+};
+
+// The record's identity.
+const C kIdentity[] = {
+    {"\nTarget ID                      : ", [](const Ld& ld) { return figure(props(ld).ldRef.targetId); }, 0},
+    {"\nSequence Number                : ", [](const Ld& ld) { return figure(props(ld).ldRef.seqNum); }, 0},
+    {"\nLogical Drive name             : ",
+     [](const Ld& ld) { return fieldText(props(ld).name, sizeof props(ld).name); }, 0},
+};
+
+const C kPolicies[] = {
+    {"\nDefault Read Policy            : ",
+     [](const Ld& ld) -> std::string { return readPolicy(props(ld).defaultCachePolicy, "No Read Ahead"); }, 0},
+    {"\nDefault Write Policy           : ",
+     [](const Ld& ld) -> std::string { return (props(ld).defaultCachePolicy & 0x01) ? "WriteBack " : "Write through"; },
+     0},
+    {"\nDefault Cache Policy           : ",
+     [](const Ld& ld) -> std::string {
+         return (props(ld).defaultCachePolicy & 0x60) == 0x60 ? "Cached IO" : "Direct IO";
+     },
+     0},
+    {"\nCurrent Read Policy            : ",
+     [](const Ld& ld) -> std::string { return readPolicy(props(ld).currentCachePolicy, "No Read Ahead "); }, 0},
+    {"\nCurrent Write Policy           : ",
+     [](const Ld& ld) -> std::string { return (props(ld).currentCachePolicy & 0x01) ? "Write Back" : "Write through"; },
+     0},
+    {"\nCurrent Cache Policy           : ",
+     [](const Ld& ld) -> std::string {
+         return (props(ld).currentCachePolicy & 0x60) == 0x60 ? "Cached IO" : "Direct IO";
+     },
+     0},
+    {"\nPD Cache Policy                : ",
+     [](const Ld& ld) -> std::string {
+         const std::uint8_t p = props(ld).diskCachePolicy;
+         return p == 0 ? "UNCHANGED" : p == 1 ? "ENABLED" : "DISABLED";
+     },
+     0},
+    {"\nAccess Policy                  : ",
+     [](const Ld& ld) -> std::string {
+         const std::uint8_t p = props(ld).accessPolicy;
+         return p == 3 ? "Blocked" : p == 2 ? "Read Only" : "Read/Write";
+     },
+     0},
+};
+
+const C kGeometry[] = {
+    {"\nBackground Initialization      : ",
+     [](const Ld& ld) -> std::string { return props(ld).noBGI != 0 ? "Disabled" : "Enabled"; }, 0},
+    {"\nPrimary RAID Level             : ", [](const Ld& ld) { return decimal(params(ld).PRL); }, 0},
+    {"\nRAID Level Qualifier           : ", [](const Ld& ld) { return decimal(params(ld).RLQ); }, 0},
+    {"\nSecondary RAID Level           : ", [](const Ld& ld) { return decimal(params(ld).SRL); }, 0},
+    {"\nStrip Size per DDF            : ",
+     [](const Ld& ld) {
+         return vxFormat("%d (%lldK)", params(ld).stripeSize,
+                         static_cast<long long>(stripKb(params(ld).stripeSize, ld.blockSize)));
+     },
+     0},
+    {"\n# of drivers per span          : ", [](const Ld& ld) { return decimal(params(ld).numDrives); }, 0},
+    {"\n# of spans                     : ", [](const Ld& ld) { return decimal(params(ld).spanDepth); }, 0},
+};
+
+std::string initText(std::uint8_t state) {
+    static const char* const kStates[] = {"No init in progress", "Quick init in progress", "Full init in progress"};
+    return state <= 2 ? std::string(kStates[state]) : vxFormat("Unknown Init State : %d", state);
+}
+
+const C kStates[] = {
+    {"\nInit Progress State            : ", [](const Ld& ld) { return initText(params(ld).initState); }, 0},
+    {"\nState                          : ",
+     [](const Ld& ld) {
+         static const char* const kNames[] = {"OFFLINE", "PARTIALLY DEGRADED", "DEGRADED", "OPTIMAL"};
+         const std::uint8_t s = params(ld).state;
+         return s <= 3 ? std::string(kNames[s]) : vxFormat("Undefined; val = 0x%X\n", s);
+     },
+     0},
+    {"\nConsistentcy                   : ",
+     [](const Ld& ld) {
+         const std::uint8_t c = params(ld).isConsistent;
+         return c == 0   ? std::string("Not Consistent or Not Applicable")
+                : c == 1 ? std::string("Consistent")
+                         : vxFormat("Unknown State : %d", c);
+     },
+     0},
+};
+
+void printSpans(const Ld& ld) {
+    const std::uint8_t spans = params(ld).spanDepth < kMaxSpans ? params(ld).spanDepth : kMaxSpans;
+    for (std::uint8_t s = 0; s < spans; ++s) {
+        const _CV_SPAN& span = ld.info.ldConfig.span[s];
+        Page::out(
+            vxFormat("\nSpan# %d                        :\n Start Block     : %lldMB\n # blocks        : %lldMB"
+                     "\n Array Index     : %d",
+                     s, mb(span.startBlock, ld.blockSize), mb(span.numBlocks, ld.blockSize), span.arrayRef));
+    }
+}
+
+void printProgress(const _CV_LD_PROGRESS& prog) {
+    struct OperationRow {
+        std::uint32_t bit;
+        const _CV_PROGRESS* progress;
+        const char* format;
+    };
+    const OperationRow operations[] = {
+        {_CV_LD_PROGRESS::kCc, &prog.cc, "\tCheck Consistency in progress : Progress = %d; Elapsed Secs = %d\n"},
+        {_CV_LD_PROGRESS::kBgi, &prog.bgi,
+         "\tBackground Initialization in progress : Progress = %d; Elapsed Secs = %d\n"},
+        {_CV_LD_PROGRESS::kFgi, &prog.fgi,
+         "\tForeground Initialization in progress : Progress = %d; Elapsed Secs = %d\n"},
+        {_CV_LD_PROGRESS::kRecon, &prog.recon, "\tReconstruction in progress : Progress = %d; Elapsed Secs = %d\n"},
+    };
+    const std::uint32_t running =
+        prog.active & (_CV_LD_PROGRESS::kCc | _CV_LD_PROGRESS::kBgi | _CV_LD_PROGRESS::kFgi | _CV_LD_PROGRESS::kRecon);
+    if (running == 0) return;
+    Page::out("Progress Information\n");
+    for (const OperationRow& op : operations) {
+        if ((running & op.bit) == 0) continue;
+        Page::out(vxFormat(op.format, percent(*op.progress), static_cast<int>(op.progress->elapsedSecs)));
+    }
+}
+
+// The walk failed at a list of the model: its message, and its status
+// (-1 for a list it reported read but did not give).
+int failedAt(Members* m, int status, unsigned message, const char* what) {
+    m->status = status != 0 ? status : -1;
+    m->message = message;
+    m->what = what;
+    return m->status;
+}
+
+void printMembers(const Members& m) {
+    for (const std::vector<std::uint16_t>& ids : m.arrays) {
+        Page::out("Number of Physical Devices  : ");
+        Page::figure(static_cast<int>(ids.size()));
+        Page::newline();
+        for (std::size_t d = 0; d < ids.size(); ++d) {
+            if (d > 0) Page::newline();
+            Page::out("Device IDs:     ");
+            Page::figure(ids[d]);
+        }
+    }
+    if (m.message == 0x30024) PRINT_MESSAGE(0x30024);
+    if (m.message == 0x35017) PRINT_MESSAGE(0x35017, m.what);
+}
 
 }  // namespace
 
@@ -75,206 +245,108 @@ std::uint16_t AdpAlIInLogCp::ldBlockSize(std::uint8_t targetId) {
     return blockSize;
 }
 
-void AdpAlIInLogCp::PrintLDDataReduSpaceInfo(CpController* cpController, const _CV_LD_INFO* info) {
-    (void)cpController;
-    const _CV_LD_PARAMETERS& p = info->ldConfig.params;
-    const std::uint64_t blocks = redundantBlocks(p.PRL, info->size, p.numDrives);
-    const std::uint64_t value = sizeInMb(blocks, ldBlockSize(info->ldConfig.properties.ldRef.targetId));
-    Page::out(vxFormat("\n%s %u\n", "Total Redundant space(MB)       :", static_cast<unsigned>(value & 0xFFFFFFFFu)));
-}
-
-int AdpAlIInLogCp::PrintLDInfo(CpController* cpController, std::uint8_t displayId) {
-    (void)displayId;
-    Controller* controller = cpController != nullptr ? cpController->getController() : nullptr;
+int AdpAlIInLogCp::readLds(CpController* cpController) {
+    AdpAlIInLogLdRead& r = lds_;
+    Controller* controller = fwController(cpController);
     _CV_LD_LIST list;
     std::memset(&list, 0, sizeof list);
-    int status = fw::read<FwCmd::kLdGetList>(controller, list);
-    if (status != 0) return status;
-    const std::uint32_t count = (list.ldCount & 0xFFFFu) < kMaxLds ? (list.ldCount & 0xFFFFu) : kMaxLds;
-
-    Page::out("\n\n# of Logical Drives :");
-    Page::figure(static_cast<int>(count));
-    Page::newline();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const _CV_LD_LIST_ENTRY& entry = list.ldList[i];
-        const std::uint8_t targetId = entry.ref.targetId;
-        Page::out("\nLogical Drive# ");
-        Page::figure(static_cast<int>(i));
-        Page::out("\n================");
-        Page::out("\n        Target ID            : ");
-        Page::figure(targetId);
-        Page::out("\n        Sequence Number      : ");
-        Page::figure(entry.ref.seqNum);
-        const std::uint16_t blockSize = ldBlockSize(targetId);
-        Page::out(vxFormat("\n        Size                 : %lld MB", mb(entry.size, blockSize)));
-
-        _CV_LD_INFO info;
-        std::memset(&info, 0, sizeof info);
-        status = fw::read<FwCmd::kLdGetInfo>(controller, info, {targetId});
+    r.listStatus = fw::read<FwCmd::kLdGetList>(controller, list);
+    if (r.listStatus != 0) return r.listStatus;
+    r.count = (list.ldCount & 0xFFFFu) < kMaxLds ? (list.ldCount & 0xFFFFu) : kMaxLds;
+    for (std::uint32_t i = 0; i < r.count; ++i) {
+        r.lds.emplace_back();
+        Ld& ld = r.lds.back();
+        ld.index = i;
+        ld.entry = list.ldList[i];
+        ld.blockSize = ldBlockSize(ld.entry.ref.targetId);
+        ld.infoStatus = fw::read<FwCmd::kLdGetInfo>(controller, ld.info, {ld.entry.ref.targetId});
+        if (ld.infoStatus != 0) return ld.infoStatus;
+        ld.redundantBlockSize = ldBlockSize(ld.info.ldConfig.properties.ldRef.targetId);
+        const int status = readMembers(ld.entry.ref.targetId, &ld.members);
         if (status != 0) return status;
-        const _CV_LD_PROPERTIES& props = info.ldConfig.properties;
-        const _CV_LD_PARAMETERS& p = info.ldConfig.params;
-
-        Page::out("\n\nDetail Logical Drive Information");
-        Page::out("\n--------------------------------");
-        Page::newline();
-        Page::out("\nTarget ID                      : ");
-        Page::figure(props.ldRef.targetId);
-        Page::out("\nSequence Number                : ");
-        Page::figure(props.ldRef.seqNum);
-        Page::out("\nLogical Drive name             : ");
-        Page::out(fieldText(props.name, sizeof props.name));
-
-        PrintLDDataReduSpaceInfo(cpController, &info);
-
-        const std::uint8_t def = props.defaultCachePolicy;
-        const std::uint8_t cur = props.currentCachePolicy;
-        std::string text;
-        text += vxFormat("\nDefault Read Policy            : %s", readPolicy(def, "No Read Ahead"));
-        text += vxFormat("\nDefault Write Policy           : %s", (def & 0x01) ? "WriteBack " : "Write through");
-        text += vxFormat("\nDefault Cache Policy           : %s", (def & 0x60) == 0x60 ? "Cached IO" : "Direct IO");
-        text += vxFormat("\nCurrent Read Policy            : %s", readPolicy(cur, "No Read Ahead "));
-        text += vxFormat("\nCurrent Write Policy           : %s", (cur & 0x01) ? "Write Back" : "Write through");
-        text += vxFormat("\nCurrent Cache Policy           : %s", (cur & 0x60) == 0x60 ? "Cached IO" : "Direct IO");
-        text += vxFormat("\nPD Cache Policy                : %s", props.diskCachePolicy == 0   ? "UNCHANGED"
-                                                                  : props.diskCachePolicy == 1 ? "ENABLED"
-                                                                                               : "DISABLED");
-        text += vxFormat("\nAccess Policy                  : %s", props.accessPolicy == 3   ? "Blocked"
-                                                                  : props.accessPolicy == 2 ? "Read Only"
-                                                                                            : "Read/Write");
-        Page::out(text);
-
-        text.clear();
-        text += vxFormat("\nBackground Initialization      : %s", props.noBGI != 0 ? "Disabled" : "Enabled");
-        text += vxFormat("\nPrimary RAID Level             : %d", p.PRL);
-        text += vxFormat("\nRAID Level Qualifier           : %d", p.RLQ);
-        text += vxFormat("\nSecondary RAID Level           : %d", p.SRL);
-        // A strip code past the word's width shows as 0K, never shifted out of range.
-        const unsigned strip = p.stripeSize < 32 ? (1u << p.stripeSize) / 2u : 0u;
-        text += vxFormat("\nStrip Size per DDF            : %d (%dK)", p.stripeSize, static_cast<int>(strip));
-        text += vxFormat("\n# of drivers per span          : %d", p.numDrives);
-        text += vxFormat("\n# of spans                     : %d", p.spanDepth);
-        if (p.isCachePinned != 0) text += "\nPreserved Cache Data\t\t   : Yes";
-        std::string init;
-        switch (p.initState) {
-            case 0:
-                init = "No init in progress";
-                break;
-            case 1:
-                init = "Quick init in progress";
-                break;
-            case 2:
-                init = "Full init in progress";
-                break;
-            default:
-                init = vxFormat("Unknown Init State : %d", p.initState);
-        }
-        text += vxFormat("\nInit Progress State            : %s", init.c_str());
-        static const char* const kStates[] = {"OFFLINE", "PARTIALLY DEGRADED", "DEGRADED", "OPTIMAL"};
-        const std::string state =
-            p.state <= 3 ? std::string(kStates[p.state]) : vxFormat("Undefined; val = 0x%X\n", p.state);
-        text += vxFormat("\nState                          : %s", state.c_str());
-        const std::string consistent = p.isConsistent == 0   ? std::string("Not Consistent or Not Applicable")
-                                       : p.isConsistent == 1 ? std::string("Consistent")
-                                                             : vxFormat("Unknown State : %d", p.isConsistent);
-        text += vxFormat("\nConsistentcy                   : %s", consistent.c_str());
-        Page::out(text);
-
-        const std::uint8_t spans = p.spanDepth < kMaxSpans ? p.spanDepth : kMaxSpans;
-        for (std::uint8_t s = 0; s < spans; ++s) {
-            const _CV_SPAN& span = info.ldConfig.span[s];
-            Page::out(
-                vxFormat("\nSpan# %d                        :\n Start Block     : %lldMB\n # blocks        : %lldMB"
-                         "\n Array Index     : %d",
-                         s, mb(span.startBlock, blockSize), mb(span.numBlocks, blockSize), span.arrayRef));
-        }
-        Page::out(vxFormat("\n\nTotal size of the logical drive: %lldMB", mb(info.size, blockSize)));
-
-        const _CV_LD_PROGRESS& prog = info.progInfo;
-        struct OperationRow {
-            std::uint32_t bit;
-            const _CV_PROGRESS* progress;
-            const char* format;
-        };
-        const OperationRow operations[] = {
-            {_CV_LD_PROGRESS::kCc, &prog.cc, "\tCheck Consistency in progress : Progress = %d; Elapsed Secs = %d\n"},
-            {_CV_LD_PROGRESS::kBgi, &prog.bgi,
-             "\tBackground Initialization in progress : Progress = %d; Elapsed Secs = %d\n"},
-            {_CV_LD_PROGRESS::kFgi, &prog.fgi,
-             "\tForeground Initialization in progress : Progress = %d; Elapsed Secs = %d\n"},
-            {_CV_LD_PROGRESS::kRecon, &prog.recon, "\tReconstruction in progress : Progress = %d; Elapsed Secs = %d\n"},
-        };
-        const std::uint32_t running = prog.active & (_CV_LD_PROGRESS::kCc | _CV_LD_PROGRESS::kBgi |
-                                                     _CV_LD_PROGRESS::kFgi | _CV_LD_PROGRESS::kRecon);
-        if (running != 0) {
-            Page::out("Progress Information\n");
-            for (const OperationRow& op : operations) {
-                if ((running & op.bit) == 0) continue;
-                Page::out(vxFormat(op.format, percent(*op.progress), static_cast<int>(op.progress->elapsedSecs)));
-            }
-        }
-        Page::out(vxFormat("\n%-30s: %d\n", "Logical Drive owner's Device ID", info.clusterOwnerDeviceId));
-
-        status = PrintPdInLdInfo(cpController, targetId);
-        if (status != 0) return status;
-        Page::newline();
-        Page::newline();
     }
     return 0;
 }
 
-int AdpAlIInLogCp::PrintPdInLdInfo(CpController* cpController, std::uint8_t targetId) {
-    (void)cpController;
-    if (rmPtr == nullptr || rmPtr->initialize() != 0) return -1;
+int AdpAlIInLogCp::readMembers(std::uint8_t targetId, AdpAlIInLogLdRead::Members* m) {
+    if (rmPtr == nullptr) return failedAt(m, -1, 0, nullptr);
+    const int init = rmPtr->initialize();
+    if (init != 0) return failedAt(m, -1, 0, nullptr);
     DgList* groups = nullptr;
     int status = rmPtr->getDgList(&groups);
-    if (status != 0 || groups == nullptr) {
-        PRINT_MESSAGE(0x30024);
-        return status != 0 ? status : -1;
-    }
+    if (status != 0 || groups == nullptr) return failedAt(m, status, 0x30024, nullptr);
     for (unsigned int g = 0; g < groups->getCount(); ++g) {
         DiskGroup* group = groups->get(idx(g));
         ReArrayList* arrays = nullptr;
         status = group != nullptr ? group->getArrayList(&arrays) : -1;
-        if (status != 0 || arrays == nullptr) {
-            PRINT_MESSAGE(0x35017, "Array List");
-            return status != 0 ? status : -1;
-        }
+        if (status != 0 || arrays == nullptr) return failedAt(m, status, 0x35017, "Array List");
         for (unsigned int a = 0; a < arrays->getCount(); ++a) {
             Array* array = arrays->get(idx(a));
-            if (array == nullptr) {
-                PRINT_MESSAGE(0x35017, "Array");
-                return -1;
-            }
+            if (array == nullptr) return failedAt(m, -1, 0x35017, "Array");
             VdList* lds = nullptr;
             status = array->getVdList(&lds);
-            if (status != 0 || lds == nullptr) {
-                PRINT_MESSAGE(0x35017, "VD");
-                return status != 0 ? status : -1;
-            }
+            if (status != 0 || lds == nullptr) return failedAt(m, status, 0x35017, "VD");
             for (unsigned int v = 0; v < lds->getCount(); ++v) {
                 VirtualDisk* ld = lds->get(idx(v));
                 VdId* id = ld != nullptr ? dynamic_cast<VdId*>(ld->getId()) : nullptr;
                 if (id == nullptr || id->getTargetId() != targetId) continue;
                 PdList* drives = nullptr;
                 status = array->getPdList(&drives);
-                if (status != 0 || drives == nullptr) {
-                    PRINT_MESSAGE(0x35017, "PD");
-                    return status != 0 ? status : -1;
-                }
-                Page::out("Number of Physical Devices  : ");
-                Page::figure(drives->getCount());
-                Page::newline();
+                if (status != 0 || drives == nullptr) return failedAt(m, status, 0x35017, "PD");
+                std::vector<std::uint16_t> ids;
                 for (unsigned int d = 0; d < drives->getCount(); ++d) {
                     PhysicalDevice* pd = drives->get(idx(d));
                     U16 deviceId = 0;
                     if (pd != nullptr) pd->getDeviceId(&deviceId);
-                    if (d > 0) Page::newline();
-                    Page::out("Device IDs:     ");
-                    Page::figure(deviceId);
+                    ids.push_back(deviceId);
                 }
+                m->arrays.push_back(ids);
             }
         }
+    }
+    return 0;
+}
+
+int AdpAlIInLogCp::printLds() {
+    const AdpAlIInLogLdRead& r = lds_;
+    if (r.listStatus != 0) {
+        endedAt_ = "the logical drive list";
+        return r.listStatus;
+    }
+    Page::out("\n\n# of Logical Drives :");
+    Page::figure(static_cast<int>(r.count));
+    Page::newline();
+    for (const Ld& ld : r.lds) {
+        Page::out("\nLogical Drive# ");
+        Page::figure(static_cast<int>(ld.index));
+        Page::out("\n================");
+        Page::cells(kEntry, ld);
+        if (ld.infoStatus != 0) {
+            endedAt_ = vxFormat("the information of logical drive %d", ld.entry.ref.targetId);
+            return ld.infoStatus;
+        }
+        Page::out("\n\nDetail Logical Drive Information");
+        Page::out("\n--------------------------------");
+        Page::newline();
+        Page::cells(kIdentity, ld);
+        const std::uint64_t redundant = redundantBlocks(params(ld).PRL, ld.info.size, params(ld).numDrives);
+        Page::out(vxFormat("\n%s %u\n", "Total Redundant space(MB)       :",
+                           static_cast<unsigned>(sizeInMb(redundant, ld.redundantBlockSize) & 0xFFFFFFFFu)));
+        Page::cells(kPolicies, ld);
+        Page::cells(kGeometry, ld);
+        if (params(ld).isCachePinned != 0) Page::out("\nPreserved Cache Data\t\t   : Yes");
+        Page::cells(kStates, ld);
+        printSpans(ld);
+        Page::out(vxFormat("\n\nTotal size of the logical drive: %lldMB", mb(ld.info.size, ld.blockSize)));
+        printProgress(ld.info.progInfo);
+        Page::out(vxFormat("\n%-30s: %d\n", "Logical Drive owner's Device ID", ld.info.clusterOwnerDeviceId));
+        printMembers(ld.members);
+        if (ld.members.status != 0) {
+            endedAt_ = vxFormat("the drives of logical drive %d", ld.entry.ref.targetId);
+            return ld.members.status;
+        }
+        Page::newline();
+        Page::newline();
     }
     return 0;
 }

@@ -1,11 +1,14 @@
 // What -AdpAlILog reads about the host's driver and the controller before
 // the report starts, each read with its status (0 when it was read; a
 // block that was not read is all zero). The drive, logical-drive and event
-// sections read their own.
+// sections' reads are AdpAlIInLogDriveRead, AdpAlIInLogLdRead and
+// AdpAlIInLogEventRead.
 #ifndef ADPALIINLOGREAD_H
 #define ADPALIINLOGREAD_H
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "_CV_BBU_DESIGN_INFO.h"
 #include "_CV_BBU_STATUS.h"
@@ -30,6 +33,11 @@ struct AdpAlIInLogRead {
     int ctrlTimeStatus = 0;
     _CV_BBU_DESIGN_INFO bbuDesign{};
     int bbuDesignStatus = 0;
+
+    // The terminal log's chunks, read after every section; a read that
+    // failed ends them.
+    std::vector<std::string> termLog;
+    bool termLogReadFailed = false;
 
     // 0 when both driver commands succeeded, 1 otherwise: it selects the
     // lines that need the driver's answers.

@@ -12,6 +12,7 @@
 #include "FwCalls.h"
 #include "RaidManager.h"
 #include "TokenIds.h"
+#include "VdDescriptionTdx.h"
 #include "VirtualDisk.h"
 #include "VxFormat.h"
 #include "VxUtil.h"
@@ -172,23 +173,13 @@ int printRow(const Call& call, unsigned message, Shown shown, std::uint32_t valu
     return 0;
 }
 
-// The default power-saving policy by its code.
+// The default power-saving policy by its code, as the logical drives'
+// pages show it, but for the controller's own choice, which this page
+// writes in its own words; a code past the record's byte is none.
 const char* policyText(std::uint32_t policy, bool maxWithCache) {
-    switch (policy) {
-        case 0:
-            return "Controller defined";
-        case 1:
-        case 5:
-            return "Automatic";
-        case 2:
-            return "Maximum";
-        case 6:
-            return maxWithCache ? "Maximum without caching" : "Maximum";
-        case 254:
-            return "None";
-        default:
-            return "";
-    }
+    if (policy == 0) return "Controller defined";
+    if (policy > 0xFF) return "";
+    return VdDescriptionTdx::powerPolicyText(static_cast<std::uint8_t>(policy), maxWithCache);
 }
 
 bool supportsPerfTuning(const Call& call) {

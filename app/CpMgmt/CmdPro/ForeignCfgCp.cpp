@@ -1,5 +1,8 @@
 #include "ForeignCfgCp.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Adapter.h"
 #include "Array.h"
 #include "CpOpening.h"
@@ -202,6 +205,55 @@ void printOrphans(RaidManager* rm) {
     delete orphans;
 }
 
+// The device ids of the drives the model holds as locked.
+std::vector<U16> lockedDrives(RaidManager* rm) {
+    std::vector<U16> ids;
+    PdList* drives = nullptr;
+    if (rm->getPdList(&drives) != 0 || drives == nullptr) return ids;
+    for (unsigned int i = 0; i < drives->getCount(); ++i) {
+        PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
+        bool locked = false;
+        U16 deviceId = 0;
+        if (pd != nullptr && pd->isLocked(&locked) == 0 && locked && pd->getDeviceId(&deviceId) == 0)
+            ids.push_back(deviceId);
+    }
+    return ids;
+}
+
+// A drive by its place: enclosure and slot.
+struct DrivePlace {
+    U16 enclosure;
+    U8 slot;
+};
+
+// The drives of `lockedBefore` that the model no longer holds as locked.
+std::vector<DrivePlace> unlockedDrives(RaidManager* rm, const std::vector<U16>& lockedBefore) {
+    std::vector<DrivePlace> places;
+    const std::vector<U16> lockedNow = lockedDrives(rm);
+    PdList* drives = nullptr;
+    if (lockedBefore.empty() || rm->getPdList(&drives) != 0 || drives == nullptr) return places;
+    for (unsigned int i = 0; i < drives->getCount(); ++i) {
+        PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
+        U16 deviceId = 0;
+        DrivePlace place{0, 0};
+        if (pd == nullptr || pd->getDeviceId(&deviceId) != 0 || pd->getEnclDeviceId(&place.enclosure) != 0 ||
+            pd->getSlotNumber(&place.slot) != 0)
+            continue;
+        const bool wasLocked = std::find(lockedBefore.begin(), lockedBefore.end(), deviceId) != lockedBefore.end();
+        const bool isLocked = std::find(lockedNow.begin(), lockedNow.end(), deviceId) != lockedNow.end();
+        if (wasLocked && !isLocked) places.push_back(place);
+    }
+    return places;
+}
+
+// After an import that failed: the drives the key unlocked, which it does
+// not lock again.
+void printUnlocked(const std::vector<DrivePlace>& unlocked, int displayId) {
+    if (unlocked.empty()) return;
+    PRINT_MESSAGE(0x3506F, displayId);
+    for (const DrivePlace& d : unlocked) PRINT_MESSAGE(0x33007, getEnclIdStr(d.enclosure), static_cast<int>(d.slot));
+}
+
 // What an import that failed may owe to drive security.
 void printSecurityHint(bool securityEnabled, bool keyAssigned, bool keyFailed, int displayId) {
     if (!securityEnabled) return;
@@ -209,6 +261,227 @@ void printSecurityHint(bool securityEnabled, bool keyAssigned, bool keyFailed, i
         PRINT_MESSAGE(0x36084, displayId);
     else if (!keyAssigned)
         PRINT_MESSAGE(0x36103);
+}
+
+// The passes of one command over the foreign configurations, one a
+// configuration (or one for all of them at once), and what they share: the
+// model, the adapter's answers, the drives a key unlocked and the
+// command's result. The first failure of a pass stays the result; a later
+// pass that succeeds does not turn it back to 0. The error word of that
+// failure is kept with it, so that the exit code names it and not a later
+// firmware answer.
+class ForeignPasses {
+public:
+    // What the walk does after a pass.
+    enum Next { kGoOn, kStop };
+
+    ForeignPasses(ForeignCfgCp* cp, CpController* cpController, RaidManager* rm, Adapter* adapter, int id)
+        : cp_(cp), cpController_(cpController), rm_(rm), adapter_(adapter), id_(id) {}
+
+    bool enhanced = false;
+    bool securityEnabled = false;
+    bool keyAssigned = false;
+    bool keyFailed = false;
+    unsigned char index = kAll;
+    std::vector<DrivePlace> unlocked;
+
+    // One configuration as the drives hold it (-Dsply: a view that cannot
+    // be read ends the walk) or as it would be imported (-Preview: the walk
+    // goes on).
+    Next show(int i, bool afterImport) {
+        RmCfg* view = nullptr;
+        const int status = rm_->getFrnRmCfg(&view, static_cast<unsigned char>(i), afterImport ? 1 : 0);
+        if (status != 0) {
+            PRINT_MESSAGE(0x35034, i, id_);
+            keepWorst(status);
+            return afterImport ? kGoOn : kStop;
+        }
+        PRINT_MESSAGE(afterImport ? 0x35036 : 0x35035, i, id_);
+        if (view != nullptr) cp_->displayCfg(view, cpController_, false);
+        delete view;
+        return kGoOn;
+    }
+
+    // All of them combined through the enhanced interface, with the drives
+    // that conflict.
+    Next previewAll() {
+        RmCfg* view = nullptr;
+        const int status = rm_->getFrnRmCfg(&view, kAll, 1);
+        if (status != 0) {
+            PRINT_MESSAGE(0x3503D, id_);
+            keepWorst(status);
+            return kGoOn;
+        }
+        PRINT_MESSAGE(0x3503E, id_);
+        if (view != nullptr) cp_->displayCfg(view, cpController_, true);
+        printOrphans(rm_);
+        delete view;
+        return kStop;
+    }
+
+    // All at once through the enhanced interface; otherwise one
+    // configuration a pass, each import moving the later ones down by one,
+    // as the clear does.
+    Next import(int i) {
+        const bool allAtOnce = enhanced && index == kAll;
+        const unsigned char which =
+            allAtOnce ? kAll : static_cast<unsigned char>(index != kAll ? index : i - imported_);
+        RmCfg* view = nullptr;
+        int status = rm_->getFrnRmCfg(&view, which, 1);
+        if (status != 0) {
+            PRINT_MESSAGE(0x3503D, id_);
+            keepWorst(status);
+            return kGoOn;
+        }
+        // A configuration without logical drives and spares has no view to
+        // check; the firmware decides on its import.
+        if (view != nullptr) {
+            const int checked = cp_->isPISupported(view, cpController_, &piAllowed_);
+            delete view;
+            if (checked != 0) {
+                keepWorst(checked);
+                return kStop;
+            }
+        }
+        U8 controllerPi = 0;
+        adapter_->isPISupported(&controllerPi);
+        if (!piAllowed_ && controllerPi == 0)
+            PRINT_MESSAGE(0x1, "Controller is unable to import PI enable foreign configuration \n");
+        status = rm_->importFrnCfg(which);
+        keepWorst(status);
+        if (status == 0 || status == -2) {
+            if (allAtOnce)
+                PRINT_MESSAGE(0x3503C, id_);
+            else
+                PRINT_MESSAGE(0x35038, i, id_);
+            if (status == -2) PRINT_MESSAGE(0x36067);
+            ++imported_;
+        } else {
+            printSecurityHint(securityEnabled, keyAssigned, keyFailed, id_);
+            if (allAtOnce)
+                PRINT_MESSAGE(0x3503B, id_);
+            else
+                PRINT_MESSAGE(0x35037, i, id_);
+        }
+        return allAtOnce ? kStop : kGoOn;
+    }
+
+    Next clear(int i) {
+        const int status = rm_->clearFrnCfg(static_cast<unsigned char>(i - cleared_));
+        keepWorst(status);
+        if (status != 0) {
+            PRINT_MESSAGE(0x35039, i, id_);
+        } else {
+            PRINT_MESSAGE(0x3503A, i, id_);
+            ++cleared_;
+        }
+        return kGoOn;
+    }
+
+    void keepWorst(int status) {
+        if (result_ != 0 || status == 0) return;
+        result_ = status;
+        resultWord_ = GET_OSTERROR();
+        SET_OSTERROR(resultWord_);
+    }
+
+    // The command's result; a failed import names the drives the key
+    // unlocked.
+    int finish(unsigned short action) {
+        if (result_ != 0 && action == TOKEN_IMPORT) printUnlocked(unlocked, id_);
+        if (result_ != 0) SET_OSTERROR(resultWord_);
+        return result_;
+    }
+
+private:
+    ForeignCfgCp* cp_;
+    CpController* cpController_;
+    RaidManager* rm_;
+    Adapter* adapter_;
+    int id_;
+    int result_ = 0;
+    unsigned int resultWord_ = 0;
+    int cleared_ = 0;
+    int imported_ = 0;
+    bool piAllowed_ = true;
+};
+
+// The key handed to the controller to unlock the secured drives, and the
+// snapshot refreshed to see them: 0, or the failure after its message.
+int unlockWithKey(RaidManager* rm, Adapter** adapter, const ForeignCfgParsedObject& po, bool securityEnabled, int id,
+                  std::vector<DrivePlace>* unlocked) {
+    if (!securityEnabled) {
+        PRINT_MESSAGE(0x36101, id);
+        return -1;
+    }
+    // A longer key is refused, never cut: a cut key is another key.
+    if (po.getSecurityKey().length() > kMaxKeyLength) {
+        PRINT_MESSAGE(0x36120, po.optPassphrase_ == ForeignCfgParser::kPassPhrase ? "Passphrase" : "Security Key");
+        return -1;
+    }
+    SecretText key(po.getSecurityKey());
+    const std::vector<U16> lockedBefore = lockedDrives(rm);
+    int status = (*adapter)->lockKeyFromEscrow(key);
+    if (status != 0) {
+        PRINT_MESSAGE(0x35067, id);
+        return status;
+    }
+    // The drives the key unlocked are seen from now on; the refresh
+    // replaces the adapter object too.
+    rm->initialize();
+    *adapter = nullptr;
+    status = rm->getAdapter(adapter);
+    if (status != 0 || *adapter == nullptr) {
+        PRINT_MESSAGE(0x30023, id);
+        return failed(status);
+    }
+    *unlocked = unlockedDrives(rm, lockedBefore);
+    return 0;
+}
+
+// The passes the action makes over the configurations the firmware
+// counts; the command's result.
+int runPasses(RaidManager* rm, unsigned short action, int id, ForeignPasses& passes) {
+    // A count the firmware could not give (the scan failed) or that does not
+    // fit an index is a failure, not a number of passes.
+    const int count = rm->getFrnCfgCount();
+    if (count < 0 || count > kAll) {
+        PRINT_MESSAGE(0x3503D, id);
+        if (action == TOKEN_IMPORT) printUnlocked(passes.unlocked, id);
+        return -1;
+    }
+    if (count == 0) {
+        PRINT_MESSAGE(0x35031, id);
+        return 0;
+    }
+    if (action == TOKEN_SCAN) {
+        PRINT_MESSAGE(0x35032, count, id);
+        return 0;
+    }
+    const unsigned char index = passes.index;
+    if (index != kAll && index >= count) {
+        PRINT_MESSAGE(0x35033, static_cast<int>(index), id);
+        return 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (index != kAll && i != index) continue;
+        ForeignPasses::Next next = ForeignPasses::kStop;
+        if (action == TOKEN_DSPLY) {
+            next = passes.show(i, false);
+        } else if (action == TOKEN_PREVIEW && passes.enhanced && index == kAll) {
+            next = passes.previewAll();
+        } else if (action == TOKEN_PREVIEW) {
+            next = passes.show(i, true);
+        } else if (action == TOKEN_IMPORT) {
+            next = passes.import(i);
+        } else if (action == TOKEN_CLEAR) {
+            next = passes.clear(i);
+        } else {
+            passes.keepWorst(-1);
+        }
+        if (next == ForeignPasses::kStop) break;
+    }
+    return passes.finish(action);
 }
 
 }  // namespace
@@ -264,169 +537,21 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
         return status;
     }
 
+    // The drives the key unlocked: an import that then fails names them.
+    std::vector<DrivePlace> unlocked;
     if (po->getSecurityKey().length() > 0) {
-        if (!securityEnabled) {
-            PRINT_MESSAGE(0x36101, id);
-            return -1;
-        }
-        // A longer key is refused, never cut: a cut key is another key.
-        if (po->getSecurityKey().length() > kMaxKeyLength) {
-            PRINT_MESSAGE(0x36120, po->optPassphrase_ == ForeignCfgParser::kPassPhrase ? "Passphrase" : "Security Key");
-            return -1;
-        }
-        SecretText key(po->getSecurityKey());
-        status = adapter->lockKeyFromEscrow(key);
-        if (status != 0) {
-            PRINT_MESSAGE(0x35067, id);
-            return status;
-        }
-        // The drives the key unlocked are seen from now on; the refresh
-        // replaces the adapter object too.
-        rm->initialize();
-        adapter = nullptr;
-        status = rm->getAdapter(&adapter);
-        if (status != 0 || adapter == nullptr) {
-            PRINT_MESSAGE(0x30023, id);
-            return failed(status);
-        }
+        status = unlockWithKey(rm, &adapter, *po, securityEnabled, id, &unlocked);
+        if (status != 0) return status;
     }
 
-    // A count the firmware could not give (the scan failed) or that does not
-    // fit an index is a failure, not a number of passes.
-    const int counted = rm->getFrnCfgCount();
-    if (counted < 0 || counted > kAll) {
-        PRINT_MESSAGE(0x3503D, id);
-        return -1;
-    }
-    const int count = counted;
-    if (count == 0) {
-        PRINT_MESSAGE(0x35031, id);
-        return 0;
-    }
-    const unsigned short action = po->getActionId();
-    if (action == TOKEN_SCAN) {
-        PRINT_MESSAGE(0x35032, count, id);
-        return 0;
-    }
-    const unsigned char index = po->getIndex();
-    if (index != kAll && index >= count) {
-        PRINT_MESSAGE(0x35033, static_cast<int>(index), id);
-        return 0;
-    }
-
-    // The command's result: the first failure of a pass stays it; a later
-    // pass that succeeds does not turn it back to 0. The error word of that
-    // failure is kept with it, so that the exit code names it and not a
-    // later firmware answer.
-    int result = 0;
-    unsigned int resultWord = 0;
-    auto keepWorst = [&result, &resultWord](int status) {
-        if (result != 0 || status == 0) return;
-        result = status;
-        resultWord = GET_OSTERROR();
-        SET_OSTERROR(resultWord);
-    };
-    auto finish = [&result, &resultWord]() {
-        if (result != 0) SET_OSTERROR(resultWord);
-        return result;
-    };
-    int cleared = 0;
-    int imported = 0;
-    bool done = false;
-    bool piAllowed = true;
-    for (int i = 0; i < count && !done; ++i) {
-        if (index != kAll && i != index) continue;
-        RmCfg* view = nullptr;
-        if (action == TOKEN_DSPLY) {
-            const int status = rm->getFrnRmCfg(&view, static_cast<unsigned char>(i), 0);
-            if (status != 0) {
-                PRINT_MESSAGE(0x35034, i, id);
-                keepWorst(status);
-                return finish();
-            }
-            PRINT_MESSAGE(0x35035, i, id);
-            if (view != nullptr) displayCfg(view, cpController, false);
-        } else if (action == TOKEN_PREVIEW && enhanced && index == kAll) {
-            const int status = rm->getFrnRmCfg(&view, kAll, 1);
-            if (status != 0) {
-                PRINT_MESSAGE(0x3503D, id);
-                keepWorst(status);
-                continue;
-            }
-            PRINT_MESSAGE(0x3503E, id);
-            if (view != nullptr) displayCfg(view, cpController, true);
-            printOrphans(rm);
-            done = true;
-        } else if (action == TOKEN_PREVIEW) {
-            const int status = rm->getFrnRmCfg(&view, static_cast<unsigned char>(i), 1);
-            if (status != 0) {
-                PRINT_MESSAGE(0x35034, i, id);
-                keepWorst(status);
-                continue;
-            }
-            PRINT_MESSAGE(0x35036, i, id);
-            if (view != nullptr) displayCfg(view, cpController, false);
-        } else if (action == TOKEN_IMPORT) {
-            // All at once through the enhanced interface; otherwise one
-            // configuration a pass, each import moving the later ones down
-            // by one, as the clear does.
-            const bool allAtOnce = enhanced && index == kAll;
-            const unsigned char which =
-                allAtOnce ? kAll : static_cast<unsigned char>(index != kAll ? index : i - imported);
-            int status = rm->getFrnRmCfg(&view, which, 1);
-            if (status != 0) {
-                PRINT_MESSAGE(0x3503D, id);
-                keepWorst(status);
-                continue;
-            }
-            // A configuration without logical drives and spares has no view
-            // to check; the firmware decides on its import.
-            if (view != nullptr) {
-                const int checked = isPISupported(view, cpController, &piAllowed);
-                delete view;
-                view = nullptr;
-                if (checked != 0) {
-                    keepWorst(checked);
-                    return finish();
-                }
-            }
-            U8 controllerPi = 0;
-            adapter->isPISupported(&controllerPi);
-            if (!piAllowed && controllerPi == 0)
-                PRINT_MESSAGE(0x1, "Controller is unable to import PI enable foreign configuration \n");
-            status = rm->importFrnCfg(which);
-            keepWorst(status);
-            if (status == 0 || status == -2) {
-                if (allAtOnce)
-                    PRINT_MESSAGE(0x3503C, id);
-                else
-                    PRINT_MESSAGE(0x35038, i, id);
-                if (status == -2) PRINT_MESSAGE(0x36067);
-                ++imported;
-            } else {
-                printSecurityHint(securityEnabled, keyAssigned, keyFailed, id);
-                if (allAtOnce)
-                    PRINT_MESSAGE(0x3503B, id);
-                else
-                    PRINT_MESSAGE(0x35037, i, id);
-            }
-            done = allAtOnce;
-        } else if (action == TOKEN_CLEAR) {
-            const int status = rm->clearFrnCfg(static_cast<unsigned char>(i - cleared));
-            keepWorst(status);
-            if (status != 0) {
-                PRINT_MESSAGE(0x35039, i, id);
-            } else {
-                PRINT_MESSAGE(0x3503A, i, id);
-                ++cleared;
-            }
-        } else {
-            keepWorst(-1);
-            return finish();
-        }
-        delete view;
-    }
-    return finish();
+    ForeignPasses passes(this, cpController, rm, adapter, id);
+    passes.enhanced = enhanced;
+    passes.securityEnabled = securityEnabled;
+    passes.keyAssigned = keyAssigned;
+    passes.keyFailed = keyFailed;
+    passes.index = po->getIndex();
+    passes.unlocked = unlocked;
+    return runPasses(rm, po->getActionId(), id, passes);
 }
 
 int ForeignCfgCp::displayCfg(RmCfg* rmCfgPtr, CpController* cpControllerPtr, bool enhanced) {

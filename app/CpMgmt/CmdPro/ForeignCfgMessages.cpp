@@ -42,6 +42,7 @@ static const _Message kRows[] = {
      "Virtual disks could not be imported: One or more drives are missing. \nInsert the missing drive(s) and "
      "re-scan.\n"},
     {0x35067, "\nAdapter %d: Could not set escrow key.\n"},
+    {0x3506F, "The key unlocked these drives on controller %d; they stay unlocked:\n"},
     {0x36084, "Failed to get lock key on bootup on controller %d.\n"},
 };
 static VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);

@@ -14,6 +14,7 @@
 #include "LdPropParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
+#include "VdDescriptionTdx.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
 #include "VxUtil.h"
@@ -108,24 +109,6 @@ bool readOk(int status, int displayId) {
 void text(const char* s) { PRINT_MESSAGE(0x1, s); }
 
 void line() { PRINT_MESSAGE(0x2); }
-
-const char* powerPolicyText(U8 code, bool maxWithCache) {
-    switch (code) {
-        case 1:
-        case 5:
-            return "Automatic";
-        case 2:
-            return "Maximum";
-        case 6:
-            return maxWithCache ? "Maximum without caching" : "Maximum";
-        case 0xFE:
-            return "None";
-        case 0:
-            return "Controller Defined";
-        default:
-            return "";
-    }
-}
 
 bool bitSet(std::uint32_t word, unsigned bit) { return ((word >> bit) & 1u) != 0; }
 
@@ -399,10 +382,10 @@ int LdPropertyCp::showPowerPolicy(const Visit& v, bool* stop) {
     line();
     line();
     text("Default power saving policy : ");
-    text(powerPolicyText(defaultPolicy, maxWithCache != 0));
+    text(VdDescriptionTdx::powerPolicyText(defaultPolicy, maxWithCache != 0));
     line();
     text("Current power saving policy : ");
-    text(powerPolicyText(currentPolicy, maxWithCache != 0));
+    text(VdDescriptionTdx::powerPolicyText(currentPolicy, maxWithCache != 0));
     line();
     line();
     return 0;

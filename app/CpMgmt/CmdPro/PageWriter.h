@@ -89,6 +89,33 @@ public:
         }
     }
 
+    // A piece of a line of a table: its label, then its value, a text
+    // left-aligned in `width` columns (0: as it is; longer texts are not
+    // cut). For pages whose lines open with their line end or hold two
+    // values side by side.
+    //
+    //     using C = PageWriter::Cell<_CV_PD_INFO>;
+    //     static const C kCells[] = {
+    //         {"\nSpeed:             ", [](const _CV_PD_INFO& i) { return speedText(i); }, 25},
+    //         {"DDF State:           ", [](const _CV_PD_INFO& i) { return interfaceText(i); }, 0},
+    //     };
+    //     PageWriter::cells(kCells, info);
+    template <class Source>
+    struct Cell {
+        const char* label;
+        std::string (*textOf)(const Source&);
+        std::size_t width;
+    };
+    template <class Source, std::size_t N>
+    static void cells(const Cell<Source> (&table)[N], const Source& source) {
+        for (const Cell<Source>& c : table) {
+            out(c.label);
+            std::string value = c.textOf(source);
+            if (value.size() < c.width) value.append(c.width - value.size(), ' ');
+            out(value);
+        }
+    }
+
     // Bit n of a word.
     static bool bit(std::uint32_t word, unsigned n) { return ((word >> n) & 1u) != 0; }
     static const char* yesNo(bool b) { return b ? "Yes" : "No"; }

@@ -15,6 +15,8 @@ int readFromController(void* context, std::uint32_t offset, std::uint8_t* buffer
                                       static_cast<CpController*>(context));
 }
 
+void printText(void*, const char* text) { PRINT_MESSAGE(0x1, text); }
+
 }  // namespace
 
 int TermLogWalk::sendTTYLogCmd(std::uint16_t length, std::uint32_t offset, std::uint8_t* buffer,
@@ -34,7 +36,8 @@ bool TermLogWalk::nextOffset(std::uint32_t offset, std::uint32_t count, std::uin
     return true;
 }
 
-int TermLogWalk::walk(ReadChunk read, void* context) {
+int TermLogWalk::walkTexts(ReadChunk read, void* context, TakeText take, void* sink, bool* readFailed) {
+    *readFailed = false;
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[kBufferLength]);
     if (!buffer) return -1;
     std::uint32_t offset = 0;
@@ -42,16 +45,27 @@ int TermLogWalk::walk(ReadChunk read, void* context) {
         std::memset(buffer.get(), 0, kBufferLength);
         const int status = read(context, offset, buffer.get(), kAskLength);
         if (status != 0) {
-            PRINT_MESSAGE(0x36006);
+            *readFailed = true;
             return status;
         }
         // The text ends at the buffer's last bytes at the latest, which the
         // read never reaches.
-        PRINT_MESSAGE(0x1, reinterpret_cast<const char*>(buffer.get() + kTextOffset));
+        take(sink, reinterpret_cast<const char*>(buffer.get() + kTextOffset));
         std::uint32_t count = 0;
         std::memcpy(&count, buffer.get() + 4, sizeof count);
         if (!nextOffset(offset, count, &offset)) return 0;
     }
+}
+
+int TermLogWalk::walkTexts(CpController* cpController, TakeText take, void* sink, bool* readFailed) {
+    return walkTexts(&readFromController, cpController, take, sink, readFailed);
+}
+
+int TermLogWalk::walk(ReadChunk read, void* context) {
+    bool readFailed = false;
+    const int status = walkTexts(read, context, &printText, nullptr, &readFailed);
+    if (readFailed) PRINT_MESSAGE(0x36006);
+    return status;
 }
 
 int TermLogWalk::walk(CpController* cpController) { return walk(&readFromController, cpController); }

@@ -36,6 +36,16 @@ public:
     // already printed stay). 0 when the log was read to its end; -1 when no
     // buffer could be had.
     static int walk(ReadChunk read, void* context);
+
+    // Where a walk puts each chunk's text.
+    typedef void (*TakeText)(void* sink, const char* text);
+    // The walk's loop, each chunk's text handed to `take` as it comes and
+    // no message printed: 0 when the log was read to its end, the status
+    // of the read that failed (*readFailed then set), -1 when no buffer
+    // could be had. The diagnostic report reads its log so before it
+    // prints.
+    static int walkTexts(ReadChunk read, void* context, TakeText take, void* sink, bool* readFailed);
+    static int walkTexts(CpController* cpController, TakeText take, void* sink, bool* readFailed);
     // The walk over a controller's log.
     static int walk(CpController* cpController);
 

@@ -28,6 +28,10 @@ public:
     static std::string stripText(std::uint8_t stripeCode, std::uint16_t blockSize);
     static const char* stateText(std::uint8_t state);
     static std::string cachePolicyText(std::uint8_t policy);
+    // A power-saving policy code as the logical-drive pages and the
+    // controller's setter show it (the one decoder of these codes; an
+    // unknown code shows as ""). With `maxWithCache` code 6 is maximum
+    // saving without caching.
     static const char* powerPolicyText(std::uint8_t policy, bool maxWithCache);
 
 private:
