@@ -87,9 +87,11 @@ public:
     static string optionName(Token* token);
     // The checks every command line passes around its handlers: before
     // them, a number a dropped "-" stood right before is refused (no option
-    // takes a negative number); after them, a number above 2147483647 that
-    // a handler took as an int. Each refusal prints its message; false then.
-    static bool checkSigns(ArrayList<Token*>* tokens);
+    // takes a negative number), unless `dashIsSyntax` says the command
+    // writes that dash before the value, or the number is zero ("-0" is
+    // never negative); after them, a number above 2147483647 that a handler
+    // took as an int. Each refusal prints its message; false then.
+    static bool checkSigns(ArrayList<Token*>* tokens, const std::function<bool(unsigned at)>& dashIsSyntax);
     static bool checkWidths(ArrayList<Token*>* tokens);
     // A text token (TOKEN_ALPHANUM_CONSTANT) and its text.
     static bool takeText(ArrayList<Token*>* tokens, unsigned at, string* text);
