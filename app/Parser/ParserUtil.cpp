@@ -228,6 +228,14 @@ int ParserUtil::refuseValue(const char* value, const char* option, unsigned long
 }
 
 int ParserUtil::refuseNumber(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high) {
+    char lowText[24];
+    char highText[24];
+    std::snprintf(lowText, sizeof lowText, "%llu", low);
+    std::snprintf(highText, sizeof highText, "%llu", high);
+    return refuseNumber(tokens, at, lowText, highText);
+}
+
+int ParserUtil::refuseNumber(ArrayList<Token*>* tokens, unsigned at, const char* low, const char* high) {
     Token* token = tokenAt(tokens, at);
     TokenValueInt* number = token != nullptr ? dynamic_cast<TokenValueInt*>(token->getTokenValue()) : nullptr;
     const string typed = number != nullptr ? number->getTypedText() : string("");

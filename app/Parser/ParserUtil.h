@@ -82,6 +82,9 @@ public:
     // The value of the number at `at` as typed, refused for the option
     // before it; -1.
     static int refuseNumber(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high);
+    // The same with the bounds as texts ("0", "63, 65 ~ 255"), for a range
+    // that is not one span of numbers.
+    static int refuseNumber(ArrayList<Token*>* tokens, unsigned at, const char* low, const char* high);
     // The keyword as typed (with its "-" when it had one), for messages;
     // "" for a token that is no keyword.
     static string optionName(Token* token);
