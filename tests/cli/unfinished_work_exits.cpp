@@ -185,6 +185,10 @@ const std::vector<Row>& rows() {
 TEST(UnfinishedWork, EndsNonZeroWithItsMessage) {
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.line);
+#ifndef BREVANT_LINUX
+        // The controller settings command is of the Linux build only.
+        if (std::string(row.line).rfind("-AdpSettings", 0) == 0) continue;
+#endif
         clitest::CliRun run;
         json machine = clitest::builtInMachine();
         if (row.fixture) row.fixture(machine);
