@@ -278,6 +278,14 @@ int AdpPropertyParser::handlePercentToken(ArrayList<Token*>* tokens, unsigned ch
     return 0;
 }
 
+bool AdpPropertyParser::dashBelongsToValue(ArrayList<Token*>* tokens, unsigned at) const {
+    if (at < 2u) return false;
+    const unsigned short before = ParserUtil::tokenAt(tokens, at - 1u)->getTokenId();
+    if (before == TOKEN_MAXFLUSHLINES || before == TOKEN_NUMIOSTOORDER || before == TOKEN_MAXPDLATENCYMS) return true;
+    return ParserUtil::tokenAt(tokens, at - 2u)->getTokenId() == TOKEN_ADPSETPROP &&
+           findRow(kProperties, before) != nullptr;
+}
+
 ParsedObject* AdpPropertyParser::newParsedObject(unsigned char displayId) {
     if (Value2_ == AdpPropertyPo::kNotGiven && Value1_ == AdpPropertyPo::kNotGiven) {
         return new AdpPropertyPo(tokenId_, itemIndex_, Value_, displayId);

@@ -19,6 +19,10 @@ protected:
     ParsedObject* newParsedObject(unsigned char displayId) override;
     int handleAdpPropertyToken(ArrayList<Token*>* tokens, unsigned char index);
     int handlePercentToken(ArrayList<Token*>* tokens, unsigned char index);
+    // The value of a set is written "-val" ("{RebuildRate -val}", "{PerfMode
+    // -val -MaxFlushLines -val ...}"): the number after the property keyword
+    // and the numbers of the performance tuners.
+    bool dashBelongsToValue(ArrayList<Token*>* tokens, unsigned at) const override;
 
 private:
     // The value forms after the keyword of a set.

@@ -1,10 +1,12 @@
 #include "AdpTimeParser.h"
 
+#include <climits>
 #include <cstring>
 
 #include "AdpTimeParsedObject.h"
 #include "ParserFactoryRegistration.h"
 #include "ParserUtil.h"
+#include "ScheduleStartTime.h"
 #include "Token.h"
 
 static ParserFactoryRegistration<AdpTimeParser> gAdpTimeParserRegDummy;
@@ -29,13 +31,6 @@ ParsedObject* AdpTimeParser::newParsedObject(unsigned char displayId) {
     return new AdpTimeParsedObject(tokenId_, &time_, displayId);
 }
 
-bool AdpTimeParser::isValidDate(unsigned year, unsigned month, unsigned day) {
-    static const unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 0 || month > 12 || day == 0) return false;
-    if (month == 2) return day <= 28 || (day == 29 && year % 4 == 0);
-    return day <= kDays[month - 1];
-}
-
 int AdpTimeParser::takeNumber(ArrayList<Token*>* tokens, unsigned index, unsigned* value) {
     int v = 0;
     if (!ParserUtil::takeNumber(tokens, index, &v) || v < 0) return -1;
@@ -55,15 +50,20 @@ int AdpTimeParser::handleTokenSetGetTime(ArrayList<Token*>* tokens, unsigned cha
     unsigned next = index + 1u;
     for (int item = 0; item < 2; ++item) {
         unsigned v = 0;
-        if (takeNumber(tokens, next++, &v) != 0) return -1;
-        if (v <= 23) {
+        const unsigned at = next++;
+        if (takeNumber(tokens, at, &v) != 0) return -1;
+        // A date has a year: a number without one is the hour.
+        if (v < 10000) {
             if (time_.hour != kNoTime) return -1;
+            if (v > 23) return ParserUtil::refuseNumber(tokens, at, 0u, 23u);
             unsigned minute = 0;
             unsigned second = 0;
-            if (takeNumber(tokens, next++, &minute) != 0 || takeNumber(tokens, next++, &second) != 0) return -1;
+            const unsigned minuteAt = next++;
+            const unsigned secondAt = next++;
+            if (takeNumber(tokens, minuteAt, &minute) != 0 || takeNumber(tokens, secondAt, &second) != 0) return -1;
             if (minute > 59 || second > 59) {
                 time_.hour = kNoTime;
-                return -1;
+                return ParserUtil::refuseNumber(tokens, minute > 59 ? minuteAt : secondAt, 0u, 59u);
             }
             time_.hour = static_cast<std::uint8_t>(v);
             time_.minute = static_cast<std::uint8_t>(minute);
@@ -73,8 +73,11 @@ int AdpTimeParser::handleTokenSetGetTime(ArrayList<Token*>* tokens, unsigned cha
             unsigned year = v / 10000;
             unsigned month = (v % 10000) / 100;
             unsigned day = v % 100;
-            // A year the 16-bit field cannot hold is refused rather than cut.
-            if (year >= kNoDate || !isValidDate(year, month, day)) return -1;
+            // The controller's clock counts from 2000-01-01 in a 32-bit
+            // word: an earlier or later date is refused, never cut.
+            if (v > static_cast<unsigned>(INT_MAX) || ScheduleStartTime::checkDate(static_cast<int>(v)) != 0) {
+                return ScheduleStartTime::refuseDate(tokens, at);
+            }
             time_.year = static_cast<std::uint16_t>(year);
             time_.month = static_cast<std::uint8_t>(month);
             time_.day = static_cast<std::uint8_t>(day);

@@ -12,10 +12,6 @@ public:
 
     explicit AdpTimeParser(unsigned short tokenId);
 
-    // Whether day d exists in month m of year y (a year divisible by 4 is a
-    // leap year).
-    static bool isValidDate(unsigned year, unsigned month, unsigned day);
-
 protected:
     ParsedObject* newParsedObject(unsigned char displayId) override;
 

@@ -17,8 +17,10 @@ int LdObjectsParser::handleLdToken(ArrayList<Token*>* tokens, unsigned char inde
     bool stray = ParserUtil::tokenAt(tokens, index)->hasStrayAfter();
     int ld = 0;
     for (unsigned at = index + 1u; ParserUtil::takeNumber(tokens, at, &ld); ++at) {
-        if (ld < 0 || ld > kMaxLdNumber) return ParserUtil::refuseNumber(tokens, at, 0u, kMaxLdNumber);
-        if (ld == kAllLds) return -1;
+        // 64 stands for all logical drives inside the program: it names
+        // none.
+        if (ld < 0 || ld > kMaxLdNumber || ld == kAllLds)
+            return ParserUtil::refuseNumber(tokens, at, "0", "63, 65 ~ 255");
         // A drive named again is acted on once: a second delete or
         // initialisation of it would fail the work the first one did.
         if (ldList_.hasdup(static_cast<unsigned char>(ld), 0, 254)) continue;

@@ -109,7 +109,11 @@ int LdPropParser::handleNameToken(ArrayList<Token*>* tokens, unsigned char index
     if (!ParserUtil::takeText(tokens, index + 1u, &name)) return 0;
     // The logical drive's name field holds 15 characters: a longer name is
     // refused here rather than cut or written past the field.
-    if (std::string(name.c_str()).size() > kMaxNameLength) return -1;
+    if (std::string(name.c_str()).size() > kMaxNameLength) {
+        const string option = ParserUtil::optionName(ParserUtil::tokenAt(tokens, index));
+        const std::string longest = std::to_string(kMaxNameLength) + " characters";
+        return ParserUtil::refuseValue(name.c_str(), option.c_str(), "1", longest.c_str());
+    }
     ldName_ = name.c_str();
     return 0;
 }

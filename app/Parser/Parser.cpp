@@ -129,9 +129,13 @@ int Parser::handleTokenAAll(ArrayList<Token*>* tokens, unsigned char index) {
 
 bool Parser::acceptTokens(ArrayList<Token*>* tokens) {
     if (!TokenValidator::validateTokenList(tokens, masterTokenListPtr_)) return false;
-    if (!ParserUtil::checkSigns(tokens)) return false;
+    if (!ParserUtil::checkSigns(tokens, [this, tokens](unsigned at) { return dashBelongsToValue(tokens, at); })) {
+        return false;
+    }
     return parseTokenList(tokens) == 0 && ParserUtil::checkWidths(tokens);
 }
+
+bool Parser::dashBelongsToValue(ArrayList<Token*>*, unsigned) const { return false; }
 
 ParsedObjectList* Parser::newParsedObjects(const ArrayList<unsigned char>& displayIds) {
     const unsigned char count = displayIds.getCount();

@@ -48,6 +48,13 @@ protected:
     // line can be used.
     bool acceptTokens(ArrayList<Token*>* tokens);
 
+    // Whether the "-" the scanner dropped right before the number at `at`
+    // is part of the command's syntax: the help writes a dash before that
+    // value ("{RebuildRate -val}", "-phyM -speed"), and the number is the
+    // value as typed without it. Anywhere else a number so typed was
+    // negative and is refused. No value of the base takes a dash.
+    virtual bool dashBelongsToValue(ArrayList<Token*>* tokens, unsigned at) const;
+
     // A new list holding one newParsedObject per display id, in order; null
     // (nothing left behind) when an object cannot be made.
     ParsedObjectList* newParsedObjects(const ArrayList<unsigned char>& displayIds);

@@ -188,6 +188,16 @@ bool followsSecret(ArrayList<Token*>* tokens, unsigned at) {
     }
     return false;
 }
+// Whether a number's digits (a decimal point among them) make zero, which a
+// sign does not change.
+bool isZero(const string& digits) {
+    const char* text = digits.c_str();
+    if (text == nullptr || *text == '\0') return false;
+    for (; *text != '\0'; ++text) {
+        if (*text != '0' && *text != '.') return false;
+    }
+    return true;
+}
 }  // namespace
 
 int ParserUtil::takeNumberIn(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high,
@@ -218,6 +228,14 @@ int ParserUtil::refuseValue(const char* value, const char* option, unsigned long
 }
 
 int ParserUtil::refuseNumber(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high) {
+    char lowText[24];
+    char highText[24];
+    std::snprintf(lowText, sizeof lowText, "%llu", low);
+    std::snprintf(highText, sizeof highText, "%llu", high);
+    return refuseNumber(tokens, at, lowText, highText);
+}
+
+int ParserUtil::refuseNumber(ArrayList<Token*>* tokens, unsigned at, const char* low, const char* high) {
     Token* token = tokenAt(tokens, at);
     TokenValueInt* number = token != nullptr ? dynamic_cast<TokenValueInt*>(token->getTokenValue()) : nullptr;
     const string typed = number != nullptr ? number->getTypedText() : string("");
@@ -236,14 +254,16 @@ string ParserUtil::optionName(Token* token) {
     return string(string("-") + text);
 }
 
-bool ParserUtil::checkSigns(ArrayList<Token*>* tokens) {
+bool ParserUtil::checkSigns(ArrayList<Token*>* tokens, const std::function<bool(unsigned at)>& dashIsSyntax) {
     for (unsigned at = 0; tokenAt(tokens, at) != nullptr; ++at) {
         Token* token = tokenAt(tokens, at);
         if (!token->hasSignDropped()) continue;
         TokenValueInt* number = dynamic_cast<TokenValueInt*>(token->getTokenValue());
+        const string digits = number != nullptr ? number->getTypedText() : token->shownText();
+        if (isZero(digits) || dashIsSyntax(at)) continue;
         // The value as typed, with its sign; the placeholder for what may be
         // a piece of a key.
-        string typed = string(string("-") + (number != nullptr ? number->getTypedText() : token->shownText()));
+        string typed = string(string("-") + digits);
         if (followsSecret(tokens, at)) typed = string(Token::kSecretShown);
         const string option = optionBefore(tokens, at);
         PRINT_MESSAGE(0x20006, typed.c_str(), option.c_str());

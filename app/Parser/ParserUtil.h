@@ -82,14 +82,19 @@ public:
     // The value of the number at `at` as typed, refused for the option
     // before it; -1.
     static int refuseNumber(ArrayList<Token*>* tokens, unsigned at, unsigned long long low, unsigned long long high);
+    // The same with the bounds as texts ("0", "63, 65 ~ 255"), for a range
+    // that is not one span of numbers.
+    static int refuseNumber(ArrayList<Token*>* tokens, unsigned at, const char* low, const char* high);
     // The keyword as typed (with its "-" when it had one), for messages;
     // "" for a token that is no keyword.
     static string optionName(Token* token);
     // The checks every command line passes around its handlers: before
     // them, a number a dropped "-" stood right before is refused (no option
-    // takes a negative number); after them, a number above 2147483647 that
-    // a handler took as an int. Each refusal prints its message; false then.
-    static bool checkSigns(ArrayList<Token*>* tokens);
+    // takes a negative number), unless `dashIsSyntax` says the command
+    // writes that dash before the value, or the number is zero ("-0" is
+    // never negative); after them, a number above 2147483647 that a handler
+    // took as an int. Each refusal prints its message; false then.
+    static bool checkSigns(ArrayList<Token*>* tokens, const std::function<bool(unsigned at)>& dashIsSyntax);
     static bool checkWidths(ArrayList<Token*>* tokens);
     // A text token (TOKEN_ALPHANUM_CONSTANT) and its text.
     static bool takeText(ArrayList<Token*>* tokens, unsigned at, string* text);

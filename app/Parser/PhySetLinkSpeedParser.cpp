@@ -27,6 +27,11 @@ int PhySetLinkSpeedParser::handleTokenPhy(ArrayList<Token*>* tokens, unsigned ch
     return PhyInfoParser::numberAfter(tokens, index + 1u, &phyLinkSpeed_);
 }
 
+bool PhySetLinkSpeedParser::dashBelongsToValue(ArrayList<Token*>* tokens, unsigned at) const {
+    return at >= 2u && ParserUtil::tokenAt(tokens, at - 1u)->getTokenId() == TOKEN_NUMBER &&
+           ParserUtil::tokenAt(tokens, at - 2u)->getTokenId() == TOKEN_PHY;
+}
+
 ParsedObject* PhySetLinkSpeedParser::newParsedObject(unsigned char displayId) {
     return new (std::nothrow) AdpPhySetLinkSpeedParsedObject(TOKEN_PHYSETLINKSPEED, phyNo_, phyLinkSpeed_, displayId);
 }

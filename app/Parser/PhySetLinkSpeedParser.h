@@ -15,6 +15,9 @@ public:
 
 protected:
     ParsedObject* newParsedObject(unsigned char displayId) override;
+    // The speed is written with a dash ("-phyM -speed"): the number right
+    // after the PHY number.
+    bool dashBelongsToValue(ArrayList<Token*>* tokens, unsigned at) const override;
 
 private:
     unsigned phyNo_;

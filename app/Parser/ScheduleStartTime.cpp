@@ -1,5 +1,7 @@
 #include "ScheduleStartTime.h"
 
+#include <string>
+
 #include "ParserUtil.h"
 #include "Token.h"
 
@@ -16,14 +18,21 @@ int checkDate(int yyyymmdd) {
     return day > kDays[month - 1] ? -1 : 0;
 }
 
+int refuseDate(ArrayList<Token*>* tokens, unsigned at) {
+    const std::string last = std::to_string(kLastYear) + "1231, dates as yyyymmdd";
+    return ParserUtil::refuseNumber(tokens, at, "20000101", last.c_str());
+}
+
 int take(ArrayList<Token*>* tokens, unsigned at, std::tm* out) {
     int date = 0;
-    if (!ParserUtil::takeNumber(tokens, at, &date) || checkDate(date) != 0) return -1;
+    if (!ParserUtil::takeNumber(tokens, at, &date)) return -1;
+    if (checkDate(date) != 0) return refuseDate(tokens, at);
     out->tm_year = date / 10000 - 1900;
     out->tm_mon = (date % 10000) / 100 - 1;
     out->tm_mday = date % 100;
     int hour = 0;
-    if (!ParserUtil::takeNumber(tokens, at + 1u, &hour) || static_cast<unsigned>(hour) > 23u) return -1;
+    if (!ParserUtil::takeNumber(tokens, at + 1u, &hour)) return -1;
+    if (static_cast<unsigned>(hour) > 23u) return ParserUtil::refuseNumber(tokens, at + 1u, 0u, 23u);
     out->tm_hour = hour;
     return 0;
 }

@@ -1,6 +1,7 @@
 // The next start time of a controller schedule as typed: the date as
 // yyyymmdd and the hour, shared by the patrol-read and consistency-check
-// schedule parsers.
+// schedule parsers; the dates the controller's clock holds, shared with
+// the time command.
 #ifndef SCHEDULESTARTTIME_H
 #define SCHEDULESTARTTIME_H
 
@@ -20,9 +21,14 @@ constexpr int kLastYear = 2135;
 // by 4 counts as a leap year.
 int checkDate(int yyyymmdd);
 
+// Refuses the date typed at `at` (a number checkDate does not take) with
+// the one refusal message, naming the dates the controller's clock holds;
+// -1.
+int refuseDate(ArrayList<Token*>* tokens, unsigned at);
+
 // The date at `at` and the hour (0 to 23) after it into year, month, day
-// and hour of *out; -1, printing nothing, when either is missing or
-// refused.
+// and hour of *out; -1 when either is missing (nothing printed) or refused
+// (with its message).
 int take(ArrayList<Token*>* tokens, unsigned at, std::tm* out);
 
 }  // namespace ScheduleStartTime

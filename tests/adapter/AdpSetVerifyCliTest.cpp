@@ -94,29 +94,44 @@ TEST(AdpSetVerify, FlagWordKeysNeedALongRecord) {
     EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\n\nDifferences Found:\nenablePI\n" + exitLine(1));
 }
 
-TEST(AdpSetVerify, FilesThatCannotBeReadPrintNothingMore) {
+// A file that cannot be read is named, with why.
+TEST(AdpSetVerify, FilesThatCannotBeReadAreNamedWithWhy) {
     clitest::CliRun run;
-    for (const std::string& name : {run.path("none.txt"), run.dir(), std::string("/dev/null")}) {
-        clitest::Result r = run.run({"-AdpSetVerify", "-f", name, "-a0"});
-        EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\n" + exitLine(1)) << name;
-        EXPECT_EQ(r.exitCode, 1) << name;
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {run.path("none.txt"), "does not exist"},
+        {run.dir(), "is not a regular file"},
+        {"/dev/null", "is not a regular file"},
+    };
+    for (const auto& f : files) {
+        clitest::Result r = run.run({"-AdpSetVerify", "-f", f.first, "-a0"});
+        EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\nAdapter 0: The settings file " + f.first + " " + f.second +
+                             ".\n" + exitLine(1))
+            << f.first;
+        EXPECT_EQ(r.exitCode, 1) << f.first;
     }
 }
 
 #ifdef BREVANT_LINUX
 // -AdpSettings reads its file the same way: what is not a regular file of
-// at most 1 MiB is refused like a file that cannot be opened, and the
-// defaults are not written back.
+// at most 1 MiB is refused, named with why, and the defaults are not
+// written back.
 TEST(AdpSettingsFile, FilesThatAreNoSettingsFilesAreRefused) {
     clitest::CliRun run;
     run.writeState(clitest::StateBuilder().controller(0).set("oem", 8).json());
     run.writeFile("big.txt", std::string(1024 * 1024, '#') + "\nWRITEBACK = 2\n");
     run.enableJournal();
-    for (const std::string& name : {run.dir(), std::string("/dev/null"), run.path("big.txt")}) {
-        clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", name, "-a0"});
-        EXPECT_EQ(r.out, acceptedLine() + exitLine(1)) << name;
-        EXPECT_EQ(r.exitCode, 1) << name;
-        for (const std::string& op : run.journalOpcodes()) EXPECT_NE(op, "0x010E0202") << name;
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {run.dir(), "is not a regular file"},
+        {"/dev/null", "is not a regular file"},
+        {run.path("big.txt"), "is larger than 1048576 bytes"},
+    };
+    for (const auto& f : files) {
+        clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", f.first, "-a0"});
+        EXPECT_EQ(r.out,
+                  acceptedLine() + "Adapter 0: The settings file " + f.first + " " + f.second + ".\n" + exitLine(1))
+            << f.first;
+        EXPECT_EQ(r.exitCode, 1) << f.first;
+        for (const std::string& op : run.journalOpcodes()) EXPECT_NE(op, "0x010E0202") << f.first;
     }
 }
 #endif

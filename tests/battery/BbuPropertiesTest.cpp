@@ -163,7 +163,7 @@ TEST(BbuProperties, OnlyARegularFileTheNameLeadsToIsRead) {
 }
 
 // A mode id is one byte: a mode-list count above 255 is refused before the
-// list is read whole, with the failure's message and a failure exit, by the
+// list is read whole, with the failure's message and exit 1, by the
 // mode listing and by the status report that shows the design mode; 255
 // itself is read on.
 TEST(BbuModes, ACountAboveWhatAModeIdHoldsIsRefusedBeforeTheListIsRead) {
@@ -186,7 +186,9 @@ TEST(BbuModes, ACountAboveWhatAModeIdHoldsIsRefusedBeforeTheListIsRead) {
         run.injectCount("0x05070100", k.count, 1);
         const clitest::Result r = runLine(run, k.line);
         if (k.refused) {
-            EXPECT_NE(r.exitCode, 0) << r.out;
+            // A local refusal (exit 1), never a code that reads as a
+            // firmware status.
+            EXPECT_EQ(r.exitCode, 1) << r.out;
             EXPECT_NE(r.out.find("Adapter 0: Get BBU Modes Failed.\n"), std::string::npos) << r.out;
             EXPECT_EQ(sent(run, "0x05070100"), 1) << "the list is not read whole";
         } else {

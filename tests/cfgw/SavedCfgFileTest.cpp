@@ -242,8 +242,8 @@ TEST(SavedCfgFile, LoadRefusesWhatIsNotAReadableFile) {
     std::uint32_t length = 0;
     _CV_CTRL_PROP props;
     EXPECT_EQ(SavedCfgFile::load(nullptr, &cfg, &length, &props), -1);
-    EXPECT_EQ(SavedCfgFile::load("/nonexistent/saved.cfg", &cfg, &length, &props), -1);
-    EXPECT_EQ(SavedCfgFile::load("/", &cfg, &length, &props), -1);
+    EXPECT_EQ(SavedCfgFile::load("/nonexistent/saved.cfg", &cfg, &length, &props), SavedCfgFile::kNotFound);
+    EXPECT_EQ(SavedCfgFile::load("/", &cfg, &length, &props), SavedCfgFile::kNotRegular);
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ TEST(SavedCfg, DamagedFilesAreRefusedWithNothingWritten) {
         Bytes file = good;
         c.change(file);
         CfgwFixtures::writeBytes(run.path("bad.cfg"), file);
-        EXPECT_EQ(restore(manager, run.path("bad.cfg")), -1) << c.what;
+        const int rc = restore(manager, run.path("bad.cfg"));
+        EXPECT_TRUE(rc == RaidManager::kCfgFileNotSaved || rc == RaidManager::kCfgConflict) << c.what << ": " << rc;
         EXPECT_EQ(TdxJournal::count(run, FwCmd::kCfgAdd), 0) << c.what;
         EXPECT_EQ(TdxJournal::count(run, FwCmd::kCtrlSetProp), 0) << c.what;
         EXPECT_EQ(TdxJournal::count(run, FwCmd::kPdSpinUp), 0) << c.what;
@@ -233,12 +234,12 @@ TEST(SavedCfg, SaveRefusesTargetsThatAreNotRegularFiles) {
     ASSERT_NE(manager, nullptr);
 
     ASSERT_EQ(::mkdir(run.path("adir").c_str(), 0700), 0);
-    EXPECT_EQ(save(manager, run.path("adir")), -1);
+    EXPECT_EQ(save(manager, run.path("adir")), RaidManager::kCfgFileNotWritten);
     run.writeFile("victim", "keep me");
     ASSERT_EQ(::symlink(run.path("victim").c_str(), run.path("link").c_str()), 0);
-    EXPECT_EQ(save(manager, run.path("link")), -1);
+    EXPECT_EQ(save(manager, run.path("link")), RaidManager::kCfgFileNotWritten);
     EXPECT_EQ(run.readFile("victim"), "keep me");
-    EXPECT_EQ(save(manager, run.path("nodir/saved.cfg")), -1);
+    EXPECT_EQ(save(manager, run.path("nodir/saved.cfg")), RaidManager::kCfgFileNotWritten);
     EXPECT_EQ(otherFiles(run.dir()), (std::vector<std::string>{"adir", "link", "victim"}));
     // A regular file is replaced whole.
     run.writeFile("old.cfg", "old contents");

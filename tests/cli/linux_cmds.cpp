@@ -188,7 +188,8 @@ TEST(LinuxCommands, MissingSettingsFile) {
     clitest::CliRun run;
     run.writeState(settingsMachine(8));
     clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", run.path("absent.txt"), "-a0"});
-    EXPECT_EQ(r.out, kAccepted + exitLine(1));
+    EXPECT_EQ(r.out, kAccepted + "Adapter 0: The settings file " + run.path("absent.txt") + " does not exist.\n" +
+                         exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
 }
 

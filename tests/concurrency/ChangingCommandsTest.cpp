@@ -144,7 +144,9 @@ const Row kGroups[] = {
     {"features",
      {{{"-LDBBMClr", "-L0"}, "/logicalDrives/0/badBlocks", 0},
       {{"-AdpSetConnectorMode", "-Auto", "-Connector", "0"}, "/muxModes/0", 3},
-      {{"-LdExpansion", "-p30", "-L1"}, "/arrays/1/sizeBlocks", 935329792}}},
+      // The array takes in its drives; the drive has no room to grow
+      // even so, and the run fails.
+      {{"-LdExpansion", "-p30", "-L1"}, "/arrays/1/sizeBlocks", 935329792, 1}}},
     {"degraded",
      {{{"-PdReplaceMissing", "-PhysDrv", "[252:6]", "-Array0", "-row0"}, "/arrays/0/drives/0", 14},
       {{"-PDRbld", "-Start", "-PhysDrv", "[252:4]"}, "/drives/4/state", "rebuild"}}},

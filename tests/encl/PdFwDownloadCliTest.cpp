@@ -229,19 +229,21 @@ TEST(PdFwDownload, AnEnclosureRefusesTheImageAtItsActivation) {
     d.run.writeFile("other.bin", image(4999) + "!");
     clitest::Result r = d.download({"ForceActivate", "-EncdevId", "[252]", "-f", "other.bin", "-a0"});
     EXPECT_EQ(r.out, clitest::acceptedLine() + "\n" + flashing(5000, "0x0 0x13 0x88") + flashing(0, "0x0 0x0 0x0") +
-                         checkCondition() +
-                         "Firmware Download on Device at Enclosure - 252, Slot - 0 in Adapter 0 Failed \n" +
+                         checkCondition() + "Firmware Download on Enclosure Device Id - 252 in Adapter 0 Failed \n" +
                          clitest::exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(d.prepares(), 1u);
     EXPECT_EQ(d.firmware(252)["result"], "mismatch");
 }
 
-TEST(PdFwDownload, AMissingDriveIsSkipped) {
+// The other drives are still flashed, and the run fails: a drive was left
+// out.
+TEST(PdFwDownload, AMissingDriveIsSkippedAndFailsTheRun) {
     Download d("fw.bin", 100, {8});
     clitest::Result r = d.download({"-PhysDrv", "[252:11,252:0]", "-f", "fw.bin", "-a0"});
     EXPECT_EQ(r.out, clitest::acceptedLine() + "Adapter 0: Device at Enclosure - 252, Slot - 11 is not found.\n" +
-                         "\n" + flashing(100, "0x0 0x0 0x64") + clitest::exitLine(0));
+                         "\n" + flashing(100, "0x0 0x0 0x64") + clitest::exitLine(1));
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(d.revision(8), kNewRevision);
 }
 
@@ -324,7 +326,8 @@ const LocalRefusal kLocalRefusals[] = {
     // 255 pieces of 32 KiB at most, one of them the activation.
     {"toolarge",
      {"ForceActivate", "-EncdevId", "[252]", "-f", "fw.bin", "-a0"},
-     std::string("ERROR: The firmware image fw.bin is too large for the download.\n") + kFailed,
+     std::string("ERROR: The firmware image fw.bin is too large for the download.\n") +
+         "Firmware Download on Enclosure Device Id - 252 in Adapter 0 Failed \n",
      nullptr,
      254 * 32768 + 1},
 };

@@ -102,7 +102,8 @@ TEST(CfgSaveRestoreCli, BadFilesAreRefusedWithNothingWritten) {
         run.enableJournal();
         const nlohmann::json before = run.state()["controllers"];
         const clitest::Result r = run.run({"-CfgRestore", "-f", name, "-a0"});
-        golden().expect(r.out, "restore_refused.txt");
+        // Each says what of the file stood in the way.
+        golden().expect(r.out, "restore_refused_" + name + ".txt");
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(run.state()["controllers"], before) << "the state changed";
         for (const std::string& op : run.journalOpcodes())
@@ -118,8 +119,8 @@ TEST(CfgSaveRestoreCli, SaveThatCannotWriteLeavesNoFile) {
     ASSERT_EQ(::symlink(run.path("target.cfg").c_str(), run.path("link.cfg").c_str()), 0);
     expectSteps(run, {
                          {"-CfgSave -f no/such/dir/saved.cfg -a0", "save_no_dir", 1},
-                         {"-CfgSave -f dir -a0", "save_no_dir", 1},
-                         {"-CfgSave -f link.cfg -a0", "save_no_dir", 1},
+                         {"-CfgSave -f dir -a0", "save_to_dir", 1},
+                         {"-CfgSave -f link.cfg -a0", "save_to_link", 1},
                      });
     EXPECT_EQ(run.readFile("target.cfg"), "keep");
     EXPECT_FALSE(run.fileExists("no"));

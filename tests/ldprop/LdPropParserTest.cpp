@@ -164,11 +164,11 @@ TEST(LdPropParser, RefusedLines) {
         {"a name longer than the field",
          kSet,
          {cmd(kSet), item(TOKEN_NAME), text("ABCDEFGHIJKLMNOP"), l(), num(0), a(), num(0)},
-         ""},
+         "Invalid value ABCDEFGHIJKLMNOP for item! Valid values are 1 ~ 15 characters.\n"},
         {"a logical-drive number past the last target id",
          kSet,
          {cmd(kSet), item(TOKEN_WT), l(), num(320), a(), num(0)},
-         "Invalid value 320 for L! Valid values are 0 ~ 255.\n"},
+         "Invalid value 320 for L! Valid values are 0 ~ 63, 65 ~ 255.\n"},
     };
     for (Case& c : cases) {
         std::string screen;

@@ -246,12 +246,13 @@ TEST(AdpSetProp, RefusalsOfTheControllerWriteNothing) {
     }
 }
 
-TEST(AdpSetProp, CacheBypassIsNotSupportedAndWritesNothing) {
+// As every setter the controller does not support, it fails.
+TEST(AdpSetProp, CacheBypassIsNotSupportedFailsAndWritesNothing) {
     clitest::CliRun run;
     run.enableJournal();
     clitest::Result r = run.run({"-AdpSetProp", "DsblCacheBypass", "1", "-a0"});
-    EXPECT_EQ(r.out, output("Not Supported\n", 0));
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, output("Not Supported\n", 1));
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(writesOf(run, kPropWrite), 0);
 }
 

@@ -26,17 +26,17 @@ TEST(ExpansionCli, ReportsAndRefusals) {
         {"expansion", {"-getLdExpansionInfo", "-L9", "-a0"}, "info_no_ld", 1, true},
         {"nolds", {"-getLdExpansionInfo", "-LAll", "-a0"}, "info_none_configured", 0, true},
         {"", {"-getLdExpansionInfo", "-LAll", "-a0"}, "info_not_supported", 0, true},
-        {"", {"-LdExpansion", "-p30", "-L0", "-a0"}, "expand_not_supported", 0, true},
-        {"expansion", {"-LdExpansion", "-p101", "-L0", "-a0"}, "expand_above_100", 0, true},
+        {"", {"-LdExpansion", "-p30", "-L0", "-a0"}, "expand_not_supported", 1, true},
+        {"expansion", {"-LdExpansion", "-p101", "-L0", "-a0"}, "expand_above_100", 1, true},
         // A value past one byte is refused the same way, never wrapped.
-        {"expansion", {"-LdExpansion", "-p300", "-L0", "-a0"}, "expand_above_100", 0, true},
+        {"expansion", {"-LdExpansion", "-p300", "-L0", "-a0"}, "expand_above_100", 1, true},
         // Before any logical drive is looked at.
-        {"expansion", {"-LdExpansion", "-p101", "-L9", "-a0"}, "expand_above_100", 0, true},
+        {"expansion", {"-LdExpansion", "-p101", "-L9", "-a0"}, "expand_above_100", 1, true},
         // The array is first grown to its drives (here it has them all).
-        {"expansion", {"-LdExpansion", "-p30", "-L2", "-a0"}, "expand_no_room", 0, false},
+        {"expansion", {"-LdExpansion", "-p30", "-L2", "-a0"}, "expand_no_room", 1, false},
         {"expansion", {"-LdExpansion", "-p30", "-L9", "-a0"}, "expand_no_ld", 1, true},
         {"expansion", {"-LdExpansion", "-L0", "-p30", "-a0"}, "expand_refused_order", 1, true},
-        {"nolds", {"-LdExpansion", "-p30", "-LAll", "-a0"}, "expand_none_configured", 0, true},
+        {"nolds", {"-LdExpansion", "-p30", "-LAll", "-a0"}, "expand_none_configured", 1, true},
     };
     for (const Case& c : cases) runCase(c);
 }

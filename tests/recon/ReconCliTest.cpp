@@ -59,8 +59,9 @@ TEST(ReconCli, RefusalsLeaveTheConfiguration) {
          3,
          true},
         // A SATA disk joining the SATA SSD mirror of the built-in machine,
-        // whose controller allows no mixing of media.
-        {"", {"-LDRecon", "-Start", "-r5", "-Add", "-PhysDrv[252:7]", "-L1", "-a0"}, "firmware_mixed", 3, true},
+        // whose controller allows no mixing of media: refused before
+        // anything is sent, saying so.
+        {"", {"-LDRecon", "-Start", "-r5", "-Add", "-PhysDrv[252:7]", "-L1", "-a0"}, "firmware_mixed", 1, true},
         {"recon", {"-LDRecon", "-Start", "-r1", "-Add", "-PhysDrv[32:2]", "-L0", "-a0"}, "firmware_level", 30, true},
         {"recon",
          {"-LDRecon", "-Start", "-r0", "-Rmv", "-PhysDrv[32:2]", "-L1", "-a0"},

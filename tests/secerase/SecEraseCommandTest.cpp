@@ -38,6 +38,7 @@ enum Start {
     kErasing,     // an erase runs on slot 6 (49 %, 125 s) and on LD 1 (50 %, an hour)
     kNoLds,       // no logical drive configured
     kOffline,     // secureMachine with the key, LD 0 offline (two of its drives failed)
+    kSecured,     // secureMachine with the key, LD 0 secured already
 };
 
 struct Case {
@@ -80,6 +81,10 @@ void prepare(clitest::CliRun& run, Start start) {
                 for (unsigned id : {8u, 9u}) driveOf(c, id)["state"] = "offline";
             });
             return;
+        case kSecured:
+            secureMachine(run, true);
+            editState(run, [](Json& c) { ldOf(c, 0)["encryptionType"] = 1; });
+            return;
         case kNoLds:
             editState(run, [](Json& c) {
                 c["logicalDrives"] = Json::array();
@@ -99,6 +104,8 @@ const Case kCases[] = {
     {"makesecure-missing-only.txt", kKeyed, {"-LDMakeSecure", "-L5", "-a0"}, {}},
     // Without a key the firmware does not allow it.
     {"makesecure-no-key.txt", kNoKey, {"-LDMakeSecure", "-L0", "-a0"}, {}},
+    // A drive secured already is said so; nothing was secured.
+    {"makesecure-already.txt", kSecured, {"-LDMakeSecure", "-L0", "-a0"}, {}},
     // In ascending order; LD 1 (solid-state drives that cannot encrypt) is
     // not allowed after LD 0 was secured.
     {"makesecure-all.txt", kKeyed, {"-LDMakeSecure", "-Lall", "-a0"}, {kMakeSecure}},

@@ -674,8 +674,10 @@ int AdpPropertyCp::setProperty(Call& call) {
     } else {
         switch (call.item) {
             case TOKEN_DSBLCACHEBYPASS:
+                // No controller of the family bypasses its cache: the set
+                // fails, as every setter a controller does not support.
                 PRINT_MESSAGE(0x1, "Not Supported\n");
-                status = 0;
+                status = kEndedAtOnce;
                 break;
             case kItemAlarm:
                 status = call.adapter->setalarmState(static_cast<U8>(call.value));
@@ -718,9 +720,7 @@ int AdpPropertyCp::setProperty(Call& call) {
         PRINT_MESSAGE(0x31c13, call.displayId);
         return -1;
     }
-    if (call.item != TOKEN_DSBLCACHEBYPASS) {
-        PRINT_MESSAGE(0x31c12, call.displayId, description.c_str());
-    }
+    PRINT_MESSAGE(0x31c12, call.displayId, description.c_str());
     return 0;
 }
 

@@ -229,8 +229,12 @@ bool AdpSetVerifyCp::compareFile(FileHandle* file, int length) {
 
 int AdpSetVerifyCp::readFile(AdpSetVerifyPo* po, int length) {
     string fileName = po->getFileName();
-    FileHandle* file = SettingsFileReader::open(fileName.c_str());
-    if (file == nullptr) return -1;
+    std::string why;
+    FileHandle* file = SettingsFileReader::open(fileName.c_str(), &why);
+    if (file == nullptr) {
+        SettingsFileReader::reportNotOpened(po->getDisplayControllerId(), fileName.c_str(), why);
+        return -1;
+    }
     PRINT_MESSAGE(0x1, "\nDifferences Found:\n");
     bool differs = compareFile(file, length);
     FileIO::getInstance()->fclose(file);

@@ -4,5 +4,6 @@
 static const _Message kRows[] = {
     {0x31E01, "\nInvalid Key: %s\n"},
     {0x31E02, "\nFailed to Program the Adapter because of invalid value of key: %s.\n"},
+    {0x31E03, "Adapter %d: The settings file %s %s.\n"},
 };
 static VxMessageTable gAdpSettingsMessages(kRows, sizeof kRows / sizeof kRows[0]);

@@ -266,8 +266,12 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
     }
 
     string fileName = po->getFileName();
-    FileHandle* file = SettingsFileReader::open(fileName.c_str());
-    if (file == nullptr) return -1;
+    std::string why;
+    FileHandle* file = SettingsFileReader::open(fileName.c_str(), &why);
+    if (file == nullptr) {
+        SettingsFileReader::reportNotOpened(po->getDisplayControllerId(), fileName.c_str(), why);
+        return -1;
+    }
     std::string failedKey;
     int result = applyFile(file, &mfcDefaults_, recordLength, ctrlInfo, &failedKey);
     FileIO::getInstance()->fclose(file);

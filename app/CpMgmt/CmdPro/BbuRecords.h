@@ -37,9 +37,10 @@ public:
     // cannot be had. A list that comes back with a larger count than was
     // asked for gives only the entries read.
     // A count above kMaxModes (a mode id is one byte) is refused with
-    // kTooManyModes before the list is read.
+    // kTooManyModes before the list is read: a local failure (-1), not a
+    // status of the firmware's.
     static constexpr std::uint32_t kMaxModes = 255;
-    static constexpr int kTooManyModes = 254;
+    static constexpr int kTooManyModes = -1;
     static int readModes(CpController* cpController, std::vector<_CV_BBU_MODE>* modes, bool* noMemory);
 
     // The gas gauge's EEPROM bytes at `offset`: `count` bytes (at most

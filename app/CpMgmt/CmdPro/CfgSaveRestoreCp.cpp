@@ -47,6 +47,11 @@ int CfgSaveRestoreCp::saveCFG(CpController* cpController, CfgSaveRestorePo* po) 
     if (opened != 0) return opened;
     std::vector<char> name = nameBuffer(po->getFileName());
     const int status = opening.getRaidManager()->saveConfiguration(name.data());
+    if (status == RaidManager::kCfgFileNotWritten) {
+        // The configuration was read; the file failed.
+        PRINT_MESSAGE(0x35025, name.data());
+        return -1;
+    }
     if (status != 0) {
         PRINT_MESSAGE(0x35021);
         return status;
@@ -55,14 +60,41 @@ int CfgSaveRestoreCp::saveCFG(CpController* cpController, CfgSaveRestorePo* po) 
     return 0;
 }
 
+// What stood in the way of a restore, after the failure line: the file,
+// what it holds, or the adapter it was to go to (a firmware refusal is
+// described at the end of the run).
+void CfgSaveRestoreCp::reportRestoreFailure(int status, const char* fileName, int displayId) {
+    switch (status) {
+        case RaidManager::kCfgFileNotFound:
+            PRINT_MESSAGE(0x35026, fileName);
+            break;
+        case RaidManager::kCfgFileNotRegular:
+            PRINT_MESSAGE(0x35027, fileName);
+            break;
+        case RaidManager::kCfgFileNotOpened:
+            PRINT_MESSAGE(0x35028, fileName);
+            break;
+        case RaidManager::kCfgFileNotSaved:
+            PRINT_MESSAGE(0x35029, fileName);
+            break;
+        case RaidManager::kCfgConflict:
+            PRINT_MESSAGE(0x3502A, displayId);
+            break;
+        default:
+            break;
+    }
+}
+
 // Any failure of the restore itself is -1, whatever the model answered.
 int CfgSaveRestoreCp::restoreCFG(CpController* cpController, CfgSaveRestorePo* po) {
     CpOpening opening(cpController, po);
     const int opened = openRefreshed(opening);
     if (opened != 0) return opened;
     std::vector<char> name = nameBuffer(po->getFileName());
-    if (opening.getRaidManager()->restoreConfiguration(name.data()) != 0) {
+    const int status = opening.getRaidManager()->restoreConfiguration(name.data());
+    if (status != 0) {
         PRINT_MESSAGE(0x35023);
+        reportRestoreFailure(status, name.data(), opening.displayId());
         return -1;
     }
     PRINT_MESSAGE(0x35024);

@@ -30,6 +30,9 @@ private:
     // The manager, refreshed: 0, or -1 / the refresh's status after its
     // message.
     static int openRefreshed(CpOpening& opening);
+    // The line that says why a restore failed with this status (none for
+    // a firmware status or a failure of its own).
+    static void reportRestoreFailure(int status, const char* fileName, int displayId);
 };
 
 #endif

@@ -5,6 +5,7 @@ static const _Message kRows[] = {
     {0x33409, "Adapter %d: Device at Enclosure - %s, Slot - %d is not SAS SATA Bridge .\n"},
     {0x33602, "Firmware Download on Device at Enclosure - %s, Slot - %d in Adapter %d is not allowed\n"},
     {0x33605, "Firmware Download on Device at Enclosure - %s, Slot - %d in Adapter %d Failed \n"},
+    {0x33603, "Firmware Download on Enclosure Device Id - %d in Adapter %d Failed \n"},
     {0x36008, "Failed to get Enclosure List...\n"},
     {0x36009, "    Number of enclosures on adapter %d -- %d\n\n"},
     {0x3600A,

@@ -26,7 +26,7 @@ int ldNumberOf(VirtualDisk* vd) {
 
 }  // namespace
 
-LdExpansionCp::LdExpansionCp() : LdSelectionCp(kListLookup), po_(nullptr), result_(0) {}
+LdExpansionCp::LdExpansionCp() : LdSelectionCp(kListLookup), po_(nullptr), result_(0), expanded_(0) {}
 
 int LdExpansionCp::deleteArrSpInfoList(ArraySpaceInfoList* list) {
     if (list != nullptr) raidListDeleteAll(list);
@@ -46,7 +46,7 @@ int LdExpansionCp::process(CpController* cpController, ParsedObject* parsedObjec
     }
     if (!supported) {
         PRINT_MESSAGE(0x37005);
-        return 0;
+        return -1;
     }
     // The value is checked once the adapter's logical drives can be
     // counted, before any of them is looked at (the walk counts them again
@@ -58,9 +58,17 @@ int LdExpansionCp::process(CpController* cpController, ParsedObject* parsedObjec
     }
     if (po_->getPercentage() > 100) {
         PRINT_MESSAGE(0x1, "Invalid input, Percentage of expansion cannot be more than 100 \n");
-        return 0;
+        return -1;
     }
-    return walkLdSelection(cpController, displayId, *po_);
+    const int result = walkLdSelection(cpController, displayId, *po_);
+    // Logical drives without room or not allowed to grow were said so one
+    // by one; when none grew at all, the command did nothing.
+    return result == 0 && expanded_ == 0 ? -1 : result;
+}
+
+int LdExpansionCp::reportNoLds(int displayId) {
+    PRINT_MESSAGE(0x32004, displayId);
+    return -1;
 }
 
 int LdExpansionCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
@@ -138,6 +146,7 @@ int LdExpansionCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
         status = vd->startRecons(prl, 0, pds, po_->getPercentage());
         if (status == 0) {
             PRINT_MESSAGE(0x37006, ldNumber, displayId);
+            ++expanded_;
         } else {
             PRINT_MESSAGE(0x37007, ldNumber, displayId);
         }

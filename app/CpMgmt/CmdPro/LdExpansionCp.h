@@ -3,6 +3,8 @@
 // takes in the capacity of its drives it does not use yet (unless
 // -dontExpandArray), then the firmware is asked for a reconstruction at
 // the same RAID level over the same drives with the expansion value.
+// A run that expanded nothing (no support, a value above 100, no logical
+// drive, none with room or allowed to grow) ends with -1.
 #ifndef LDEXPANSIONCP_H
 #define LDEXPANSIONCP_H
 
@@ -26,10 +28,14 @@ public:
 
 protected:
     int processLd(int displayId, VirtualDisk* vd, bool* stop) override;
+    // Message 0x32004: nothing to expand, result -1.
+    int reportNoLds(int displayId) override;
 
 private:
     LdExpansionParsedObject* po_;
     int result_;
+    // Expansions the firmware took in this run.
+    unsigned expanded_;
 };
 
 #endif

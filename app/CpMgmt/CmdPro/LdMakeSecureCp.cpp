@@ -95,6 +95,12 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
             }
         }
         PRINT_MESSAGE(0x3501A, "", static_cast<int>(number), static_cast<int>(targetIdOf(vd)));
+        // A drive that is secured already is said so, not "not allowed".
+        U8 encryption = 0;
+        if (vd->getEncryptionType(&encryption) == 0 && encryption != 0) {
+            PRINT_MESSAGE(0x36123);
+            continue;
+        }
         bool allowed = false;
         if (vd->isVdValidToMakeSecure(&allowed) != 0) allowed = false;
         if (!allowed) {

@@ -350,7 +350,9 @@ int LdOperationCp::suspendResume(unsigned short command, bool resume, VirtualDis
         PRINT_MESSAGE(0x1, text);
         PRINT_MESSAGE(0x3, static_cast<int>(ldNumber));
         PRINT_MESSAGE(0x2);
-        return 0;
+        // Nothing was suspended or resumed on this drive: it fails, as a
+        // drive's rebuild that cannot be suspended does.
+        return -1;
     }
     status = resume ? vd->resumeCCBGI() : vd->suspendCCBGI();
     char head[48];

@@ -8,6 +8,7 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "CpUtil.h"
 #include "ListedDrive.h"
 #include "ListedLd.h"
 #include "Pause.h"
@@ -161,6 +162,14 @@ int LdReconstructCp::start(CpController* cpController, LdReconstructParsedObject
                     pd->getBlockSize(&blockSize);
                     if (blockSize != reference) {
                         PRINT_MESSAGE(0x1, "Reconstruction operation failed due to sector size mismatch.");
+                        return -1;
+                    }
+                    // The controller's rules for mixing drive kinds (SAS and
+                    // SATA, HDD and SSD) hold for an added drive as for a
+                    // new logical drive.
+                    if (!rm->isPDCompatibleWithPDlist(pd, &members)) {
+                        PRINT_MESSAGE(0x3231B, getEnclIdStr(enclId), static_cast<int>(es->getSlotNumber()),
+                                      static_cast<int>(po->getLdNum()));
                         return -1;
                     }
                 }

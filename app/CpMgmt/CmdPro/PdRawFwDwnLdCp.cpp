@@ -230,7 +230,7 @@ int PdRawFwDwnLdCp::isAdpFwReadyForDw(const Target& t) {
 int PdRawFwDwnLdCp::prepare(const Target& t, int mode, std::uint16_t enclId, std::uint8_t slot) {
     int status = preparePDFwDownload(t, mode);
     if (status != 0) {
-        PRINT_MESSAGE(0x33605, getEnclIdStr(enclId), slot, t.displayId);
+        reportFailed(t, enclId, slot);
         return status;
     }
     return isAdpFwReadyForDw(t);
@@ -353,6 +353,7 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
     }
     RaidManager* rm = opening.getRaidManager();
     StableFile image;
+    bool skipped = false;
     for (unsigned i = 0; targets != nullptr && i < targets->getCount(); ++i) {
         EnclSlotId* entry = targets->get(static_cast<unsigned char>(i));
         if (entry == nullptr) {
@@ -360,7 +361,7 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
         }
         U16 enclId = entry->getEnclId();
         const U8 slot = entry->getSlotNumber();
-        Target t{controller, displayId, enclId, file, false, 0, forceActivate, &image};
+        Target t{controller, displayId, enclId, file, false, 0, forceActivate, &image, isEnclosure};
         int targetMode = mode;
         if (isEnclosure) {
             targetMode = 7;
@@ -371,7 +372,10 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
                 return status;
             }
             if (pd == nullptr) {
+                // The other drives are still flashed; the run fails at the
+                // end, so that a drive left out does not pass unnoticed.
                 PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
+                skipped = true;
                 continue;
             }
             if (sasSata) {
@@ -428,11 +432,19 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
         }
         if (imageFailed || status != 0) {
             // The image was not read whole, or the device did not take it.
-            PRINT_MESSAGE(0x33605, getEnclIdStr(enclId), slot, displayId);
+            reportFailed(t, enclId, slot);
             return status != 0 ? status : -1;
         }
     }
-    return 0;
+    return skipped ? -1 : 0;
+}
+
+void PdRawFwDwnLdCp::reportFailed(const Target& t, std::uint16_t enclId, std::uint8_t slot) {
+    if (t.enclosure) {
+        PRINT_MESSAGE(0x33603, static_cast<int>(t.deviceId), t.displayId);
+    } else {
+        PRINT_MESSAGE(0x33605, getEnclIdStr(enclId), slot, t.displayId);
+    }
 }
 
 int PdRawFwDwnLdCp::process(CpController* cpController, ParsedObject* parsedObject) {

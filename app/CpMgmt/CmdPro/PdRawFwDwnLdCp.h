@@ -56,7 +56,13 @@ private:
         // The image, opened by the first prepare of the command and read by
         // every later step.
         StableFile* image;
+        // The target is an enclosure (-EncdevId): its device id names it.
+        bool enclosure;
     };
+
+    // The download to the target at `enclId`, `slot` failed: message
+    // 0x33605 naming the drive, or 0x33603 naming the enclosure.
+    static void reportFailed(const Target& t, std::uint16_t enclId, std::uint8_t slot);
 
     int download(CpController* cpController, const char* file, EnclSlotIdList* targets, bool sasSata, bool isEnclosure,
                  int mode, bool forceActivate);

@@ -9,6 +9,7 @@ static const _Message kRows[] = {
     {0x36109, "\nUnable to secure specified LD. \n"},
     {0x3610A, "\nMaking LD secure is successfully done. \n"},
     {0x3610B, "\nMaking LD Secure is not allowed. \n"},
+    {0x36123, "\nThe LD is already secured. \n"},
     {0x36110, "Adapter %d: Secure Erase is not allowed on device at Enclosure - %s, Slot - %d. \n"},
     {0x36111, "Adapter %d: Pd Secure Erase is successfully done on device at Enclosure - %s, Slot - %d.\n"},
     {0x36112, "Adapter %d: Pd Secure Erase failed on device at Enclosure - %s, Slot - %d.\n"},

@@ -12,6 +12,7 @@
 #include "CpUtil.h"
 #include "FileHandleLibStdC.h"
 #include "FileIO.h"
+#include "VxUtil.h"
 
 namespace {
 
@@ -42,22 +43,46 @@ bool fitsOneByte(const std::string& piece) {
 }  // namespace
 
 FileHandle* SettingsFileReader::open(const char* name) {
+    std::string why;
+    return open(name, &why);
+}
+
+FileHandle* SettingsFileReader::open(const char* name, std::string* why) {
+    *why = "cannot be opened";
     if (name == nullptr) return nullptr;
     // The program's one opener for named files: no link followed at the
     // name, no wait on a FIFO, regular files only. The size is taken from
     // the descriptor that is then read, so the name cannot be swapped in
     // between.
     FileIO* io = FileIO::getInstance();
-    FileHandle* file = io->fopenNoFollow(name, "r");
-    if (file == nullptr) return nullptr;
+    bool notRegular = false;
+    errno = 0;
+    FileHandle* file = io->fopenNoFollow(name, "r", &notRegular);
+    if (file == nullptr) {
+        if (notRegular) {
+            *why = "is not a regular file";
+        } else if (errno == ENOENT) {
+            *why = "does not exist";
+        }
+        return nullptr;
+    }
     FileHandleLibStdC* stream = dynamic_cast<FileHandleLibStdC*>(file);
     struct stat st;
-    if (stream == nullptr || stream->getFp() == nullptr || ::fstat(::fileno(stream->getFp()), &st) != 0 ||
-        st.st_size > kMaxFileSize) {
+    if (stream == nullptr || stream->getFp() == nullptr || ::fstat(::fileno(stream->getFp()), &st) != 0) {
         io->fclose(file);
         return nullptr;
     }
+    if (st.st_size > kMaxFileSize) {
+        *why = "is larger than " + std::to_string(kMaxFileSize) + " bytes";
+        io->fclose(file);
+        return nullptr;
+    }
+    why->clear();
     return file;
+}
+
+void SettingsFileReader::reportNotOpened(int displayId, const char* name, const std::string& why) {
+    PRINT_MESSAGE(0x31E03, displayId, name, why.c_str());
 }
 
 SettingsFileReader::SettingsFileReader(FileHandle* file, Style style) : file_(file), style_(style) {}

@@ -41,6 +41,13 @@ public:
     // is never read, and opening a FIFO does not wait for a writer) or is
     // larger than kMaxFileSize. Give the handle back with FileIO::fclose.
     static FileHandle* open(const char* name);
+    // The same; when the file cannot be had, `why` says what stands in the
+    // way ("does not exist", "is not a regular file", ...), for a message
+    // that names the file.
+    static FileHandle* open(const char* name, std::string* why);
+    // Message 0x31E03 for a settings file `open` refused: the adapter, the
+    // file and why.
+    static void reportNotOpened(int displayId, const char* name, const std::string& why);
 
     explicit SettingsFileReader(FileHandle* file, Style style = kProgramStyle);
 

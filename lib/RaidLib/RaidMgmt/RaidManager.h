@@ -69,6 +69,16 @@ public:
     virtual int getEnclDevId(int index, U16* deviceId) = 0;
     virtual int getEnclConnId(U16 enclDeviceId, U8* connectorId) = 0;
     virtual int clearConfiguration(bool force) = 0;
+    // Results of the two besides 0, -1 and a firmware status: which part
+    // of the named file or of the configuration it holds failed.
+    enum SavedConfigFailure {
+        kCfgFileNotWritten = -10,  // the file could not be written
+        kCfgFileNotFound = -11,    // nothing is at the name
+        kCfgFileNotRegular = -12,  // a directory, link, device, ...
+        kCfgFileNotOpened = -13,   // it cannot be opened for another reason
+        kCfgFileNotSaved = -14,    // it holds no saved configuration
+        kCfgConflict = -15,        // a saved drive is not on the controller
+    };
     virtual int saveConfiguration(char* fileName) = 0;
     virtual int restoreConfiguration(char* fileName) = 0;
     virtual int addVd(_VD_ADD* request) = 0;

@@ -58,7 +58,10 @@ int RmDataTdx::saveConfiguration(char* fileName) {
         return -1;
     }
     std::vector<std::uint8_t> file = SavedCfgFile::build(reinterpret_cast<const std::uint8_t*>(cfg), cfg->size, props);
-    return FileReplace::write(fileName, file.data(), file.size());
+    if (FileReplace::write(fileName, file.data(), file.size()) != 0) {
+        return RaidManager::kCfgFileNotWritten;
+    }
+    return 0;
 }
 
 int RmDataTdx::restoreConfiguration(char* fileName) {
@@ -66,8 +69,17 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
     std::uint32_t cfgLength = 0;
     _CV_CTRL_PROP props;
     std::memset(&props, 0, sizeof props);
-    if (SavedCfgFile::load(fileName, &buffer, &cfgLength, &props) != 0) {
-        return -1;
+    switch (SavedCfgFile::load(fileName, &buffer, &cfgLength, &props)) {
+        case 0:
+            break;
+        case SavedCfgFile::kNotFound:
+            return RaidManager::kCfgFileNotFound;
+        case SavedCfgFile::kNotRegular:
+            return RaidManager::kCfgFileNotRegular;
+        case SavedCfgFile::kNotOpened:
+            return RaidManager::kCfgFileNotOpened;
+        default:
+            return RaidManager::kCfgFileNotSaved;
     }
     _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(buffer.data());
 
@@ -92,7 +104,7 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
         _CV_ARRAY* array = cfg->arrayAt(a);
         for (std::uint8_t m = 0; m < array->numDrives; ++m) {
             if (array->pd[m].ref.deviceId != kMissingDrive && refreshSeqNum(drives, array->pd[m].ref, &members) != 0) {
-                return -1;
+                return RaidManager::kCfgConflict;
             }
         }
     }
@@ -101,7 +113,7 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
     }
     for (std::uint32_t s = 0; s < cfg->sparesCount; ++s) {
         if (refreshSeqNum(drives, cfg->spareAt(s)->ref, nullptr) != 0) {
-            return -1;
+            return RaidManager::kCfgConflict;
         }
     }
     for (PhysicalDevice* pd : members) {

@@ -1,6 +1,7 @@
 #include "SavedCfgFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "FileIO.h"
@@ -94,9 +95,12 @@ int SavedCfgFile::load(const char* fileName, std::vector<std::uint8_t>* cfg, std
     }
     FileIO* io = FileIO::getInstance();
     // No link followed at the name, regular files only.
-    FileHandle* f = io->fopenNoFollow(fileName, "rb");
+    bool notRegular = false;
+    errno = 0;
+    FileHandle* f = io->fopenNoFollow(fileName, "rb", &notRegular);
     if (f == nullptr) {
-        return -1;
+        if (notRegular) return kNotRegular;
+        return errno == ENOENT ? kNotFound : kNotOpened;
     }
     std::vector<std::uint8_t> bytes;
     bool ok = io->fseek(f, 0, FileIO::kSeekEnd) == 0;

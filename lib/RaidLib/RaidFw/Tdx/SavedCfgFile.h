@@ -45,7 +45,11 @@ public:
 
     // Reads and checks the named file through the file layer; the header's
     // lengths are matched against the file's length before the rest is read.
-    // Results as parse.
+    // Results as parse, and for a file that cannot be opened kNotFound,
+    // kNotRegular or kNotOpened.
+    static constexpr int kNotFound = -2;
+    static constexpr int kNotRegular = -3;
+    static constexpr int kNotOpened = -4;
     static int load(const char* fileName, std::vector<std::uint8_t>* cfg, std::uint32_t* cfgLength,
                     _CV_CTRL_PROP* props);
 };
