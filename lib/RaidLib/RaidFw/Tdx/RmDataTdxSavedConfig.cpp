@@ -13,6 +13,7 @@
 #include "RaidManager.h"
 #include "RmDataTdx.h"
 #include "SavedCfgFile.h"
+#include "StableFile.h"
 #include "TdxData.h"
 #include "FwCalls.h"
 
@@ -66,7 +67,12 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
     std::uint32_t cfgLength = 0;
     _CV_CTRL_PROP props;
     std::memset(&props, 0, sizeof props);
-    if (SavedCfgFile::load(fileName, &buffer, &cfgLength, &props) != 0) {
+    // The file stays open until the configuration is sent: one changed or
+    // replaced meanwhile is not restored, as a firmware image is not
+    // flashed.
+    StableFile file;
+    if (fileName == nullptr || file.open(fileName) != StableFile::kOpened ||
+        SavedCfgFile::load(file, &buffer, &cfgLength, &props) != 0) {
         return -1;
     }
     _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(buffer.data());
@@ -111,6 +117,9 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
         }
     }
 
+    if (!file.unchanged()) {
+        return -1;
+    }
     int status = fw::writeSized<FwCmd::kCfgAdd>(controllerPtr_, cfg, cfgLength);
     if (status != 0) {
         return status;
