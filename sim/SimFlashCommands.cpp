@@ -3,7 +3,8 @@
 // the write to flash (online activation where the controller supports it)
 // and the close, which always succeeds and abandons a partial transfer.
 // The controller takes an image whose first component header carries its
-// image check word; it then reports the version texts of the image's
+// image check word and whose components fill it exactly (none cut short,
+// overlapping the next or followed by other bytes); it then reports the version texts of the image's
 // controller-firmware component ("APP ") and its package version, and the
 // battery design record reports the version of a cache-backup module
 // component ("QVMC"), which only a cache-offload module (battery type 6)
@@ -94,6 +95,26 @@ Component headerIn(const Bytes& image, std::size_t block, std::uint32_t checkWor
     return Component{};
 }
 
+// Whether the image's components fill it exactly: from the start, each
+// component runs its header's flash size (offset 24) from where the last one
+// ended, holds its own header (the first with the check word at or after
+// its start, block by block), and the last one ends with the image. An
+// image cut short, with overlapping components or with bytes after the last
+// one is damaged.
+bool componentsFill(const Bytes& image, std::uint32_t checkWord) {
+    std::size_t start = 0;
+    while (start < image.size()) {
+        Component h;
+        for (std::size_t block = start; block < image.size() && !h.found; block += kBlock)
+            h = headerIn(image, block, checkWord);
+        if (!h.found) return false;
+        const std::uint32_t size = u32At(image, h.at + 24);
+        if (size == 0 || size > image.size() - start || h.at >= start + size) return false;
+        start += size;
+    }
+    return true;
+}
+
 std::uint32_t openFlash(SimDcmdCall& c) {
     SimFlash& f = c.ctrl.family<SimFlash>();
     if (f.transferOpen) return TDX_STAT_FLASH_BUSY;
@@ -129,7 +150,8 @@ std::uint32_t writeFlash(SimDcmdCall& c) {
         return TDX_STAT_FLASH_IMAGE_INCOMPLETE;
     if (c.word(0) == 1 && !f.resetNow) return TDX_STAT_RESETNOW_NOT_ALLOWED;
     const Bytes& image = f.image;
-    if (!headerIn(image, 0, f.imageCheckWord).found) return TDX_STAT_FLASH_IMAGE_BAD;
+    if (!headerIn(image, 0, f.imageCheckWord).found || !componentsFill(image, f.imageCheckWord))
+        return TDX_STAT_FLASH_IMAGE_BAD;
     // The first controller-firmware and the first cache-backup module
     // component of the image.
     Component app;

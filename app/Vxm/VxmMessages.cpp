@@ -6,5 +6,6 @@ static const _Message kRows[] = {
     {0x80002, "\nExit Code: 0x%.2x\n"},
     {0x80003,
      "The log file %s is not used: it is a symbolic link, not a regular file, or a file with a second name.\n"},
+    {0x80004, "The log file %s is not used: it cannot be created (%s).\n"},
 };
 static VxMessageTable gRows(kRows, sizeof kRows / sizeof kRows[0]);

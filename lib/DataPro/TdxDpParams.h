@@ -28,12 +28,19 @@ public:
     // the table's length when it passed 0 for a listed opcode; 0 without a
     // buffer. Transports never copy more than this to or from the buffer.
     virtual std::uint32_t getCallerBufferLen() = 0;
+    // Whether a read starts from the caller's bytes rather than zeros, so
+    // that a reply that carries less than asked (or nothing) leaves them:
+    // for a caller that fills its buffer with bytes no reply leaves, to tell
+    // a reply without data from a record of zeros. Off unless asked for.
+    bool readsOverCallerBytes() const { return readsOverCallerBytes_; }
+    void setReadsOverCallerBytes() { readsOverCallerBytes_ = true; }
 
     TdxFrame* getTdxFrame() const { return TdxFramePtr_; }
 
 protected:
     _TDX_CMD_OP opCode_;
     TdxFrame* TdxFramePtr_;  // owned
+    bool readsOverCallerBytes_ = false;
 };
 
 #endif

@@ -44,6 +44,10 @@ public:
     // to: a symbolic link, anything but a regular file, or a regular file
     // with a second name. False when nothing is there (it would be created).
     static bool refusesForWriting(char const* fName);
+    // Why no file can be made at `fName` when nothing is there yet (an errno
+    // value: a missing or unwritable directory, a name too long), 0 when
+    // something is there or it can be created.
+    static int creationError(char const* fName);
     virtual int fclose(FileHandle* fHandle) = 0;
     virtual std::size_t fread(void* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;
     virtual std::size_t fwrite(void const* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;

@@ -97,7 +97,8 @@ int TarnlibDp::executeDrv(DpParams* params) {
 }
 
 int TarnlibDp::sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_t controlCode, std::uint8_t dir,
-                        std::uint32_t mbox[3], std::uint32_t dataLen, std::uint8_t* buffer, std::uint32_t bufferLen) {
+                        std::uint32_t mbox[3], std::uint32_t dataLen, std::uint8_t* buffer, std::uint32_t bufferLen,
+                        bool seedRead) {
     if (!libEntry_) return static_cast<int>(TlLib::kStatusUnbound);
     // One low block: the descriptor, then the data it points at.
     const std::size_t kDesc = sizeof(TlDcmdDescriptor);
@@ -105,7 +106,9 @@ int TarnlibDp::sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_
     if (!low.acquire(kDesc + dataLen)) return -1;
     std::uint8_t* data = low.data() + kDesc;
     std::uint32_t copyLen = buffer ? (dataLen < bufferLen ? dataLen : bufferLen) : 0;
-    if ((dir & TdxFlags::kDirToController) && copyLen) std::memcpy(data, buffer, copyLen);
+    // A read's data is zero, unless the caller asked that it start as its
+    // own bytes (TdxDpParams::readsOverCallerBytes).
+    if (((dir & TdxFlags::kDirToController) || seedRead) && copyLen) std::memcpy(data, buffer, copyLen);
     TlDcmdDescriptor* d = reinterpret_cast<TlDcmdDescriptor*>(low.data());
     d->dataLength = dataLen;
     d->opcode = opcode;
@@ -146,7 +149,7 @@ int TarnlibDp::executeFrame(TdxDpParams* params) {
             std::uint8_t dir = TdxFlags::direction(params->getflag());
             std::uint32_t mbox[3] = {d->getmboxW0(), d->getmboxW1(), d->getmboxW2()};
             int st = sendDcmd(ctrlId, d->getDcmd(), static_cast<std::uint32_t>(d->getControlcode()), dir, mbox,
-                              d->getDataLen(), d->getBufferPtr(), d->getCallerBufferLen());
+                              d->getDataLen(), d->getBufferPtr(), d->getCallerBufferLen(), d->readsOverCallerBytes());
             d->setReplyMailbox(mbox);
             // A firmware status (1 to 255) goes into the error word, except
             // 0x55 with data moved, which counts as success there. Other

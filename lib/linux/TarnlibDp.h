@@ -50,9 +50,11 @@ private:
     // run and grown when a command needs more.
     Arena32 low_;
 
-    // `mbox` is sent and receives the mailbox the library hands back.
+    // `mbox` is sent and receives the mailbox the library hands back;
+    // `seedRead`: a read's data starts as the caller's buffer.
     int sendDcmd(std::uint32_t ctrlId, std::uint32_t opcode, std::uint32_t controlCode, std::uint8_t dir,
-                 std::uint32_t mbox[3], std::uint32_t dataLen, std::uint8_t* buffer, std::uint32_t bufferLen);
+                 std::uint32_t mbox[3], std::uint32_t dataLen, std::uint8_t* buffer, std::uint32_t bufferLen,
+                 bool seedRead = false);
     int sendStp(std::uint32_t ctrlId, TdxDpParams* params);
     int sendScsi(std::uint32_t ctrlId, TdxDpParams* params);
 };

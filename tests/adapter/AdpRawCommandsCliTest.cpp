@@ -203,6 +203,26 @@ TEST(AdpBios, HeadlessActionsNeedHeadlessMode) {
     }
 }
 
+// A reply that carries none of the block, or only part of it, is no block a
+// controller sends (its bytes do not sum to 0): the command fails and
+// nothing is written back.
+TEST(AdpBios, AReplyWithoutItsDataIsNotTakenForABlock) {
+    for (std::uint32_t withheld : {64u, 32u}) {
+        for (const char* action : {"-Dsply", "-Dsbl", "-SOE", "-EnblAutoSelectBootLd"}) {
+            clitest::CliRun run;
+            run.injectShort("0x010C0100", withheld);
+            run.enableJournal();
+            const nlohmann::json before = adptest::controllers(run);
+            clitest::Result r = run.run({"-AdpBIOS", action, "-a0"});
+            EXPECT_EQ(r.out, acceptedLine() + "Failed to get data on Adapter 0\n" + exitLine(1))
+                << action << " " << withheld;
+            EXPECT_EQ(r.exitCode, 1) << action;
+            EXPECT_FALSE(sent(run, "0x010C0200")) << action;
+            EXPECT_EQ(adptest::controllers(run), before) << action;
+        }
+    }
+}
+
 TEST(AdpBios, FirmwareFailures) {
     {
         clitest::CliRun run;

@@ -89,10 +89,16 @@ TEST(SavedCfgFile, BuildLaysOutHeaderConfigurationAndProperties) {
     std::uint64_t total = 0;
     std::memcpy(&total, file.data() + 48, sizeof total);
     EXPECT_EQ(total, file.size());
-    for (std::size_t i = 56; i < 88; ++i) EXPECT_EQ(file[i], 0) << i;
+    // The properties' check: the tag, then a word with which the
+    // properties' words add up to zero.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data() + 56), 4), "PROP");
+    for (std::size_t i = 64; i < 88; ++i) EXPECT_EQ(file[i], 0) << i;
     EXPECT_EQ(Bytes(file.begin() + kCfgAt, file.begin() + kCfgAt + cfg.size()), cfg);
     const _CV_CTRL_PROP props = sampleProps();
     EXPECT_EQ(std::memcmp(file.data() + kCfgAt + cfg.size(), &props, sizeof props), 0);
+    std::uint32_t propSum = u32At(file, 60);
+    for (std::size_t i = 0; i < sizeof props; i += 4) propSum += u32At(file, kCfgAt + cfg.size() + i);
+    EXPECT_EQ(propSum, 0u);
 
     // The words of the block and the checksum add up to zero.
     std::uint32_t sum = u32At(file, 44);

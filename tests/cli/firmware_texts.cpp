@@ -130,4 +130,49 @@ INSTANTIATE_TEST_SUITE_P(Commands, FirmwareTexts,
                              return info.param.args.front().substr(1) + "_" + std::to_string(info.index);
                          });
 
+// The event file of -AdpEventLog holds an event's description and its
+// argument texts as the screen shows them.
+TEST(FirmwareTextsInTheEventFile, ShowEachControlByteAsAQuestionMark) {
+    nlohmann::json machine = controlBytesMachine();
+    nlohmann::json& events = machine["controllers"][0]["events"];
+    events.push_back({{"seqNum", 2},
+                      {"time", 383832000},
+                      {"code", "0x00000112"},
+                      {"locale", 32},
+                      {"class", 0},
+                      {"text", "Patrol\x1b[1A read\r\nFORGED"},
+                      {"argType", 18},
+                      {"args", {{"str", "pass\x1b]0;x\a 12\nFORGED"}}}});
+    events.push_back({{"seqNum", 3},
+                      {"time", 383832000},
+                      {"code", "0x00000114"},
+                      {"locale", 1},
+                      {"class", 0},
+                      {"text", "ECC error"},
+                      {"argType", 20},
+                      {"args",
+                       {{"ecar", 1},
+                        {"elog", 2},
+                        {"str",
+                         "bit\tflip\x7f"
+                         "2J\nFORGED"}}}});
+    for (const Args& args : {Args{"-AdpEventLog", "-GetEvents", "-f", "ev.txt", "-a0"},
+                             Args{"-AdpEventLog", "-GetLatest", "3", "-f", "ev.txt", "-a0"}}) {
+        clitest::CliRun run;
+        run.writeState(machine);
+        const clitest::Result r = run.run(args);
+        EXPECT_EQ(r.exitCode, 0) << args[1] << "\n" << r.out;
+        const std::string file = run.readFile("ev.txt");
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(file[i]);
+            EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == '\n')
+                << args[1] << ": byte 0x" << std::hex << static_cast<int>(c) << " at " << std::dec << i;
+        }
+        EXPECT_EQ(file.find("\nFORGED"), std::string::npos) << args[1];
+        for (const char* text : {"Firmware?[2K started?FORGED event\n", "Patrol?[1A read??FORGED\n",
+                                 "pass?]0;x? 12?FORGED", "bit?flip?2J?FORGED"})
+            EXPECT_NE(file.find(text), std::string::npos) << args[1] << ": \"" << text << "\" not in\n" << file;
+    }
+}
+
 }  // namespace

@@ -129,12 +129,47 @@ TEST(FrontDispatch, AllAdaptersWhenNoControllerAnswers) {
 
 TEST(FrontDispatch, ExplicitListRunsOnAfterAFailure) {
     clitest::CliRun run;
-    run.writeState(controllers(1));
-    // Adapter 0 runs (and fails), then 7 is not present: every identity is
-    // numbered already, so only the selection failure is reported.
-    clitest::Result r = run.run({"-PDOffline", "-PhysDrv[252:0]", "-a0,7"});
-    EXPECT_EQ(r.out, kAcceptedOneComma + notFound(0) + "Failed to get CpController object.\n" + exitLine(1));
+    run.writeState(controllers(2));
+    // Adapter 0 runs (and fails), then adapter 1 runs (and fails too).
+    clitest::Result r = run.run({"-PDOffline", "-PhysDrv[252:0]", "-a0,1"});
+    EXPECT_EQ(r.out, kAcceptedOneComma + notFound(0) + notFound(1) + exitLine(1));
     EXPECT_EQ(r.exitCode, 1);
+}
+
+// Every adapter of a list is found before the command runs on any: a
+// missing one is reported as for that adapter alone, wherever it stands in
+// the list, and no adapter is changed.
+TEST(FrontDispatch, AListWithAMissingAdapterChangesNoAdapter) {
+    clitest::StateBuilder state;
+    for (std::uint32_t c = 0; c < 2; ++c) {
+        state.controller(c)
+            .enclosure(252, 4)
+            .drive(8, 252, 0, "SAS", "HDD", 1172123568, "online")
+            .drive(9, 252, 1, "SAS", "HDD", 1172123568, "online")
+            .array(0, {8, 9})
+            .logicalDrive(0, 1, 0, "v0");
+    }
+    const std::string kMissing =
+        "User specified controller is not present.\n"
+        "Failed to get CpController object.\n" +
+        exitLine(1);
+    struct Row {
+        const char* list;
+        std::string accepted;
+    };
+    for (const Row& row : {Row{"-a0,1,2", "," + kAcceptedOneComma}, Row{"-a2,0", kAcceptedOneComma},
+                           Row{"-a0,7,1", "," + kAcceptedOneComma}}) {
+        clitest::CliRun run;
+        run.writeState(state.json());
+        run.enableJournal();
+        const nlohmann::json before = run.state();
+        clitest::Result r = run.run({"-LDSetProp", "WT", "-L0", row.list});
+        EXPECT_EQ(r.out, row.accepted + kMissing) << row.list;
+        EXPECT_EQ(r.exitCode, 1) << row.list;
+        EXPECT_EQ(run.state(), before) << row.list;
+        for (const nlohmann::json& entry : run.journal())
+            EXPECT_NE(entry.value("opcode", std::string()), "0x03040000") << row.list << ": a property was written";
+    }
 }
 
 TEST(FrontDispatch, ApplicationTooOldForTheFirmware) {

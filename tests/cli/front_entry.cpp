@@ -217,6 +217,31 @@ TEST(FrontEntry, NamedLogFilesThatAreNoPlainFileAreRefused) {
     EXPECT_EQ(run.readFile("named.log"), "before\n\nController Count: 1.\n" + exitLine(1));
 }
 
+// A named log or print file that cannot be made (its directory is missing,
+// or its name is too long) is refused alike, before anything is done.
+TEST(FrontEntry, NamedLogFilesThatCannotBeCreatedAreRefused) {
+    struct Row {
+        std::string name;
+        std::string reason;
+    };
+    const Row kRows[] = {{"missing/named.log", "No such file or directory"},
+                         {std::string(300, 'n') + ".log", "File name too long"},
+                         {"target/named.log", "Not a directory"}};
+    for (const char* option : {"-AppLogFile", "-LogFile"}) {
+        for (const Row& row : kRows) {
+            clitest::CliRun run;
+            run.enableJournal();
+            run.writeFile("target", "someone else's file\n");
+            clitest::Result r = run.run({"-AdpCount", option, row.name});
+            EXPECT_EQ(r.out, kAccepted + "The log file " + row.name + " is not used: it cannot be created (" +
+                                 row.reason + ").\n" + exitLine(1))
+                << option << " " << row.reason;
+            EXPECT_EQ(r.exitCode, 1) << option << " " << row.reason;
+            EXPECT_TRUE(run.journal().empty()) << option << " " << row.reason << ": the controller is not asked";
+        }
+    }
+}
+
 TEST(FrontEntry, PagePromptsAfterTheGivenLineCount) {
     clitest::CliRun run;
     clitest::Result r = run.run({"-AdpCount", "-page", "2"});

@@ -61,7 +61,7 @@ TEST(LinuxCommands, SettingsRefusals) {
     struct Case {
         int oem;
         const char* direction;
-        const char* file;
+        std::string file;
         std::string expected;
         int exitCode;
     };
@@ -70,6 +70,10 @@ TEST(LinuxCommands, SettingsRefusals) {
         {8, "-Read", "BACKGROUNDRATE = 101\n",
          kAccepted + "\nFailed to Program the Adapter because of invalid value of key: BACKGROUNDRATE.\n" + exitLine(3),
          3},
+        // A line longer than 254 characters: its value is cut short, so it
+        // is an invalid value, and the lines after it are not programmed.
+        {8, "-Read", "FLUSHTIME = 4" + std::string(260, ' ') + "ALARMDISABLE = 1\nWRITEBACK = 0\n",
+         kAccepted + "\nFailed to Program the Adapter because of invalid value of key: FLUSHTIME.\n" + exitLine(3), 3},
         // Only controllers of OEM code 8 take settings files.
         {0, "-Read", "BACKGROUNDRATE = 50\n", kAccepted + exitLine(1), 1},
         // Writing a settings file is refused.

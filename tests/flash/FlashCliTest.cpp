@@ -65,6 +65,42 @@ std::string wrongFamily() {
     return b.header(h).str();
 }
 
+// Images whose components do not fill the file exactly: a copy cut short
+// (the header's size is twice the file's), a component that overlaps the
+// next header, and bytes (17 MiB of zeros) after the last component.
+std::string cutShort() {
+    ImageBuilder b(2);
+    ImageBuilder::Header h;
+    h.flashSize = 4 * 65536;
+    h.version = "3.150.00-2300";
+    h.environment = {"PACKAGE=12.5.0-0007"};
+    return b.header(h).str();
+}
+std::string overlapping() {
+    ImageBuilder b(3);
+    ImageBuilder::Header first;
+    first.version = "3.150.00-2300";
+    ImageBuilder::Header second;
+    second.at = 2 * 65536;
+    second.name = "BIOS";
+    return b.header(first).header(second).str();
+}
+std::string trailingBytes(std::uint32_t extraBlocks = 272) {
+    ImageBuilder b(2 + extraBlocks);
+    ImageBuilder::Header h;
+    h.flashSize = 2 * 65536;
+    h.version = "3.150.00-2300";
+    return b.header(h).str();
+}
+std::string moduleWithSize(std::uint32_t extraBytes, std::uint32_t flashSize) {
+    ImageBuilder b(1, extraBytes);
+    ImageBuilder::Header h;
+    h.name = "QVMC";
+    h.flashSize = flashSize;
+    h.version = "1.10";
+    return b.header(h).str();
+}
+
 const FlashCase kCases[] = {
     {"flash-good.txt", newerImage(), {}, nullptr, nullptr, 0, 0, true},
     {"flash-resetnow.txt", newerImage(), {"-ResetNow"}, flashState({{"resetNow", true}}), nullptr, 0, 0, true},
@@ -115,6 +151,22 @@ const FlashCase kCases[] = {
     {"flash-module-no-battery.txt", moduleImage("1.10"), kModule, noBattery(), nullptr, 0, 17, false},
     {"flash-module-battery-pack.txt", moduleImage("1.10"), kModule, nullptr, nullptr, 0, 17, false},
     {"flash-module-design-fails.txt", moduleImage("1.10"), kModule, nullptr, "0x05030000", 34, 1, false},
+    // An image whose components do not fill it is refused before anything
+    // is sent; unchecked by the program, the controller refuses it too.
+    {"flash-incomplete.txt", cutShort(), {}, nullptr, nullptr, 0, 17, false},
+    {"flash-incomplete.txt", overlapping(), {}, nullptr, nullptr, 0, 17, false},
+    {"flash-incomplete.txt", trailingBytes(), {"-NoVerChk"}, nullptr, nullptr, 0, 17, false},
+    {"flash-module-incomplete.txt", moduleWithSize(100, 2 * 65636), kModule, moduleRuns("1.07"), nullptr, 0, 17, false},
+    {"flash-module-incomplete.txt", moduleWithSize(100, 65536), kModule, moduleRuns("1.07"), nullptr, 0, 17, false},
+    {"flash-unchecked-cut-short.txt", cutShort(), {"-NoSigChk", "-NoVerChk"}, nullptr, nullptr, 0, 17, false},
+    {"flash-unchecked-trailing-bytes.txt",
+     trailingBytes(1),
+     {"-NoSigChk", "-NoVerChk"},
+     nullptr,
+     nullptr,
+     0,
+     17,
+     false},
 };
 
 class Flash : public ::testing::TestWithParam<FlashCase> {};
@@ -248,6 +300,35 @@ TEST(FlashImage, AFileChangedDuringTheDownloadFailsIt) {
         const nlohmann::json ctrl = run.state().at("controllers").at(0);
         EXPECT_EQ(ctrl.value("firmwareVersion", ""), "3.140.05-2170");
         EXPECT_FALSE(ctrl.contains("flash")) << "no transfer left open, nothing flashed: " << ctrl.dump();
+    }
+}
+
+// An image that is incomplete or damaged is refused before the first flash
+// command is sent.
+TEST(FlashImage, AnIncompleteImageIsRefusedBeforeAnythingIsSent) {
+    const struct {
+        std::string image;
+        std::vector<std::string> options;
+    } rows[] = {
+        {cutShort(), {}},
+        {overlapping(), {}},
+        {trailingBytes(), {"-NoVerChk"}},
+        {moduleWithSize(100, 2 * 65636), kModule},
+        {moduleWithSize(100, 65536), kModule},
+    };
+    for (const auto& row : rows) {
+        clitest::CliRun run;
+        run.writeState(offloadModule());
+        run.writeFile("fw.rom", row.image);
+        run.enableJournal();
+        std::vector<std::string> args{"-AdpFwFlash", "-f", "fw.rom"};
+        args.insert(args.end(), row.options.begin(), row.options.end());
+        args.push_back("-a0");
+        const clitest::Result r = run.run(args);
+        EXPECT_EQ(r.exitCode, 17) << row.image.size();
+        EXPECT_NE(r.out.find("ERROR: The image file is incomplete or damaged"), std::string::npos) << r.out;
+        for (const std::string& op : run.journalOpcodes())
+            EXPECT_NE(op.compare(0, 6, "0x010F"), 0) << op << " was sent";
     }
 }
 

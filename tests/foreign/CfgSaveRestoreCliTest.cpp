@@ -8,6 +8,7 @@
 // its file leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,14 +76,22 @@ TEST(CfgSaveRestoreCli, BadFilesAreRefusedWithNothingWritten) {
     ASSERT_GT(good.size(), 200u);
     std::string damaged = good;
     damaged[100] = static_cast<char>(damaged[100] ^ 0x5A);
+    // The controller properties at the file's end, changed: the header's
+    // check of them no longer holds.
+    std::string propsDamaged = good;
+    propsDamaged[good.size() - 10] = static_cast<char>(propsDamaged[good.size() - 10] ^ 0x5A);
 
     const struct {
         const char* name;
         std::string bytes;
     } files[] = {
-        {"damaged", damaged}, {"truncated", good.substr(0, good.size() - 7)},
-        {"empty", ""},        {"foreign", "RebuildRate = 30\nPatrolReadRate = 30\n"},
-        {"missing", ""},      {"directory", ""},
+        {"damaged", damaged},
+        {"props-damaged", propsDamaged},
+        {"truncated", good.substr(0, good.size() - 7)},
+        {"empty", ""},
+        {"foreign", "RebuildRate = 30\nPatrolReadRate = 30\n"},
+        {"missing", ""},
+        {"directory", ""},
         {"link", ""},
     };
     for (const auto& f : files) {
@@ -109,6 +118,64 @@ TEST(CfgSaveRestoreCli, BadFilesAreRefusedWithNothingWritten) {
         for (const std::string& op : run.journalOpcodes())
             EXPECT_TRUE(op != "0x04020000" && op != "0x01020200") << "sent " << op;
     }
+}
+
+// A file saved before the header carried the properties' check (those 8
+// header bytes zero) is restored as before, properties included.
+TEST(CfgSaveRestoreCli, AFileWithoutThePropertiesCheckIsRestored) {
+    clitest::CliRun run;
+    run.writeState(builtIn());
+    ASSERT_EQ(run.run(split("-AdpSetProp RebuildRate 55 -a0")).exitCode, 0);
+    ASSERT_EQ(run.run(split("-CfgSave -f saved.cfg -a0")).exitCode, 0);
+    std::string old = run.readFile("saved.cfg");
+    ASSERT_EQ(old.substr(56, 4), "PROP");
+    old.replace(56, 8, std::string(8, '\0'));
+    // Its properties may then be anything: no check covers them.
+    old[old.size() - 10] = static_cast<char>(old[old.size() - 10] ^ 0x5A);
+    run.writeFile("old.cfg", old);
+    ASSERT_EQ(run.run(split("-AdpSetProp RebuildRate 30 -a0")).exitCode, 0);
+    ASSERT_EQ(run.run(split("-CfgClr -a0")).exitCode, 0);
+    const clitest::Result r = run.run(split("-CfgRestore -f old.cfg -a0"));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(run.run(split("-AdpGetProp RebuildRate -a0")).out.find("55"), std::string::npos);
+}
+
+// The file is read through the same guard as a firmware image: replaced by
+// another valid file while the restore runs, it is not restored and
+// nothing is written.
+TEST(CfgSaveRestoreCli, AFileReplacedDuringTheRestoreIsNotRestored) {
+    clitest::CliRun run;
+    run.writeState(builtIn());
+    ASSERT_EQ(run.run(split("-CfgSave -f saved.cfg -a0")).exitCode, 0);
+    ASSERT_EQ(run.run(split("-AdpSetProp RebuildRate 55 -a0")).exitCode, 0);
+    ASSERT_EQ(run.run(split("-CfgSave -f other.cfg -a0")).exitCode, 0);
+    ASSERT_EQ(run.run(split("-CfgClr -a0")).exitCode, 0);
+    // The last command before the configuration is sent comes after the
+    // file was read: the other file is moved in its place then.
+    run.enableJournal();
+    nlohmann::json clean = run.state();
+    {
+        clitest::CliRun probe;
+        probe.writeState(clean);
+        probe.writeFile("saved.cfg", run.readFile("saved.cfg"));
+        ASSERT_EQ(probe.run(split("-CfgRestore -f saved.cfg -a0")).exitCode, 0);
+        const std::vector<std::string> ops = probe.journalOpcodes();
+        const auto add = std::find(ops.begin(), ops.end(), "0x04020000");
+        ASSERT_TRUE(add != ops.begin() && add != ops.end());
+        const std::string lastOp = *(add - 1);
+        const auto call = static_cast<unsigned>(std::count(ops.begin(), add, lastOp));
+        clean["faults"] = nlohmann::json::array(
+            {{{"opcode", lastOp}, {"call", call}, {"run", {"/bin/mv", run.path("other.cfg"), run.path("saved.cfg")}}}});
+    }
+    run.writeState(clean);
+    const nlohmann::json before = run.state()["controllers"];
+    const clitest::Result r = run.run(split("-CfgRestore -f saved.cfg -a0"));
+    golden().expect(r.out, "restore_refused.txt");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(run.fileExists("other.cfg")) << "the file was not replaced";
+    EXPECT_EQ(run.state()["controllers"], before);
+    for (const std::string& op : run.journalOpcodes())
+        EXPECT_TRUE(op != "0x04020000" && op != "0x01020200") << "sent " << op;
 }
 
 TEST(CfgSaveRestoreCli, SaveThatCannotWriteLeavesNoFile) {

@@ -4,7 +4,8 @@
 #   fuzz-script-plan.sh <source dir> <target>...
 # with the targets tests/fuzz/CMakeLists.txt declares: a build directory of
 # stand-in programs is made for them, and the script's plan must name each
-# once, the command-line target with a -max_len so long arguments are tried.
+# once, the command-line target with a -max_len so long arguments are tried;
+# and a run's summary gives each target's executions a second.
 set -euo pipefail
 src=$1
 shift
@@ -14,7 +15,7 @@ mkdir -p "$work/bin" "$work/fuzz-fw"
 for t in "$@"; do
   dir=$work/bin
   [ "$t" = fuzz_firmware ] && dir=$work/fuzz-fw
-  printf '#!/bin/sh\nexit 0\n' >"$dir/$t"
+  printf '#!/bin/sh\necho "stat::number_of_executed_units: 500"\nexit 0\n' >"$dir/$t"
   chmod 755 "$dir/$t"
 done
 plan=$(BREVANT_FUZZ_DIR=$work "$src/scripts/fuzz" --no-build --dry-run)
@@ -31,4 +32,10 @@ if ! printf '%s\n' "$plan" | grep -q '^fuzz_command_line .* -max_len=[0-9]'; the
   status=1
 fi
 [ $status -eq 0 ] || printf '%s\n' "$plan"
+summary=$(BREVANT_FUZZ_DIR=$work "$src/scripts/fuzz" --no-build 1 fuzz_command_line)
+if ! printf '%s\n' "$summary" | grep -Eq '^fuzz_command_line: no finding, 500 executions in [0-9]+s, [0-9]+ a second$'; then
+  echo "the summary gives no executions a second:"
+  printf '%s\n' "$summary"
+  status=1
+fi
 exit $status

@@ -1,13 +1,25 @@
 // The saved-configuration file reader: any bytes are checked as a file; one
 // that is accepted must describe records that all lie inside the
-// configuration it gives back (a restore sends nothing for the others).
+// configuration it gives back (a restore sends nothing for the others), and
+// (in the fuzz build) is then restored by the program, in a child process,
+// onto the simulated controller, so that what the restore does with such a file (its drive
+// checks, the configuration the simulator takes or refuses, the
+// properties) is fuzzed too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "SavedCfgFile.h"
 #include "_CV_CONFIG_DATA.h"
+
+// The fuzz build restores each accepted file; the replay of the fixtures in
+// the other builds checks the reader only.
+#ifdef BREVANT_FUZZ_RESTORE
+#include "FuzzWorkDir.h"
+#include "ProgramRun.h"
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> cfg;
@@ -28,5 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::uint32_t l = 0; l < c->logDrvCount; ++l) {
         if (c->ldAt(l)->params.spanDepth > 8) std::abort();
     }
+#ifdef BREVANT_FUZZ_RESTORE
+    ProgramRun::prepare();
+    FuzzWorkDir::writeFile("saved.cfg", std::string(reinterpret_cast<const char*>(data), size));
+    ProgramRun::run({"-CfgRestore", "-f", "saved.cfg", "-a0"});
+#endif
     return 0;
 }

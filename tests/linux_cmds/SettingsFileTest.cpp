@@ -147,13 +147,15 @@ TEST(AdpSettingsFile, FlagWordKeysNeedALongRecord) {
 
 TEST(AdpSettingsFile, OverlongLineIsRefusedWholeNeverSplit) {
     // The tail of the long line would read as "ALARMDISABLE = 1" if the line
-    // were taken in pieces.
+    // were taken in pieces; its value is cut short, so it stops the read as
+    // an invalid value does and nothing is programmed.
     std::string longLine =
         "FLUSHTIME = 4 " + std::string(SettingsFileReader::kMaxLineLength, ' ') + "ALARMDISABLE = 1\n";
     Outcome o = apply(longLine + "WRITEBACK = 0\n");
-    EXPECT_EQ(0, o.result);
-    EXPECT_EQ("\nInvalid Key: FLUSHTIME\n", o.screen);
-    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) { r->writeBack = 0; });
+    EXPECT_EQ(3, o.result);
+    EXPECT_EQ("FLUSHTIME", o.failedKey);
+    EXPECT_EQ("", o.screen);
+    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS*) {});
 }
 
 TEST(AdpSettingsFile, LineThatFillsTheBufferExactlyStillCounts) {
@@ -199,8 +201,9 @@ TEST(AdpSettingsFile, LongLinesAreJudgedOnceTheCommentIsCutAndTheBlanksTrimmed) 
     }
     // What is left of a line after its comment and its blanks still counts.
     Outcome o = apply("FLUSHTIME = 4" + std::string(300, 'x') + "\nWRITEBACK = 2\n");
-    EXPECT_EQ("\nInvalid Key: FLUSHTIME\n", o.screen);
-    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS* r) { r->writeBack = 2; });
+    EXPECT_EQ(3, o.result);
+    EXPECT_EQ("FLUSHTIME", o.failedKey);
+    expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS*) {});
 }
 
 TEST(SettingsFileReaderStyles, CompareStyleTrimsKeyAndValue) {

@@ -7,7 +7,10 @@
 // drive on free drives); then once for every
 // firmware command that run sent,
 // with that command failed: answered with a status, a reply short by half,
-// or (for lists) a count larger than the list. Each failed run must end
+// (for lists) a count larger than the list, or (for a DCMD that reads data
+// before the run's first write, which the run may change and write back) a
+// reply that carries no data at all with status 0 (only in a run that
+// writes). Each failed run must end
 // without a crash or sanitizer report, and either be the same as the run
 // without the failure or keep the rules of KnownGaps::kRules: a run that
 // ends 0 prints and leaves what the run without the failure does; one that
@@ -79,6 +82,12 @@ bool hasReply(const nlohmann::json& e) {
 unsigned shortBy(const nlohmann::json& e) {
     if (!e.contains("length")) return 64;
     return std::max(4u, e["length"].get<unsigned>() / 2);
+}
+
+// A DCMD that reads data: its whole reply can be withheld.
+bool hasDcmdReply(const nlohmann::json& e) {
+    return e.contains("opcode") && e.contains("direction") && e["direction"].get<int>() >= 2 &&
+           e["length"].get<unsigned>() > 0;
 }
 
 bool hasCount(const nlohmann::json& e) {
@@ -193,7 +202,10 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
             const char* kind;
             bool applies;
         };
-        const Fault faults[] = {{"status", true}, {"short", hasReply(sent[i])}, {"count", hasCount(sent[i])}};
+        const Fault faults[] = {{"status", true},
+                                {"short", hasReply(sent[i])},
+                                {"count", hasCount(sent[i])},
+                                {"empty", firstWrite < sent.size() && i < firstWrite && hasDcmdReply(sent[i])}};
         for (const Fault& f : faults) {
             if (!f.applies) continue;
             const std::string what = row.line + ": " + name + " call " + std::to_string(call) + " failed by " + f.kind;
@@ -203,6 +215,8 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
                 run.injectStatus(name, name.rfind("lib:", 0) == 0 ? 0x8010 : 3, call);
             else if (std::string(f.kind) == "short")
                 run.injectShort(name, shortBy(sent[i]), call);
+            else if (std::string(f.kind) == "empty")
+                run.injectShort(name, sent[i]["length"].get<unsigned>(), call);
             else
                 run.injectCount(name, 100000, call);
             nlohmann::json before = machineOf(run);
@@ -302,7 +316,7 @@ TEST(FaultSweepKnownGaps, EachLineNamesOneRuleOfACaseOfTheTables) {
             << where << ": the rule must be one of exit, message, state, "
             << "same-as-without (command line | failed command | fault | rule | why)";
         EXPECT_EQ(lines.count(l.row), 1u) << where << ": no table has the command line \"" << l.row << "\"";
-        EXPECT_TRUE(l.fault == "status" || l.fault == "short" || l.fault == "count") << where;
+        EXPECT_TRUE(l.fault == "status" || l.fault == "short" || l.fault == "count" || l.fault == "empty") << where;
         EXPECT_FALSE(l.why.empty()) << where << ": say why";
         EXPECT_TRUE(seen.insert(l.key() + " | " + l.rule).second) << where << ": the same rule twice";
     }

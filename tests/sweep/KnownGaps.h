@@ -4,6 +4,12 @@
 //
 //     command line | failed command | fault | rule | why
 //
+// The fault is how the command failed: "status" (answered with a failure
+// status), "short" (half its reply withheld), "count" (a list's count larger
+// than the list) or "empty" (in a run that writes, a read before its first
+// write answered with status 0 and no data at all: a reply that a run could
+// take for a record of zeros and write back).
+//
 // The rule is one of kRules. A case the sweep runs must break exactly the
 // rules its lines name: a rule broken that no line names fails the sweep, and
 // so does a line whose rule the case keeps now (remove the line then).

@@ -8,6 +8,7 @@
 #include "CpOpening.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
+#include "DcmdTdxDpParams.h"
 #include "FwCalls.h"
 #include "VxUtil.h"
 #include "_CV_CTRL_INFO.h"
@@ -53,7 +54,16 @@ int AdpBiosCp::process(CpController* cpController, ParsedObject* parsedObject) {
         PRINT_MESSAGE(0x36017, displayId, "AdpAll information");
         return status;
     }
-    if (fw::read<FwCmd::kCtrlGetBios>(controller, cvBiosData_) != 0) {
+    // The block is filled before the read, and the read starts from it, so
+    // that a reply that carries no data (or only part of it) leaves bytes
+    // whose sum is not 0: every block a controller sends sums to 0 modulo
+    // 256, and only such a block is shown, changed and written back.
+    std::memset(&cvBiosData_, 0xFF, sizeof cvBiosData_);
+    DcmdTdxDpParams read(FwCmd::kCtrlGetBios, 0, 0, 0, reinterpret_cast<std::uint8_t*>(&cvBiosData_),
+                         sizeof cvBiosData_);
+    read.setReadsOverCallerBytes();
+    if (controller == nullptr || controller->execute(&read) != 0 ||
+        _CV_BIOS_DATA::byteSum(reinterpret_cast<const std::uint8_t*>(&cvBiosData_), sizeof cvBiosData_) != 0) {
         PRINT_MESSAGE(0x30007, displayId);
         return -1;
     }

@@ -1,9 +1,11 @@
 // The event-log file's block of one event record (AdpEventLogCp).
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "AdapterDataTdx.h"
 #include "AdpEventLogCp.h"
+#include "apstring.h"
 #include "VxUtil.h"
 #include "_CV_EVT_ARGS.h"
 #include "_CV_EVT_DETAIL.h"
@@ -24,6 +26,16 @@ bool controllerTimeText(std::uint32_t stamp, char (&text)[32]) {
         if (localtime_r(&t, &local) == nullptr) return false;
     }
     return asctime_r(&local, text) != nullptr;
+}
+
+// A text field of an event record as the event file may hold it: up to its
+// first NUL, never past its width, each byte outside 0x20-0x7E as '?'
+// (fieldText), as on the screen and in the print file, so that a firmware
+// text starts no escape sequence for whoever reads the file and no line of
+// its own for the scripts that parse it.
+template <std::size_t N>
+std::string shown(const char (&field)[N]) {
+    return fieldText(field, N);
 }
 
 }  // namespace
@@ -48,8 +60,8 @@ int writeArgs(std::uint8_t argType, const _CV_EVT_ARGS& a, FileHandle* f) {
     auto u64 = [](std::uint64_t v) { return static_cast<unsigned long long>(v); };
     auto props = [f](const _CV_LD_PROPERTIES& p) {
         return FPRINT_MESSAGE(f, 0x3401b, static_cast<int>(p.accessPolicy), static_cast<int>(p.currentCachePolicy),
-                              static_cast<int>(p.defaultCachePolicy), static_cast<int>(p.diskCachePolicy), p.name,
-                              static_cast<int>(p.noBGI));
+                              static_cast<int>(p.defaultCachePolicy), static_cast<int>(p.diskCachePolicy),
+                              shown(p.name).c_str(), static_cast<int>(p.noBGI));
     };
     // Every byte written in full, whatever the length fields say.
     auto bytes = [f](const std::uint8_t* b, std::size_t n) {
@@ -115,7 +127,7 @@ int writeArgs(std::uint8_t argType, const _CV_EVT_ARGS& a, FileHandle* f) {
         case kEvtArgRate:
             return FPRINT_MESSAGE(f, 0x34015, static_cast<int>(a.rate));
         case kEvtArgStr:
-            return FPRINT_MESSAGE(f, 0x34016, a.str);
+            return FPRINT_MESSAGE(f, 0x34016, shown(a.str).c_str());
         case kEvtArgTime: {
             if (FPRINT_MESSAGE(f, 0x34017, static_cast<int>(a.time.elapsedSeconds)) != 0) return -1;
             char text[32];
@@ -124,7 +136,7 @@ int writeArgs(std::uint8_t argType, const _CV_EVT_ARGS& a, FileHandle* f) {
         }
         case kEvtArgEcc:
             return FPRINT_MESSAGE(f, 0x34018, static_cast<unsigned int>(a.ecc.ecar),
-                                  static_cast<unsigned int>(a.ecc.elog), a.ecc.str);
+                                  static_cast<unsigned int>(a.ecc.elog), shown(a.ecc.str).c_str());
         case kEvtArgLdProp:
             if (ld(a.ldProp.ld) != 0 || FPRINT_MESSAGE(f, 0x34019) != 0 || props(a.ldProp.prev) != 0 ||
                 FPRINT_MESSAGE(f, 0x3401a) != 0)
@@ -147,11 +159,11 @@ int writeArgs(std::uint8_t argType, const _CV_EVT_ARGS& a, FileHandle* f) {
             if (pd(a.pdIndex.pd) != 0) return -1;
             return FPRINT_MESSAGE(f, 0x3401d, static_cast<long>(a.pdIndex.index));
         case kEvtArgDiagPass:
-            return FPRINT_MESSAGE(f, 0x3401e, static_cast<long>(a.diagPass.passCount), a.diagPass.str);
+            return FPRINT_MESSAGE(f, 0x3401e, static_cast<long>(a.diagPass.passCount), shown(a.diagPass.str).c_str());
         case kEvtArgDiagFail:
             return FPRINT_MESSAGE(f, 0x3401f, static_cast<long>(a.diagFail.passCount),
                                   static_cast<long>(a.diagFail.offset), static_cast<int>(a.diagFail.goodData),
-                                  static_cast<int>(a.diagFail.badData), a.diagFail.str);
+                                  static_cast<int>(a.diagFail.badData), shown(a.diagFail.str).c_str());
         case kEvtArgPdLbaLba:
             if (pd(a.pdLbaLba.pd) != 0) return -1;
             return FPRINT_MESSAGE(f, 0x34020, u64(a.pdLbaLba.pdLba1), u64(a.pdLbaLba.pdLba2));
@@ -189,7 +201,7 @@ int AdpEventLogCp::printEventDetail(const _CV_EVT_DETAIL* event, FileHandle* fil
     }
     if (FPRINT_MESSAGE(file, 0x34006, static_cast<unsigned int>(event->code), static_cast<int>(event->eventClass),
                        static_cast<unsigned int>(event->locale)) != 0 ||
-        FPRINT_MESSAGE(file, 0x34007, event->description) != 0 || FPRINT_MESSAGE(file, 0x34008) != 0)
+        FPRINT_MESSAGE(file, 0x34007, shown(event->description).c_str()) != 0 || FPRINT_MESSAGE(file, 0x34008) != 0)
         return -1;
     _CV_EVT_ARGS args;
     std::memcpy(&args, event->args, sizeof args);

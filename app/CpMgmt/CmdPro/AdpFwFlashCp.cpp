@@ -39,6 +39,11 @@ int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po,
     if (flashimage::findFlashHdrList(read, size, fwType_, &flashHdrList_) != 0) {
         PRINT_MESSAGE(0x31802);
         invalid = true;
+    } else if (!flashimage::componentsFillImage(flashHdrList_, size)) {
+        // Cut short, overlapping or with bytes after its last component:
+        // flashed, such an image would leave the controller damaged.
+        PRINT_MESSAGE(0x31810);
+        invalid = true;
     }
     if (!invalid && !po.getNoSigChk() && flashHdrList_.front()->hdr.checkWord != info.imageCheckWord) {
         PRINT_MESSAGE(0x31802);

@@ -217,8 +217,10 @@ int AdpSettingsQrvCp::applyFile(FileHandle* file, _CV_MFC_DEFAULTS* record, unsi
     SettingsFileReader::Result r;
     while ((r = reader.next(&key, &value)) != SettingsFileReader::kEnd) {
         std::string upper = SettingsFileReader::upperKey(key);
+        // A line too long to be read whole carries a value cut short: it
+        // stops the read as any invalid value does, and nothing is written.
         int outcome =
-            r == SettingsFileReader::kTooLong ? 1 : applySetting(upper, value, record, recordLength, ctrlInfo);
+            r == SettingsFileReader::kTooLong ? 2 : applySetting(upper, value, record, recordLength, ctrlInfo);
         if (outcome == 1) {
             PRINT_MESSAGE(0x31E01, upper.c_str());
             logEntry("AdpSettings: invalid key");

@@ -25,6 +25,7 @@ static const _Message kRows[] = {
     {0x35077, "\nAt least two arrays must be specified to configure spanned VD.\n"},
     {0x35078, "\nConfiguration is currently not possible on adapter %d.\n"},
     {0x3507a, "Adapter %d: Created VD %d\n"},
+    {0x3507b, "\nAdapter %d: The VD was created; only setting its hot spare failed\n"},
     {0x35088, "Encryption Type does not match with existing VD(s) on the Disk Group \n"},
     {0x36043,
      "Adapter %d: This configuration shall not be backwards compatible to systems that only supports 16 VDs per disk "

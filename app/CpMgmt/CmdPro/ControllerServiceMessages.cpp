@@ -29,5 +29,8 @@ static const _Message kRows[] = {
     {0x3180D, "Flashing image to adapter...\n"},
     {0x3180E, "Firmware Failed to FLASH flash. Stop!!!\n"},
     {0x3180F, "Adapter %d: Flash Completed.\n"},
+    {0x31810,
+     "ERROR: The image file is incomplete or damaged: its components do not fill it exactly. It is not "
+     "flashed.\n"},
 };
 static VxMessageTable gControllerServiceMessages(kRows, sizeof kRows / sizeof kRows[0]);

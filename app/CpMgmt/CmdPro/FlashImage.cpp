@@ -85,6 +85,8 @@ std::unique_ptr<Header> findFlashHdr(const Reader& read, std::uint64_t fileSize,
             std::uint32_t word = 0;
             if (at + sizeof word > fileSize || !read(at, &word, sizeof word) || !isImageFamily(word)) continue;
             std::unique_ptr<Header> h(new Header);
+            h->at = at;
+            h->start = start;
             const std::uint64_t left = fileSize - at;
             h->bytes = static_cast<std::uint32_t>(left < sizeof(_FLASH_HDR) ? left : sizeof(_FLASH_HDR));
             if (!read(at, &h->hdr, h->bytes)) return nullptr;
@@ -109,6 +111,19 @@ int findFlashHdrList(const Reader& read, std::uint64_t fileSize, std::uint8_t fw
         off += step;
     }
     return list->empty() ? 1 : 0;
+}
+
+bool componentsFillImage(const std::vector<std::unique_ptr<Header>>& list, std::uint64_t fileSize) {
+    if (list.empty()) return false;
+    std::uint64_t end = 0;
+    for (const auto& h : list) {
+        const std::uint64_t size = h->hdr.flashSize;
+        if (h->start != end || size == 0 || h->start > fileSize || size > fileSize - h->start) return false;
+        // A header past its own component's end lies in the next one.
+        if (h->at >= h->start + size) return false;
+        end = h->start + size;
+    }
+    return end == fileSize;
 }
 
 std::int16_t CompareVersion(const char* a, const char* b) {

@@ -76,6 +76,10 @@ typedef std::function<bool(std::uint64_t offset, void* buffer, std::size_t n)> R
 struct Header {
     _FLASH_HDR hdr{};
     std::uint32_t bytes = 0;
+    // Where the header stands in the file, and where the search that found
+    // it started: its component runs flashSize bytes from there.
+    std::uint64_t at = 0;
+    std::uint64_t start = 0;
     // The name as a four-character text followed by the low byte of
     // flashAddress, as the processor matches "APP " and "QVMC".
     bool nameIs(const char (&code)[5]) const;
@@ -97,6 +101,13 @@ std::unique_ptr<Header> findFlashHdr(const Reader& read, std::uint64_t fileSize,
 // past the end, and after kMaxHeaders headers.
 int findFlashHdrList(const Reader& read, std::uint64_t fileSize, std::uint8_t fwType,
                      std::vector<std::unique_ptr<Header>>* list);
+
+// Whether the components of a list findFlashHdrList made fill the image
+// exactly: each of some size, holding its own header, none running past the
+// end of the file, and the last one ending where the file ends. An image
+// cut short (a download or copy that stopped), with components that
+// overlap or with bytes after its last component is incomplete or damaged.
+bool componentsFillImage(const std::vector<std::unique_ptr<Header>>& list, std::uint64_t fileSize);
 
 // Positive when version a is newer than b, 0 when they are equal, negative
 // when a is older.

@@ -216,7 +216,8 @@ int LdAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         if (withSpares) {
             status = setHSP(ctrl, spares, ldId);
             if (status != 0) {
-                PRINT_MESSAGE(0x35073, displayId);
+                // The logical drive stays: a retry would make a second one.
+                PRINT_MESSAGE(0x3507b, displayId);
                 releaseId(&ldId);
                 return status;
             }
@@ -278,7 +279,7 @@ int LdAddCp::process(CpController* ctrl, ParsedObject* parsedObject) {
         if (i == 0 && withSpares) {
             status = setHSP(ctrl, spares, ldId);
             if (status != 0) {
-                PRINT_MESSAGE(0x35073, displayId);
+                PRINT_MESSAGE(0x3507b, displayId);
                 result = status;
                 break;
             }

@@ -2,11 +2,10 @@
 //
 // Each line is read whole, whatever its length. Everything from its first
 // '#' is a comment; what is left is trimmed, and a line then longer than
-// kMaxLineLength characters is reported as too long and skipped whole: it
-// is never taken in pieces, so its tail can never pass for a line of its
-// own. The key is the text before the first '=', the value the text between
-// it and the next '=' (or the line's end). Lines without a key or a value
-// are skipped.
+// kMaxLineLength characters is reported as too long (the programming of a
+// file stops there, its value being cut short): it is never taken in
+// pieces, so its tail can never pass for a line of its own. The key is the text before the first '=', the value the
+// text between it and the next '=' (or the line's end). Lines without a key or a value are skipped.
 //
 // Two styles differ in the blanks they keep:
 //   kProgramStyle - blanks at the end of key and value are dropped, blanks

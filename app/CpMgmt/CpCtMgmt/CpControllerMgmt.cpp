@@ -106,11 +106,28 @@ CpController* CpControllerMgmt::getCpController(ParsedObject* parsedObject) {
     const unsigned short tokenId = parsedObject->getTokenId();
     if (displayId == ParsedObject::kNoAdapter) return new CpController(nullptr, parsedObject);
 
+    Controller* found = findController(displayId, tokenId);
+    if (found == nullptr) {
+        // The version and help commands run without a controller.
+        if (isVersionOrHelp(tokenId)) return new CpController(nullptr, parsedObject);
+        return nullptr;
+    }
+
+    CpController* wrapper = CpControllerFactory::getInstance()->create(found, parsedObject);
+    if (wrapper == nullptr) {
+        PRINT_MESSAGE(0x30004);
+        return nullptr;
+    }
+    return wrapper;
+}
+
+Controller* CpControllerMgmt::findController(unsigned char displayId, unsigned short tokenId) {
+    const bool quiet = isVersionOrHelp(tokenId);
     Controller* found = matchCtrlForDisplayId(displayId, controllerListPtr_);
     if (found == nullptr) {
         if (controllerIdListPtr_ == nullptr) getControllerIdList(tokenId);
         if (controllerIdListPtr_ == nullptr) {
-            if (isVersionOrHelp(tokenId)) return new CpController(nullptr, parsedObject);
+            if (quiet) return nullptr;
             std::fputs("ERROR:Could not detect controller.\n", stdout);
             std::fflush(stdout);
             PRINT_MESSAGE(0x30002);
@@ -132,9 +149,8 @@ CpController* CpControllerMgmt::getCpController(ParsedObject* parsedObject) {
             }
         }
         if (start >= count) {
-            // Nothing left to number. The version and help commands still
-            // run without a controller, as when no controller is found.
-            if (isVersionOrHelp(tokenId)) return new CpController(nullptr, parsedObject);
+            // Nothing left to number: no controller carries that number.
+            if (!quiet) PRINT_MESSAGE(0x30003);
             return nullptr;
         }
 
@@ -151,19 +167,23 @@ CpController* CpControllerMgmt::getCpController(ParsedObject* parsedObject) {
                 break;
             }
         }
-        if (found == nullptr) {
-            if (isVersionOrHelp(tokenId)) return new CpController(nullptr, parsedObject);
-            PRINT_MESSAGE(0x30003);
-            return nullptr;
-        }
+        if (found == nullptr && !quiet) PRINT_MESSAGE(0x30003);
     }
+    return found;
+}
 
-    CpController* wrapper = CpControllerFactory::getInstance()->create(found, parsedObject);
-    if (wrapper == nullptr) {
-        PRINT_MESSAGE(0x30004);
-        return nullptr;
+bool CpControllerMgmt::listedAdaptersPresent(ParsedObjectList* objects) {
+    if (objects->getCount() < 2) return true;
+    for (unsigned int i = 0; i < objects->getCount(); ++i) {
+        ParsedObject* parsedObject = objects->get(static_cast<unsigned char>(i));
+        const unsigned char displayId = parsedObject->getDisplayControllerId();
+        const unsigned short tokenId = parsedObject->getTokenId();
+        if (displayId == ParsedObject::kNoAdapter || displayId == ParsedObject::kAllAdapters ||
+            isVersionOrHelp(tokenId))
+            continue;
+        if (findController(displayId, tokenId) == nullptr) return false;
     }
-    return wrapper;
+    return true;
 }
 
 ArrayList<CpController*>* CpControllerMgmt::getAllCpControllers(ParsedObject* parsedObject) {
@@ -218,6 +238,14 @@ int CpControllerMgmt::process(ParsedObjectList* objects) {
     WrapperList pending;
     const unsigned int objectCount = objects->getCount();
     unsigned int next = 0;
+    // Every adapter of a list (-a0,1,2) is found before the command runs on
+    // any: a missing one ends the command before anything is changed.
+    if (!listedAdaptersPresent(objects)) {
+        PRINT_MESSAGE(0x30005);
+        deleteObjects(objects, 0);
+        releaseControllers();
+        return -1;
+    }
 
     for (; next < objectCount; ++next) {
         ParsedObject* parsedObject = objects->get(static_cast<unsigned char>(next));

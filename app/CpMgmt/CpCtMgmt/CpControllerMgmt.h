@@ -43,6 +43,13 @@ private:
     CpControllerMgmt(const CpControllerMgmt&) = delete;
     CpControllerMgmt& operator=(const CpControllerMgmt&) = delete;
 
+    // The controller numbered `displayId`, detecting controllers up to it
+    // when it is not known yet; null with its message when there is none
+    // (without one for the version and help commands, which run without).
+    Controller* findController(unsigned char displayId, unsigned short tokenId);
+    // Whether every adapter a list of several parsed objects names is
+    // there; the first missing one is reported by findController.
+    bool listedAdaptersPresent(ParsedObjectList* objects);
     // Gives the controller the next display number after previous (the
     // controller's start number when there is none yet).
     static unsigned char nextDisplayId(Controller* controller, bool* havePrevious, unsigned char* previous);

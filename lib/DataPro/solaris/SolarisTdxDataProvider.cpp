@@ -108,8 +108,11 @@ int SolarisTdxDataProvider::fireIoctl(TdxDpParams* params) {
     copy[16] &= static_cast<std::uint8_t>(~TdxFlags::kDoNotPostInReplyQueue);
 
     std::uint32_t copyLen = buffer ? (n < bufferLen ? n : bufferLen) : 0;
-    if ((dir & TdxFlags::kDirToController) && copyLen) std::memcpy(dataArea, buffer, copyLen);
-    // (a read's data area is already zero)
+    // (a read's data area is already zero, unless the caller asked that it
+    // start as its own bytes)
+    const bool seed =
+        (dir & TdxFlags::kDirToController) || ((dir & TdxFlags::kDirFromController) && params->readsOverCallerBytes());
+    if (seed && copyLen) std::memcpy(dataArea, buffer, copyLen);
 
     issueIOCTL(TdxIoctl::kRequest, id->getDeviceHandle(), packet);
 

@@ -13,6 +13,7 @@
 #include "RaidManager.h"
 #include "RmDataTdx.h"
 #include "SavedCfgFile.h"
+#include "StableFile.h"
 #include "TdxData.h"
 #include "FwCalls.h"
 
@@ -69,17 +70,22 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
     std::uint32_t cfgLength = 0;
     _CV_CTRL_PROP props;
     std::memset(&props, 0, sizeof props);
-    switch (SavedCfgFile::load(fileName, &buffer, &cfgLength, &props)) {
+    // The file stays open until the configuration is sent: one changed or
+    // replaced meanwhile is not restored, as a firmware image is not
+    // flashed.
+    StableFile file;
+    switch (SavedCfgFile::open(file, fileName)) {
         case 0:
             break;
         case SavedCfgFile::kNotFound:
             return RaidManager::kCfgFileNotFound;
         case SavedCfgFile::kNotRegular:
             return RaidManager::kCfgFileNotRegular;
-        case SavedCfgFile::kNotOpened:
-            return RaidManager::kCfgFileNotOpened;
         default:
-            return RaidManager::kCfgFileNotSaved;
+            return RaidManager::kCfgFileNotOpened;
+    }
+    if (SavedCfgFile::load(file, &buffer, &cfgLength, &props) != 0) {
+        return RaidManager::kCfgFileNotSaved;
     }
     _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(buffer.data());
 
@@ -123,6 +129,9 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
         }
     }
 
+    if (!file.unchanged()) {
+        return -1;
+    }
     int status = fw::writeSized<FwCmd::kCfgAdd>(controllerPtr_, cfg, cfgLength);
     if (status != 0) {
         return status;

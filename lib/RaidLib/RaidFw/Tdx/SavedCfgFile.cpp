@@ -4,11 +4,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include "FileIO.h"
+#include "StableFile.h"
 #include "TdxData.h"
 
 const char SavedCfgFile::kVersion[] = "1.00.00";
 const char SavedCfgFile::kSignature[] = "ZEVSASCONFIGSTRUCT";
+const char SavedCfgFile::kPropTag[4] = {'P', 'R', 'O', 'P'};
 
 namespace {
 
@@ -48,6 +49,8 @@ std::vector<std::uint8_t> SavedCfgFile::build(const std::uint8_t* cfg, std::uint
     header.cfgDataLen = cfgLength;
     header.cfgDataChkSum = checksum(cfg, cfgLength);
     header.totalDataLen = static_cast<std::uint64_t>(cfgLength) + kOverhead;
+    std::memcpy(header.propTag, kPropTag, sizeof kPropTag);
+    header.propDataChkSum = checksum(reinterpret_cast<const std::uint8_t*>(&props), kPropLength);
 
     std::vector<std::uint8_t> file(static_cast<std::size_t>(header.totalDataLen));
     std::memcpy(file.data(), &header, kHeaderLength);
@@ -83,47 +86,57 @@ int SavedCfgFile::parse(const std::uint8_t* file, std::uint64_t length, std::vec
         !TdxData::cfgDataFits(data, header.cfgDataLen)) {
         return -1;
     }
-    std::memcpy(props, block + header.cfgDataLen, kPropLength);
+    const std::uint8_t* savedProps = block + header.cfgDataLen;
+    if (std::memcmp(header.propTag, kPropTag, sizeof kPropTag) == 0 &&
+        checksum(savedProps, kPropLength) != header.propDataChkSum) {
+        return -1;
+    }
+    std::memcpy(props, savedProps, kPropLength);
     *cfgLength = header.cfgDataLen;
     return 0;
 }
 
-int SavedCfgFile::load(const char* fileName, std::vector<std::uint8_t>* cfg, std::uint32_t* cfgLength,
+int SavedCfgFile::load(StableFile& file, std::vector<std::uint8_t>* cfg, std::uint32_t* cfgLength,
                        _CV_CTRL_PROP* props) {
-    if (fileName == nullptr) {
+    if (!file.isOpen() || file.size() < kOverhead) {
         return -1;
     }
-    FileIO* io = FileIO::getInstance();
-    // No link followed at the name, regular files only.
-    bool notRegular = false;
-    errno = 0;
-    FileHandle* f = io->fopenNoFollow(fileName, "rb", &notRegular);
-    if (f == nullptr) {
-        if (notRegular) return kNotRegular;
-        return errno == ENOENT ? kNotFound : kNotOpened;
+    const std::uint64_t length = file.size();
+    _CFG_DATA_HEADER header;
+    // Only a file whose header describes exactly this length, of a
+    // configuration a controller can have, is read on.
+    if (!file.read(0, &header, kHeaderLength) || !headerFits(header, length)) {
+        return -1;
     }
-    std::vector<std::uint8_t> bytes;
-    bool ok = io->fseek(f, 0, FileIO::kSeekEnd) == 0;
-    const std::int64_t length = ok ? static_cast<std::int64_t>(io->ftell(f)) : -1;
-    ok = length >= static_cast<std::int64_t>(kOverhead) && io->fseek(f, 0, FileIO::kSeekStart) == 0;
-    if (ok) {
-        bytes.resize(kHeaderLength);
-        ok = io->fread(bytes.data(), kHeaderLength, 1, f) == 1;
-    }
-    if (ok) {
-        // Only a file whose header describes exactly this length, of a
-        // configuration a controller can have, is read on.
-        _CFG_DATA_HEADER header;
-        std::memcpy(&header, bytes.data(), kHeaderLength);
-        ok = headerFits(header, static_cast<std::uint64_t>(length));
-    }
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(length));
-        ok = io->fread(bytes.data() + kHeaderLength, bytes.size() - kHeaderLength, 1, f) == 1;
-    }
-    io->fclose(f);
-    if (!ok) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    std::memcpy(bytes.data(), &header, kHeaderLength);
+    if (!file.read(kHeaderLength, bytes.data() + kHeaderLength, bytes.size() - kHeaderLength)) {
         return -1;
     }
     return parse(bytes.data(), bytes.size(), cfg, cfgLength, props);
+}
+
+int SavedCfgFile::open(StableFile& file, const char* fileName) {
+    if (fileName == nullptr) {
+        return -1;
+    }
+    errno = 0;
+    switch (file.open(fileName)) {
+        case StableFile::kOpened:
+            return 0;
+        case StableFile::kNotRegular:
+            return kNotRegular;
+        default:
+            return errno == ENOENT ? kNotFound : kNotOpened;
+    }
+}
+
+int SavedCfgFile::load(const char* fileName, std::vector<std::uint8_t>* cfg, std::uint32_t* cfgLength,
+                       _CV_CTRL_PROP* props) {
+    StableFile file;
+    const int opened = open(file, fileName);
+    if (opened != 0) {
+        return opened;
+    }
+    return load(file, cfg, cfgLength, props);
 }

@@ -14,6 +14,8 @@
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_CTRL_PROP.h"
 
+class StableFile;
+
 class SavedCfgFile {
 public:
     static constexpr std::uint32_t kHeaderLength = sizeof(_CFG_DATA_HEADER);
@@ -27,6 +29,8 @@ public:
     static constexpr std::uint32_t kMaxCfgLength = 16u * 1024u * 1024u;
     static const char kVersion[];
     static const char kSignature[];
+    // The tag of a header that carries the properties' check.
+    static const char kPropTag[4];
 
     // The two's complement of the sum of the block's whole little-endian
     // 32-bit words (a trailing remainder of 1-3 bytes is not summed).
@@ -39,17 +43,27 @@ public:
     // Checks a whole file. 0 with the configuration in `cfg` (at least
     // _CV_CONFIG_DATA::kMinLength bytes, zero-filled past the saved block),
     // its saved length in `cfgLength` and the properties in `props`; -1 when
-    // any check fails (the outputs are then unspecified).
+    // any check fails (the outputs are then unspecified). The properties are
+    // checked against the header's check when it carries one (a file saved
+    // before there was one carries none and is taken as it is).
     static int parse(const std::uint8_t* file, std::uint64_t length, std::vector<std::uint8_t>* cfg,
                      std::uint32_t* cfgLength, _CV_CTRL_PROP* props);
 
-    // Reads and checks the named file through the file layer; the header's
-    // lengths are matched against the file's length before the rest is read.
-    // Results as parse, and for a file that cannot be opened kNotFound,
-    // kNotRegular or kNotOpened.
+    // Reads and checks the file opened in `file`; the header's lengths are
+    // matched against the file's length before the rest is read, and a file
+    // changed while it is read fails the read. The caller keeps `file` open
+    // and asks StableFile::unchanged() before it uses what was read. Results
+    // as parse.
+    static int load(StableFile& file, std::vector<std::uint8_t>* cfg, std::uint32_t* cfgLength, _CV_CTRL_PROP* props);
+    // Opens the named file into `file` (no link followed, regular files
+    // only): 0, or for a file that cannot be opened kNotFound, kNotRegular
+    // or kNotOpened.
     static constexpr int kNotFound = -2;
     static constexpr int kNotRegular = -3;
     static constexpr int kNotOpened = -4;
+    static int open(StableFile& file, const char* fileName);
+    // The same for the named file, opened and closed here: the results of
+    // open, then those of parse.
     static int load(const char* fileName, std::vector<std::uint8_t>* cfg, std::uint32_t* cfgLength,
                     _CV_CTRL_PROP* props);
 };
