@@ -74,9 +74,13 @@ TEST(ExitCodes, AsTheReadmeSaysThem) {
 
 TEST(ExitCodes, AWordOf8191CharactersEndsTheRunWith2) {
     clitest::CliRun run;
-    const clitest::Result fits = run.run({"-LDInfo", "-L0", "-a0", "-AppLogFile", std::string(8190, 'x')});
-    EXPECT_EQ(fits.exitCode, 0) << fits.out;
-    const clitest::Result tooLong = run.run({"-LDInfo", "-L0", "-a0", "-AppLogFile", std::string(8191, 'x')});
+    // The word is the name of a settings file: a word the scanner takes reaches
+    // the command, which refuses the name (too long for a file) with its own
+    // message and exit line.
+    const clitest::Result fits = run.run({"-AdpSetVerify", "-f", std::string(8190, 'x'), "-a0"});
+    EXPECT_NE(fits.out.find("Exit Code"), std::string::npos) << fits.out;
+    EXPECT_NE(fits.exitCode, 2) << fits.out;
+    const clitest::Result tooLong = run.run({"-AdpSetVerify", "-f", std::string(8191, 'x'), "-a0"});
     EXPECT_EQ(tooLong.exitCode, 2);
     EXPECT_EQ(tooLong.out.find("Exit Code"), std::string::npos) << tooLong.out;
     EXPECT_EQ(tooLong.err, "token too large, exceeds YYLMAX\n");

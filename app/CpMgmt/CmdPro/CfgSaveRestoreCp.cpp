@@ -80,6 +80,9 @@ void CfgSaveRestoreCp::reportRestoreFailure(int status, const char* fileName, in
         case RaidManager::kCfgConflict:
             PRINT_MESSAGE(0x3502A, displayId);
             break;
+        case RaidManager::kCfgFileChanged:
+            PRINT_MESSAGE(0x3502B, fileName);
+            break;
         default:
             break;
     }

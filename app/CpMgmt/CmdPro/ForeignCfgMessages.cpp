@@ -14,6 +14,7 @@ static const _Message kRows[] = {
     {0x35027, "The file %s is not a regular file.\n"},
     {0x35028, "The file %s cannot be opened.\n"},
     {0x35029, "The file %s does not hold a saved configuration.\n"},
+    {0x3502B, "The file %s changed while it was read; nothing was restored.\n"},
     {0x3502A, "The saved configuration conflicts with the adapter: a drive it names is not on adapter %d.\n"},
     {0x3501E, "This Physical Disk is Missing.\n"},
     {0x35031, "There is no foreign configuration on controller %d.\n"},

@@ -78,6 +78,7 @@ public:
         kCfgFileNotOpened = -13,   // it cannot be opened for another reason
         kCfgFileNotSaved = -14,    // it holds no saved configuration
         kCfgConflict = -15,        // a saved drive is not on the controller
+        kCfgFileChanged = -16,     // the file changed while it was read
     };
     virtual int saveConfiguration(char* fileName) = 0;
     virtual int restoreConfiguration(char* fileName) = 0;

@@ -85,7 +85,7 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
             return RaidManager::kCfgFileNotOpened;
     }
     if (SavedCfgFile::load(file, &buffer, &cfgLength, &props) != 0) {
-        return RaidManager::kCfgFileNotSaved;
+        return file.unchanged() ? RaidManager::kCfgFileNotSaved : RaidManager::kCfgFileChanged;
     }
     _CV_CONFIG_DATA* cfg = reinterpret_cast<_CV_CONFIG_DATA*>(buffer.data());
 
@@ -130,7 +130,7 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
     }
 
     if (!file.unchanged()) {
-        return -1;
+        return RaidManager::kCfgFileChanged;
     }
     int status = fw::writeSized<FwCmd::kCfgAdd>(controllerPtr_, cfg, cfgLength);
     if (status != 0) {
