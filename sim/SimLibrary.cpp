@@ -32,12 +32,16 @@ bool secret(std::uint32_t opcode) { return (opcode & 0xFFFF0000u) == 0x01150000u
 
 }  // namespace
 
+// Every command's journal line holds its mailbox or CDB in hexadecimal: the
+// digits are looked up rather than formatted byte by byte.
 std::string SimLibrary::hexBytes(const std::uint8_t* p, std::size_t n) {
+    static const char kDigits[] = "0123456789ABCDEF";
     std::string s;
-    char buf[4];
+    if (n == 0) return s;
+    s.resize(3 * n - 1, ' ');
     for (std::size_t k = 0; k < n; ++k) {
-        std::snprintf(buf, sizeof buf, k ? " %02X" : "%02X", p[k]);
-        s += buf;
+        s[3 * k] = kDigits[p[k] >> 4];
+        s[3 * k + 1] = kDigits[p[k] & 0x0F];
     }
     return s;
 }
