@@ -49,7 +49,9 @@ void OsVxPrint::copyToFile(string const& printString) {
         fileName_ = name;
         filePrivate_ = privateFile_;
     }
-    io->fprintf(file_, "%s", printString.c_str());
+    // Written up to its first zero byte, as "%s" would, without formatting.
+    char const* text = printString.c_str();
+    io->fwrite(text, 1, std::strlen(text), file_);
     // Nothing waits in a buffer: a run that ends early, or another run
     // appending to the same file meanwhile, finds every copy in place.
     io->fflush(file_);
