@@ -30,6 +30,8 @@ void reportOnce(const std::string& path, const std::string& message) {
 // lines carry neither mailbox nor data.
 bool secret(std::uint32_t opcode) { return (opcode & 0xFFFF0000u) == 0x01150000u; }
 
+const char kHexDigits[] = "0123456789ABCDEF";
+
 // A journal field `,"name":value` in decimal, as "%u" writes it: every
 // command's line is made of a few, and they are appended rather than
 // formatted.
@@ -42,9 +44,8 @@ void addField(std::string& line, const char* name, std::uint32_t value) {
 
 // `,"name":"0x%08X"`.
 void addHexField(std::string& line, const char* name, std::uint32_t value) {
-    static const char kDigits[] = "0123456789ABCDEF";
     char digits[8];
-    for (int k = 7; k >= 0; --k, value >>= 4) digits[k] = kDigits[value & 0x0F];
+    for (int k = 7; k >= 0; --k, value >>= 4) digits[k] = kHexDigits[value & 0x0F];
     line += ",\"";
     line += name;
     line += "\":\"0x";
@@ -57,13 +58,12 @@ void addHexField(std::string& line, const char* name, std::uint32_t value) {
 // Every command's journal line holds its mailbox or CDB in hexadecimal: the
 // digits are looked up rather than formatted byte by byte.
 std::string SimLibrary::hexBytes(const std::uint8_t* p, std::size_t n) {
-    static const char kDigits[] = "0123456789ABCDEF";
     std::string s;
     if (n == 0) return s;
     s.resize(3 * n - 1, ' ');
     for (std::size_t k = 0; k < n; ++k) {
-        s[3 * k] = kDigits[p[k] >> 4];
-        s[3 * k + 1] = kDigits[p[k] & 0x0F];
+        s[3 * k] = kHexDigits[p[k] >> 4];
+        s[3 * k + 1] = kHexDigits[p[k] & 0x0F];
     }
     return s;
 }
