@@ -30,14 +30,40 @@ void reportOnce(const std::string& path, const std::string& message) {
 // lines carry neither mailbox nor data.
 bool secret(std::uint32_t opcode) { return (opcode & 0xFFFF0000u) == 0x01150000u; }
 
+const char kHexDigits[] = "0123456789ABCDEF";
+
+// A journal field `,"name":value` in decimal, as "%u" writes it: every
+// command's line is made of a few, and they are appended rather than
+// formatted.
+void addField(std::string& line, const char* name, std::uint32_t value) {
+    line += ",\"";
+    line += name;
+    line += "\":";
+    line += std::to_string(value);
+}
+
+// `,"name":"0x%08X"`.
+void addHexField(std::string& line, const char* name, std::uint32_t value) {
+    char digits[8];
+    for (int k = 7; k >= 0; --k, value >>= 4) digits[k] = kHexDigits[value & 0x0F];
+    line += ",\"";
+    line += name;
+    line += "\":\"0x";
+    line.append(digits, sizeof digits);
+    line += '"';
+}
+
 }  // namespace
 
+// Every command's journal line holds its mailbox or CDB in hexadecimal: the
+// digits are looked up rather than formatted byte by byte.
 std::string SimLibrary::hexBytes(const std::uint8_t* p, std::size_t n) {
     std::string s;
-    char buf[4];
+    if (n == 0) return s;
+    s.resize(3 * n - 1, ' ');
     for (std::size_t k = 0; k < n; ++k) {
-        std::snprintf(buf, sizeof buf, k ? " %02X" : "%02X", p[k]);
-        s += buf;
+        s[3 * k] = kHexDigits[p[k] >> 4];
+        s[3 * k + 1] = kHexDigits[p[k] & 0x0F];
     }
     return s;
 }
@@ -79,11 +105,9 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
             if (!done || (!changed && status != kLibOk)) SimStateStore::forgetCache();
         }
     } keepOnlySaved{changed, status};
-    std::string journal;
-    char head[96];
-    std::snprintf(head, sizeof head, "{\"type\":%u,\"command\":%u,\"controller\":%u", type, command,
-                  static_cast<unsigned>(ctrlId));
-    journal = head;
+    std::string journal = "{\"type\":" + std::to_string(type);
+    addField(journal, "command", command);
+    addField(journal, "controller", ctrlId);
 
     std::uint8_t* block = (size && addr) ? addresses.resolve(addr, size) : nullptr;
     const std::uint32_t libOp = static_cast<std::uint32_t>(type) << 8 | command;
@@ -141,20 +165,17 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
                 req.replyMbox = block + offsetof(TlDcmdDescriptor, mbox);
                 const std::uint32_t dataAddr = d.dataAddress;
                 req.data = (dataAddr && req.length) ? addresses.resolve(dataAddr, req.length) : nullptr;
-                char buf[96];
-                std::snprintf(buf, sizeof buf, ",\"opcode\":\"0x%08X\",\"direction\":%u,\"length\":%u",
-                              static_cast<unsigned>(req.opcode), static_cast<unsigned>(req.direction),
-                              static_cast<unsigned>(req.length));
-                journal += buf;
+                addHexField(journal, "opcode", req.opcode);
+                addField(journal, "direction", req.direction);
+                addField(journal, "length", req.length);
                 if (!secret(req.opcode)) journal += ",\"mbox\":\"" + hexBytes(req.mbox, 12) + "\"";
                 SimFirmware fw(m, *ctrl);
                 firmwareCommand = true;
                 status = fw.dcmd(req, changed);
             }
         } else {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, ",\"device\":%u,\"size\":%u", devId, static_cast<unsigned>(size));
-            journal += buf;
+            addField(journal, "device", devId);
+            addField(journal, "size", size);
             SimPassThrough pt(m, *ctrl);
             if (!block)
                 status = kLibBadBlock;
@@ -171,9 +192,8 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     // marks the controllers afresh.
     if (changed && !firmwareCommand) simForgetMarks(m);
 
-    char tail[32];
-    std::snprintf(tail, sizeof tail, ",\"status\":%u}", static_cast<unsigned>(status));
-    journal += tail;
+    addField(journal, "status", status);
+    journal += '}';
     if (m.journal) store.journal(journal);
     if (changed && !store.save(error)) {
         reportOnce(store.path(), error);

@@ -552,7 +552,7 @@ Bytes SimRenderer::pdAllowedOps(const SimController& c, std::uint16_t deviceId) 
         // A copyback runs on its destination and is named by either drive:
         // stopCopyBack, and suspendCopyback or resumeCopyback.
         for (const SimDrive& o : c.drives) {
-            if (!o.operations.count("copyback") || (&o != d && o.copyBackSource != deviceId)) continue;
+            if ((&o != d && o.copyBackSource != deviceId) || !o.operations.count("copyback")) continue;
             w |= bit(15);
             w |= std::find(o.paused.begin(), o.paused.end(), "copyback") != o.paused.end() ? bit(23) : bit(22);
         }

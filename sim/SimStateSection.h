@@ -55,26 +55,33 @@ public:
     // Unsigned number, given as a number or as a "0x..." string.
     template <typename T>
     void num(const char* key, T& out) const {
-        if (const nlohmann::json* v = find(key)) out = toUnsigned<T>(*v, where(key));
+        if (const nlohmann::json* v = find(key)) out = toUnsignedAt<T>(*v, [&] { return where(key); });
     }
 
     template <typename T>
     static T toUnsigned(const nlohmann::json& v, const std::string& at) {
+        return toUnsignedAt<T>(v, [&] { return at; });
+    }
+
+    // As toUnsigned, with the place of the value made by `at()` only for a
+    // message: a state file holds thousands of numbers read without one.
+    template <typename T, typename At>
+    static T toUnsignedAt(const nlohmann::json& v, At at) {
         std::uint64_t x = 0;
         if (v.is_number_unsigned()) {
             x = v.get<std::uint64_t>();
         } else if (v.is_number_integer()) {
-            if (v.get<std::int64_t>() < 0) fail(at, "must not be negative");
+            if (v.get<std::int64_t>() < 0) fail(at(), "must not be negative");
             x = static_cast<std::uint64_t>(v.get<std::int64_t>());
         } else if (v.is_string()) {
             const std::string s = v.get<std::string>();
             char* end = nullptr;
             x = std::strtoull(s.c_str(), &end, 0);
-            if (s.empty() || *end != '\0') fail(at, "must be a number");
+            if (s.empty() || *end != '\0') fail(at(), "must be a number");
         } else {
-            fail(at, "must be a number");
+            fail(at(), "must be a number");
         }
-        if (x > std::numeric_limits<T>::max()) fail(at, "is out of range");
+        if (x > std::numeric_limits<T>::max()) fail(at(), "is out of range");
         return static_cast<T>(x);
     }
 
@@ -130,7 +137,7 @@ public:
     void numList(const char* key, std::vector<T>& out) const {
         const nlohmann::json& a = array(key);
         out.clear();
-        for (std::size_t i = 0; i < a.size(); ++i) out.push_back(toUnsigned<T>(a[i], item(key, i)));
+        for (std::size_t i = 0; i < a.size(); ++i) out.push_back(toUnsignedAt<T>(a[i], [&] { return item(key, i); }));
     }
 
     // Appends the texts of the list under `key`.

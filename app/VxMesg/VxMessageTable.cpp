@@ -17,11 +17,31 @@ std::vector<Registered>& registry() {
     return tables;
 }
 
+// The texts found so far, by a hash of their number: a command prints the
+// same few dozen messages again and again (a line per drive), and each is
+// searched for in the tables once. Emptied whenever a table comes or goes.
+struct Found {
+    std::uint32_t id;
+    char const* text;
+};
+constexpr std::size_t kFoundSlots = 64;
+Found gFound[kFoundSlots];
+bool gAnyFound = false;
+
+void forgetFound() {
+    if (!gAnyFound) return;
+    for (Found& f : gFound) f = Found{0, nullptr};
+    gAnyFound = false;
+}
+
+Found& foundSlot(std::uint32_t messageId) { return gFound[(messageId * 2654435761u) >> 26]; }
+
 }  // namespace
 
 VxMessageTable::VxMessageTable(_Message const* rows, std::size_t count) : rows_(rows), count_(count) {
     if (rows_ != nullptr && count_ != 0) {
         registry().push_back(Registered{rows_, count_});
+        forgetFound();
     }
 }
 
@@ -30,12 +50,19 @@ VxMessageTable::~VxMessageTable() {
     tables.erase(std::remove_if(tables.begin(), tables.end(),
                                 [this](Registered const& r) { return r.rows == rows_ && r.count == count_; }),
                  tables.end());
+    forgetFound();
 }
 
 char const* VxMessageTable::find(std::uint32_t messageId) {
+    Found& slot = foundSlot(messageId);
+    if (slot.text != nullptr && slot.id == messageId) return slot.text;
     for (Registered const& table : registry()) {
         for (std::size_t i = 0; i < table.count; ++i) {
             if (table.rows[i].messageID == messageId) {
+                if (table.rows[i].mesgStr != nullptr) {
+                    slot = Found{messageId, table.rows[i].mesgStr};
+                    gAnyFound = true;
+                }
                 return table.rows[i].mesgStr;
             }
         }

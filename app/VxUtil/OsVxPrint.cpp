@@ -49,7 +49,9 @@ void OsVxPrint::copyToFile(string const& printString) {
         fileName_ = name;
         filePrivate_ = privateFile_;
     }
-    io->fprintf(file_, "%s", printString.c_str());
+    // Written up to its first zero byte, as "%s" would, without formatting.
+    char const* text = printString.c_str();
+    io->fwrite(text, 1, std::strlen(text), file_);
     // Nothing waits in a buffer: a run that ends early, or another run
     // appending to the same file meanwhile, finds every copy in place.
     io->fflush(file_);
@@ -57,15 +59,26 @@ void OsVxPrint::copyToFile(string const& printString) {
 
 namespace {
 
-// The text with every control character but the layout's own (tab, line
-// feed, carriage return) shown as '?': the program writes no other, so any
-// such byte came from a firmware text or another value and must not move
-// the cursor or start an escape sequence on the terminal.
+// Whether `c` is a control character other than the layout's own (tab,
+// line feed, carriage return): the program writes no other, so any such
+// byte came from a firmware text or another value and must not move the
+// cursor or start an escape sequence on the terminal.
+bool unshowable(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F; }
+
+bool hasUnshowable(string const& text) {
+    const char* p = text.c_str();
+    const char* const end = p + text.length();
+    for (; p != end; ++p) {
+        if (unshowable(static_cast<unsigned char>(*p))) return true;
+    }
+    return false;
+}
+
+// The text with every unshowable byte shown as '?'.
 string shownText(string const& printString) {
     string shown(printString);
     for (int i = 0; i < shown.length(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(shown[i]);
-        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) shown[i] = '?';
+        if (unshowable(static_cast<unsigned char>(shown[i]))) shown[i] = '?';
     }
     return shown;
 }
@@ -73,7 +86,9 @@ string shownText(string const& printString) {
 }  // namespace
 
 void OsVxPrint::print(string const& raw) {
-    const string printString = shownText(raw);
+    // Most texts hold nothing to replace and are printed as they are.
+    string shown;
+    string const& printString = hasUnshowable(raw) ? (shown = shownText(raw)) : raw;
     if ((displayValue_ & kScreen) != 0) {
         char const* text = printString.c_str();
         std::size_t length = static_cast<std::size_t>(printString.length());

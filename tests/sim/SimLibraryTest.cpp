@@ -145,6 +145,10 @@ TEST(SimLibrary, JournalRecordsCommandsWithoutKeyMaterial) {
     EXPECT_EQ(lines[0]["length"], 512);
     EXPECT_EQ(lines[0]["direction"], 2);
     EXPECT_EQ(lines[0]["status"], 0);
+    EXPECT_EQ(j.substr(0, j.find('\n')),
+              "{\"type\":6,\"command\":3,\"controller\":0,\"opcode\":\"0x02020000\",\"direction\":2,\"length\":512,"
+              "\"mbox\":\"09 00 00 00 00 00 00 00 00 00 00 00\",\"status\":0}")
+        << "the line's fields in their order";
     EXPECT_EQ(lines[1]["opcode"], "0x01150302");
     EXPECT_FALSE(lines[1].contains("mbox"));
     EXPECT_EQ(j.find("4B"), std::string::npos) << j;
