@@ -481,7 +481,7 @@ const SimDcmdTable::Rows kRows{
     {FwCmd::kCtrlGetGasGauge, &gasGaugeRead},
     {FwCmd::kBbuGetStatus, &statusRead},
     {FwCmd::kBbuGetCapacityInfo, &capacityRead},
-    {FwCmd::kBbuGetDesignInfo, &controllerRecord<&SimBattery::designRecord>},
+    {FwCmd::kBbuGetDesignInfo, &batteryRecord<&SimBattery::designRecord>},
     {FwCmd::kBbuStartLearn, &learnStart},
     {FwCmd::kBbuGetProp, &batteryRecord<&SimBattery::propertiesRecord>},
     {FwCmd::kBbuSetProp, &propertiesWrite},

@@ -104,6 +104,8 @@ TEST(BbuFigures, EachBatteryReadSaysOnceThatThereIsNone) {
     } rows[] = {
         {"-AdpBbuCmd -a0", "BBU status for Adapter: 0\n\nBatteryType: No Battery\nBattery State: Missing\n", 0},
         {"-AdpBbuCmd -GetBbuCapacityInfo -a0", notPresent("Get BBU Capacity Info Failed."), 0x22},
+        {"-AdpBbuCmd -GetBbuDesignInfo -a0", notPresent("Get BBU Design Info Failed."), 0x22},
+        {"-AdpBbuCmd -GetBbuProperties -a0", notPresent("Get BBU Properties Failed."), 0x22},
     };
     clitest::CliRun run;
     run.writeState(json{{"controllers", json::array({{{"libId", 0}, {"battery", {{"present", false}}}}})}});

@@ -148,7 +148,7 @@ const FlashCase kCases[] = {
     {"flash-module-older-number.txt", moduleImage("1.9"), kModule, moduleRuns("1.10"), nullptr, 0, 1, false},
     // Without a cache-backup module the controller refuses the image, and
     // so does a battery pack, which has no firmware to take it.
-    {"flash-module-no-battery.txt", moduleImage("1.10"), kModule, noBattery(), nullptr, 0, 17, false},
+    {"flash-module-no-battery.txt", moduleImage("1.10"), kModule, noBattery(), nullptr, 0, 1, false},
     {"flash-module-battery-pack.txt", moduleImage("1.10"), kModule, nullptr, nullptr, 0, 17, false},
     {"flash-module-design-fails.txt", moduleImage("1.10"), kModule, nullptr, "0x05030000", 34, 1, false},
     // An image whose components do not fill it is refused before anything
@@ -185,7 +185,10 @@ TEST_P(Flash, ChecksSendsAndReportsTheImage) {
     EXPECT_EQ(r.exitCode, c.exitCode);
     const nlohmann::json ctrl = run.state().at("controllers").at(0);
     EXPECT_FALSE(ctrl.contains("flash") && ctrl["flash"].value("transferOpen", false)) << "no transfer left open";
-    const bool newVersion = ctrl.value("firmwareVersion", "") != "3.140.05-2170";
+    // A state file no command changed still has the fixture's (possibly no)
+    // version; one the simulator wrote back has the version that runs.
+    const std::string version = ctrl.value("firmwareVersion", "3.140.05-2170");
+    const bool newVersion = version != "3.140.05-2170";
     if (!c.flashed) {
         EXPECT_FALSE(newVersion) << "the firmware is as it was";
     }

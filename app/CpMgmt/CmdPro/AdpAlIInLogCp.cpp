@@ -60,7 +60,13 @@ int AdpAlIInLogCp::read(CpController* cpController, int displayId) {
     }
     // A time that cannot be read shows as not set.
     r.ctrlTimeStatus = fw::readOrClear<FwCmd::kCtrlGetTime>(controller, r.ctrlTime);
-    r.bbuDesignStatus = fw::readOrClear<FwCmd::kBbuGetDesignInfo>(controller, r.bbuDesign);
+    // A battery's design is read only where the status names one.
+    if (r.bbuStatusStatus == 0 && r.bbuStatus.batteryType == _CV_BBU_STATUS::kNoBattery) {
+        std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
+        r.bbuDesignStatus = 0;
+    } else {
+        r.bbuDesignStatus = fw::readOrClear<FwCmd::kBbuGetDesignInfo>(controller, r.bbuDesign);
+    }
     return 0;
 }
 

@@ -126,7 +126,7 @@ int AdpBbuCp::handleGetBbuDesignInfo(CpController* cpController, AdpBbuPo* po) {
     }
     _CV_BBU_DESIGN_INFO design;
     rc = readDesign(cpController, &design);
-    if (rc != 0) return -1;
+    if (rc != 0) return rc;
     printBbuDesignInfo(po, &design, &mfg2, batteryType);
     return 0;
 }

@@ -22,17 +22,20 @@ const std::uint32_t kSecondsPerDay = 86400;
 
 int AdpBbuCp::readPropertiesStatusDesign(CpController* cpController, _CV_BBU_PROPERTIES* properties,
                                          _CV_BBU_STATUS* status, _CV_BBU_DESIGN_INFO* design) {
-    if (readProperties(cpController, properties) != 0 || readStatus(cpController, status) != 0 ||
-        readDesign(cpController, design) != 0)
-        return -1;
-    return 0;
+    int rc = readProperties(cpController, properties);
+    if (rc == 0) rc = readStatus(cpController, status);
+    if (rc == 0) rc = readDesign(cpController, design);
+    return rc;
 }
 
 int AdpBbuCp::handleGetBbuProperties(CpController* cpController, AdpBbuPo* po) {
     _CV_BBU_PROPERTIES properties;
     _CV_BBU_STATUS status;
     _CV_BBU_DESIGN_INFO design;
-    if (readPropertiesStatusDesign(cpController, &properties, &status, &design) != 0) return -1;
+    // A failed read ends with its status, so that a battery that is not there
+    // is described as such at the end of the run.
+    const int rc = readPropertiesStatusDesign(cpController, &properties, &status, &design);
+    if (rc != 0) return rc;
     printBbuProperties(po, &properties, status.batteryType, design.transparentLearns, design.bbuMode);
     return 0;
 }

@@ -1,5 +1,6 @@
 // -AdpBbuCmd -GetBbuStatus: the battery's state, measurements, design mode,
 // firmware status flags, gas-gauge flags and the block of its type.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,14 @@ int AdpBbuCp::handleGetBbuStatus(CpController* cpController, AdpBbuPo* po) {
     _CV_BBU_STATUS status;
     int rc = readStatus(cpController, &status);
     if (rc != 0) return rc;
+    // Without a battery there is no design to read: the status says it is
+    // missing.
     _CV_BBU_DESIGN_INFO design;
-    rc = readDesign(cpController, &design);
-    if (rc != 0) return rc;
+    std::memset(&design, 0, sizeof design);
+    if (status.batteryType != _CV_BBU_STATUS::kNoBattery) {
+        rc = readDesign(cpController, &design);
+        if (rc != 0) return rc;
+    }
     printBbuStatus(cpController, po, &status, &design);
     return 0;
 }

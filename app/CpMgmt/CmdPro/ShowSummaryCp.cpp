@@ -224,7 +224,8 @@ int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter*
     } else if (status != 0) {
         PRINT_MESSAGE(0x1, "Failed to get BBU Information\n");
         return status;
-    } else if (fw::read<FwCmd::kBbuGetDesignInfo>(controller, r.bbuDesign) != 0) {
+    } else if (r.bbuStatus.batteryType == _CV_BBU_STATUS::kNoBattery ||
+               fw::read<FwCmd::kBbuGetDesignInfo>(controller, r.bbuDesign) != 0) {
         std::memset(&r.bbuDesign, 0, sizeof r.bbuDesign);
     }
 
