@@ -23,8 +23,8 @@ trap 'rm -rf "$work"' EXIT
 : >"$work/defined"
 : >"$work/allowed"
 : >"$work/undefined"
-for spec in "$@"; do
-  IFS='=' read -r layer archive uses <<<"$spec"
+for layerArgument in "$@"; do
+  IFS='=' read -r layer archive uses <<<"$layerArgument"
   [ -f "$archive" ] || { echo "no archive $archive for $layer" >&2; exit 2; }
   # Global and weak definitions: "<symbol> <layer>".
   "$nm" --defined-only -g "$archive" 2>/dev/null | awk -v l="$layer" 'NF >= 3 { print $3, l }' >>"$work/defined"
