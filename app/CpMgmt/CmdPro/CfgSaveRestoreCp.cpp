@@ -64,28 +64,22 @@ int CfgSaveRestoreCp::saveCFG(CpController* cpController, CfgSaveRestorePo* po) 
 // what it holds, or the adapter it was to go to (a firmware refusal is
 // described at the end of the run).
 void CfgSaveRestoreCp::reportRestoreFailure(int status, const char* fileName, int displayId) {
-    switch (status) {
-        case RaidManager::kCfgFileNotFound:
-            PRINT_MESSAGE(0x35026, fileName);
-            break;
-        case RaidManager::kCfgFileNotRegular:
-            PRINT_MESSAGE(0x35027, fileName);
-            break;
-        case RaidManager::kCfgFileNotOpened:
-            PRINT_MESSAGE(0x35028, fileName);
-            break;
-        case RaidManager::kCfgFileNotSaved:
-            PRINT_MESSAGE(0x35029, fileName);
-            break;
-        case RaidManager::kCfgConflict:
-            PRINT_MESSAGE(0x3502A, displayId);
-            break;
-        case RaidManager::kCfgFileChanged:
-            PRINT_MESSAGE(0x3502B, fileName);
-            break;
-        default:
-            break;
+    // The message of each failure that names the file.
+    static const struct {
+        int status;
+        unsigned int message;
+    } kFileFailures[] = {
+        {RaidManager::kCfgFileNotFound, 0x35026},  {RaidManager::kCfgFileNotRegular, 0x35027},
+        {RaidManager::kCfgFileNotOpened, 0x35028}, {RaidManager::kCfgFileNotSaved, 0x35029},
+        {RaidManager::kCfgFileChanged, 0x3502B},
+    };
+    for (const auto& failure : kFileFailures) {
+        if (failure.status == status) {
+            PRINT_MESSAGE(failure.message, fileName);
+            return;
+        }
     }
+    if (status == RaidManager::kCfgConflict) PRINT_MESSAGE(0x3502A, displayId);
 }
 
 // Any failure of the restore itself is -1, whatever the model answered.
