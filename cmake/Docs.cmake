@@ -37,7 +37,8 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/changelog.in ${_doc}/changelog @ONLY)
 add_executable(brevant_manpage ${PROJECT_SOURCE_DIR}/app/manpage/ManPage.cpp
   ${PROJECT_SOURCE_DIR}/app/CpMgmt/CmdPro/helpGeneral.cpp ${PROJECT_SOURCE_DIR}/app/CpMgmt/CmdPro/helpEntries.cpp)
 target_link_libraries(brevant_manpage PRIVATE brevant_options vx_ost)
-target_include_directories(brevant_manpage PRIVATE ${PROJECT_SOURCE_DIR}/app/CpMgmt/CmdPro)
+target_include_directories(brevant_manpage PRIVATE ${PROJECT_SOURCE_DIR}/app/CpMgmt/CmdPro
+  ${PROJECT_SOURCE_DIR}/app/TknZer)
 set_target_properties(brevant_manpage PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 add_custom_command(OUTPUT ${_doc}/brevant.8 ${_doc}/brevant.8.gz

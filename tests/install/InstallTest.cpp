@@ -315,16 +315,21 @@ std::string collapsed(const std::string& text) {
     return out;
 }
 
-// The help words the program knows, as its help table lists them (the
-// word of the general help left out).
+// The help words the program knows, as its keyword list gives them: every
+// row with help but the word of the general help (the row "X(NAME, id,
+// position, help, entry)").
 std::vector<std::string> helpWords() {
-    const std::string table =
-        clitest::readText(std::string(BREVANT_SOURCE_DIR) + "/app/CpMgmt/CmdPro/helpDispatch.cpp");
-    const std::size_t start = table.find("kHelpWords[] = {"), stop = table.find("kHelpWordCount");
+    const std::string list = clitest::readText(std::string(BREVANT_SOURCE_DIR) + "/app/TknZer/Keywords.h");
     std::vector<std::string> words;
-    for (std::size_t at = table.find("{\"", start); at < stop; at = table.find("{\"", at + 1)) {
-        const std::string word = table.substr(at + 2, table.find('"', at + 2) - at - 2);
-        if (word != "DEFAULT") words.push_back(word);
+    for (std::size_t at = list.find("    X("); at != std::string::npos; at = list.find("    X(", at + 1)) {
+        std::vector<std::string> columns;
+        std::size_t from = at + 6;
+        const std::size_t close = list.find(')', from);
+        for (std::size_t comma; (comma = list.find(',', from)) < close; from = comma + 2) {
+            columns.push_back(list.substr(from, comma - from));
+        }
+        columns.push_back(list.substr(from, close - from));
+        if (columns.size() == 5 && columns[3] != "None" && columns[3] != "General") words.push_back(columns[0]);
     }
     return words;
 }

@@ -50,9 +50,9 @@ public:
     // One printer per help entry (printHelp_AdpAllInfo and so on), each
     // printing its entry with name as the program name in the edition of
     // the OEM code this processor holds.
-#define BREVANT_HELP_PRINTER(n) void printHelp_##n(char* name);
-    BREVANT_HELP_ENTRIES(BREVANT_HELP_PRINTER)
-#undef BREVANT_HELP_PRINTER
+#define BREVANT_HELP_ENTRY(n) void printHelp_##n(char* name);
+    BREVANT_HELP_ENTRIES
+#undef BREVANT_HELP_ENTRY
 
     // Host-cache sub-command entries: chooses the entry by the converted
     // word; any other word prints nothing.

@@ -38,10 +38,10 @@ void AppVersionCp::printHelp(unsigned char oem) {
     printLines(HelpData::kGeneral, HelpData::kGeneralCount, programName(oem), oem == kOemHarbel);
 }
 
-#define BREVANT_HELP_PRINTER(n) \
+#define BREVANT_HELP_ENTRY(n) \
     void AppVersionCp::printHelp_##n(char* name) { printEntry(HelpData::n, name); }
-BREVANT_HELP_ENTRIES(BREVANT_HELP_PRINTER)
-#undef BREVANT_HELP_PRINTER
+BREVANT_HELP_ENTRIES
+#undef BREVANT_HELP_ENTRY
 
 void AppVersionCp::printHelp_QTOH(char* name, char* word) {
     for (std::size_t i = 0; i < kHostCacheWordCount; ++i) {

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "Keywords.h"
+
 namespace HelpData {
 
 // When a line is printed: one bit per edition and one per build.
@@ -45,126 +47,20 @@ inline bool isShown(unsigned char when, bool harbel, bool solaris) {
 extern const Line kGeneral[];
 extern const std::size_t kGeneralCount;
 
-// One entry per help printer, in the order of the listings.
-#define BREVANT_HELP_ENTRIES(X) \
-    X(AdpAllInfo)               \
-    X(AdpCount)                 \
-    X(AdpSetProp)               \
-    X(AdpGetProp)               \
-    X(AdpGetTime)               \
-    X(AdpSetTime)               \
-    X(AdpSetVerify)             \
-    X(AdpBIOS)                  \
-    X(AdpBootDrive)             \
-    X(AdpAutoRbld)              \
-    X(AdpCacheFlush)            \
-    X(AdpFacDefSet)             \
-    X(AdpM0Flash)               \
-    X(AdpGetConnectorMode)      \
-    X(AdpSetConnectorMode)      \
-    X(AdpInfoCompare)           \
-    X(AdpFwDump)                \
-    X(v)                        \
-    X(help)                     \
-    X(Version)                  \
-    X(AdpGetPciInfo)            \
-    X(DirectPdMapping)          \
-    X(preventpiimport)          \
-    X(PDList)                   \
-    X(PDGetNum)                 \
-    X(pdInfo)                   \
-    X(PDOnline)                 \
-    X(PDOffline)                \
-    X(PDMakeGood)               \
-    X(PDMakeSystem)             \
-    X(PDHSP)                    \
-    X(PDRbld)                   \
-    X(PDClear)                  \
-    X(PdLocate)                 \
-    X(PdMarkMissing)            \
-    X(PdGetMissing)             \
-    X(PdReplaceMissing)         \
-    X(PdPrpRmv)                 \
-    X(EncInfo)                  \
-    X(EncStatus)                \
-    X(PhyInfo)                  \
-    X(PhySetLinkSpeed)          \
-    X(PhyErrorCounters)         \
-    X(ShowEnclList)             \
-    X(EnclLocate)               \
-    X(PdFwDownload)             \
-    X(PDCpyBk)                  \
-    X(DPMStat)                  \
-    X(LDInfo)                   \
-    X(getLDExpansionInfo)       \
-    X(LDExpansion)              \
-    X(LDSetProp)                \
-    X(LDGetProp)                \
-    X(LDInit)                   \
-    X(LDCC)                     \
-    X(LDBI)                     \
-    X(LDRecon)                  \
-    X(LdPdInfo)                 \
-    X(LDGetNum)                 \
-    X(LDBBMClr)                 \
-    X(LdViewMirror)             \
-    X(LdJoinMirror)             \
-    X(LdSetPowerPolicy)         \
-    X(LdGetBbtEntries)          \
-    X(CfgLdAdd)                 \
-    X(CfgSscdAdd)               \
-    X(CfgEachDskRaid0)          \
-    X(CfgClr)                   \
-    X(CfgDsply)                 \
-    X(CfgQuicktierDsply)        \
-    X(CfgLdDel)                 \
-    X(CfgSscdDel)               \
-    X(CfgFreeSpaceinfo)         \
-    X(CfgSpanAdd)               \
-    X(CfgAllFreeDrv)            \
-    X(CfgSave)                  \
-    X(CfgRestore)               \
-    X(CfgForeign)               \
-    X(ShowSummary)              \
-    X(GetPreservedCacheList)    \
-    X(DiscardPreservedCache)    \
-    X(Quicktier)                \
-    X(AdpPR)                    \
-    X(AdpCcSched)               \
-    X(FwTermLog)                \
-    X(AdpDiag)                  \
-    X(AdpBatTest)               \
-    X(AdpShutDown)              \
-    X(AdpRestart)               \
-    X(AdpEventLog)              \
-    X(AdpBbuCmd)                \
-    X(AdpFwFlash)               \
-    X(AdpAlILog)                \
-    X(AdpDowngrade)             \
-    X(Perfmon)                  \
-    X(CreateSecurityKey)        \
-    X(ChangeSecurityKey)        \
-    X(DestroySecurityKey)       \
-    X(GetKeyID)                 \
-    X(SetKeyID)                 \
-    X(VerifySecurityKey)        \
-    X(LDMakeSecure)             \
-    X(PDSecureErase)            \
-    X(SecureErase)              \
-    X(QTOH_AddVd)               \
-    X(QTOH_RemVd)               \
-    X(QTOH_AddCdev)             \
-    X(QTOH_RemCdev)             \
-    X(QTOH_VdList)              \
-    X(QTOH_CdevList)            \
-    X(QTOH_ConfigInfo)          \
-    X(QTOH_PerfStats)           \
-    X(QTOH_OnlineVD)            \
-    X(QTOH_ZipcardInfo)
+// One entry per help printer, in the order of the listings: the Entry and
+// HostCache rows of the keyword list (Keywords.h). BREVANT_HELP_ENTRIES
+// expands BREVANT_HELP_ENTRY(name) once per entry; define that first.
+#define BREVANT_HELP_ENTRY_Entry(e) BREVANT_HELP_ENTRY(e)
+#define BREVANT_HELP_ENTRY_HostCache(e) BREVANT_HELP_ENTRY(e)
+#define BREVANT_HELP_ENTRY_Alias(e)
+#define BREVANT_HELP_ENTRY_General(e)
+#define BREVANT_HELP_ENTRY_None(e)
+#define BREVANT_HELP_ENTRY_OF_KEYWORD(name, id, position, help, entry) BREVANT_HELP_ENTRY_##help(entry)
+#define BREVANT_HELP_ENTRIES BREVANT_KEYWORDS(BREVANT_HELP_ENTRY_OF_KEYWORD)
 
-#define BREVANT_HELP_DECLARE(n) extern const Entry n;
-BREVANT_HELP_ENTRIES(BREVANT_HELP_DECLARE)
-#undef BREVANT_HELP_DECLARE
+#define BREVANT_HELP_ENTRY(n) extern const Entry n;
+BREVANT_HELP_ENTRIES
+#undef BREVANT_HELP_ENTRY
 
 extern const Entry* const kAllEntries[];
 extern const std::size_t kAllEntryCount;

@@ -1,142 +1,30 @@
-// Kept by hand beside the help entries (helpEntries.cpp); the golden files
-// in tests/help/data hold what each help word prints, so edit both together.
-// Help words and the printers they select, compared in this order with the
-// converted help word (one leading '-' dropped, upper case).
+// Help words and the printers they select, made from the keyword list
+// (Keywords.h): every row with help gives the word, in upper case, that the
+// converted help word (one leading '-' dropped, upper case) is compared
+// with. What each word prints is in the help entries (helpEntries.cpp) and
+// the golden files in tests/help/data.
 #include "AppVersionCp.h"
+#include "Keywords.h"
 
-const AppVersionCp::HelpWordRow AppVersionCp::kHelpWords[] = {
-    {"ADPALLINFO", &AppVersionCp::printHelp_AdpAllInfo, HelpWordEntry},
-    {"ADPCOUNT", &AppVersionCp::printHelp_AdpCount, HelpWordEntry},
-    {"ADPSETPROP", &AppVersionCp::printHelp_AdpSetProp, HelpWordEntry},
-    {"ADPGETPROP", &AppVersionCp::printHelp_AdpGetProp, HelpWordEntry},
-    {"ADPGETTIME", &AppVersionCp::printHelp_AdpGetTime, HelpWordEntry},
-    {"ADPSETTIME", &AppVersionCp::printHelp_AdpSetTime, HelpWordEntry},
-    {"ADPSETVERIFY", &AppVersionCp::printHelp_AdpSetVerify, HelpWordEntry},
-    {"ADPBIOS", &AppVersionCp::printHelp_AdpBIOS, HelpWordEntry},
-    {"ADPBOOTDRIVE", &AppVersionCp::printHelp_AdpBootDrive, HelpWordEntry},
-    {"ADPAUTORBLD", &AppVersionCp::printHelp_AdpAutoRbld, HelpWordEntry},
-    {"ADPCACHEFLUSH", &AppVersionCp::printHelp_AdpCacheFlush, HelpWordEntry},
-    {"ADPPR", &AppVersionCp::printHelp_AdpPR, HelpWordEntry},
-    {"ADPCCSCHED", &AppVersionCp::printHelp_AdpCcSched, HelpWordEntry},
-    {"FWTERMLOG", &AppVersionCp::printHelp_FwTermLog, HelpWordEntry},
-    {"ADPDIAG", &AppVersionCp::printHelp_AdpDiag, HelpWordEntry},
-    {"ADPBATTEST", &AppVersionCp::printHelp_AdpBatTest, HelpWordEntry},
-    {"ADPSHUTDOWN", &AppVersionCp::printHelp_AdpShutDown, HelpWordEntry},
-    {"ADPRESTART", &AppVersionCp::printHelp_AdpRestart, HelpWordEntry},
-    {"PDLIST", &AppVersionCp::printHelp_PDList, HelpWordEntry},
-    {"PDGETNUM", &AppVersionCp::printHelp_PDGetNum, HelpWordEntry},
-    {"PDINFO", &AppVersionCp::printHelp_pdInfo, HelpWordEntry},
-    {"PDONLINE", &AppVersionCp::printHelp_PDOnline, HelpWordEntry},
-    {"PDOFFLINE", &AppVersionCp::printHelp_PDOffline, HelpWordEntry},
-    {"PDMAKEGOOD", &AppVersionCp::printHelp_PDMakeGood, HelpWordEntry},
-    {"PDMAKEJBOD", &AppVersionCp::printHelp_PDMakeSystem, HelpWordEntry},
-    {"PDHSP", &AppVersionCp::printHelp_PDHSP, HelpWordEntry},
-    {"PDRBLD", &AppVersionCp::printHelp_PDRbld, HelpWordEntry},
-    {"PDCLEAR", &AppVersionCp::printHelp_PDClear, HelpWordEntry},
-    {"PDLOCATE", &AppVersionCp::printHelp_PdLocate, HelpWordEntry},
-    {"PDMARKMISSING", &AppVersionCp::printHelp_PdMarkMissing, HelpWordEntry},
-    {"PDGETMISSING", &AppVersionCp::printHelp_PdGetMissing, HelpWordEntry},
-    {"PDREPLACEMISSING", &AppVersionCp::printHelp_PdReplaceMissing, HelpWordEntry},
-    {"PDPRPRMV", &AppVersionCp::printHelp_PdPrpRmv, HelpWordEntry},
-    {"ENCINFO", &AppVersionCp::printHelp_EncInfo, HelpWordEntry},
-    {"ENCSTATUS", &AppVersionCp::printHelp_EncStatus, HelpWordEntry},
-    {"PHYINFO", &AppVersionCp::printHelp_PhyInfo, HelpWordEntry},
-    {"PHYSETLINKSPEED", &AppVersionCp::printHelp_PhySetLinkSpeed, HelpWordEntry},
-    {"LDINFO", &AppVersionCp::printHelp_LDInfo, HelpWordEntry},
-    {"GETLDEXPANSIONINFO", &AppVersionCp::printHelp_getLDExpansionInfo, HelpWordEntry},
-    {"LDEXPANSION", &AppVersionCp::printHelp_LDExpansion, HelpWordEntry},
-    {"LDSETPROP", &AppVersionCp::printHelp_LDSetProp, HelpWordEntry},
-    {"LDGETPROP", &AppVersionCp::printHelp_LDGetProp, HelpWordEntry},
-    {"LDINIT", &AppVersionCp::printHelp_LDInit, HelpWordEntry},
-    {"LDCC", &AppVersionCp::printHelp_LDCC, HelpWordEntry},
-    {"LDBI", &AppVersionCp::printHelp_LDBI, HelpWordEntry},
-    {"LDRECON", &AppVersionCp::printHelp_LDRecon, HelpWordEntry},
-    {"LDPDINFO", &AppVersionCp::printHelp_LdPdInfo, HelpWordEntry},
-    {"LDGETNUM", &AppVersionCp::printHelp_LDGetNum, HelpWordEntry},
-    {"LDBBMCLR", &AppVersionCp::printHelp_LDBBMClr, HelpWordEntry},
-    {"CFGLDADD", &AppVersionCp::printHelp_CfgLdAdd, HelpWordEntry},
-    {"CFGQUICKTIERADD", &AppVersionCp::printHelp_CfgSscdAdd, HelpWordEntry},
-    {"CFGEACHDSKRAID0", &AppVersionCp::printHelp_CfgEachDskRaid0, HelpWordEntry},
-    {"CFGCLR", &AppVersionCp::printHelp_CfgClr, HelpWordEntry},
-    {"CFGDSPLY", &AppVersionCp::printHelp_CfgDsply, HelpWordEntry},
-    {"CFGQUICKTIERDSPLY", &AppVersionCp::printHelp_CfgQuicktierDsply, HelpWordEntry},
-    {"CFGLDDEL", &AppVersionCp::printHelp_CfgLdDel, HelpWordEntry},
-    {"CFGQUICKTIERDEL", &AppVersionCp::printHelp_CfgSscdDel, HelpWordEntry},
-    {"CFGFREESPACEINFO", &AppVersionCp::printHelp_CfgFreeSpaceinfo, HelpWordEntry},
-    {"CFGSPANADD", &AppVersionCp::printHelp_CfgSpanAdd, HelpWordEntry},
-    {"CFGALLFREEDRV", &AppVersionCp::printHelp_CfgAllFreeDrv, HelpWordEntry},
-    {"CFGSAVE", &AppVersionCp::printHelp_CfgSave, HelpWordEntry},
-    {"CFGRESTORE", &AppVersionCp::printHelp_CfgRestore, HelpWordEntry},
-    {"CFGFOREIGN", &AppVersionCp::printHelp_CfgForeign, HelpWordEntry},
-    {"ADPEVENTLOG", &AppVersionCp::printHelp_AdpEventLog, HelpWordEntry},
-    {"ADPBBUCMD", &AppVersionCp::printHelp_AdpBbuCmd, HelpWordEntry},
-    {"ADPFACDEFSET", &AppVersionCp::printHelp_AdpFacDefSet, HelpWordEntry},
-    {"ADPM0FLASH", &AppVersionCp::printHelp_AdpM0Flash, HelpWordEntry},
-    {"ADPGETCONNECTORMODE", &AppVersionCp::printHelp_AdpGetConnectorMode, HelpWordEntry},
-    {"ADPSETCONNECTORMODE", &AppVersionCp::printHelp_AdpSetConnectorMode, HelpWordEntry},
-    {"SHOWENCLLIST", &AppVersionCp::printHelp_ShowEnclList, HelpWordEntry},
-    {"ENCLLOCATE", &AppVersionCp::printHelp_EnclLocate, HelpWordEntry},
-    {"PDFWDOWNLOAD", &AppVersionCp::printHelp_PdFwDownload, HelpWordEntry},
-    {"PDCPYBK", &AppVersionCp::printHelp_PDCpyBk, HelpWordEntry},
-    {"PDINSTANTSECUREERASE", &AppVersionCp::printHelp_PDSecureErase, HelpWordEntry},
-    {"CREATESECURITYKEY", &AppVersionCp::printHelp_CreateSecurityKey, HelpWordEntry},
-    {"CHANGESECURITYKEY", &AppVersionCp::printHelp_ChangeSecurityKey, HelpWordEntry},
-    {"DESTROYSECURITYKEY", &AppVersionCp::printHelp_DestroySecurityKey, HelpWordEntry},
-    {"DELETESECURITYKEY", &AppVersionCp::printHelp_DestroySecurityKey, HelpWordEntry},
-    {"GETKEYID", &AppVersionCp::printHelp_GetKeyID, HelpWordEntry},
-    {"SETKEYID", &AppVersionCp::printHelp_SetKeyID, HelpWordEntry},
-    {"VERIFYSECURITYKEY", &AppVersionCp::printHelp_VerifySecurityKey, HelpWordEntry},
-    {"ADPINFOCOMPARE", &AppVersionCp::printHelp_AdpInfoCompare, HelpWordEntry},
-    {"ADPFWDUMP", &AppVersionCp::printHelp_AdpFwDump, HelpWordEntry},
-    {"V", &AppVersionCp::printHelp_v, HelpWordEntry},
-    {"HELP", &AppVersionCp::printHelp_help, HelpWordEntry},
-    {"ADPFWFLASH", &AppVersionCp::printHelp_AdpFwFlash, HelpWordEntry},
-    {"ADPALILOG", &AppVersionCp::printHelp_AdpAlILog, HelpWordEntry},
-    {"DIRECTPDMAPPING", &AppVersionCp::printHelp_DirectPdMapping, HelpWordEntry},
-    {"GETPRESERVEDCACHELIST", &AppVersionCp::printHelp_GetPreservedCacheList, HelpWordEntry},
-    {"DISCARDPRESERVEDCACHE", &AppVersionCp::printHelp_DiscardPreservedCache, HelpWordEntry},
-    {"PHYERRORCOUNTERS", &AppVersionCp::printHelp_PhyErrorCounters, HelpWordEntry},
-    {"LDMAKESECURE", &AppVersionCp::printHelp_LDMakeSecure, HelpWordEntry},
-    {"VERSION", &AppVersionCp::printHelp_Version, HelpWordEntry},
-    {"PREVENTPIIMPORT", &AppVersionCp::printHelp_preventpiimport, HelpWordEntry},
-    {"ADPDOWNGRADE", &AppVersionCp::printHelp_AdpDowngrade, HelpWordEntry},
-    {"SHOWSUMMARY", &AppVersionCp::printHelp_ShowSummary, HelpWordEntry},
-    {"ADPGETPCIINFO", &AppVersionCp::printHelp_AdpGetPciInfo, HelpWordEntry},
-    {"LDVIEWMIRROR", &AppVersionCp::printHelp_LdViewMirror, HelpWordEntry},
-    {"LDJOINMIRROR", &AppVersionCp::printHelp_LdJoinMirror, HelpWordEntry},
-    {"LDSETPOWERPOLICY", &AppVersionCp::printHelp_LdSetPowerPolicy, HelpWordEntry},
-    {"SECUREERASE", &AppVersionCp::printHelp_SecureErase, HelpWordEntry},
-    {"GETBBTENTRIES", &AppVersionCp::printHelp_LdGetBbtEntries, HelpWordEntry},
-    {"QUICKTIER", &AppVersionCp::printHelp_Quicktier, HelpWordEntry},
-    {"PERFMON", &AppVersionCp::printHelp_Perfmon, HelpWordEntry},
-    {"DPMSTAT", &AppVersionCp::printHelp_DPMStat, HelpWordEntry},
-    {"ADDVD", nullptr, HelpWordHostCache},
-    {"REMVD", nullptr, HelpWordHostCache},
-    {"ADDCDEV", nullptr, HelpWordHostCache},
-    {"REMCDEV", nullptr, HelpWordHostCache},
-    {"VDLIST", nullptr, HelpWordHostCache},
-    {"CDEVLIST", nullptr, HelpWordHostCache},
-    {"CONFIGINFO", nullptr, HelpWordHostCache},
-    {"PERFSTATS", nullptr, HelpWordHostCache},
-    {"ONLINEVD", nullptr, HelpWordHostCache},
-    {"ZIPCARDINFO", nullptr, HelpWordHostCache},
-    {"DEFAULT", nullptr, HelpWordGeneral},
-};
+#define BREVANT_HELP_WORD_Entry(name, entry) {#name, &AppVersionCp::printHelp_##entry, HelpWordEntry},
+#define BREVANT_HELP_WORD_Alias(name, entry) {#name, &AppVersionCp::printHelp_##entry, HelpWordEntry},
+#define BREVANT_HELP_WORD_HostCache(name, entry) {#name, nullptr, HelpWordHostCache},
+#define BREVANT_HELP_WORD_General(name, entry) {#name, nullptr, HelpWordGeneral},
+#define BREVANT_HELP_WORD_None(name, entry)
+#define BREVANT_HELP_WORD(name, id, position, help, entry) BREVANT_HELP_WORD_##help(name, entry)
+
+const AppVersionCp::HelpWordRow AppVersionCp::kHelpWords[] = {BREVANT_KEYWORDS(BREVANT_HELP_WORD)};
 
 const std::size_t AppVersionCp::kHelpWordCount = sizeof kHelpWords / sizeof kHelpWords[0];
 
 // Host-cache sub-commands, all reached through printHelp_QTOH.
-const AppVersionCp::HelpWordRow AppVersionCp::kHostCacheWords[] = {
-    {"ADDVD", &AppVersionCp::printHelp_QTOH_AddVd, HelpWordEntry},
-    {"REMVD", &AppVersionCp::printHelp_QTOH_RemVd, HelpWordEntry},
-    {"ADDCDEV", &AppVersionCp::printHelp_QTOH_AddCdev, HelpWordEntry},
-    {"REMCDEV", &AppVersionCp::printHelp_QTOH_RemCdev, HelpWordEntry},
-    {"VDLIST", &AppVersionCp::printHelp_QTOH_VdList, HelpWordEntry},
-    {"CDEVLIST", &AppVersionCp::printHelp_QTOH_CdevList, HelpWordEntry},
-    {"CONFIGINFO", &AppVersionCp::printHelp_QTOH_ConfigInfo, HelpWordEntry},
-    {"PERFSTATS", &AppVersionCp::printHelp_QTOH_PerfStats, HelpWordEntry},
-    {"ONLINEVD", &AppVersionCp::printHelp_QTOH_OnlineVD, HelpWordEntry},
-    {"ZIPCARDINFO", &AppVersionCp::printHelp_QTOH_ZipcardInfo, HelpWordEntry},
-};
+#define BREVANT_HOST_CACHE_WORD_Entry(name, entry)
+#define BREVANT_HOST_CACHE_WORD_Alias(name, entry)
+#define BREVANT_HOST_CACHE_WORD_HostCache(name, entry) {#name, &AppVersionCp::printHelp_##entry, HelpWordEntry},
+#define BREVANT_HOST_CACHE_WORD_General(name, entry)
+#define BREVANT_HOST_CACHE_WORD_None(name, entry)
+#define BREVANT_HOST_CACHE_WORD(name, id, position, help, entry) BREVANT_HOST_CACHE_WORD_##help(name, entry)
+
+const AppVersionCp::HelpWordRow AppVersionCp::kHostCacheWords[] = {BREVANT_KEYWORDS(BREVANT_HOST_CACHE_WORD)};
 
 const std::size_t AppVersionCp::kHostCacheWordCount = sizeof kHostCacheWords / sizeof kHostCacheWords[0];

@@ -2555,14 +2555,14 @@ const Line kQTOH_ZipcardInfo[] = {
 
 }  // namespace
 
-#define BREVANT_HELP_DEFINE(n) const Entry n = {#n, k##n, sizeof k##n / sizeof k##n[0]};
-BREVANT_HELP_ENTRIES(BREVANT_HELP_DEFINE)
-#undef BREVANT_HELP_DEFINE
+#define BREVANT_HELP_ENTRY(n) const Entry n = {#n, k##n, sizeof k##n / sizeof k##n[0]};
+BREVANT_HELP_ENTRIES
+#undef BREVANT_HELP_ENTRY
 
 const Entry* const kAllEntries[] = {
-#define BREVANT_HELP_ADDRESS(n) &n,
-    BREVANT_HELP_ENTRIES(BREVANT_HELP_ADDRESS)
-#undef BREVANT_HELP_ADDRESS
+#define BREVANT_HELP_ENTRY(n) &n,
+    BREVANT_HELP_ENTRIES
+#undef BREVANT_HELP_ENTRY
 };
 
 const std::size_t kAllEntryCount = sizeof kAllEntries / sizeof kAllEntries[0];
