@@ -372,7 +372,6 @@
     X(HSPCOUNT, 542, Option, None, _)                                   \
     X(HSPTYPE, 543, Option, None, _)                                    \
     X(P, 544, Option, None, _)                                          \
-    X(NOCACHEDBADBBU, 545, Option, None, _)                             \
     X(ACCESS, 546, Option, None, _)                                     \
     X(DSKCACHE, 547, Option, None, _)                                   \
     X(NAME, 548, OptionText, None, _)                                   \
@@ -383,7 +382,6 @@
     X(RA, 553, Option, None, _)                                         \
     X(ADRA, 554, Option, None, _)                                       \
     X(NORA, 555, Option, None, _)                                       \
-    X(CACHEDBADBBU, 556, Option, None, _)                               \
     X(USEEKMS, 557, Option, None, _)                                    \
     X(SECUREALLPDS, 558, Option, None, _)                               \
     X(SECURITYKEYPERPD, 559, Option, None, _)                           \
@@ -489,11 +487,13 @@
     X(RESETNOW, 676, Option, None, _)
 
 // X("text", NAME, id, position, help, entry): the words whose text is not
-// their token's name. Their rows follow those above in the keyword table; the
-// second PAGE row never matches (the option row above wins), so TOKEN_SHOWVPD_PAGE
-// is never produced.
-#define BREVANT_KEYWORDS_SPELT(X)              \
-    X("?", QUESTION_MARK, 4, Command, None, _) \
+// their token's name ("?", and two written in mixed case). Their rows follow
+// those above in the keyword table; the second PAGE row never matches (the
+// option row above wins), so TOKEN_SHOWVPD_PAGE is never produced.
+#define BREVANT_KEYWORDS_SPELT(X)                             \
+    X("?", QUESTION_MARK, 4, Command, None, _)                \
+    X("NoCachedBadBBU", NOCACHEDBADBBU, 545, Option, None, _) \
+    X("CachedBadBBU", CACHEDBADBBU, 556, Option, None, _)     \
     X("PAGE", SHOWVPD_PAGE, 414, Option, None, _)
 
 #endif
