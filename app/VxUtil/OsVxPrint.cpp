@@ -38,7 +38,8 @@ void OsVxPrint::setFileName(string const& printFileName) {
 
 void OsVxPrint::copyToFile(string const& printString) {
     FileIO* io = FileIO::getInstance();
-    string name = getFileName();
+    // The name as it stands, not a copy of it: every piece printed comes here.
+    string const& name = printFileName_;
     if (file_ != nullptr && (fileName_ != name || filePrivate_ != privateFile_)) {
         closeFile();
     }

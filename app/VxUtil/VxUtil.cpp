@@ -2,33 +2,42 @@
 
 #include "FileIO.h"
 #include "VxFormat.h"
-#include "VxMessage.h"
+#include "VxMessageTable.h"
 
 #include <cstdarg>
 #include <string>
 
+namespace {
+
+// The catalogue's text of `mesgId`, or null when it has none (or an empty
+// one): looked up in place, a page prints hundreds of messages.
+char const* messageText(unsigned int mesgId) {
+    char const* text = VxMessageTable::find(mesgId);
+    return text != nullptr && *text != '\0' ? text : nullptr;
+}
+
+}  // namespace
+
 void PRINT_MESSAGE(unsigned int mesgId, ...) {
-    VxMessage message(mesgId);
-    string* text = message.getMessageString();
-    if (text == nullptr || text->length() == 0) {
+    char const* text = messageText(mesgId);
+    if (text == nullptr) {
         return;
     }
     std::va_list ap;
     va_start(ap, mesgId);
-    std::string formatted = vxVFormat(text->c_str(), ap);
+    std::string formatted = vxVFormat(text, ap);
     va_end(ap);
     VxPrint::getInstance()->print(string(formatted.c_str()));
 }
 
 int FPRINT_MESSAGE(FileHandle* fp, unsigned int mesgId, ...) {
-    VxMessage message(mesgId);
-    string* text = message.getMessageString();
-    if (text == nullptr || text->length() == 0) {
+    char const* text = messageText(mesgId);
+    if (text == nullptr) {
         return 0;
     }
     std::va_list ap;
     va_start(ap, mesgId);
-    std::string formatted = vxVFormat(text->c_str(), ap);
+    std::string formatted = vxVFormat(text, ap);
     va_end(ap);
     // Written as data: a % in the formatted text is not interpreted again.
     return FileIO::getInstance()->fprintf(fp, "%s", formatted.c_str()) == -1 ? -1 : 0;
