@@ -68,17 +68,33 @@ private:
         }
     }
 
+    // Past the opening bracket and the blanks after it; true when `close`
+    // follows at once (an empty object or list, read whole).
+    bool opens(char close) {
+        ++p_;
+        skipBlanks();
+        if (p_ == end_ || *p_ != close) return false;
+        ++p_;
+        return true;
+    }
+
+    // After a member or an item: a comma (`more`) or `close` (the last);
+    // false for anything else.
+    bool next(char close, bool& more) {
+        skipBlanks();
+        if (p_ == end_) return false;
+        more = *p_ == ',';
+        if (!more && *p_ != close) return false;
+        ++p_;
+        return true;
+    }
+
     bool object(json& out, int depth) {
         if (depth > kMaxDepth) return false;
-        ++p_;  // '{'
         out = json(json::value_t::object);
         json::object_t& members = *out.get_ptr<json::object_t*>();
-        skipBlanks();
-        if (p_ != end_ && *p_ == '}') {
-            ++p_;
-            return true;
-        }
-        for (;;) {
+        if (opens('}')) return true;
+        for (bool more = true; more;) {
             skipBlanks();
             if (p_ == end_ || *p_ != '"') return false;
             std::string key;
@@ -94,42 +110,23 @@ private:
             // parser keeps it.
             const auto placed = members.emplace_hint(members.end(), std::move(key), json());
             placed->second = std::move(v);
-            skipBlanks();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != '}') return false;
-            ++p_;
-            return true;
+            if (!next('}', more)) return false;
         }
+        return true;
     }
 
     bool array(json& out, int depth) {
         if (depth > kMaxDepth) return false;
-        ++p_;  // '['
         out = json(json::value_t::array);
         json::array_t& items = *out.get_ptr<json::array_t*>();
-        skipBlanks();
-        if (p_ != end_ && *p_ == ']') {
-            ++p_;
-            return true;
-        }
-        for (;;) {
+        if (opens(']')) return true;
+        for (bool more = true; more;) {
             skipBlanks();
             items.emplace_back();
             if (!value(items.back(), depth)) return false;
-            skipBlanks();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != ']') return false;
-            ++p_;
-            return true;
+            if (!next(']', more)) return false;
         }
+        return true;
     }
 
     // A text of printable ASCII with the one-letter escapes; `p_` is at its
