@@ -30,6 +30,18 @@ void PRINT_MESSAGE(unsigned int mesgId, ...) {
     VxPrint::getInstance()->print(string(formatted.c_str()));
 }
 
+void APPEND_MESSAGE(std::string& text, unsigned int mesgId, ...) {
+    char const* format = messageText(mesgId);
+    if (format == nullptr) {
+        return;
+    }
+    std::va_list ap;
+    va_start(ap, mesgId);
+    std::string formatted = vxVFormat(format, ap);
+    va_end(ap);
+    text += formatted.c_str();
+}
+
 int FPRINT_MESSAGE(FileHandle* fp, unsigned int mesgId, ...) {
     char const* text = messageText(mesgId);
     if (text == nullptr) {
