@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "SimDefaultMachine.h"
+#include "SimJsonText.h"
 #include "SimModelJson.h"
 
 namespace tarnsim {
@@ -278,7 +279,7 @@ bool SimStateStore::lockAndLoad(std::string& error) {
     }
     SimMachine fresh;
     try {
-        nlohmann::json j = nlohmann::json::parse(text);
+        nlohmann::json j = SimJsonText::parse(text);
         fresh = machineFromJson(j);
     } catch (const std::exception& e) {  // a parse error, or a field machineFromJson refuses
         error = damaged(e.what());

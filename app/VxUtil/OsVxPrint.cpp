@@ -4,6 +4,7 @@
 #include "HostPlatform.h"
 #include "Keyboard.h"
 
+#include <cstdint>
 #include <cstring>
 
 void OsVxPrint::waitForPage() {
@@ -37,7 +38,8 @@ void OsVxPrint::setFileName(string const& printFileName) {
 
 void OsVxPrint::copyToFile(string const& printString) {
     FileIO* io = FileIO::getInstance();
-    string name = getFileName();
+    // The name as it stands, not a copy of it: every piece printed comes here.
+    string const& name = printFileName_;
     if (file_ != nullptr && (fileName_ != name || filePrivate_ != privateFile_)) {
         closeFile();
     }
@@ -65,10 +67,25 @@ namespace {
 // cursor or start an escape sequence on the terminal.
 bool unshowable(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F; }
 
+// Every text printed passes here: it is looked at eight bytes at a time,
+// and only a word holding a byte below 0x20 or 0x7F (a line feed, mostly)
+// byte by byte.
 bool hasUnshowable(string const& text) {
     const char* p = text.c_str();
-    const char* const end = p + text.length();
-    for (; p != end; ++p) {
+    std::size_t n = static_cast<std::size_t>(text.length());
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        const std::uint64_t del = w ^ (kOnes * 0x7F);
+        const std::uint64_t suspect = ((w - kOnes * 0x20) & ~w & kHighs) | ((del - kOnes) & ~del & kHighs);
+        if (suspect == 0) continue;
+        for (int k = 0; k < 8; ++k) {
+            if (unshowable(static_cast<unsigned char>(p[k]))) return true;
+        }
+    }
+    for (; n != 0; ++p, --n) {
         if (unshowable(static_cast<unsigned char>(*p))) return true;
     }
     return false;

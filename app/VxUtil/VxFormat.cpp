@@ -1,5 +1,7 @@
 #include "VxFormat.h"
 
+#include "PlainFormat.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -10,7 +12,11 @@ std::string vxVFormat(char const* format, std::va_list ap) {
     char small[2048];
     std::va_list again;
     va_copy(again, ap);
-    int n = std::vsnprintf(small, sizeof small, format, ap);
+    std::va_list plain;
+    va_copy(plain, ap);
+    int n = PlainFormat::format(small, sizeof small, format, plain);
+    va_end(plain);
+    if (n == PlainFormat::kOther) n = std::vsnprintf(small, sizeof small, format, ap);
     if (n < 0) {
         va_end(again);
         return std::string();

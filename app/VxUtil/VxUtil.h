@@ -3,6 +3,8 @@
 
 // Print, log and error functions used by every module.
 
+#include <string>
+
 #include "FileHandle.h"
 #include "FileLogger.h"
 #include "OstString.h"
@@ -18,6 +20,10 @@ void PRINT_MESSAGE(unsigned int mesgId, ...);
 // open file fp (not to the screen, not to the print file). Returns 0, or
 // -1 when the write fails; an id without text writes nothing (0).
 int FPRINT_MESSAGE(FileHandle* fp, unsigned int mesgId, ...);
+// Appends to `text` what PRINT_MESSAGE(mesgId, ...) would print (up to a
+// zero byte of it); an id without text appends nothing. For printers that
+// make a whole line of several messages and print it at once.
+void APPEND_MESSAGE(std::string& text, unsigned int mesgId, ...);
 // Prints a ready text through the print object.
 void VX_PRINT(string const& printString);
 void ENABLE_FILE_OUTPUT();

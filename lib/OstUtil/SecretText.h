@@ -11,16 +11,18 @@
 // the program's own copies do not outlive their use.
 
 #include <cstddef>
+#include <cstring>
 
 #include "OstString.h"
 
 // Zeroes `n` bytes so that the compiler keeps the stores (a buffer about to
 // be freed or left is otherwise not written): for blocks that carried a key.
+// The barrier tells the compiler the zeroed bytes are read after it, so the
+// memset stays; every firmware command's data block goes through here.
 inline void wipeBytes(void* block, std::size_t n) {
-    volatile unsigned char* p = static_cast<volatile unsigned char*>(block);
-    while (n-- != 0) {
-        *p++ = 0;
-    }
+    if (n == 0) return;
+    std::memset(block, 0, n);
+    __asm__ __volatile__("" : : "r"(block) : "memory");
 }
 
 class SecretText : public string {

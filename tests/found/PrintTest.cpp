@@ -92,6 +92,22 @@ TEST_F(PrintTest, PrintFileHoldsEachCopyAtOnceAndFollowsItsName) {
     EXPECT_EQ(screen(), "one\ntwo\nthree\nfour\n");
 }
 
+// A line made of several messages holds what printing them one by one
+// prints; an id without text adds nothing.
+TEST_F(PrintTest, AppendedMessagesHoldWhatPrintingThemPrints) {
+    std::string text;
+    APPEND_MESSAGE(text, 0x7F001, 42);
+    APPEND_MESSAGE(text, 0x7FFFF, 1);
+    APPEND_MESSAGE(text, 0x3, 7);
+    APPEND_MESSAGE(text, 0x1, "end\n");
+    PRINT_MESSAGE(0x7F001, 42);
+    PRINT_MESSAGE(0x7FFFF, 1);
+    PRINT_MESSAGE(0x3, 7);
+    PRINT_MESSAGE(0x1, "end\n");
+    EXPECT_EQ(text, "first 42\n7 end\n");
+    EXPECT_EQ(screen(), text);
+}
+
 TEST_F(PrintTest, UnknownIdPrintsNothingAndCountsNoLine) {
     VxPrint::getInstance()->setPageBreakLineCount(1);
     PRINT_MESSAGE(0x7FFFF, 1);

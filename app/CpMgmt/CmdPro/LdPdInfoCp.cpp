@@ -4,11 +4,15 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "LdDescription.h"
+#include "PageWriter.h"
+#include "PdListCp.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "Span.h"
 #include "VirtualDisk.h"
 #include "VxUtil.h"
+
+#include <string>
 
 static CpRegistration<LdPdInfoCp> gLdPdInfoCpReg;
 
@@ -97,11 +101,13 @@ int LdPdInfoCp::showSpan(int displayId, unsigned int spanIndex, Span* span) {
             PRINT_MESSAGE(0x36017, displayId, kPdListOperation);
             return -1;
         }
-        PRINT_MESSAGE(0x2);
-        PRINT_MESSAGE(0x32104, static_cast<int>(k));
-        PRINT_MESSAGE(0x1, pd->toString().c_str());
-        PRINT_MESSAGE(0x1, pd->toString1().c_str());
-        PRINT_MESSAGE(0x1, pd->toString2().c_str());
+        // A drive's part of the page is made whole (its texts print
+        // nothing themselves) and printed at once.
+        std::string text;
+        APPEND_MESSAGE(text, 0x2);
+        APPEND_MESSAGE(text, 0x32104, static_cast<int>(k));
+        PdListCp::appendDrive(text, pd);
+        PageWriter::printWhole(text);
     }
     return 0;
 }

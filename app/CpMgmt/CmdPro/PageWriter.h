@@ -116,6 +116,9 @@ public:
         }
     }
 
+    // Prints a line made of several messages at once (nothing when empty).
+    static void printWhole(const std::string& text);
+
     // Bit n of a word.
     static bool bit(std::uint32_t word, unsigned n) { return ((word >> n) & 1u) != 0; }
     static const char* yesNo(bool b) { return b ? "Yes" : "No"; }

@@ -2,6 +2,7 @@
 
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "PageWriter.h"
 #include "ParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -39,10 +40,16 @@ int PdListCp::listDrives(RaidManager* rm, PdList** drives) {
     return rm->getDgList(&groups) == 0 ? 0 : -1;
 }
 
+void PdListCp::appendDrive(std::string& text, PhysicalDevice* pd) {
+    APPEND_MESSAGE(text, 0x1, pd->toString().c_str());
+    APPEND_MESSAGE(text, 0x1, pd->toString1().c_str());
+    APPEND_MESSAGE(text, 0x1, pd->toString2().c_str());
+}
+
 void PdListCp::printDrive(PhysicalDevice* pd) {
-    PRINT_MESSAGE(0x1, pd->toString().c_str());
-    PRINT_MESSAGE(0x1, pd->toString1().c_str());
-    PRINT_MESSAGE(0x1, pd->toString2().c_str());
+    std::string text;
+    appendDrive(text, pd);
+    PageWriter::printWhole(text);
 }
 
 int PdListCp::process(CpController* cpController, ParsedObject* parsedObject) {

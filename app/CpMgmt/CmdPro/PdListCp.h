@@ -7,6 +7,8 @@
 #include "RaidLists.h"
 #include "TokenIds.h"
 
+#include <string>
+
 class PhysicalDevice;
 class RaidManager;
 
@@ -21,7 +23,10 @@ public:
     // Enclosure device id first (drives outside an enclosure last), then
     // slot; drives whose ids cannot be read compare equal.
     static int sortFunc(PhysicalDevice** p1, PhysicalDevice** p2);
-    // The drive's three description blocks, as the drive listings print them.
+    // The drive's three description blocks, as the drive listings print them:
+    // appended to a text, or printed at once (the texts print nothing
+    // themselves, so the drive is made whole first).
+    static void appendDrive(std::string& text, PhysicalDevice* pd);
     static void printDrive(PhysicalDevice* pd);
     // The manager's drive list, complete: -1 when the configuration could
     // not be read (its members would be missing), else getPdList's status.

@@ -1,5 +1,6 @@
 #include "TdxTextBuffer.h"
 
+#include "PlainFormat.h"
 #include "apstring.h"
 
 #include <cstdarg>
@@ -15,8 +16,17 @@ void TdxTextBuffer::add(const char* format, ...) {
     }
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(text_ + length_, room, format, args);
+    va_list again;
+    va_copy(again, args);
+    int n = PlainFormat::format(text_ + length_, room, format, args);
     va_end(args);
+    if (n == PlainFormat::kOther) {
+        // What the plain formatter left goes, so the bytes past the text
+        // stay zero.
+        std::memset(text_ + length_, 0, room);
+        n = std::vsnprintf(text_ + length_, room, format, again);
+    }
+    va_end(again);
     if (n > 0) {
         length_ += static_cast<std::size_t>(n) < room ? static_cast<std::size_t>(n) : room - 1;
     }
