@@ -17,6 +17,7 @@
 
 #include "CliHarness.h"
 #include "GoldenFile.h"
+#include "Keywords.h"
 #include "LinuxTestSupport.h"
 #include "TextFile.h"
 
@@ -316,21 +317,13 @@ std::string collapsed(const std::string& text) {
 }
 
 // The help words the program knows, as its keyword list gives them: every
-// row with help but the word of the general help (the row "X(NAME, id,
-// position, help, entry)").
+// row with help but the word of the general help.
 std::vector<std::string> helpWords() {
-    const std::string list = clitest::readText(std::string(BREVANT_SOURCE_DIR) + "/app/TknZer/Keywords.h");
     std::vector<std::string> words;
-    for (std::size_t at = list.find("    X("); at != std::string::npos; at = list.find("    X(", at + 1)) {
-        std::vector<std::string> columns;
-        std::size_t from = at + 6;
-        const std::size_t close = list.find(')', from);
-        for (std::size_t comma; (comma = list.find(',', from)) < close; from = comma + 2) {
-            columns.push_back(list.substr(from, comma - from));
-        }
-        columns.push_back(list.substr(from, close - from));
-        if (columns.size() == 5 && columns[3] != "None" && columns[3] != "General") words.push_back(columns[0]);
-    }
+#define HELP_WORD(name, id, position, help, entry) \
+    if (std::string(#help) != "None" && std::string(#help) != "General") words.push_back(#name);
+    BREVANT_KEYWORDS(HELP_WORD)
+#undef HELP_WORD
     return words;
 }
 
