@@ -3,9 +3,10 @@
 // directory against copies of the example machines (sim/machines/), and
 // what the README shows after it is compared with what the run printed.
 //
-// The lines shown are the output shortened: blanks at the end of a line and
-// blank lines do not count (blanks at the start do, past the four that
-// indent the README's block), "..." stands for any number of lines left
+// The lines shown are the output shortened: the first line of a run, a line
+// of blanks, is left out, blanks at the end of a line do not count (blanks
+// at the start do, past the four that indent the README's block), blank
+// lines are shown as printed, "..." stands for any number of lines left
 // out, and lines shown one after another follow one another in the output.
 // A command shown without "..." before its first line starts its output
 // with it; the last line shown, "Exit Code: 0xNN", is the last line
@@ -56,12 +57,17 @@ std::vector<Step> tourSteps() {
         if (line.compare(0, 6, "    $ ") == 0) {
             steps.push_back(Step{number, line.substr(6), {}});
             inStep = true;
+        } else if (inStep && trimmed(line).empty()) {
+            steps.back().shown.emplace_back();
         } else if (inStep && line.compare(0, 4, "    ") == 0) {
-            if (!trimmed(line).empty()) steps.back().shown.push_back(trimmed(line.substr(4)));
-        } else if (!trimmed(line).empty()) {
+            steps.back().shown.push_back(trimmed(line.substr(4)));
+        } else {
             inStep = false;
         }
     }
+    // The blank lines between a block and what follows it are the README's.
+    for (Step& s : steps)
+        while (!s.shown.empty() && s.shown.back().empty()) s.shown.pop_back();
     return steps;
 }
 
@@ -69,8 +75,8 @@ std::vector<Step> tourSteps() {
 bool shows(const std::vector<std::string>& shown, const std::string& out) {
     std::vector<std::string> lines;
     std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (!trimmed(line).empty()) lines.push_back(trimmed(line));
+    for (std::string line; std::getline(in, line);) lines.push_back(trimmed(line));
+    if (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
     std::size_t at = 0;  // next output line that may match
     bool gap = false;    // a "..." before the run being matched
     std::size_t i = 0;
@@ -147,7 +153,9 @@ private:
     static constexpr const char* kEnv = "/usr/bin/env";
     std::vector<std::string> wrapped(const std::string& program, const std::vector<std::string>& args) const {
         std::vector<std::string> all;
-        if (asUser_) all = {"-u", "BREVANT_LOCK_DIR"};
+        // A session's XDG_RUNTIME_DIR would take the lock: the new user's
+        // runs here have none, as in a cron job.
+        if (asUser_) all = {"-u", "BREVANT_LOCK_DIR", "-u", "XDG_RUNTIME_DIR"};
         if (switches()) {
             const std::string id = std::to_string(uid_);
             all.insert(all.end(), {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"});
@@ -229,13 +237,17 @@ TEST(FirstHour, AUserWhoIsNotRootRunsTheTourWithNoSetting) {
 // The comparison itself, on a small output.
 TEST(FirstHour, ShortenedOutputsMatchAsDescribed) {
     const std::string out = "\r      \nA\n\nB\nC  \n\nExit Code: 0x00\n";
-    EXPECT_TRUE(shows({"A", "B", "C", "Exit Code: 0x00"}, out));
+    EXPECT_TRUE(shows({"A", "", "B", "C", "", "Exit Code: 0x00"}, out));
+    EXPECT_FALSE(shows({"A", "B", "C", "Exit Code: 0x00"}, out)) << "blank lines are shown as printed";
+    EXPECT_FALSE(shows({"", "A", "", "B", "C", "", "Exit Code: 0x00"}, out)) << "the first line is left out";
     EXPECT_TRUE(shows({"A", "...", "Exit Code: 0x00"}, out));
-    EXPECT_TRUE(shows({"...", "C", "Exit Code: 0x00"}, out));
+    EXPECT_TRUE(shows({"...", "C", "", "Exit Code: 0x00"}, out));
+    EXPECT_FALSE(shows({"...", "C", "Exit Code: 0x00"}, out));
     EXPECT_TRUE(shows({"...", "B", "..."}, out));
     EXPECT_FALSE(shows({"B", "...", "Exit Code: 0x00"}, out)) << "output starts with A";
     EXPECT_FALSE(shows({"A", "C", "...", "Exit Code: 0x00"}, out)) << "B comes between";
     EXPECT_TRUE(shows({"A", "..."}, "A\nX\n"));
+    EXPECT_TRUE(shows({"A", "", "X"}, "\nA\n\nX\n"));
     EXPECT_FALSE(shows({"...", "B"}, out)) << "the output goes on after B";
     EXPECT_FALSE(shows({"...", "D", "..."}, out));
     EXPECT_TRUE(shows({"  A", "..."}, "  A\nX\n"));
