@@ -175,7 +175,10 @@ int main(int argc, char** argv) {
                      "/opt/Corvane/Brevant and before the working directory.\n"
                      ".TP\nBREVANT_LOCK_DIR\nan existing directory, of the user or root and writable by no one "
                      "else, that holds the controller locks instead of the default place (see FILES); ignored by a "
-                     "set-user-id run.\n"
+                     "set-user-id run. One that others may write to is refused with its mode and the chmod 700 "
+                     "that mends it; a symbolic link is never followed.\n"
+                     ".TP\nXDG_RUNTIME_DIR\nthe user's own runtime directory: a user who may not write where the "
+                     "controller locks are kept holds them in $XDG_RUNTIME_DIR/brevant (see FILES).\n"
                      ".TP\nTARNSIM_STATE\nthe state file of the simulated controller (the simulator's library "
                      "only), by default $XDG_STATE_HOME/tarnsim/state.json or "
                      "~/.local/state/tarnsim/state.json.\n")
@@ -186,7 +189,8 @@ int main(int argc, char** argv) {
                       ".TP\n" +
                       lockDir +
                       "/brevant-ctrl<N>.lock\nthe lock a command that changes a controller (N its id in the library) "
-                      "holds while it runs; a user who may not write there holds it in /tmp/brevant-<uid> instead\n"
+                      "holds while it runs; a user who may not write there holds it in a directory of that user's own, "
+                      "$XDG_RUNTIME_DIR/brevant when XDG_RUNTIME_DIR is set, else /tmp/brevant-<uid>\n"
                       ".TP\nVerbix.log, VxDbg.log, Tolvant.log\nthe application and debug logs and a copy of the "
                       "screen output, in the working directory\n")
                          .c_str())

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -17,6 +18,7 @@ namespace {
 
 const char* const kLockDirEnv = "BREVANT_LOCK_DIR";
 const char* const kLockWaitEnv = "BREVANT_LOCK_WAIT_MS";
+const char* const kRuntimeDirEnv = "XDG_RUNTIME_DIR";
 // Between two tries while another run holds the lock.
 const unsigned kRetryMs = 20;
 
@@ -80,27 +82,58 @@ int HostLock::openDirectory(const std::string& dir, bool create, unsigned mode, 
         return fail("cannot make the lock directory " + dir, errno);
     }
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return fail("cannot open the lock directory " + dir, errno);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat link;
+        if ((error == ENOTDIR || error == ELOOP) && ::lstat(dir.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return fail("the lock directory " + dir + " is a symbolic link, which is never followed", 0);
+        }
+        return fail("cannot open the lock directory " + dir, error);
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
         return fail("cannot examine the lock directory " + dir, error);
     }
-    const bool owner = st.st_uid == 0 || st.st_uid == ::geteuid();
-    if (!S_ISDIR(st.st_mode) || !owner || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    if (!S_ISDIR(st.st_mode)) {
         ::close(fd);
-        return fail("the lock directory " + dir +
-                        " is not a directory of this user or the administrator that only its owner can change",
+        return fail("the lock directory " + dir + " is not a directory", 0);
+    }
+    if (st.st_uid != 0 && st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return fail("the lock directory " + dir + " belongs to another user (uid " + std::to_string(st.st_uid) +
+                        "), not to this user or the administrator",
                     0);
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        ::close(fd);
+        // Only the owner can mend it (the administrator's own directory is
+        // not this user's to change).
+        const std::string mend =
+            st.st_uid == ::geteuid() ? "; `chmod 700 " + dir + "` makes it private" : std::string();
+        return fail(
+            "the lock directory " + dir + " has mode " + octal + ", which lets others than its owner change it" + mend,
+            0);
     }
     return fd;
 }
 
 // The user's own lock directory, for a run that cannot use the
-// administrator's: one place for every run of this user, whatever its
-// environment, so that all of them that reach one controller share its lock.
-std::string HostLock::userDirectory() { return "/tmp/brevant-" + std::to_string(::geteuid()); }
+// administrator's: in $XDG_RUNTIME_DIR, which only this user can reach,
+// when it is set (and, like the tests' settings, never for a set-user-id
+// run); else in /tmp.
+std::string HostLock::userDirectory() {
+    const char* runtime = testSetting(kRuntimeDirEnv);
+    if (runtime != nullptr && runtime[0] == '/') return std::string(runtime) + "/brevant";
+    return tmpUserDirectory();
+}
+
+std::string HostLock::tmpUserDirectory() { return "/tmp/brevant-" + std::to_string(::geteuid()); }
+
+bool HostLock::directoryNamed() { return testSetting(kLockDirEnv) != nullptr; }
 
 bool HostLock::acquire(const std::string& name, unsigned waitMs, std::string* why) {
     release();
@@ -111,13 +144,28 @@ bool HostLock::acquire(const std::string& name, unsigned waitMs, std::string* wh
     }
     const char* testDir = testSetting(kLockDirEnv);
     if (testDir != nullptr) return acquireIn(testDir, false, 0, name, waitMs, why) == kTaken;
-    const Outcome system = acquireIn(hostPlatform().lockDir, true, 0755, name, waitMs, why);
-    if (system != kNoAccess) return system == kTaken;
+    std::string systemWhy;
+    const Outcome system = acquireIn(hostPlatform().lockDir, true, 0755, name, waitMs, &systemWhy);
+    if (system != kNoAccess) {
+        *why = systemWhy;
+        return system == kTaken;
+    }
     // The administrator's directory is closed to this user (or read-only):
-    // a directory of the user's own, private to them, takes its place.
-    std::string userWhy;
-    if (acquireIn(userDirectory(), true, 0700, name, waitMs, &userWhy) == kTaken) return true;
-    *why += "; " + userWhy;
+    // a directory of the user's own, private to them, takes its place. What
+    // went wrong there is the reason that matters; why the administrator's
+    // directory was not used follows, unless another run holds the lock.
+    const std::string own = userDirectory();
+    Outcome user = acquireIn(own, true, 0700, name, waitMs, why);
+    if ((user == kNoAccess || user == kMissing) && own != tmpUserDirectory()) {
+        // $XDG_RUNTIME_DIR is missing or not this user's (inherited from
+        // another user's session): /tmp as without it.
+        std::string runtimeWhy = *why;
+        user = acquireIn(tmpUserDirectory(), true, 0700, name, waitMs, why);
+        if (user == kTaken) return true;
+        if (!busy_) *why += "; " + runtimeWhy;
+    }
+    if (user == kTaken) return true;
+    if (!busy_) *why += "; " + systemWhy;
     return false;
 }
 
@@ -136,7 +184,8 @@ HostLock::Outcome HostLock::acquireIn(const std::string& dirName, bool create, u
         const int error = errno;
         // A directory that is not there leaves no lock file to open.
         *why = error == ENOENT ? "cannot open the lock file " + path + ": " + std::strerror(ENOENT) : dirWhy;
-        return noAccess(error) ? kNoAccess : kFailed;
+        if (noAccess(error)) return kNoAccess;
+        return error == ENOENT ? kMissing : kFailed;
     }
     // Never through a link, never blocking on a device or FIFO, never
     // inherited by a program this one starts.

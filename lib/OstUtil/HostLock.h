@@ -12,11 +12,16 @@
 // started it (never set-user-id) and must name an existing directory.
 // A run that may not make or open its lock there (a user who is not the
 // administrator, a read-only /run) takes it in that user's own directory
-// /tmp/brevant-<uid> instead, made with mode 0700: every run of one user
-// shares it, whatever its environment.
+// instead, made with mode 0700: $XDG_RUNTIME_DIR/brevant when the session
+// sets $XDG_RUNTIME_DIR (a directory only this user can reach, so no other
+// user can take the place first), else, or when that directory is missing
+// or closed to this user, /tmp/brevant-<uid>. Runs of one user share the
+// lock when they agree on $XDG_RUNTIME_DIR (a login session sets it; a
+// cron job usually does not).
 //
-// A directory that is a link, belongs to anyone but this user or the
-// administrator, or that others may write to is refused; so is a lock file
+// A directory that is a link (never followed), belongs to anyone but this
+// user or the administrator, or that others may write to is refused with
+// what is wrong (for a mode, the chmod that mends it); so is a lock file
 // that is not a regular file of this user with a single link. Files are
 // created without following a link and with mode 0600. The lock goes with
 // the object (or with the process).
@@ -56,8 +61,12 @@ public:
     // The administrator's directory, used unless the tests move it.
     static const char* systemDirectory();
     // The directory of this user's own locks, used when the administrator's
-    // cannot be.
+    // cannot be: in $XDG_RUNTIME_DIR when it is set, else in /tmp.
     static std::string userDirectory();
+    // The directory in /tmp, used without $XDG_RUNTIME_DIR.
+    static std::string tmpUserDirectory();
+    // Whether $BREVANT_LOCK_DIR names the directory (and is honoured).
+    static bool directoryNamed();
 
     // Opens `dir` as a lock directory: a directory (not a link) of this
     // user or of the administrator that no one else may write to, made
@@ -67,9 +76,10 @@ public:
     static int openDirectory(const std::string& dir, bool create, unsigned mode, std::string* why);
 
 private:
-    enum Outcome { kTaken, kNoAccess, kFailed };
+    enum Outcome { kTaken, kNoAccess, kMissing, kFailed };
     // Takes the lock in one directory (made with `mode` when `create`);
-    // kNoAccess when this user may not make or open it there.
+    // kNoAccess when this user may not make or open it there, kMissing when
+    // the directory (or the one to make it in) is not there.
     Outcome acquireIn(const std::string& dirName, bool create, unsigned mode, const std::string& name, unsigned waitMs,
                       std::string* why);
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "CliHarness.h"
 #include "HostLock.h"
 #include "LockDir.h"
@@ -126,23 +128,35 @@ TEST(ConcurrentRuns, BusyControllerIsLeftUnchanged) {
 }
 
 // A lock that cannot be made or opened is not "busy": the message says
-// what is wrong and how to choose another place.
-TEST(ConcurrentRuns, LockThatCannotBeOpenedSaysWhyAndHowToMoveIt) {
+// what is wrong with the directory BREVANT_LOCK_DIR names, and for a mode
+// how to mend it.
+TEST(ConcurrentRuns, LockThatCannotBeOpenedSaysWhy) {
     locktest::LockDir locks;
     const std::string missing = locks.path() + "/missing";
-    ::setenv("BREVANT_LOCK_DIR", missing.c_str(), 1);
-    clitest::CliRun run;
-    run.writeState(settingsMachine());
-    run.writeFile("settings.txt", "BACKGROUNDRATE = 55\n");
-    const std::string before = run.readFile("state.json");
-    const clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"});
-    EXPECT_EQ(r.out, clitest::acceptedLine() +
-                         "\nAdapter #0 cannot be locked for this change (cannot open the lock file " + missing +
-                         "/brevant-ctrl0.lock: No such file or directory); name a directory of your own in "
-                         "BREVANT_LOCK_DIR to keep the lock there; nothing was changed\n" +
-                         clitest::exitLine(1));
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(run.readFile("state.json"), before);
+    const std::string shared = locks.path() + "/shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0775), 0);  // plain mkdir under umask 002
+    const struct {
+        std::string dir, why;
+    } rows[] = {
+        {missing, "cannot open the lock file " + missing + "/brevant-ctrl0.lock: No such file or directory"},
+        {shared, "the lock directory " + shared +
+                     " has mode 0775, which lets others than its owner change it; `chmod 700 " + shared +
+                     "` makes it private"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dir);
+        ::setenv("BREVANT_LOCK_DIR", row.dir.c_str(), 1);
+        clitest::CliRun run;
+        run.writeState(settingsMachine());
+        run.writeFile("settings.txt", "BACKGROUNDRATE = 55\n");
+        const std::string before = run.readFile("state.json");
+        const clitest::Result r = run.run({"-AdpSettings", "-Read", "-f", run.path("settings.txt"), "-a0"});
+        EXPECT_EQ(r.out, clitest::acceptedLine() + "\nAdapter #0 cannot be locked for this change (" + row.why +
+                             "); nothing was changed\n" + clitest::exitLine(1));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(run.readFile("state.json"), before);
+    }
 }
 
 }  // namespace

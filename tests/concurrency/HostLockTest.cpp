@@ -12,6 +12,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,52 +116,67 @@ TEST_F(HostLockTest, MissingDirectoryIsAFailureNotACrash) {
     EXPECT_NE(why.find("cannot open the lock file"), std::string::npos) << why;
 }
 
+// A directory that is not one only its owner can change is refused with
+// what is wrong with it: a mode says how to mend it, a link that it is not
+// followed.
 TEST_F(HostLockTest, TheLockDirectoryIsOnlyItsOwnersToChange) {
     struct Case {
         const char* what;
         std::function<void(const std::string& dir)> make;
-        bool accepted;
+        const char* reason;  // after "the lock directory <dir>", "" when accepted
         bool needsRoot;
     };
+    const auto withMode = [](unsigned mode) {
+        return [mode](const std::string& d) {
+            ASSERT_EQ(::mkdir(d.c_str(), 0700), 0);
+            ASSERT_EQ(::chmod(d.c_str(), mode), 0);
+        };
+    };
     const Case cases[] = {
-        {"this user's, 0700", [](const std::string& d) { ASSERT_EQ(::mkdir(d.c_str(), 0700), 0); }, true, false},
-        {"this user's, 0755", [](const std::string& d) { ASSERT_EQ(::mkdir(d.c_str(), 0755), 0); }, true, false},
-        {"writable by the group",
-         [](const std::string& d) {
-             ASSERT_EQ(::mkdir(d.c_str(), 0700), 0);
-             ASSERT_EQ(::chmod(d.c_str(), 0770), 0);
-         },
-         false, false},
-        {"writable by everyone, sticky",
-         [](const std::string& d) {
-             ASSERT_EQ(::mkdir(d.c_str(), 0700), 0);
-             ASSERT_EQ(::chmod(d.c_str(), 01777), 0);
-         },
-         false, false},
+        {"this user's, 0700", withMode(0700), "", false},
+        {"this user's, 0755", withMode(0755), "", false},
+        {"made by plain mkdir under umask 002", withMode(0775),
+         " has mode 0775, which lets others than its owner change it; `chmod 700 DIR` makes it private", false},
+        {"writable by the group", withMode(0770),
+         " has mode 0770, which lets others than its owner change it; `chmod 700 DIR` makes it private", false},
+        {"writable by everyone, sticky", withMode(01777),
+         " has mode 1777, which lets others than its owner change it; `chmod 700 DIR` makes it private", false},
         {"a link to a directory",
-         [&](const std::string& d) { ASSERT_EQ(::symlink(dir_.path().c_str(), d.c_str()), 0); }, false, false},
-        {"a file", [](const std::string& d) { std::ofstream(d).put('x'); }, false, false},
+         [&](const std::string& d) { ASSERT_EQ(::symlink(dir_.path().c_str(), d.c_str()), 0); },
+         " is a symbolic link, which is never followed", false},
+        {"a dangling link", [&](const std::string& d) { ASSERT_EQ(::symlink((d + ".none").c_str(), d.c_str()), 0); },
+         " is a symbolic link, which is never followed", false},
+        {"a file", [](const std::string& d) { std::ofstream(d).put('x'); }, ": Not a directory", false},
         {"another user's",
          [](const std::string& d) {
              ASSERT_EQ(::mkdir(d.c_str(), 0755), 0);
              ASSERT_EQ(::chown(d.c_str(), 4321, 4321), 0);
          },
-         false, true},
+         " belongs to another user (uid 4321), not to this user or the administrator", true},
     };
     int n = 0;
     for (const Case& c : cases) {
         if (c.needsRoot && ::geteuid() != 0) continue;
         const std::string dir = path("dir") + std::to_string(n++);
         c.make(dir);
+        const bool accepted = *c.reason == '\0';
+        std::string reason = c.reason;
+        if (reason.find("DIR") != std::string::npos) reason.replace(reason.find("DIR"), 3, dir);
+        const std::string expected =
+            std::string(reason.compare(0, 1, ":") == 0 ? "cannot open " : "") + "the lock directory " + dir + reason;
         std::string why;
         const int fd = HostLock::openDirectory(dir, false, &why);
-        EXPECT_EQ(fd >= 0, c.accepted) << c.what << ": " << why;
+        EXPECT_EQ(fd >= 0, accepted) << c.what << ": " << why;
         if (fd >= 0) ::close(fd);
+        if (!accepted) {
+            EXPECT_EQ(why, expected) << c.what;
+        }
         ::setenv("BREVANT_LOCK_DIR", dir.c_str(), 1);
         HostLock lock;
-        EXPECT_EQ(lock.acquire("c0", 0, &why), c.accepted) << c.what << ": " << why;
-        if (!c.accepted) {
-            EXPECT_NE(why.find("the lock directory " + dir), std::string::npos) << c.what << ": " << why;
+        EXPECT_EQ(lock.acquire("c0", 0, &why), accepted) << c.what << ": " << why;
+        if (!accepted) {
+            EXPECT_EQ(why, expected) << c.what;
+            EXPECT_FALSE(lock.busy()) << c.what;
         }
         lock.release();
         ::unlink((dir + "/brevant-c0.lock").c_str());
@@ -250,48 +266,129 @@ TEST_F(HostLockTest, AnotherUserCannotKeepTheAdministratorOut) {
 }
 
 // A user who may not make or open a lock in the administrator's directory
-// takes it in a directory of their own, made private on first use; one
-// that someone else planted there, open to others, is refused with both
-// reasons, and that is not "busy".
-TEST_F(HostLockTest, AUserWhoMayNotUseTheAdministratorsDirectoryUsesTheirOwn) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
-    const uid_t uid = 4322;
-    const std::string own = "/tmp/brevant-" + std::to_string(uid);
-    std::filesystem::remove_all(own);
-    ::unsetenv("BREVANT_LOCK_DIR");
-    const auto asUser = [&](std::string* why, std::string* dir, bool* busy) {
-        EXPECT_EQ(::setresgid(uid, uid, 0), 0);
-        EXPECT_EQ(::setresuid(uid, uid, 0), 0);
-        HostLock lock;
-        const bool got = lock.acquire("c0", 0, why);
-        *busy = lock.busy();
-        *dir = HostLock::userDirectory();
-        lock.release();
+// takes it in a directory of their own, made private on first use. When
+// that fails, its reason comes first: one that someone else planted there,
+// open to others, a link there (never followed), and another run holding
+// the lock there, which is "busy" and says nothing of the administrator's
+// directory.
+class UserLockDirTest : public HostLockTest {
+protected:
+    static constexpr uid_t kUid = 4322;
+    const std::string own_ = "/tmp/brevant-" + std::to_string(kUid);
+
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+        std::filesystem::remove_all(own_);
+        ::unsetenv("BREVANT_LOCK_DIR");
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(own_);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::setenv("BREVANT_LOCK_DIR", dir_.path().c_str(), 1);
+    }
+
+    struct Outcome {
+        bool got = false;
+        bool busy = true;
+        std::string why, dir;
+    };
+    // Takes lock "c0" as that user (both ids).
+    Outcome asUser() const {
+        Outcome o;
+        EXPECT_EQ(::setresgid(kUid, kUid, 0), 0);
+        EXPECT_EQ(::setresuid(kUid, kUid, 0), 0);
+        {
+            HostLock lock;
+            o.got = lock.acquire("c0", 0, &o.why);
+            o.busy = lock.busy();
+            o.dir = HostLock::userDirectory();
+        }
         EXPECT_EQ(::setresuid(0, 0, 0), 0);
         EXPECT_EQ(::setresgid(0, 0, 0), 0);
-        return got;
-    };
-    std::string why, dir;
-    bool busy = true;
-    EXPECT_TRUE(asUser(&why, &dir, &busy)) << why;
-    EXPECT_EQ(dir, own);
+        return o;
+    }
+    static bool privateDirectoryOf(const std::string& dir, uid_t uid) {
+        struct stat st;
+        return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid &&
+               (st.st_mode & 07777) == 0700;
+    }
+};
+
+TEST_F(UserLockDirTest, AUserWhoMayNotUseTheAdministratorsDirectoryUsesTheirOwn) {
+    Outcome o = asUser();
+    EXPECT_TRUE(o.got) << o.why;
+    EXPECT_EQ(o.dir, own_);
+    EXPECT_TRUE(privateDirectoryOf(own_, kUid));
     struct stat st;
-    ASSERT_EQ(::lstat(own.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(st.st_uid, uid);
-    EXPECT_EQ(st.st_mode & 07777, 0700u);
-    EXPECT_EQ(::lstat((own + "/brevant-c0.lock").c_str(), &st), 0);
+    EXPECT_EQ(::lstat((own_ + "/brevant-c0.lock").c_str(), &st), 0);
 
     // Planted by someone else, writable by all.
-    std::filesystem::remove_all(own);
-    ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
-    ASSERT_EQ(::chmod(own.c_str(), 0777), 0);
-    EXPECT_FALSE(asUser(&why, &dir, &busy));
-    EXPECT_FALSE(busy);
-    EXPECT_NE(why.find(std::string(HostLock::systemDirectory())), std::string::npos) << why;
-    EXPECT_NE(why.find("; the lock directory " + own + " is not a directory of this user"), std::string::npos) << why;
-    std::filesystem::remove_all(own);
-    ::setenv("BREVANT_LOCK_DIR", dir_.path().c_str(), 1);
+    std::filesystem::remove_all(own_);
+    ASSERT_EQ(::mkdir(own_.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(own_.c_str(), 0777), 0);
+    o = asUser();
+    EXPECT_FALSE(o.got);
+    EXPECT_FALSE(o.busy);
+    const std::string planted =
+        "the lock directory " + own_ + " has mode 0777, which lets others than its owner change it; ";
+    EXPECT_EQ(o.why.compare(0, planted.size(), planted), 0) << o.why;
+    EXPECT_NE(o.why.find(std::string(HostLock::systemDirectory())), std::string::npos) << o.why;
+
+    // A link there, to a directory the user could use.
+    std::filesystem::remove_all(own_);
+    ASSERT_EQ(::symlink(dir_.path().c_str(), own_.c_str()), 0);
+    o = asUser();
+    EXPECT_FALSE(o.got);
+    const std::string link = "the lock directory " + own_ + " is a symbolic link, which is never followed; ";
+    EXPECT_EQ(o.why.compare(0, link.size(), link), 0) << o.why;
+}
+
+TEST_F(UserLockDirTest, ABusyLockSaysOnlyThatAnotherRunHoldsIt) {
+    ASSERT_EQ(::mkdir(own_.c_str(), 0700), 0);
+    const std::string file = own_ + "/brevant-c0.lock";
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::fchown(fd, kUid, kUid), 0);
+    ASSERT_EQ(::chown(own_.c_str(), kUid, kUid), 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const Outcome o = asUser();
+    ::close(fd);
+    EXPECT_FALSE(o.got);
+    EXPECT_TRUE(o.busy);
+    EXPECT_EQ(o.why, "another run has held " + file + " for too long");
+}
+
+// With $XDG_RUNTIME_DIR the user's own directory is there, where no other
+// user can make it first; one the user cannot use (another user's, left in
+// the environment, or missing) leaves /tmp.
+TEST_F(UserLockDirTest, TheRuntimeDirectoryComesBeforeTmp) {
+    const std::string runtime = path("runtime");
+    ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(runtime.c_str(), kUid, kUid), 0);
+    ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    Outcome o = asUser();
+    EXPECT_TRUE(o.got) << o.why;
+    EXPECT_EQ(o.dir, runtime + "/brevant");
+    EXPECT_TRUE(privateDirectoryOf(runtime + "/brevant", kUid));
+    struct stat st;
+    EXPECT_EQ(::lstat((runtime + "/brevant/brevant-c0.lock").c_str(), &st), 0);
+    EXPECT_NE(::lstat(own_.c_str(), &st), 0) << "nothing in /tmp";
+
+    // Another user's (the administrator's, private) and a missing one.
+    const std::string others = path("others");
+    ASSERT_EQ(::mkdir(others.c_str(), 0700), 0);
+    for (const std::string& dir : {others, path("missing")}) {
+        SCOPED_TRACE(dir);
+        ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+        o = asUser();
+        EXPECT_TRUE(o.got) << o.why;
+        EXPECT_TRUE(privateDirectoryOf(own_, kUid));
+        std::filesystem::remove_all(own_);
+    }
+    std::filesystem::remove_all(runtime);
+    ::chmod(dir_.path().c_str(), 0700);
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ int lockController(Controller* controller, int displayId, HostLock* lock) {
     if (lock->busy()) {
         PRINT_MESSAGE(0x1,
                       vxFormat("\nAdapter #%d is busy (%s); nothing was changed\n", displayId, why.c_str()).c_str());
+    } else if (HostLock::directoryNamed()) {
+        // The directory the user named is the one at fault: the reason says
+        // what to mend there.
+        PRINT_MESSAGE(0x1, vxFormat("\nAdapter #%d cannot be locked for this change (%s); nothing was changed\n",
+                                    displayId, why.c_str())
+                               .c_str());
     } else {
         PRINT_MESSAGE(0x1, vxFormat("\nAdapter #%d cannot be locked for this change (%s); name a directory of your own "
                                     "in BREVANT_LOCK_DIR to keep the lock there; nothing was changed\n",

@@ -15,7 +15,8 @@ std::string hostLockName(Controller* controller);
 // Takes the controller's lock into *lock, waiting for another run as long
 // as HostLock allows: 0, or -1 after "Adapter #N is busy (why); nothing was
 // changed" when another run holds it, or after a message that says why the
-// lock cannot be made or opened and how to move it.
+// lock cannot be made or opened and, unless $BREVANT_LOCK_DIR named the
+// directory at fault, how to move it.
 int lockController(Controller* controller, int displayId, HostLock* lock);
 
 #endif
