@@ -4,7 +4,9 @@
 // 0Eh (pieces, activated by mode 0Fh) and 05h (the whole image), and ATA
 // DOWNLOAD MICROCODE in ATA PASS-THROUGH (12) for SATA drives. The image is
 // reassembled by offset and length and compared with the file the device
-// expects; a device that took its whole image reports the new revision.
+// expects; a device that took its whole image reports the new revision: a
+// drive the one its image brings (an image of tarnsim-fwimage), else the
+// revision its state names.
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimDriveImage.h"
 #include "SimEventLog.h"
 #include "SimHex.h"
 #include "SimScsiTable.h"
@@ -89,9 +92,15 @@ void finish(SimScsiCall& s, SimFwSink& w, const Bytes& image) {
     }
     w.result = "complete";
     ++w.downloads;
-    if (!w.newRevision.empty()) {
-        if (SimDrive* d = s.ctrl.findDrive(s.deviceId)) d->revision = w.newRevision;
-        if (SimEnclosure* e = enclosure(s.ctrl, s.deviceId)) e->revision = w.newRevision;
+    if (SimDrive* d = s.ctrl.findDrive(s.deviceId)) {
+        const std::string brought = driveImageRevision(image.data(), image.size());
+        if (!brought.empty()) {
+            d->revision = brought;
+        } else if (!w.newRevision.empty()) {
+            d->revision = w.newRevision;
+        }
+    } else if (SimEnclosure* e = enclosure(s.ctrl, s.deviceId)) {
+        if (!w.newRevision.empty()) e->revision = w.newRevision;
     }
     logDownload(s.ctrl, s.deviceId);
 }

@@ -12,27 +12,34 @@
 // the controller runs (the built-in controller runs 3.140.05-2170 of
 // package 12.4.0-0031). A module image is one block and 100 bytes with a
 // "QVMC" header and the module version (the built-in module runs 1.07). A
-// drive image is one block naming the revision; a simulated drive takes it
-// when its state file names this file as its `firmware` `imageFile` (see
-// sim/machines/degraded.json) and then reports its `newRevision`.
+// drive image is one block naming the revision (SimDriveImage.h); a
+// simulated drive takes it when its state file names this file as its
+// `firmware` `imageFile` (see sim/machines/degraded.json) and then reports
+// the revision the image names.
 //
 // Versions are checked as a controller or drive would take them: a
 // controller's and a module's version are numbers separated by '.' or '-'
 // (as the program compares them; it flashes only what is newer), that fit
 // their records, and a drive's revision is 1 to 4 characters. A wrong
-// command line says what was wrong, then the usage, and ends with 2; -h and
-// --help print the usage on standard output and end with 0.
+// command line (an option given twice too) says what was wrong, then the
+// usage, and ends with 2; -h and --help print the usage on standard output
+// and end with 0.
 //
-// The file is created new or replaced, never written through a link.
+// The file is created new or replaced, never written through a link: a
+// link in its place is refused (status 1).
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "SimDriveImage.h"
 
 namespace {
 
@@ -81,8 +88,8 @@ int wrong(const std::string& what) {
 }
 
 // Longest versions the controller and the module report (their records'
-// fields), and a drive's revision (the four bytes of its inquiry data).
-constexpr std::size_t kMaxFirmwareVersion = 31, kMaxModuleVersion = 8, kMaxRevision = 4;
+// fields); a drive's revision is at most tarnsim::kDriveImageMaxRevision.
+constexpr std::size_t kMaxFirmwareVersion = 31, kMaxModuleVersion = 8;
 
 // Empty when `s` is a version the program can compare and a controller can
 // be running an older one of: numbers of at most 65535 separated by '.' or
@@ -122,6 +129,7 @@ bool printable(const std::string& s) {
 int main(int argc, char** argv) {
     std::string type = "0", package, version, out;
     bool versionGiven = false;
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") {
@@ -130,6 +138,7 @@ int main(int argc, char** argv) {
         }
         if (a != "-t" && a != "-p" && a != "-v" && a != "-o") return wrong("unknown option " + a);
         if (i + 1 >= argc) return wrong(a + " needs a value");
+        if (!given.insert(a).second) return wrong(a + " is given twice");
         const std::string value = argv[++i];
         if (a == "-t") {
             type = value;
@@ -150,7 +159,7 @@ int main(int argc, char** argv) {
     if (type != "0" && !package.empty()) return wrong("-p is for controller firmware only");
     if (type == "0" && package.empty()) return wrong("controller firmware needs its package version (-p PACKAGE)");
     if (type == "drive") {
-        if (!printable(version) || version.size() > kMaxRevision)
+        if (!printable(version) || version.size() > tarnsim::kDriveImageMaxRevision)
             return wrong("-v " + version + ": a drive revision is 1 to 4 letters, digits or signs (such as TA05)");
     } else {
         const std::string fault = numberedVersionFault(version, type == "0" ? kMaxFirmwareVersion : kMaxModuleVersion);
@@ -169,12 +178,21 @@ int main(int argc, char** argv) {
         header(image, "QVMC", version, {});
     } else {
         image.assign(kBlock, 0);
-        const std::string text = "TARNSIM DRIVE FIRMWARE " + version;
+        const std::string text = tarnsim::kDriveImageMark + version;
         putText(image, 0, text);
     }
     const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        std::fprintf(stderr, "tarnsim-fwimage: %s: %s\n", out.c_str(), std::strerror(errno));
+        const int error = errno;
+        struct stat st;
+        if (error == ELOOP && ::lstat(out.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            std::fprintf(stderr,
+                         "tarnsim-fwimage: %s is a symbolic link; the image is never written through a link (remove "
+                         "the link or name another file)\n",
+                         out.c_str());
+        } else {
+            std::fprintf(stderr, "tarnsim-fwimage: %s: %s\n", out.c_str(), std::strerror(error));
+        }
         return 1;
     }
     std::size_t done = 0;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "CliHarness.h"
 #include "TextFile.h"
 
@@ -113,6 +115,12 @@ TEST(FirmwareImages, TheSimulatedControllerAndDriveTakeThem) {
               std::string::npos);
     EXPECT_NE(run.run({"-pdInfo", "-PhysDrv[252:6]", "-a0"}).out.find("Device Firmware Level: TA05\n"),
               std::string::npos);
+    // The drive takes the revision of the image it is given, whatever its
+    // state expected.
+    ASSERT_EQ(makeImage(run, {"-t", "drive", "-v", "ZZ99", "-o", "drive-TA05.bin"}), 0);
+    EXPECT_EQ(run.run({"-PdFwDownload", "-PhysDrv[252:6]", "-f", "drive-TA05.bin", "-a0"}).exitCode, 0);
+    EXPECT_NE(run.run({"-pdInfo", "-PhysDrv[252:6]", "-a0"}).out.find("Device Firmware Level: ZZ99\n"),
+              std::string::npos);
     // Wrong use: a usage text on standard error and exit code 2.
     EXPECT_EQ(makeImage(run, {"-t", "2", "-v", "1.10", "-o", "bad.rom"}), 2);
     EXPECT_EQ(makeImage(run, {"-v", "3.150.00-2300", "-o", "bad.rom"}), 2);
@@ -154,6 +162,8 @@ TEST(FirmwareImages, TheMakerSaysWhatIsWrong) {
         {{"-t", "1", "-v", "1.10.100.1", "-o", "bad.rom"}, "-v 1.10.100.1 is longer than 8 characters"},
         {{"-t", "drive", "-v", "TA05X", "-o", "bad.rom"},
          "-v TA05X: a drive revision is 1 to 4 letters, digits or signs (such as TA05)"},
+        {{"-p", "12.5.0-0007", "-v", "3.150.00-2300", "-p", "12.6.0-0001", "-o", "bad.rom"}, "-p is given twice"},
+        {{"-t", "drive", "-v", "TA05", "-o", "bad.rom", "-v", "TA06"}, "-v is given twice"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -162,6 +172,24 @@ TEST(FirmwareImages, TheMakerSaysWhatIsWrong) {
         EXPECT_EQ(run.readFile("maker.out"), "");
         EXPECT_FALSE(run.fileExists("bad.rom"));
     }
+}
+
+// -o never writes through a symbolic link, dangling or not, and says so.
+TEST(FirmwareImages, TheMakerNeverWritesThroughALink) {
+    clitest::CliRun run;
+    run.writeFile("kept.rom", "kept\n");
+    ASSERT_EQ(::symlink("kept.rom", run.path("link.rom").c_str()), 0);
+    ASSERT_EQ(::symlink("new.rom", run.path("dangling.rom").c_str()), 0);
+    for (const char* link : {"link.rom", "dangling.rom"}) {
+        SCOPED_TRACE(link);
+        EXPECT_EQ(makeImage(run, {"-t", "drive", "-v", "TA05", "-o", link}), 1);
+        EXPECT_EQ(run.readFile("maker.err"), std::string("tarnsim-fwimage: ") + link +
+                                                 " is a symbolic link; the image is never written through a link "
+                                                 "(remove the link or name another file)\n");
+        EXPECT_EQ(run.readFile("maker.out"), "");
+    }
+    EXPECT_EQ(run.readFile("kept.rom"), "kept\n");
+    EXPECT_FALSE(run.fileExists("new.rom"));
 }
 
 }  // namespace
