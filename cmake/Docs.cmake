@@ -57,6 +57,15 @@ if(NOT BREVANT_SOLARIS)
     DEPENDS ${PROJECT_SOURCE_DIR}/sim/tools/tarnsim-fwimage.1 VERBATIM)
   list(APPEND _docs ${_doc}/tarnsim-fwimage.1.gz)
   install(FILES ${_doc}/tarnsim-fwimage.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT simulator EXCLUDE_FROM_ALL)
+  # The simulator's description, with the format of its state files,
+  # compressed as Debian keeps documentation of more than 4 kB.
+  add_custom_command(OUTPUT ${_doc}/simulator/README.md.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_doc}/simulator
+    COMMAND ${BREVANT_GZIP} -9nc ${PROJECT_SOURCE_DIR}/sim/README.md > ${_doc}/simulator/README.md.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/sim/README.md VERBATIM)
+  list(APPEND _docs ${_doc}/simulator/README.md.gz)
+  install(FILES ${_doc}/simulator/README.md.gz
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/brevant-simulator COMPONENT simulator EXCLUDE_FROM_ALL)
 endif()
 add_custom_target(brevant_docs DEPENDS ${_docs})
 # Building the program builds its manual page, so that installing after

@@ -195,13 +195,14 @@ bool isElf(const std::string& file) {
 // The section names of an ELF file.
 std::string sections(const std::string& file) { return tool(BREVANT_READELF, {"-S", "-W", file}); }
 
-// lintian's errors about a package ("E: ..." lines), "" when there are none.
+// lintian's errors and warnings about a package ("E: ..." and "W: ..."
+// lines), "" when there are none.
 std::string lintianErrors(const std::string& package) {
     lt::ChildResult r = lt::runProgram("/usr/bin/lintian", {"--allow-root", package}, "/");
     std::istringstream in(r.out);
     std::string line, errors;
     while (std::getline(in, line))
-        if (line.compare(0, 3, "E: ") == 0) errors += line + "\n";
+        if (line.compare(0, 3, "E: ") == 0 || line.compare(0, 3, "W: ") == 0) errors += line + "\n";
     // lintian exits non-zero only for errors (and its own failures).
     if (errors.empty() && r.status != 0) errors = "lintian failed:\n" + r.out;
     return errors;
@@ -268,7 +269,8 @@ TEST(Install, DebianPackages) {
                 EXPECT_EQ(runPaths(unpacked.path() + name), "") << name;
             }
         }
-        // No directory is empty; every program and library is stripped.
+        // No directory is empty; every program and library is stripped;
+        // documentation of more than 4 kB is compressed, as Debian keeps it.
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(unpacked.path())) {
             if (e.is_directory()) {
                 EXPECT_FALSE(fs::is_empty(e.path())) << e.path();
@@ -276,8 +278,14 @@ TEST(Install, DebianPackages) {
             if (e.is_regular_file() && isElf(e.path().string())) {
                 EXPECT_EQ(sections(e.path().string()).find(".symtab"), std::string::npos) << e.path();
             }
+            const std::string name = fs::relative(e.path(), unpacked.path()).string();
+            const std::string docs = "usr/share/doc/";
+            if (e.is_regular_file() && name.compare(0, docs.size(), docs) == 0 && e.path().extension() != ".gz") {
+                EXPECT_LE(e.file_size(), 4096u) << name << " is not compressed";
+            }
         }
-        // lintian, as a Debian administrator runs it, reports no error.
+        // lintian, as a Debian administrator runs it, reports no error and
+        // no warning.
         const std::string report = lintianErrors(file);
         EXPECT_EQ(report, "") << report;
     }
