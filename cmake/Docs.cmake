@@ -32,6 +32,16 @@ if(_day LESS 10)
   set(_day "0${_day}")
 endif()
 set(BREVANT_CHANGELOG_DATE "${_wday}, ${_day} ${_mon} ${_year} 00:00:00 +0000")
+# The same date in seconds since 1970 (UTC midnight), the packages' times
+# when the source tree's last commit cannot be read (cmake/PackageTimes.cmake):
+# days since 1 March of year 0, less those up to 1 January 1970.
+set(_cy ${_year})
+if(_month LESS 3)
+  math(EXPR _cy "${_cy} - 1")
+endif()
+math(EXPR _yday "(153 * ((${_month} + 9) % 12) + 2) / 5 + ${_day} - 1")
+math(EXPR BREVANT_RELEASE_EPOCH
+  "(${_cy} * 365 + ${_cy} / 4 - ${_cy} / 100 + ${_cy} / 400 + ${_yday} - 719468) * 86400")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/changelog.in ${_doc}/changelog @ONLY)
 
 add_executable(brevant_manpage ${PROJECT_SOURCE_DIR}/app/manpage/ManPage.cpp

@@ -48,6 +48,22 @@ target_compile_options(brevant_options INTERFACE -Wall -Wextra)
 if(BREVANT_WERROR)
   target_compile_options(brevant_options INTERFACE -Werror)
 endif()
+# What the build makes does not depend on where the tree and the build
+# directory are: objects name a source file relative to the source tree
+# ("app/Vxm/VxMain.cpp", in the log macros' __FILE__ and the debug
+# information) and the build directory as ".", so that two builds of one
+# commit in two places give the same bytes (the GNU build id is computed
+# over the debug information too) and no shipped file tells where the
+# builder's tree was. Of two nested directories the inner one is mapped
+# last, which wins. (A debugger started in the source tree finds the files.)
+set(_source_map "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+set(_build_map "-ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+string(FIND "${PROJECT_SOURCE_DIR}/" "${CMAKE_BINARY_DIR}/" _source_in_build)
+if(_source_in_build EQUAL 0 AND NOT PROJECT_SOURCE_DIR STREQUAL CMAKE_BINARY_DIR)
+  target_compile_options(brevant_options INTERFACE ${_build_map} ${_source_map})
+else()
+  target_compile_options(brevant_options INTERFACE ${_source_map} ${_build_map})
+endif()
 if(BREVANT_SANITIZE)
   target_compile_options(brevant_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)

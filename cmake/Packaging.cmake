@@ -9,9 +9,10 @@
 # The version is the program's own (project() in CMakeLists.txt). Packaged
 # as the build stands: build the program and the library first.
 #
-# Two packagings of one commit give the same bytes: every time in them is
-# SOURCE_DATE_EPOCH, by default the time of the last commit
-# (cmake/PackageTimes.cmake, read by cpack).
+# Two packagings of one commit give the same bytes, in any build directory
+# (the objects name no directory of the build, cmake/Layers.cmake): every
+# time in them is SOURCE_DATE_EPOCH, by default the time of the last commit,
+# else the release date, said so (cmake/PackageTimes.cmake, read by cpack).
 set(CPACK_PACKAGE_NAME brevant)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Corvane")

@@ -15,8 +15,7 @@ namespace {
 
 // Expected texts shared with the help unit tests.
 std::string helpData(const std::string& name) {
-    std::string here = __FILE__;
-    std::string path = here.substr(0, here.rfind('/')) + "/../help/data/" + name;
+    std::string path = std::string(BREVANT_TESTS_DIR) + "/help/data/" + name;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::ostringstream text;
