@@ -271,10 +271,11 @@ TEST_F(HostLockTest, AnotherUserCannotKeepTheAdministratorOut) {
 // open to others, a link there (never followed), and another run holding
 // the lock there, which is "busy" and says nothing of the administrator's
 // directory.
+// Each test acts as a user of its own (tests run at once, and each one
+// makes and removes that user's directory in /tmp).
 class UserLockDirTest : public HostLockTest {
 protected:
-    static constexpr uid_t kUid = 4322;
-    const std::string own_ = "/tmp/brevant-" + std::to_string(kUid);
+    explicit UserLockDirTest(uid_t uid) : uid_(uid), own_("/tmp/brevant-" + std::to_string(uid)) {}
 
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
@@ -283,10 +284,13 @@ protected:
         ::unsetenv("XDG_RUNTIME_DIR");
     }
     void TearDown() override {
-        std::filesystem::remove_all(own_);
+        if (::geteuid() == 0) std::filesystem::remove_all(own_);
         ::unsetenv("XDG_RUNTIME_DIR");
         ::setenv("BREVANT_LOCK_DIR", dir_.path().c_str(), 1);
     }
+
+    const uid_t uid_;
+    const std::string own_;
 
     struct Outcome {
         bool got = false;
@@ -296,8 +300,8 @@ protected:
     // Takes lock "c0" as that user (both ids).
     Outcome asUser() const {
         Outcome o;
-        EXPECT_EQ(::setresgid(kUid, kUid, 0), 0);
-        EXPECT_EQ(::setresuid(kUid, kUid, 0), 0);
+        EXPECT_EQ(::setresgid(uid_, uid_, 0), 0);
+        EXPECT_EQ(::setresuid(uid_, uid_, 0), 0);
         {
             HostLock lock;
             o.got = lock.acquire("c0", 0, &o.why);
@@ -315,11 +319,16 @@ protected:
     }
 };
 
-TEST_F(UserLockDirTest, AUserWhoMayNotUseTheAdministratorsDirectoryUsesTheirOwn) {
+class OwnLockDir : public UserLockDirTest {
+protected:
+    OwnLockDir() : UserLockDirTest(4322) {}
+};
+
+TEST_F(OwnLockDir, AUserWhoMayNotUseTheAdministratorsDirectoryUsesTheirOwn) {
     Outcome o = asUser();
     EXPECT_TRUE(o.got) << o.why;
     EXPECT_EQ(o.dir, own_);
-    EXPECT_TRUE(privateDirectoryOf(own_, kUid));
+    EXPECT_TRUE(privateDirectoryOf(own_, uid_));
     struct stat st;
     EXPECT_EQ(::lstat((own_ + "/brevant-c0.lock").c_str(), &st), 0);
 
@@ -344,13 +353,18 @@ TEST_F(UserLockDirTest, AUserWhoMayNotUseTheAdministratorsDirectoryUsesTheirOwn)
     EXPECT_EQ(o.why.compare(0, link.size(), link), 0) << o.why;
 }
 
-TEST_F(UserLockDirTest, ABusyLockSaysOnlyThatAnotherRunHoldsIt) {
+class BusyOwnLock : public UserLockDirTest {
+protected:
+    BusyOwnLock() : UserLockDirTest(4323) {}
+};
+
+TEST_F(BusyOwnLock, SaysOnlyThatAnotherRunHoldsIt) {
     ASSERT_EQ(::mkdir(own_.c_str(), 0700), 0);
     const std::string file = own_ + "/brevant-c0.lock";
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::fchown(fd, kUid, kUid), 0);
-    ASSERT_EQ(::chown(own_.c_str(), kUid, kUid), 0);
+    ASSERT_EQ(::fchown(fd, uid_, uid_), 0);
+    ASSERT_EQ(::chown(own_.c_str(), uid_, uid_), 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
     const Outcome o = asUser();
     ::close(fd);
@@ -362,16 +376,21 @@ TEST_F(UserLockDirTest, ABusyLockSaysOnlyThatAnotherRunHoldsIt) {
 // With $XDG_RUNTIME_DIR the user's own directory is there, where no other
 // user can make it first; one the user cannot use (another user's, left in
 // the environment, or missing) leaves /tmp.
-TEST_F(UserLockDirTest, TheRuntimeDirectoryComesBeforeTmp) {
+class RuntimeLockDir : public UserLockDirTest {
+protected:
+    RuntimeLockDir() : UserLockDirTest(4324) {}
+};
+
+TEST_F(RuntimeLockDir, ComesBeforeTmp) {
     const std::string runtime = path("runtime");
     ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
-    ASSERT_EQ(::chown(runtime.c_str(), kUid, kUid), 0);
+    ASSERT_EQ(::chown(runtime.c_str(), uid_, uid_), 0);
     ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     Outcome o = asUser();
     EXPECT_TRUE(o.got) << o.why;
     EXPECT_EQ(o.dir, runtime + "/brevant");
-    EXPECT_TRUE(privateDirectoryOf(runtime + "/brevant", kUid));
+    EXPECT_TRUE(privateDirectoryOf(runtime + "/brevant", uid_));
     struct stat st;
     EXPECT_EQ(::lstat((runtime + "/brevant/brevant-c0.lock").c_str(), &st), 0);
     EXPECT_NE(::lstat(own_.c_str(), &st), 0) << "nothing in /tmp";
@@ -384,7 +403,7 @@ TEST_F(UserLockDirTest, TheRuntimeDirectoryComesBeforeTmp) {
         ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
         o = asUser();
         EXPECT_TRUE(o.got) << o.why;
-        EXPECT_TRUE(privateDirectoryOf(own_, kUid));
+        EXPECT_TRUE(privateDirectoryOf(own_, uid_));
         std::filesystem::remove_all(own_);
     }
     std::filesystem::remove_all(runtime);
