@@ -29,7 +29,9 @@ void closeFlash(CpController* cpController) {
 
 int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po, StableFile& image, std::uint64_t size,
                              const _CV_CTRL_INFO& info, int displayId) {
-    if (po.getNoSigChk() && po.getNoVerChk()) return 0;
+    // -NoSigChk and -NoVerChk skip the comparisons with the controller
+    // only: an image whose components do not fill it is refused whatever
+    // the options, as flashed it would leave the controller damaged.
     const flashimage::Reader read = [&image](std::uint64_t offset, void* buffer, std::size_t n) {
         return image.read(offset, buffer, n);
     };
@@ -40,8 +42,7 @@ int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po,
         PRINT_MESSAGE(0x31802);
         invalid = true;
     } else if (!flashimage::componentsFillImage(flashHdrList_, size)) {
-        // Cut short, overlapping or with bytes after its last component:
-        // flashed, such an image would leave the controller damaged.
+        // Cut short, overlapping or with bytes after its last component.
         PRINT_MESSAGE(0x31810);
         invalid = true;
     }
