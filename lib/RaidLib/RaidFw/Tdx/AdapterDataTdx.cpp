@@ -43,8 +43,27 @@ int AdapterDataTdx::getCvCtlrProp() {
     return TdxRecord::loadOnce<FwCmd::kCtrlGetProp>(controllerPtr_, cvCtrlPropPtr_, 0);
 }
 
+// The BIOS block is changed and written back whole: only one a controller
+// sent whole is kept (a reply that carries none of it, or only part of it,
+// reads as another block over another filling), and every block a
+// controller sends sums to 0 modulo 256.
 int AdapterDataTdx::getBIOSData() {
-    return TdxRecord::loadOnce<FwCmd::kCtrlGetBios>(controllerPtr_, cvBiosDataPtr_, 0);
+    if (cvBiosDataPtr_ != nullptr) {
+        return 0;
+    }
+    std::unique_ptr<_CV_BIOS_DATA> fresh(new (std::nothrow) _CV_BIOS_DATA);
+    if (fresh == nullptr) {
+        return -1;
+    }
+    const int status = fw::readWhole<FwCmd::kCtrlGetBios>(controllerPtr_, *fresh);
+    if (status != 0) {
+        return status;
+    }
+    if (_CV_BIOS_DATA::byteSum(reinterpret_cast<const std::uint8_t*>(fresh.get()), sizeof *fresh) != 0) {
+        return -1;
+    }
+    cvBiosDataPtr_ = std::move(fresh);
+    return 0;
 }
 
 int AdapterDataTdx::getMFCdata() {
