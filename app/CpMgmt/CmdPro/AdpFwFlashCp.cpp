@@ -168,8 +168,12 @@ int AdpFwFlashCp::process(CpController* cpController, ParsedObject* parsedObject
         return -1;
     }
 
+    // The image is checked against the controller information, and the
+    // flash follows from it: a reply without its data (zeros where every
+    // controller names itself) is no controller's.
     _CV_CTRL_INFO info{};
     int status = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), info);
+    if (status == 0 && !info.looksSent()) status = -1;
     if (status != 0) {
         PRINT_MESSAGE(0x31803);
         return status;
@@ -200,6 +204,7 @@ int AdpFwFlashCp::process(CpController* cpController, ParsedObject* parsedObject
 
     _CV_CTRL_INFO fresh{};
     status = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), fresh);
+    if (status == 0 && !fresh.looksSent()) status = -1;
     if (status != 0) {
         PRINT_MESSAGE(0x31803);
         closeFlash(cpController);

@@ -39,6 +39,18 @@ int AdapterDataTdx::getCtlrInfo() {
     return TdxRecord::loadOnce<FwCmd::kCtrlGetInfo>(controllerPtr_, cvCtrlInfoPtr_, 0);
 }
 
+int AdapterDataTdx::getSentCtlrInfo() {
+    const int status = getCtlrInfo();
+    if (status != 0) {
+        return status;
+    }
+    if (!cvCtrlInfoPtr_->looksSent()) {
+        cvCtrlInfoPtr_.reset();
+        return -1;
+    }
+    return 0;
+}
+
 int AdapterDataTdx::getCvCtlrProp() {
     return TdxRecord::loadOnce<FwCmd::kCtrlGetProp>(controllerPtr_, cvCtrlPropPtr_, 0);
 }
@@ -168,7 +180,9 @@ ADP_PROP_FIELD(getExposeEnclDevicesState, U8, r.exposeEnclosureDevices)
 // Controller information.
 ADP_INFO_FIELD(getEccBucketCount, U16, r.eccBucketCount)
 ADP_INFO_FIELD(getddfSize, U16, r.ddfSize)
-ADP_INFO_FIELD(getRevertibleHotSparesState, U16, bitOf(r.adapterOperations, _CV_CTRL_INFO::revertibleHotSpares))
+// The spare a hot-spare command makes follows from it.
+ADP_BLOCK_GETTER(getRevertibleHotSparesState, U16, getSentCtlrInfo, cvCtrlInfoPtr_,
+                 bitOf(r.adapterOperations, _CV_CTRL_INFO::revertibleHotSpares))
 ADP_INFO_FIELD(isAllowHDDSSDMix, bool, bitOf(r.pdMixSupport, _CV_CTRL_INFO::allowMixSSDHDDInLD))
 ADP_INFO_FIELD(isAllowSSDMixInLd, bool, bitOf(r.pdMixSupport, _CV_CTRL_INFO::allowSSDMixInLD))
 ADP_INFO_FIELD(isGen2Card, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportConfigPageModel))
