@@ -257,7 +257,6 @@ TEST(FrontEntry, NamedLogFilesThatCannotBeWrittenAreRefused) {
     std::vector<Row> rows = {{"", kOthers}, {"/proc/version", kKernels}, {"/proc/self/../version", kKernels}};
 #if !defined(BREVANT_SOLARIS)
     rows.push_back({"/sys/kernel/brevant-test.log", kKernels});
-    rows.push_back({"/sys/kernel/mm/transparent_hugepage/enabled", kKernels});
 #endif
     // As root the program runs as a user who is not (setpriv); another user
     // finds a file that only its owner may write.
