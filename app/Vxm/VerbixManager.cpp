@@ -104,18 +104,29 @@ bool textValue(Token* token, string* out) {
 // A log or print file the user named, when it can be written safely: a
 // symbolic link, a directory, a FIFO or device, or a file with a second
 // name is refused with a message, as the writes would go elsewhere (or
-// block); so is a name no file can be made at (a missing directory, a name
-// too long), as the run would keep no log. The file layer checks again at
-// every write.
+// block); so is one of the kernel's own files (/proc, /sys), which takes
+// lines as requests; and so are a name no file can be made at (a missing
+// directory, a name too long) and a file there that the run cannot write
+// (another user's, on a read-only file system), as the run would keep no
+// log. The file layer checks again at every write.
 bool logFileName(Token* token, string* out) {
     if (!textValue(token, out)) return false;
     if (FileIO::refusesForWriting(out->c_str())) {
         PRINT_MESSAGE(0x80003, out->c_str());
         return false;
     }
-    const int error = FileIO::creationError(out->c_str());
+    if (FileIO::isKernelFile(out->c_str())) {
+        PRINT_MESSAGE(0x80006, out->c_str());
+        return false;
+    }
+    int error = FileIO::creationError(out->c_str());
+    if (error != 0) {
+        PRINT_MESSAGE(0x80004, out->c_str(), std::strerror(error));
+        return false;
+    }
+    error = FileIO::writeError(out->c_str());
     if (error == 0) return true;
-    PRINT_MESSAGE(0x80004, out->c_str(), std::strerror(error));
+    PRINT_MESSAGE(0x80005, out->c_str(), std::strerror(error));
     return false;
 }
 

@@ -48,6 +48,16 @@ public:
     // value: a missing or unwritable directory, a name too long), 0 when
     // something is there or it can be created.
     static int creationError(char const* fName);
+    // Why the file at `fName` cannot take a run's writes when one is there
+    // (an errno value: a file this run may not write, by the rights of the
+    // process or of the user who started it, or a file on a read-only file
+    // system), 0 when nothing is there or it can be written. Nothing is
+    // written, and the file is not created.
+    static int writeError(char const* fName);
+    // Whether `fName`, there or not yet, lies among the kernel's own files
+    // (kernelFileTrees(), after the links of its directory are resolved):
+    // such a file takes lines as requests to the kernel, not as a log.
+    static bool isKernelFile(char const* fName);
     virtual int fclose(FileHandle* fHandle) = 0;
     virtual std::size_t fread(void* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;
     virtual std::size_t fwrite(void const* ptr, std::size_t size, std::size_t nitems, FileHandle* fHandle) = 0;

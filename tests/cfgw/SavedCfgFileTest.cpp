@@ -147,6 +147,12 @@ TEST(SavedCfgFile, FilesThatAreAcceptedOrRefused) {
         {"a settings file's signature", [](Bytes& f) { std::memcpy(f.data() + 8, "ZEVSASSETTINGS", 15); }, -1},
         {"signature without its terminating zero", [](Bytes& f) { std::memset(f.data() + 8 + 18, 'T', 14); }, -1},
         {"one changed byte in the configuration", [](Bytes& f) { f[kCfgAt + 40] ^= 0x01; }, -1},
+        // Only a tag and a check of zeros mark a file from before the
+        // properties' check; any other tag is damage.
+        {"without the properties' tag and check", [](Bytes& f) { std::memset(f.data() + 56, 0, 8); }, 0},
+        {"one bit of the properties' tag flipped", [](Bytes& f) { f[57] ^= 0x02; }, -1},
+        {"the properties' tag zero, its check not", [](Bytes& f) { std::memset(f.data() + 56, 0, 4); }, -1},
+        {"another tag", [](Bytes& f) { std::memcpy(f.data() + 56, "PORP", 4); }, -1},
         {"total length that is not the file's",
          [](Bytes& f) {
              f.push_back(0);

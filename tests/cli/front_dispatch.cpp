@@ -138,7 +138,8 @@ TEST(FrontDispatch, ExplicitListRunsOnAfterAFailure) {
 
 // Every adapter of a list is found before the command runs on any: a
 // missing one is reported as for that adapter alone, wherever it stands in
-// the list, and no adapter is changed.
+// the list, with a line that names every missing one, and no adapter is
+// changed.
 TEST(FrontDispatch, AListWithAMissingAdapterChangesNoAdapter) {
     clitest::StateBuilder state;
     for (std::uint32_t c = 0; c < 2; ++c) {
@@ -149,22 +150,22 @@ TEST(FrontDispatch, AListWithAMissingAdapterChangesNoAdapter) {
             .array(0, {8, 9})
             .logicalDrive(0, 1, 0, "v0");
     }
-    const std::string kMissing =
-        "User specified controller is not present.\n"
-        "Failed to get CpController object.\n" +
-        exitLine(1);
     struct Row {
         const char* list;
         std::string accepted;
+        const char* missing;
     };
-    for (const Row& row : {Row{"-a0,1,2", "," + kAcceptedOneComma}, Row{"-a2,0", kAcceptedOneComma},
-                           Row{"-a0,7,1", "," + kAcceptedOneComma}}) {
+    for (const Row& row :
+         {Row{"-a0,1,2", "," + kAcceptedOneComma, "2"}, Row{"-a2,0", kAcceptedOneComma, "2"},
+          Row{"-a0,7,1", "," + kAcceptedOneComma, "7"}, Row{"-a0,1,5,7", ",," + kAcceptedOneComma, "5, 7"}}) {
         clitest::CliRun run;
         run.writeState(state.json());
         run.enableJournal();
         const nlohmann::json before = run.state();
         clitest::Result r = run.run({"-LDSetProp", "WT", "-L0", row.list});
-        EXPECT_EQ(r.out, row.accepted + kMissing) << row.list;
+        EXPECT_EQ(r.out, row.accepted + "User specified controller is not present.\n" + "Adapters not present: " +
+                             row.missing + ".\nFailed to get CpController object.\n" + exitLine(1))
+            << row.list;
         EXPECT_EQ(r.exitCode, 1) << row.list;
         EXPECT_EQ(run.state(), before) << row.list;
         for (const nlohmann::json& entry : run.journal())

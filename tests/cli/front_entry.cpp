@@ -242,6 +242,64 @@ TEST(FrontEntry, NamedLogFilesThatCannotBeCreatedAreRefused) {
     }
 }
 
+// A log or print file that is there but that the run cannot write is
+// refused before the command runs, as one that cannot be created is: a file
+// of another user (the administrator's, for a user who is not root) and one
+// of the kernel's own files, which would take the lines as requests. The
+// command changes nothing and the file stays as it was.
+TEST(FrontEntry, NamedLogFilesThatCannotBeWrittenAreRefused) {
+    struct Row {
+        std::string name;  // "" for the administrator's file in the run's directory
+        std::string refusal;
+    };
+    const std::string kOthers = "it cannot be written (Permission denied).";
+    const std::string kKernels = "it is one of the kernel's own files, not a file to keep a log in.";
+    std::vector<Row> rows = {{"", kOthers}, {"/proc/version", kKernels}, {"/proc/self/../version", kKernels}};
+#if !defined(BREVANT_SOLARIS)
+    rows.push_back({"/sys/kernel/brevant-test.log", kKernels});
+#endif
+    // As root the program runs as a user who is not (setpriv); another user
+    // finds a file that only its owner may write.
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot && ::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv to run as another user";
+    const std::string uid = "65533";
+    for (const char* option : {"-AppLogFile", "-LogFile"}) {
+        for (const Row& row : rows) {
+            const std::string what = std::string(option) + " " + (row.name.empty() ? "root's file" : row.name);
+            clitest::CliRun run;
+            run.enableJournal();
+            const std::string name = row.name.empty() ? "rootlog.txt" : row.name;
+            std::string before;
+            if (row.name.empty()) {
+                run.writeFile(name, "the administrator's log\n");
+                ASSERT_EQ(::chmod(run.path(name).c_str(), asRoot ? 0644 : 0444), 0);
+                before = run.readFile(name);
+            }
+            const nlohmann::json state = run.state();
+            std::vector<std::string> args{"-AdpSetProp", "RebuildRate", "55", "-a0", option, name};
+            clitest::Result r;
+            if (asRoot && row.name.empty()) {
+                for (const std::string& file : {std::string(), std::string("/state.json")})
+                    ASSERT_EQ(::chown((run.dir() + file).c_str(), 65533, 65533), 0);
+                std::vector<std::string> wrapped{"setpriv", "--reuid=" + uid, "--regid=" + uid, "--clear-groups",
+                                                 clitest::CliRun::binaryDir() + "/brevant"};
+                wrapped.insert(wrapped.end(), args.begin(), args.end());
+                r = run.runProgram("/usr/bin/env", wrapped);
+            } else {
+                r = run.run(args);
+            }
+            EXPECT_EQ(r.out, kAccepted + "The log file " + name + " is not used: " + row.refusal + "\n" + exitLine(1))
+                << what;
+            EXPECT_EQ(r.exitCode, 1) << what;
+            EXPECT_TRUE(run.journal().empty()) << what << ": the controller is not asked";
+            EXPECT_TRUE(run.state() == state) << what << ": the command changed the controller";
+            if (row.name.empty()) {
+                EXPECT_EQ(run.readFile(name), before) << what;
+            }
+        }
+    }
+}
+
 TEST(FrontEntry, PagePromptsAfterTheGivenLineCount) {
     clitest::CliRun run;
     clitest::Result r = run.run({"-AdpCount", "-page", "2"});

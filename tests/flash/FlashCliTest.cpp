@@ -127,7 +127,8 @@ const FlashCase kCases[] = {
      1,
      false},
     {"flash-older-forced.txt", ImageBuilder(2).app("3.100.00-1000").str(), {"-NoVerChk"}, nullptr, nullptr, 0, 0, true},
-    // Unchecked by the program, the image is still refused by the controller.
+    // The options skip the comparisons with the controller, not the search
+    // for the image's components: an image without any is refused.
     {"flash-unchecked.txt", ImageBuilder(2).str(), {"-NoSigChk", "-NoVerChk"}, nullptr, nullptr, 0, 17, false},
     {"flash-unchecked-older.txt", withVersion("1.0"), {"-NoSigChk", "-NoVerChk"}, nullptr, nullptr, 0, 0, true},
     {"flash-busy.txt", newerImage(), {}, nullptr, "0x010F0100", 15, 15, false},
@@ -152,7 +153,7 @@ const FlashCase kCases[] = {
     {"flash-module-battery-pack.txt", moduleImage("1.10"), kModule, nullptr, nullptr, 0, 17, false},
     {"flash-module-design-fails.txt", moduleImage("1.10"), kModule, nullptr, "0x05030000", 34, 1, false},
     // An image whose components do not fill it is refused before anything
-    // is sent; unchecked by the program, the controller refuses it too.
+    // is sent, whatever the options.
     {"flash-incomplete.txt", cutShort(), {}, nullptr, nullptr, 0, 17, false},
     {"flash-incomplete.txt", overlapping(), {}, nullptr, nullptr, 0, 17, false},
     {"flash-incomplete.txt", trailingBytes(), {"-NoVerChk"}, nullptr, nullptr, 0, 17, false},
@@ -318,6 +319,14 @@ TEST(FlashImage, AnIncompleteImageIsRefusedBeforeAnythingIsSent) {
         {trailingBytes(), {"-NoVerChk"}},
         {moduleWithSize(100, 2 * 65636), kModule},
         {moduleWithSize(100, 65536), kModule},
+        // The options that force a flash skip the comparisons with the
+        // controller, not this check.
+        {cutShort(), {"-NoSigChk", "-NoVerChk"}},
+        {overlapping(), {"-NoSigChk", "-NoVerChk"}},
+        {trailingBytes(), {"-NoSigChk", "-NoVerChk"}},
+        {trailingBytes(1), {"-ResetNow", "-NoSigChk", "-NoVerChk"}},
+        {moduleWithSize(100, 2 * 65636), {"-NoSigChk", "-NoVerChk", "-FWTYPE", "1"}},
+        {moduleWithSize(100, 65536), {"-NoVerChk", "-FWTYPE", "1"}},
     };
     for (const auto& row : rows) {
         clitest::CliRun run;

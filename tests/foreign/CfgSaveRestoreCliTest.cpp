@@ -80,6 +80,11 @@ TEST(CfgSaveRestoreCli, BadFilesAreRefusedWithNothingWritten) {
     // check of them no longer holds.
     std::string propsDamaged = good;
     propsDamaged[good.size() - 10] = static_cast<char>(propsDamaged[good.size() - 10] ^ 0x5A);
+    // The same damage with one bit of the header's "PROP" tag flipped: not
+    // a file from before the properties' check, a damaged one.
+    std::string tagDamaged = propsDamaged;
+    ASSERT_EQ(tagDamaged.substr(56, 4), "PROP");
+    tagDamaged[57] = static_cast<char>(tagDamaged[57] ^ 0x01);
 
     const struct {
         const char* name;
@@ -87,6 +92,7 @@ TEST(CfgSaveRestoreCli, BadFilesAreRefusedWithNothingWritten) {
     } files[] = {
         {"damaged", damaged},
         {"props-damaged", propsDamaged},
+        {"prop-tag-damaged", tagDamaged},
         {"truncated", good.substr(0, good.size() - 7)},
         {"empty", ""},
         {"foreign", "RebuildRate = 30\nPatrolReadRate = 30\n"},

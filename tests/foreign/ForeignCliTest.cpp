@@ -8,7 +8,15 @@
 // interface. And the lines the command refuses.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "ForeignFixtures.h"
 
@@ -155,6 +163,44 @@ TEST(ForeignCli, RefusedLinesAndStates) {
         golden().expect(r.out, std::string(c.golden) + ".txt");
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(run.state()["controllers"], before) << "the state changed";
+    }
+}
+
+// A display given the key unlocks the drives under the controller's lock,
+// then lets go of it: while its pages wait at a prompt, a change run
+// meanwhile takes the lock at once and is made. The display ends when its
+// input does.
+TEST(ForeignCli, AKeyedDisplayHoldsNoLockAtAPagePrompt) {
+    for (const char* action : {"-Dsply", "-Preview"}) {
+        SCOPED_TRACE(action);
+        clitest::CliRun run;
+        run.writeState(twoForeign());
+        // The display's input is a FIFO the test holds open: the pager waits
+        // on it until the test closes it.
+        ASSERT_EQ(::mkfifo(run.path("keys").c_str(), 0600), 0);
+        const std::string bin = clitest::CliRun::binaryDir() + "/brevant";
+        const std::string line =
+            "exec '" + bin + "' -CfgForeign " + action + " -SecurityKey '" + kRightKey + "' -a0 -page 4 < keys";
+        const pid_t display =
+            run.startProgram("/bin/sh", {"-c", line}, run.path("display.out"), run.path("display.err"));
+        const int keys = ::open(run.path("keys").c_str(), O_WRONLY);
+        ASSERT_GE(keys, 0);
+        const std::string prompt = "Press <ENTER> to continue....";
+        bool waiting = false;
+        for (int i = 0; i < 2000 && !waiting; ++i) {
+            waiting = run.readFile("display.out").find(prompt) != std::string::npos;
+            if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(waiting) << "the display reached no page prompt: " << run.readFile("display.out");
+        // A held lock would make the change wait and give up at once.
+        ::setenv("BREVANT_LOCK_WAIT_MS", "0", 1);
+        const clitest::Result change = run.run({"-AdpSetProp", "RebuildRate", "40", "-a0"});
+        ::unsetenv("BREVANT_LOCK_WAIT_MS");
+        EXPECT_EQ(change.exitCode, 0) << change.out;
+        EXPECT_EQ(run.state()["controllers"][0]["properties"].value("rebuildRate", 0), 40);
+        ::close(keys);
+        EXPECT_EQ(clitest::CliRun::waitExit(display), 0) << run.readFile("display.out");
+        EXPECT_NE(run.readFile("display.out").find("secured"), std::string::npos) << "the unlocked drives are shown";
     }
 }
 

@@ -92,4 +92,32 @@ TEST(BootDriveCli, FailedBiosWriteChangesNothing) {
                   });
 }
 
+// A BIOS block read without its data (or with only part of it) is no block
+// a controller sends: its bytes do not sum to 0. The boot drive is neither
+// set nor unset from it, the run fails with its message, and nothing is
+// written back.
+TEST(BootDriveCli, ABiosReplyWithoutItsDataIsNotWrittenBack) {
+    const std::vector<std::vector<std::string>> lines = {{"-AdpBootDrive", "-Set", "-L1", "-a0"},
+                                                         {"-AdpBootDrive", "-Unset", "-L0", "-a0"},
+                                                         {"-AdpBootDrive", "-Set", "-physdrv[252:7]", "-a0"}};
+    for (std::uint32_t withheld : {64u, 32u, 1u}) {
+        for (const std::vector<std::string>& line : lines) {
+            const std::string what = line[1] + " " + line[2] + ", " + std::to_string(withheld) + " bytes withheld";
+            clitest::CliRun run;
+            run.writeState(jbodMachine());
+            run.injectShort("0x010C0100", withheld);
+            run.enableJournal();
+            const json before = run.state()["controllers"];
+            const clitest::Result r = run.run(line);
+            EXPECT_EQ(r.exitCode, 1) << what << "\n" << r.out;
+            const std::string refusal = line[2] == "-L1"   ? "Failed to set Boot Virtual Drive on Adapter 0\n"
+                                        : line[2] == "-L0" ? "Failed to unset Boot Virtual Drive on Adapter 0\n"
+                                                           : "Failed to set Boot Physical Drive on Adapter 0\n";
+            EXPECT_NE(r.out.find(refusal), std::string::npos) << what << "\n" << r.out;
+            for (const std::string& op : run.journalOpcodes()) EXPECT_NE(op, "0x010C0200") << what << ": written back";
+            EXPECT_TRUE(run.state()["controllers"] == before) << what << ": the controller changed";
+        }
+    }
+}
+
 }  // namespace

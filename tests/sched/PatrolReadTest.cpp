@@ -136,6 +136,30 @@ TEST(PatrolRead, SuspendWithoutSupportSendsNothing) {
     EXPECT_EQ(sent(run, kSuspendResumePr), 0);
 }
 
+// The patrol-read properties go back whole: a reply that withholds their
+// end (the execution frequency read as 0) on every read, or that carries
+// none of them, is not written back over the controller's. The run fails
+// with its message and the settings stay as they were.
+TEST(PatrolRead, PropertiesReadShortAreNotWrittenBack) {
+    const char* const kPrProp = "0x01070200";
+    const char* const kSetPrProp = "0x01070300";
+    for (std::uint32_t withheld : {8u, 208u}) {
+        for (const char* line : {"-AdpPR -EnblAuto -a0", "-AdpPR -MaxConcurrentPD 3 -a0"}) {
+            const std::string what = std::string(line) + ", " + std::to_string(withheld) + " bytes withheld";
+            clitest::CliRun run;
+            run.injectShort(kPrProp, withheld);
+            run.enableJournal();
+            const nlohmann::json before = run.state()["controllers"];
+            const clitest::Result r = run.run(words(line));
+            EXPECT_EQ(r.exitCode, 1) << what << "\n" << r.out;
+            EXPECT_EQ(r.out.find("success"), std::string::npos) << what << "\n" << r.out;
+            EXPECT_EQ(r.out.find("is set to"), std::string::npos) << what << "\n" << r.out;
+            EXPECT_EQ(sent(run, kSetPrProp), 0) << what;
+            EXPECT_TRUE(run.state()["controllers"] == before) << what << ": the controller changed";
+        }
+    }
+}
+
 // Refused lines: a parse error, and nothing reaches the controller.
 TEST(PatrolRead, RefusedLinesChangeNothing) {
     const char* const kLines[] = {

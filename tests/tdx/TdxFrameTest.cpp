@@ -195,6 +195,8 @@ const Case kCases[] = {
          EXPECT_EQ(total, 78u);
          return std::vector<Frame>{{FwCmd::kCtrlGetInfo, kZero, 2048}};
      }},
+    // The BIOS block, which goes back whole, is read twice (over zeros and
+    // over 0xFF) to know that the reply carried all of it.
     {"controller blocks of the adapter, each read whole once",
      [](Context& c) {
          AdapterDataTdx adapter(c.controller, nullptr);
@@ -206,11 +208,9 @@ const Case kCases[] = {
          EXPECT_EQ(adapter.getRebuildRate(&rate), 0);
          int oem = -1;
          EXPECT_EQ(adapter.getOem(&oem), 0);
-         return std::vector<Frame>{{FwCmd::kCtrlGetProp, kZero, 64},
-                                   {FwCmd::kCtrlGetBios, kZero, 64},
-                                   {FwCmd::kCtrlGetMfcDefaults, kZero, 72},
-                                   {FwCmd::kCtrlGetInfo, kZero, 2048},
-                                   {FwCmd::kCtrlGetOemInfo, kZero, 24}};
+         return std::vector<Frame>{{FwCmd::kCtrlGetProp, kZero, 64},   {FwCmd::kCtrlGetBios, kZero, 64},
+                                   {FwCmd::kCtrlGetBios, kZero, 64},   {FwCmd::kCtrlGetMfcDefaults, kZero, 72},
+                                   {FwCmd::kCtrlGetInfo, kZero, 2048}, {FwCmd::kCtrlGetOemInfo, kZero, 24}};
      }},
     {"resizing an array writes its record",
      [](Context& c) {

@@ -29,7 +29,9 @@ void closeFlash(CpController* cpController) {
 
 int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po, StableFile& image, std::uint64_t size,
                              const _CV_CTRL_INFO& info, int displayId) {
-    if (po.getNoSigChk() && po.getNoVerChk()) return 0;
+    // -NoSigChk and -NoVerChk skip the comparisons with the controller
+    // only: an image whose components do not fill it is refused whatever
+    // the options, as flashed it would leave the controller damaged.
     const flashimage::Reader read = [&image](std::uint64_t offset, void* buffer, std::size_t n) {
         return image.read(offset, buffer, n);
     };
@@ -40,8 +42,7 @@ int AdpFwFlashCp::checkImage(CpController* cpController, const AdpFwFlashPo& po,
         PRINT_MESSAGE(0x31802);
         invalid = true;
     } else if (!flashimage::componentsFillImage(flashHdrList_, size)) {
-        // Cut short, overlapping or with bytes after its last component:
-        // flashed, such an image would leave the controller damaged.
+        // Cut short, overlapping or with bytes after its last component.
         PRINT_MESSAGE(0x31810);
         invalid = true;
     }
@@ -167,8 +168,12 @@ int AdpFwFlashCp::process(CpController* cpController, ParsedObject* parsedObject
         return -1;
     }
 
+    // The image is checked against the controller information, and the
+    // flash follows from it: a reply without its data (zeros where every
+    // controller names itself) is no controller's.
     _CV_CTRL_INFO info{};
     int status = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), info);
+    if (status == 0 && !info.looksSent()) status = -1;
     if (status != 0) {
         PRINT_MESSAGE(0x31803);
         return status;
@@ -199,6 +204,7 @@ int AdpFwFlashCp::process(CpController* cpController, ParsedObject* parsedObject
 
     _CV_CTRL_INFO fresh{};
     status = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), fresh);
+    if (status == 0 && !fresh.looksSent()) status = -1;
     if (status != 0) {
         PRINT_MESSAGE(0x31803);
         closeFlash(cpController);

@@ -219,6 +219,7 @@ int ConfigurationCp::resolvePowerSaving(CpController* cpController, U8 level, co
     std::memset(&info, 0, sizeof info);
     const int read = fw::read<FwCmd::kCtrlGetInfo>(fwController(cpController), info);
     if (read != 0) return read;
+    if (!info.looksSent()) return -1;
     const bool supported = _CV_CTRL_INFO::bit(info.ldOperations, _CV_CTRL_INFO::supportPowerSavings);
     const bool maxWithCache = _CV_CTRL_INFO::bit(info.ldOperations, _CV_CTRL_INFO::supportPSMaxWithCache);
     const U8 disable = defaults.disablePowerSavings;

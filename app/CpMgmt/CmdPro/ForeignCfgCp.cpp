@@ -5,6 +5,7 @@
 
 #include "Adapter.h"
 #include "Array.h"
+#include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "CpUtil.h"
@@ -542,6 +543,11 @@ int ForeignCfgCp::process(CpController* cpController, ParsedObject* parsedObject
     if (po->getSecurityKey().length() > 0) {
         status = unlockWithKey(rm, &adapter, *po, securityEnabled, id, &unlocked);
         if (status != 0) return status;
+        // The key's unlock was the only change of a display: it goes on
+        // without the controller's lock, so that no other run waits while
+        // its pages wait at a prompt.
+        const unsigned short action = po->getActionId();
+        if (action != TOKEN_IMPORT && action != TOKEN_CLEAR) cpController->releaseHostLock();
     }
 
     ForeignPasses passes(this, cpController, rm, adapter, id);

@@ -22,6 +22,11 @@ int PciLinkSpeedCp::process(CpController* cpController, ParsedObject* parsedObje
     std::memset(&info, 0, sizeof info);
     int status = fw::read<FwCmd::kCtrlGetInfo>(controller, info);
     if (status != 0) return status;
+    // A reply without its data: its zero maximum speed is no controller's.
+    if (!info.looksSent()) {
+        PRINT_MESSAGE(0x30007, opening.displayId());
+        return -1;
+    }
     const unsigned speed = po->getPciLinkSpeed();
     if (info.maxPciLinkSpeed == 0) return -1;
     if (speed > info.maxPciLinkSpeed) return 1;

@@ -104,6 +104,11 @@ int PdHspCp::setSpare(CpController* cpController, PdHspParsedObject* po, const P
     _CV_CTRL_INFO ctrlInfo;
     std::memset(&ctrlInfo, 0, sizeof ctrlInfo);
     int status = fw::read<FwCmd::kCtrlGetInfo>(controller, ctrlInfo);
+    if (status == 0 && !ctrlInfo.looksSent()) {
+        // A reply without its data: the spare's kind would follow from
+        // zeros.
+        status = -1;
+    }
     if (status != 0) {
         PRINT_MESSAGE(0x36017, displayId, kOperation);
         return status;

@@ -29,6 +29,10 @@ Controller* CpController::getController() { return controllerPtr_; }
 
 bool CpController::isDone() { return cpPtr_ == nullptr ? true : cpPtr_->isDone(); }
 
+void CpController::releaseHostLock() {
+    if (heldLock_ != nullptr) heldLock_->release();
+}
+
 bool CpController::runsOtherAdaptersAfterFailure() const {
     return cpPtr_ != nullptr && cpPtr_->runsOtherAdaptersAfterFailure();
 }
@@ -50,6 +54,12 @@ int CpController::process() {
     if (controllerPtr_ != nullptr && cpPtr_ != nullptr && cpPtr_->needsHostLock(*parsedObjectPtr_)) {
         if (lockController(controllerPtr_, displayId, &lock) != 0) return -1;
     }
+    // The processor may let go of it early (releaseHostLock) while it runs.
+    heldLock_ = &lock;
+    struct LockInUse {
+        HostLock*& slot;
+        ~LockInUse() { slot = nullptr; }
+    } inUse{heldLock_};
 
     // -AdpFwFlash runs without the RAID model and its compatibility checks.
     if (controllerPtr_ != nullptr && tokenId != TOKEN_ADPFWFLASH) {

@@ -6,6 +6,7 @@
 
 class CommandProcessor;
 class Controller;
+class HostLock;
 class ParsedObject;
 
 // Whether the last adapter whose OEM code was read reported the Harbel
@@ -31,6 +32,11 @@ public:
     // other adapters of the command still run after this one failed.
     bool runsOtherAdaptersAfterFailure() const;
     ParsedObject* getParsedObject() { return parsedObjectPtr_; }
+    // Lets go of the controller's host lock before `process` returns, for a
+    // command whose changes are all made and that goes on only to show what
+    // it read (a display that waits at page prompts must not keep other
+    // runs out). Nothing may be written after it.
+    void releaseHostLock();
 
     static const unsigned short cpControllerType_ = 0;
 
@@ -40,6 +46,10 @@ protected:
     CommandProcessor* cpPtr_;
 
 private:
+    // The lock `process` holds for a command that changes the controller,
+    // while it runs; null otherwise.
+    HostLock* heldLock_ = nullptr;
+
     CpController(const CpController&) = delete;
     CpController& operator=(const CpController&) = delete;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "AppVersionParser.h"
 #include "Controller.h"
@@ -121,7 +122,7 @@ CpController* CpControllerMgmt::getCpController(ParsedObject* parsedObject) {
     return wrapper;
 }
 
-Controller* CpControllerMgmt::findController(unsigned char displayId, unsigned short tokenId) {
+Controller* CpControllerMgmt::findController(unsigned char displayId, unsigned short tokenId, bool reportMissing) {
     const bool quiet = isVersionOrHelp(tokenId);
     Controller* found = matchCtrlForDisplayId(displayId, controllerListPtr_);
     if (found == nullptr) {
@@ -150,7 +151,7 @@ Controller* CpControllerMgmt::findController(unsigned char displayId, unsigned s
         }
         if (start >= count) {
             // Nothing left to number: no controller carries that number.
-            if (!quiet) PRINT_MESSAGE(0x30003);
+            if (!quiet && reportMissing) PRINT_MESSAGE(0x30003);
             return nullptr;
         }
 
@@ -167,13 +168,15 @@ Controller* CpControllerMgmt::findController(unsigned char displayId, unsigned s
                 break;
             }
         }
-        if (found == nullptr && !quiet) PRINT_MESSAGE(0x30003);
+        if (found == nullptr && !quiet && reportMissing) PRINT_MESSAGE(0x30003);
     }
     return found;
 }
 
 bool CpControllerMgmt::listedAdaptersPresent(ParsedObjectList* objects) {
     if (objects->getCount() < 2) return true;
+    // Every missing adapter of the list is named, in the order typed.
+    std::string missing;
     for (unsigned int i = 0; i < objects->getCount(); ++i) {
         ParsedObject* parsedObject = objects->get(static_cast<unsigned char>(i));
         const unsigned char displayId = parsedObject->getDisplayControllerId();
@@ -181,9 +184,15 @@ bool CpControllerMgmt::listedAdaptersPresent(ParsedObjectList* objects) {
         if (displayId == ParsedObject::kNoAdapter || displayId == ParsedObject::kAllAdapters ||
             isVersionOrHelp(tokenId))
             continue;
-        if (findController(displayId, tokenId) == nullptr) return false;
+        // The first missing one prints "not present".
+        if (findController(displayId, tokenId, missing.empty()) != nullptr) continue;
+        // Without a list of controllers at all nothing is present, as said.
+        if (controllerIdListPtr_ == nullptr) return false;
+        missing += (missing.empty() ? "" : ", ") + std::to_string(displayId);
     }
-    return true;
+    if (missing.empty()) return true;
+    PRINT_MESSAGE(0x30006, missing.c_str());
+    return false;
 }
 
 ArrayList<CpController*>* CpControllerMgmt::getAllCpControllers(ParsedObject* parsedObject) {

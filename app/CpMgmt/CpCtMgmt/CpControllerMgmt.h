@@ -45,10 +45,12 @@ private:
 
     // The controller numbered `displayId`, detecting controllers up to it
     // when it is not known yet; null with its message when there is none
-    // (without one for the version and help commands, which run without).
-    Controller* findController(unsigned char displayId, unsigned short tokenId);
+    // (without one for the version and help commands, which run without,
+    // and without "not present" when not `reportMissing`).
+    Controller* findController(unsigned char displayId, unsigned short tokenId, bool reportMissing = true);
     // Whether every adapter a list of several parsed objects names is
-    // there; the first missing one is reported by findController.
+    // there; when some are not, "User specified controller is not present."
+    // and a line naming them.
     bool listedAdaptersPresent(ParsedObjectList* objects);
     // Gives the controller the next display number after previous (the
     // controller's start number when there is none yet).

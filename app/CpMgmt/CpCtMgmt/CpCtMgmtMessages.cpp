@@ -7,6 +7,7 @@ static const _Message kRows[] = {
     {0x30003, "User specified controller is not present.\n"},
     {0x30004, "Failed to create Cpcontroller Object.\n"},
     {0x30005, "Failed to get CpController object.\n"},
+    {0x30006, "Adapters not present: %s.\n"},
     {0x30007, "Failed to get data on Adapter %d\n"},
     {0x30008, "Failed to Set data on Adapter %d\n"},
     {0x30009, "ERROR: Failed to open file %s.\n"},

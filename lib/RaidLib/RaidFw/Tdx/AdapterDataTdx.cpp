@@ -39,12 +39,43 @@ int AdapterDataTdx::getCtlrInfo() {
     return TdxRecord::loadOnce<FwCmd::kCtrlGetInfo>(controllerPtr_, cvCtrlInfoPtr_, 0);
 }
 
+int AdapterDataTdx::getSentCtlrInfo() {
+    const int status = getCtlrInfo();
+    if (status != 0) {
+        return status;
+    }
+    if (!cvCtrlInfoPtr_->looksSent()) {
+        cvCtrlInfoPtr_.reset();
+        return -1;
+    }
+    return 0;
+}
+
 int AdapterDataTdx::getCvCtlrProp() {
     return TdxRecord::loadOnce<FwCmd::kCtrlGetProp>(controllerPtr_, cvCtrlPropPtr_, 0);
 }
 
+// The BIOS block is changed and written back whole: only one a controller
+// sent whole is kept (a reply that carries none of it, or only part of it,
+// reads as another block over another filling), and every block a
+// controller sends sums to 0 modulo 256.
 int AdapterDataTdx::getBIOSData() {
-    return TdxRecord::loadOnce<FwCmd::kCtrlGetBios>(controllerPtr_, cvBiosDataPtr_, 0);
+    if (cvBiosDataPtr_ != nullptr) {
+        return 0;
+    }
+    std::unique_ptr<_CV_BIOS_DATA> fresh(new (std::nothrow) _CV_BIOS_DATA);
+    if (fresh == nullptr) {
+        return -1;
+    }
+    const int status = fw::readWhole<FwCmd::kCtrlGetBios>(controllerPtr_, *fresh);
+    if (status != 0) {
+        return status;
+    }
+    if (_CV_BIOS_DATA::byteSum(reinterpret_cast<const std::uint8_t*>(fresh.get()), sizeof *fresh) != 0) {
+        return -1;
+    }
+    cvBiosDataPtr_ = std::move(fresh);
+    return 0;
 }
 
 int AdapterDataTdx::getMFCdata() {
@@ -149,7 +180,9 @@ ADP_PROP_FIELD(getExposeEnclDevicesState, U8, r.exposeEnclosureDevices)
 // Controller information.
 ADP_INFO_FIELD(getEccBucketCount, U16, r.eccBucketCount)
 ADP_INFO_FIELD(getddfSize, U16, r.ddfSize)
-ADP_INFO_FIELD(getRevertibleHotSparesState, U16, bitOf(r.adapterOperations, _CV_CTRL_INFO::revertibleHotSpares))
+// The spare a hot-spare command makes follows from it.
+ADP_BLOCK_GETTER(getRevertibleHotSparesState, U16, getSentCtlrInfo, cvCtrlInfoPtr_,
+                 bitOf(r.adapterOperations, _CV_CTRL_INFO::revertibleHotSpares))
 ADP_INFO_FIELD(isAllowHDDSSDMix, bool, bitOf(r.pdMixSupport, _CV_CTRL_INFO::allowMixSSDHDDInLD))
 ADP_INFO_FIELD(isAllowSSDMixInLd, bool, bitOf(r.pdMixSupport, _CV_CTRL_INFO::allowSSDMixInLD))
 ADP_INFO_FIELD(isGen2Card, bool, bitOf(r.adapterOperations, _CV_CTRL_INFO::supportConfigPageModel))

@@ -43,6 +43,10 @@ public:
     BREVANT_ADAPTER_OPS(BREVANT_RAID_OP_OVERRIDE)
     // Loaders: 0, or the status of the read (nothing is kept after a failure).
     int getCtlrInfo();
+    // getCtlrInfo for a value that decides what is written: -1 also for a
+    // record that is no controller's (_CV_CTRL_INFO::looksSent), which is
+    // then not kept.
+    int getSentCtlrInfo();
     int getCvCtlrProp();
     int getBIOSData();
     int getMFCdata();

@@ -137,16 +137,18 @@ namespace {
 // The write-through of a schedule block: -1 when it could not be loaded,
 // else the change is kept in the cached block and the block is sent. The
 // block goes back whole and a reply does not say how much of it came: it
-// is read a second time, and a block the two reads do not agree on is not
-// written back over the controller's.
+// is read a second time, over bytes of 0xFF where the first read started
+// from zeros, and a block the two reads do not agree on is not written back
+// over the controller's. So a reply that withholds part of the block, on
+// one read or on both, is never taken for it.
 template <std::uint32_t Get, class Record, class Change, class Send>
 int writeThrough(int loadStatus, Record* block, Controller* controller, Change change, Send send) {
     if (loadStatus != 0) {
         return -1;
     }
     Record again;
-    std::memset(&again, 0, sizeof again);
-    if (fw::read<Get>(controller, again) != 0 || std::memcmp(&again, block, sizeof again) != 0) {
+    std::memset(&again, 0xFF, sizeof again);
+    if (fw::readOver<Get>(controller, again) != 0 || std::memcmp(&again, block, sizeof again) != 0) {
         return -1;
     }
     Record r;

@@ -165,6 +165,36 @@ int readOrClear(Controller* controller, T& record, const Mbox& mbox = {}) {
     return status;
 }
 
+// read, the reply landing over the record as the caller filled it: a reply
+// that carries less than the record (or nothing) leaves the rest as it was,
+// so that a caller who filled it with bytes no controller sends there can
+// tell such a reply from a whole record (DCMDs of the main table only).
+template <std::uint32_t Opcode, class T>
+int readOver(Controller* controller, T& record, const Mbox& mbox = {}) {
+    static_assert(reads<Opcode>(), "the command reads no data");
+    static_assert(takes<Opcode, T>(), "the command reads another record");
+    static_assert((Row<Opcode>::kTables & (kPrivate | kDriver)) == 0, "a DCMD of the main table");
+    return TdxDcmd::sendOver(controller, Opcode, mbox.w0, mbox.w1, mbox.w2, &record, sizeof(T));
+}
+
+// read, refusing a reply that did not carry the whole record: the record is
+// read over zeros and a second time over bytes of 0xFF; a whole reply
+// leaves both the same, one that withheld any of its bytes leaves them apart
+// there. 0 with the record, the failed read's status, or -1 for a reply that
+// was not whole. For records that do not change between two reads
+// (settings), at the cost of a second command.
+template <std::uint32_t Opcode, class T>
+int readWhole(Controller* controller, T& record, const Mbox& mbox = {}) {
+    std::memset(&record, 0, sizeof(T));
+    int status = read<Opcode>(controller, record, mbox);
+    if (status != 0) return status;
+    T again;
+    std::memset(&again, 0xFF, sizeof(T));
+    status = readOver<Opcode>(controller, again, mbox);
+    if (status != 0) return status;
+    return std::memcmp(&record, &again, sizeof(T)) == 0 ? 0 : -1;
+}
+
 template <std::uint32_t Opcode, class T>
 int write(Controller* controller, T& record, const Mbox& mbox = {}, Mbox* after = nullptr) {
     static_assert(writes<Opcode>(), "the command writes no data");

@@ -187,12 +187,16 @@ int RmDataTdx::getCachePolicy(UnConfiguredVd& request, U8* out) {
     }
     // The controller's cache memory decides what the cached policies mean.
     // Without it the byte would ask for other policies than the request's:
-    // an information read that fails fails the write.
+    // an information read that fails, or that is no record a controller
+    // sends (a reply without its data), fails the write.
     _CV_CTRL_INFO info;
     std::memset(&info, 0, sizeof info);
     const int read = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
     if (read != 0) {
         return read;
+    }
+    if (!info.looksSent()) {
+        return -1;
     }
     const bool memory = _CV_CTRL_INFO::bit(info.hwPresent, _CV_CTRL_INFO::hwMemory);
 
@@ -323,6 +327,9 @@ int RmDataTdx::fillWrCfgStructForFreshPds(UnCfgdVdOnFreshPd& request, _CV_CONFIG
     status = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
     if (status != 0) {
         return status;
+    }
+    if (!info.looksSent()) {
+        return -1;
     }
     U64 mask = 0;
     status = request.getPdBlkSzMask(&mask);

@@ -23,6 +23,13 @@ bool headerFits(const _CFG_DATA_HEADER& h, std::uint64_t length) {
            static_cast<std::uint64_t>(h.cfgDataLen) + SavedCfgFile::kOverhead == h.totalDataLen;
 }
 
+// A file written before the header carried the properties' check: the tag
+// and the check are zeros, as the reserved bytes they took were.
+bool withoutPropertiesCheck(const _CFG_DATA_HEADER& h) {
+    static const char kNone[sizeof h.propTag] = {};
+    return std::memcmp(h.propTag, kNone, sizeof kNone) == 0 && h.propDataChkSum == 0;
+}
+
 bool signatureMatches(const _CFG_DATA_HEADER& h) {
     // Compared as a zero-terminated text inside its field.
     const char* end = static_cast<const char*>(std::memchr(h.sigNature, 0, sizeof h.sigNature));
@@ -87,8 +94,13 @@ int SavedCfgFile::parse(const std::uint8_t* file, std::uint64_t length, std::vec
         return -1;
     }
     const std::uint8_t* savedProps = block + header.cfgDataLen;
-    if (std::memcmp(header.propTag, kPropTag, sizeof kPropTag) == 0 &&
-        checksum(savedProps, kPropLength) != header.propDataChkSum) {
+    if (std::memcmp(header.propTag, kPropTag, sizeof kPropTag) == 0) {
+        if (checksum(savedProps, kPropLength) != header.propDataChkSum) {
+            return -1;
+        }
+    } else if (!withoutPropertiesCheck(header)) {
+        // A tag that is neither the check's nor a file's from before it: the
+        // header is damaged, and with it the properties may be.
         return -1;
     }
     std::memcpy(props, savedProps, kPropLength);

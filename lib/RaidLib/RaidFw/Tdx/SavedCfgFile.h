@@ -45,7 +45,8 @@ public:
     // its saved length in `cfgLength` and the properties in `props`; -1 when
     // any check fails (the outputs are then unspecified). The properties are
     // checked against the header's check when it carries one (a file saved
-    // before there was one carries none and is taken as it is).
+    // before there was one has zeros for its tag and check and is taken as
+    // it is; any other tag is a damaged header).
     static int parse(const std::uint8_t* file, std::uint64_t length, std::vector<std::uint8_t>* cfg,
                      std::uint32_t* cfgLength, _CV_CTRL_PROP* props);
 

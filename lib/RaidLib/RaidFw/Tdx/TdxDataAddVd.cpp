@@ -177,6 +177,9 @@ int TdxData::getAvailableTargetId(std::uint8_t* out) {
     if (status != 0) {
         return status;
     }
+    if (!info.looksSent()) {
+        return -1;
+    }
     for (unsigned t = 0; t < info.maxLDs; ++t) {
         if (isTargetIdAlreadyUsed(static_cast<std::uint8_t>(t)) == 0 &&
             isTargetIdPinned(static_cast<std::uint8_t>(t)) == 0) {
@@ -355,6 +358,9 @@ int TdxData::fillWrConfigStructForSpan(VirtualDisk* vd, PdListList* spans, _VD_A
     int status = fw::read<FwCmd::kCtrlGetInfo>(controllerPtr_, info);
     if (status != 0) {
         return status;
+    }
+    if (!info.looksSent()) {
+        return -1;
     }
     const unsigned nSpans = spans->getCount();
     _CV_CONFIG_DATA* current = nullptr;

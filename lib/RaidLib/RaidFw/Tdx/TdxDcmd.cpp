@@ -27,6 +27,16 @@ int TdxDcmd::sendReply(Controller* controller, std::uint32_t opcode, std::uint32
     return status;
 }
 
+int TdxDcmd::sendOver(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
+                      std::uint32_t w2, void* data, std::uint32_t length) {
+    if (controller == nullptr) {
+        return -1;
+    }
+    DcmdTdxDpParams params(opcode, w0, w1, w2, static_cast<std::uint8_t*>(data), length, 0, 0);
+    params.setReadsOverCallerBytes();
+    return controller->execute(&params);
+}
+
 int TdxDcmd::sendPrivate(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
                          std::uint32_t w2, void* data, std::uint32_t length) {
     if (controller == nullptr) {

@@ -21,6 +21,11 @@ public:
     static int sendReply(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
                          std::uint32_t w2, void* data, std::uint32_t length, std::uint32_t* w1After,
                          std::uint32_t* w2After);
+    // A read whose reply lands over the caller's bytes rather than zeros:
+    // bytes a reply does not carry keep what the caller put there
+    // (TdxDpParams::readsOverCallerBytes).
+    static int sendOver(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
+                        std::uint32_t w2, void* data, std::uint32_t length);
     // A private opcode (own direction and length table).
     static int sendPrivate(Controller* controller, std::uint32_t opcode, std::uint32_t w0, std::uint32_t w1,
                            std::uint32_t w2, void* data, std::uint32_t length);

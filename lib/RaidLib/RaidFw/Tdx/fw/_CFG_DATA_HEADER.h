@@ -3,8 +3,8 @@
 // the configuration exactly as the firmware returned it (cfgDataLen bytes)
 // and the 64-byte controller properties, all little-endian. A file that
 // carries the tag "PROP" in propTag has the properties' check in
-// propDataChkSum; files written before that have zeros there (once all
-// reserved) and load without it.
+// propDataChkSum; files written before that have zeros in both (once all
+// reserved) and load without it. Any other tag is a damaged header.
 #include <cstddef>
 #include <cstdint>
 

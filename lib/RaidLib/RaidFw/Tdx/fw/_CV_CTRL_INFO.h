@@ -273,6 +273,13 @@ struct _CV_CTRL_INFO {
     std::uint8_t minPdRaidLevel(unsigned i) const { return static_cast<std::uint8_t>(pdsForRaidLevels[i] & 0x0Fu); }
     std::uint16_t maxPdRaidLevel(unsigned i) const { return static_cast<std::uint16_t>(pdsForRaidLevels[i] >> 4); }
     static bool bit(std::uint32_t word, unsigned b) { return ((word >> b) & 1u) != 0; }
+    // Whether a record read over zeros is one a controller sends, as far as
+    // its fields tell: every controller gives its PCI vendor (never 0) and
+    // the number of drives it takes (never 0, one of the record's last
+    // fields). A reply that carried no data, or that lost the later part of
+    // the record, leaves zeros there. Checked where the record decides what
+    // is written to the controller.
+    bool looksSent() const { return vendorId != 0 && maxPds != 0; }
 };
 static_assert(sizeof(_CV_CTRL_INFO) == 2048, "_CV_CTRL_INFO is 2048 bytes");
 static_assert(offsetof(_CV_CTRL_INFO, subDevId) == 6, "subDevId at 6");
