@@ -69,6 +69,14 @@ if(BREVANT_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(brevant_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The sanitizer builds are Debug builds; the program and the simulated
+# controller are compiled with -O1 there all the same. The tests run the
+# program tens of thousands of times, and at -O0 each sanitized run takes
+# about twice as long (a larger binary to load, slower code); -O1 keeps
+# the sanitizers' reports and their stack traces. Each program target adds
+# these options itself (PRIVATE), so the test sources keep their own.
+set(BREVANT_PROGRAM_OPTIONS $<$<AND:$<BOOL:${BREVANT_SANITIZE}>,$<CONFIG:Debug>>:-O1>)
+
 if(BREVANT_SOLARIS)
   target_compile_definitions(brevant_options INTERFACE BREVANT_SOLARIS=1)
 else()
@@ -114,5 +122,6 @@ function(brevant_layer name)
   add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp ${srcs})
   target_include_directories(${name} PUBLIC ${incs})
   target_link_libraries(${name} PUBLIC brevant_options ${L_DEPS})
+  target_compile_options(${name} PRIVATE ${BREVANT_PROGRAM_OPTIONS})
   set_property(GLOBAL APPEND PROPERTY BREVANT_LAYERS ${name})
 endfunction()

@@ -195,28 +195,33 @@ int SnapShotRaidManager::getLoneEnclId(U16* enclId) {
     return getEnclDevId(0, enclId) == 0 ? 0 : -1;
 }
 
-int SnapShotRaidManager::pdListOf(PdList* held, int (RmData::*fetch)(PdList**), PdList** out) {
+int SnapShotRaidManager::pdListOf(PdList* held, int (*fetch)(RmData*, PdList**), PdList** out) {
     if (rmCfgPtr_ != nullptr) {
         if (held == nullptr) return -1;
         if (out != nullptr) *out = held;
         return 0;
     }
     PdList* list = nullptr;
-    int rc = (rmDataPtr_->*fetch)(&list);
+    int rc = fetch(rmDataPtr_, &list);
     if (rc != 0) return rc;
     keep(looseLists_, list);
     if (out != nullptr) *out = list;
     return 0;
 }
 
-int SnapShotRaidManager::getPdList(PdList** out) { return pdListOf(pdListPtr_, &RmData::getPdOnlyList, out); }
+int SnapShotRaidManager::getPdList(PdList** out) {
+    return pdListOf(
+        pdListPtr_, [](RmData* d, PdList** l) { return d->getPdOnlyList(l); }, out);
+}
 
 int SnapShotRaidManager::getUncfgPdList(PdList** out) {
-    return pdListOf(pdUncfgListPtr_, &RmData::getUncfgPdList, out);
+    return pdListOf(
+        pdUncfgListPtr_, [](RmData* d, PdList** l) { return d->getUncfgPdList(l); }, out);
 }
 
 int SnapShotRaidManager::getSystemPdList(PdList** out) {
-    return pdListOf(pdSystemListPtr_, &RmData::getSystemPdList, out);
+    return pdListOf(
+        pdSystemListPtr_, [](RmData* d, PdList** l) { return d->getSystemPdList(l); }, out);
 }
 
 int SnapShotRaidManager::getSortedConfigurablePdList(PdList** out, bool sataOnly) {

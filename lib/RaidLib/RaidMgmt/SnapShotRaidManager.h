@@ -93,7 +93,7 @@ private:
     void dropSnapshot();
     // A drive list: the snapshot's own (-1 when it has none) while there is
     // a snapshot, else a new one from the provider, kept in looseLists_.
-    int pdListOf(PdList* held, int (RmData::*fetch)(PdList**), PdList** out);
+    int pdListOf(PdList* held, int (*fetch)(RmData*, PdList**), PdList** out);
     // -1 for "all foreign configurations" (index 255) on an adapter without
     // the newer foreign-configuration interface.
     int checkFrnCfgIndex(U8 index);
