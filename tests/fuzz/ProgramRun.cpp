@@ -19,6 +19,7 @@
 #include "CommandTable.h"
 #include "CpControllerMgmt.h"
 #include "FuzzWorkDir.h"
+#include "HiddenInstallDir.h"
 #include "ParserUtil.h"
 #include "RaidManager.h"
 #include "SweepFiles.h"
@@ -90,8 +91,19 @@ __attribute__((no_sanitize("coverage"))) void takeCounters(const unsigned char* 
         if (shared[i] > mine[i]) mine[i] = shared[i];
 }
 
+// The program loads a library from /opt/Corvane/Brevant first: the target
+// hid that place while it started (HiddenInstallDir.h); where it could not,
+// no run starts once something is there.
+void requireHidden() {
+    const std::string refusal = HiddenInstallDir::requireHidden();
+    if (refusal.empty()) return;
+    std::fprintf(stderr, "brevant fuzz: %s\n", refusal.c_str());
+    std::exit(2);
+}
+
 // Runs the entry in a child; true when the child came back from it.
 bool runChild(const std::vector<std::string>& args, bool quiet) {
+    requireHidden();
     int fds[2];
     if (::pipe(fds) != 0) std::abort();
     unsigned char* shared = sharedCounters();
@@ -252,6 +264,7 @@ void ProgramRun::prepare() {
 }
 
 void ProgramRun::runHere(const std::vector<std::string>& args) {
+    requireHidden();
     // Standard input and output on /dev/null for the run, the directory the
     // work directory; both as they were afterwards (the fuzzer writes the
     // inputs it keeps under names relative to where it started).

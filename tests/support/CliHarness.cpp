@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "HiddenInstallDir.h"
 #include "SimDefaultMachine.h"
 #include "SimModelJson.h"
 #include "SimStateStore.h"
@@ -174,6 +175,10 @@ pid_t CliRun::startProgram(const std::string& program, const std::vector<std::st
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const std::string state = statePath();
+    // The program loads a library from /opt/Corvane/Brevant first: it runs
+    // only where that place is hidden (or nothing is there).
+    const std::string refusal = HiddenInstallDir::requireHidden();
+    if (!refusal.empty()) throw std::runtime_error(refusal);
     pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
