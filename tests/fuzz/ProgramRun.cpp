@@ -24,6 +24,7 @@
 #include "RaidManager.h"
 #include "SweepFiles.h"
 #include "VxUtil.h"
+#include "_CV_CTRL_INFO.h"
 
 int brevantMain(int argc, char** argv);
 
@@ -174,6 +175,12 @@ const Base& base() {
         j["controllers"][0]["oem"] = 8;
         j["controllers"][0]["securityEnabled"] = true;
         j["controllers"][0]["ldFeatures"] = {{"secureErase", true}};
+        // The controller spins drives up before a configuration change, and
+        // the drive in slot 6 is spun down: a new logical drive on it goes
+        // through the spin-up and its settling.
+        j["controllers"][0]["extraPdOperations"] = 1u << _CV_CTRL_INFO::setPowerStateForCfg;
+        for (nlohmann::json& d : j["controllers"][0]["drives"])
+            if (d.value("enclosure", 0) == 252 && d.value("slot", 0) == 6) d["powerState"] = 1;
         FuzzWorkDir::writeFile("state.json", j.dump(1));
         if (!runChild(sweepfiles::kCreateKey, true)) std::abort();
         b.state = FuzzWorkDir::readFile("state.json");

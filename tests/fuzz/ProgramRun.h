@@ -14,8 +14,9 @@
 class ProgramRun {
 public:
     // Empties the work directory and writes the state file (the built-in
-    // machine with a controller that takes settings files and holds a
-    // security key) and the files the sweep tables' lines name: the
+    // machine with a controller that takes settings files, holds a
+    // security key and spins drives up for configuration changes, the
+    // drive in slot 6 spun down) and the files the sweep tables' lines name: the
     // settings and battery properties files, the firmware and module
     // images and the saved configuration (tests/sweep/SweepFiles.h).
     // The state file is written anew only when a run replaced or changed
