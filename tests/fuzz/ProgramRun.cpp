@@ -165,10 +165,11 @@ const Base& base() {
         FuzzWorkDir::clear();
         ::setenv("TARNSIM_STATE", (FuzzWorkDir::path() + "/state.json").c_str(), 1);
         ::setenv("BREVANT_LOCK_DIR", FuzzWorkDir::path().c_str(), 1);
-        // The program's pauses (the settling after a drive's spin-up, the
-        // tries a fuzzed reply answers "in progress") return at once, unless
-        // the caller asks for them (BREVANT_PAUSE_MS=5000 replays an input
-        // with the program's own waits).
+        // The simulated controller makes the program's pauses (the settling
+        // after a drive's spin-up, the tries a fuzzed reply answers "in
+        // progress") return at once, unless the caller asks for them
+        // (BREVANT_PAUSE_MS=5000 replays an input with the program's own
+        // waits).
         ::setenv("BREVANT_PAUSE_MS", "0", 0);
         if (!runChild({"-AdpCount"}, true)) std::abort();
         nlohmann::json j = nlohmann::json::parse(FuzzWorkDir::readFile("state.json"));

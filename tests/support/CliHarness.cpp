@@ -195,8 +195,9 @@ pid_t CliRun::startProgram(const std::string& program, const std::vector<std::st
         if (!std::getenv("BREVANT_LOCK_DIR")) ::setenv("BREVANT_LOCK_DIR", dir_.c_str(), 1);
         // The host's clock stands, so that reports naming it repeat exactly.
         if (!std::getenv("BREVANT_HOST_CLOCK")) ::setenv("BREVANT_HOST_CLOCK", "1798374600", 1);
-        // The program's pauses (spin-up settling and retries, busy answers)
-        // return at once, unless the test asks for them.
+        // The simulated controller makes the program's pauses (spin-up
+        // settling and retries, busy answers) return at once, unless the
+        // test asks for them (sim/README.md).
         if (!std::getenv("BREVANT_PAUSE_MS")) ::setenv("BREVANT_PAUSE_MS", "0", 1);
         ::execv(program.c_str(), argv.data());
         _exit(127);
