@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
             _exit(126);
         }
         ::setenv("BREVANT_STAND_IN_MARK", mark.c_str(), 1);
+        // A program that loads the simulator instead keeps its state here,
+        // unless the command names its own.
+        ::setenv("TARNSIM_STATE", (std::string(dir) + "/state.json").c_str(), 0);
         ::execvp(argv[3], argv + 3);
         std::perror("install_dir_stand_in: cannot run the command");
         _exit(127);
@@ -82,7 +85,8 @@ int main(int argc, char** argv) {
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     const std::string notes = readAll(mark);
-    ::unlink(mark.c_str());
+    for (const char* name : {"/notes", "/state.json", "/state.json.lock", "/state.json.journal"})
+        ::unlink((std::string(dir) + name).c_str());
     ::rmdir(dir);
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::printf("install_dir_stand_in: the command ended %d; the stand-in noted %s\n", code,
