@@ -48,8 +48,9 @@ void reportRestored() {
     }
 }
 
-// The header's lengths (whatever the mutation left of the file) and its
-// checksums made to agree with the file's bytes.
+// The header's lengths and the configuration's size (to whatever the
+// mutation left of the file) and the checksums made to agree with the
+// file's bytes.
 void makeSumsAgree(std::uint8_t* data, std::size_t size, bool lengths) {
     if (size < SavedCfgFile::kOverhead) return;
     _CFG_DATA_HEADER header;
@@ -57,6 +58,9 @@ void makeSumsAgree(std::uint8_t* data, std::size_t size, bool lengths) {
     if (lengths) {
         header.totalDataLen = size;
         header.cfgDataLen = static_cast<std::uint32_t>(size - SavedCfgFile::kOverhead);
+        // The configuration's own size field too.
+        if (header.cfgDataLen >= sizeof header.cfgDataLen)
+            std::memcpy(data + SavedCfgFile::kHeaderLength, &header.cfgDataLen, sizeof header.cfgDataLen);
     }
     if (header.totalDataLen != size || header.cfgDataLen != size - SavedCfgFile::kOverhead) return;
     const std::uint8_t* block = data + SavedCfgFile::kHeaderLength;
