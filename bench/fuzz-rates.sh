@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Measures the fuzz targets that run the whole program: the executions a
-# second one process reaches (fuzz_firmware and fuzz_command_line run the
-# program in the fuzzer's own process; fuzz_saved_config restores each file
-# it accepts in a child), and the edges of the program their inputs reach,
+# Measures the fuzz targets that run the whole program in the fuzzer's own
+# process (fuzz_firmware, fuzz_command_line, and fuzz_saved_config for each
+# file it accepts): the executions a second one process reaches, and the
+# edges of the program their inputs reach,
 # each target alone (one process, one at a time) from its seed corpus only,
 # for SECONDS each (default 60).
 #

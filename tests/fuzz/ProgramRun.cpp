@@ -308,15 +308,6 @@ void ProgramRun::runHere(const std::vector<std::string>& args) {
     ::close(here);
 }
 
-void ProgramRun::run(const std::vector<std::string>& args) {
-    if (!runChild(args, false)) {
-        std::string line;
-        for (const auto& a : args) line += a + ' ';
-        std::fprintf(stderr, "brevant fuzz: the program did not come back from \"%s\"\n", line.c_str());
-        std::abort();
-    }
-}
-
 std::vector<std::vector<std::string>> ProgramRun::commandTable() {
     std::vector<std::vector<std::string>> table;
     for (const CommandTable::Row& row : CommandTable::loadAll({BREVANT_SWEEP_TABLES})) table.push_back(row.args);

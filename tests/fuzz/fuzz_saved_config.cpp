@@ -1,17 +1,18 @@
 // The saved-configuration file reader: any bytes are checked as a file; one
 // that is accepted must describe records that all lie inside the
 // configuration it gives back (a restore sends nothing for the others), and
-// (in the fuzz build) is then restored by the program, in a child process,
-// onto the simulated controller, so that what the restore does with such a file (its drive
-// checks, the configuration the simulator takes or refuses, the
-// properties) is fuzzed too.
+// (in the fuzz build) is then restored by the program, in this process
+// (ProgramRun::runHere), onto the simulated controller of the reply library
+// next to this target given no replies, so that what the restore does with
+// such a file (its drive checks, the configuration the simulator takes or
+// refuses, the properties) is fuzzed too.
 //
 // A mutated file would nearly always fail its checksums and never reach
 // what follows them: the mutator (fuzz build) makes the header's lengths
 // and sums agree with the mutated bytes again for most inputs, leaving one
 // in eight as the mutation made it (wrong sums stay tried). The inputs that
 // reached the restore are counted, and a fuzzing run none of whose inputs
-// reached it fails.
+// reached it fails, as does a restore the reply library never saw.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +30,7 @@
 // The fuzz build restores each accepted file; the replay of the fixtures in
 // the other builds checks the reader only.
 #ifdef BREVANT_FUZZ_RESTORE
+#include "FuzzReplies.h"
 #include "FuzzWorkDir.h"
 #include "ProgramRun.h"
 
@@ -111,9 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c->ldAt(l)->params.spanDepth > 8) std::abort();
     }
 #ifdef BREVANT_FUZZ_RESTORE
+    ProgramRun::setStateLoader(FuzzReplies::loadState, FuzzReplies::restoreState);
     ProgramRun::prepare();
     FuzzWorkDir::writeFile("saved.cfg", std::string(reinterpret_cast<const char*>(data), size));
-    ProgramRun::run({"-CfgRestore", "-f", "saved.cfg", "-a0"});
+    FuzzReplies::set(nullptr, 0);
+    ProgramRun::runHere({"-CfgRestore", "-f", "saved.cfg", "-a0"});
+    FuzzReplies::requireReached("-CfgRestore -f saved.cfg -a0");
     ++gRestored;
 #endif
     return 0;
