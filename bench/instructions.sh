@@ -18,8 +18,14 @@ cd "$(dirname "$0")/.."
 scripts/install-deps --bench
 build=${BREVANT_BENCH_BUILD:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANT_BENCH=ON >/dev/null
-cmake --build "$build" -j4 --target brevant tarnlib bench_state >/dev/null
+cmake --build "$build" -j4 --target brevant tarnlib bench_state hidden_run >/dev/null
 bin=$(cd "$build/bin" && pwd)
+# brevant loads a library from /opt/Corvane/Brevant first: the rest runs
+# with that place hidden (tests/support/HiddenInstallDir.h), or not at all
+# where it can be neither hidden nor found empty.
+if [ -z "${BREVANT_BENCH_HIDDEN:-}" ]; then
+  BREVANT_BENCH_HIDDEN=1 exec "$bin/hidden_run" "$PWD/bench/$(basename "$0")" "$@"
+fi
 builds=("$bin")
 if [ -n "${BREVANT_BENCH_BASE:-}" ]; then
   base=$(cd "$BREVANT_BENCH_BASE" && pwd)

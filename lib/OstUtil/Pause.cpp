@@ -1,30 +1,27 @@
 #include "Pause.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <ctime>
 
 #include <unistd.h>
 
 namespace {
 
-const char* const kPauseEnv = "BREVANT_PAUSE_MS";
+PauseLimitSource gSource = nullptr;
 
-// The harness's limit on a pause, read only while the program runs with
-// its user's own ids; false when none is set or it is not a number.
+// The simulated controller's limit on a pause, taken only while the
+// program runs with its user's own ids; false when there is none.
 bool pauseLimit(unsigned long long* ms) {
-    if (::getuid() != ::geteuid() || ::getgid() != ::getegid()) return false;
-    const char* text = std::getenv(kPauseEnv);
-    if (text == nullptr || *text == '\0') return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    if (errno != 0 || *end != '\0' || *text == '-') return false;
-    *ms = value;
+    if (gSource == nullptr || ::getuid() != ::geteuid() || ::getgid() != ::getegid()) return false;
+    const long long limit = gSource();
+    if (limit < 0) return false;
+    *ms = static_cast<unsigned long long>(limit);
     return true;
 }
 
 }  // namespace
+
+void setPauseLimitSource(PauseLimitSource source) { gSource = source; }
 
 unsigned long long pauseMilliseconds(unsigned seconds) {
     const unsigned long long whole = static_cast<unsigned long long>(seconds) * 1000u;

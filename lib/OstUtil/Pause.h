@@ -4,18 +4,26 @@
 // the pause function the waiting class names so that tests count the waits
 // instead of sleeping.
 //
-// Harnesses that run the whole program (the CLI tests, the fuzz targets)
-// shorten every pause at once with $BREVANT_PAUSE_MS: a pause then lasts at
-// most that many milliseconds (0: it returns at once). The setting is
-// honoured only while the program runs with the ids of the user who
-// started it (never set-user-id), as the lock's test settings are.
+// The program alone always waits the whole time. Only a simulated
+// controller may shorten its pauses: the simulated controller-access
+// library, once loaded (TarnlibDp), or a test build's stand-in for the
+// driver, names a source of a limit (the simulator's reading of
+// $BREVANT_PAUSE_MS, which the CLI tests and the fuzz targets set to 0). A
+// limit is honoured only while the program runs with the ids of the user
+// who started it (never set-user-id), as the lock's test settings are.
 #ifndef BREVANT_PAUSE_H
 #define BREVANT_PAUSE_H
 
 void waitSeconds(unsigned seconds);
 
 // The milliseconds a pause of `seconds` lasts: the whole time, or less
-// where $BREVANT_PAUSE_MS says so.
+// where a source of a limit says so.
 unsigned long long pauseMilliseconds(unsigned seconds);
+
+// The longest a pause may last, in milliseconds, or a negative number for
+// no limit (a pause then lasts its whole time).
+using PauseLimitSource = long long (*)();
+// Names the source of the limit (null: none, the program's own pauses).
+void setPauseLimitSource(PauseLimitSource source);
 
 #endif

@@ -8,6 +8,7 @@
 #include "DcmdTdxDpParams.h"
 #include "DriverTdxDPParams.h"
 #include "OstError.h"
+#include "Pause.h"
 #include "SecretText.h"
 #include "StpTdxDpParams.h"
 #include "System.h"
@@ -41,12 +42,17 @@ TarnlibDp::TarnlibDp(string libraryName, string entryName)
     if (!libHandle_) return;
     libEntry_ = reinterpret_cast<LibEntry>(sys->getSymbol(libHandle_, entryName));
     if (!libEntry_) return;
+    // The simulated controller's library names how long the program's
+    // pauses may last (its drives settle at once); a real controller's
+    // names none, and every pause then lasts its whole time.
+    setPauseLimitSource(reinterpret_cast<PauseLimitSource>(sys->getSymbol(libHandle_, "TarnsimPauseLimit")));
     std::uint8_t init[TlLib::kInitBlockSize] = {};
     sendBlock(TlLib::kTypeLibrary, TlLib::kCmdInit, 0, 0, init, sizeof init);
 }
 
 TarnlibDp::~TarnlibDp() {
     if (libHandle_) {
+        setPauseLimitSource(nullptr);
         System* sys = System::getInstance();
         if (sys) sys->closeLibrary(libHandle_);
     }

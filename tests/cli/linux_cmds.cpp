@@ -74,6 +74,13 @@ TEST(LinuxCommands, SettingsRefusals) {
         // is an invalid value, and the lines after it are not programmed.
         {8, "-Read", "FLUSHTIME = 4" + std::string(260, ' ') + "ALARMDISABLE = 1\nWRITEBACK = 0\n",
          kAccepted + "\nFailed to Program the Adapter because of invalid value of key: FLUSHTIME.\n" + exitLine(3), 3},
+        // Such a line without a key is named by its number and its start.
+        {8, "-Read", "WRITEBACK = 0\n=" + std::string(300, 'x') + "\n",
+         kAccepted +
+             "\nFailed to Program the Adapter because line 2 has no key and is longer than 254 characters; it starts: "
+             "=xxxxxxxxxxxxxxxxxxx\n" +
+             exitLine(3),
+         3},
         // Only controllers of OEM code 8 take settings files.
         {0, "-Read", "BACKGROUNDRATE = 50\n", kAccepted + exitLine(1), 1},
         // Writing a settings file is refused.

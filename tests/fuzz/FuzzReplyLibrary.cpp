@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SimLibrary.h"
+#include "SimPauseLimit.h"
 #include "SimStateStore.h"
 
 namespace {
@@ -23,6 +24,12 @@ namespace {
 const std::uint8_t* gData = nullptr;
 std::size_t gSize = 0;
 std::size_t gPos = 0;
+
+// What the run sent this library: its packets, and the opcodes of its
+// DCMDs (in order, each once), so that a target can tell that the program
+// ran against this library and what it reached.
+std::size_t gPackets = 0;
+std::vector<std::uint32_t> gOpcodes;
 
 bool take(std::size_t n, const std::uint8_t** out) {
     if (gSize - gPos < n) return false;
@@ -60,10 +67,23 @@ private:
 
 }  // namespace
 
+// The replies of the next run; what the last run sent is forgotten.
 extern "C" __attribute__((visibility("default"))) void FuzzReplySetData(const std::uint8_t* data, std::size_t size) {
     gData = data;
     gSize = size;
     gPos = 0;
+    gPackets = 0;
+    gOpcodes.clear();
+}
+
+// The packets this library was given since the replies were last set.
+extern "C" __attribute__((visibility("default"))) std::size_t FuzzReplyPackets() { return gPackets; }
+
+// The opcodes of the DCMDs among them, in the order first sent: how many,
+// and the list in *opcodes.
+extern "C" __attribute__((visibility("default"))) std::size_t FuzzReplyOpcodes(const std::uint32_t** opcodes) {
+    *opcodes = gOpcodes.data();
+    return gOpcodes.size();
 }
 
 // Reads the state file ($TARNSIM_STATE) into the simulator's machine of this
@@ -94,6 +114,13 @@ extern "C" __attribute__((visibility("default"))) std::uint32_t ProcessLibComman
     RecordingAddresses addresses;
     std::uint8_t* bytes = static_cast<std::uint8_t*>(packet);
     std::uint32_t status = tarnsim::SimLibrary::process(bytes, addresses);
+    ++gPackets;
+    const std::vector<Region>& sent = addresses.regions_;
+    if (bytes[0] == 6 && bytes[1] == 3 && !sent.empty() && sent[0].length >= 8) {
+        std::uint32_t opcode = 0;
+        std::memcpy(&opcode, sent[0].data + 4, sizeof opcode);
+        if (std::find(gOpcodes.begin(), gOpcodes.end(), opcode) == gOpcodes.end()) gOpcodes.push_back(opcode);
+    }
     const std::uint8_t* control = nullptr;
     if (!take(1, &control)) return status;
 
@@ -130,3 +157,6 @@ extern "C" __attribute__((visibility("default"))) std::uint32_t ProcessLibComman
     }
     return status;
 }
+
+// The simulated library's limit on the program's pauses (SimPauseLimit.h).
+extern "C" __attribute__((visibility("default"))) long long TarnsimPauseLimit() { return tarnsim::pauseLimitMs(); }

@@ -19,10 +19,12 @@
 #include "CommandTable.h"
 #include "CpControllerMgmt.h"
 #include "FuzzWorkDir.h"
+#include "HiddenInstallDir.h"
 #include "ParserUtil.h"
 #include "RaidManager.h"
 #include "SweepFiles.h"
 #include "VxUtil.h"
+#include "_CV_CTRL_INFO.h"
 
 int brevantMain(int argc, char** argv);
 
@@ -90,8 +92,19 @@ __attribute__((no_sanitize("coverage"))) void takeCounters(const unsigned char* 
         if (shared[i] > mine[i]) mine[i] = shared[i];
 }
 
+// The program loads a library from /opt/Corvane/Brevant first: the target
+// hid that place while it started (HiddenInstallDir.h); where it could not,
+// no run starts once something is there.
+void requireHidden() {
+    const std::string refusal = HiddenInstallDir::requireHidden();
+    if (refusal.empty()) return;
+    std::fprintf(stderr, "brevant fuzz: %s\n", refusal.c_str());
+    std::exit(2);
+}
+
 // Runs the entry in a child; true when the child came back from it.
 bool runChild(const std::vector<std::string>& args, bool quiet) {
+    requireHidden();
     int fds[2];
     if (::pipe(fds) != 0) std::abort();
     unsigned char* shared = sharedCounters();
@@ -152,16 +165,23 @@ const Base& base() {
         FuzzWorkDir::clear();
         ::setenv("TARNSIM_STATE", (FuzzWorkDir::path() + "/state.json").c_str(), 1);
         ::setenv("BREVANT_LOCK_DIR", FuzzWorkDir::path().c_str(), 1);
-        // The program's pauses (the settling after a drive's spin-up, the
-        // tries a fuzzed reply answers "in progress") return at once, unless
-        // the caller asks for them (BREVANT_PAUSE_MS=5000 replays an input
-        // with the program's own waits).
+        // The simulated controller makes the program's pauses (the settling
+        // after a drive's spin-up, the tries a fuzzed reply answers "in
+        // progress") return at once, unless the caller asks for them
+        // (BREVANT_PAUSE_MS=5000 replays an input with the program's own
+        // waits).
         ::setenv("BREVANT_PAUSE_MS", "0", 0);
         if (!runChild({"-AdpCount"}, true)) std::abort();
         nlohmann::json j = nlohmann::json::parse(FuzzWorkDir::readFile("state.json"));
         j["controllers"][0]["oem"] = 8;
         j["controllers"][0]["securityEnabled"] = true;
         j["controllers"][0]["ldFeatures"] = {{"secureErase", true}};
+        // The controller spins drives up before a configuration change, and
+        // the drive in slot 6 is spun down: a new logical drive on it goes
+        // through the spin-up and its settling.
+        j["controllers"][0]["extraPdOperations"] = 1u << _CV_CTRL_INFO::setPowerStateForCfg;
+        for (nlohmann::json& d : j["controllers"][0]["drives"])
+            if (d.value("enclosure", 0) == 252 && d.value("slot", 0) == 6) d["powerState"] = 1;
         FuzzWorkDir::writeFile("state.json", j.dump(1));
         if (!runChild(sweepfiles::kCreateKey, true)) std::abort();
         b.state = FuzzWorkDir::readFile("state.json");
@@ -252,6 +272,7 @@ void ProgramRun::prepare() {
 }
 
 void ProgramRun::runHere(const std::vector<std::string>& args) {
+    requireHidden();
     // Standard input and output on /dev/null for the run, the directory the
     // work directory; both as they were afterwards (the fuzzer writes the
     // inputs it keeps under names relative to where it started).
@@ -285,15 +306,6 @@ void ProgramRun::runHere(const std::vector<std::string>& args) {
     ::dup2(savedOut, 1);
     if (::fchdir(here) != 0) std::abort();
     ::close(here);
-}
-
-void ProgramRun::run(const std::vector<std::string>& args) {
-    if (!runChild(args, false)) {
-        std::string line;
-        for (const auto& a : args) line += a + ' ';
-        std::fprintf(stderr, "brevant fuzz: the program did not come back from \"%s\"\n", line.c_str());
-        std::abort();
-    }
 }
 
 std::vector<std::vector<std::string>> ProgramRun::commandTable() {

@@ -1,10 +1,11 @@
 // Runs the real program's entry (main of the program, built in as
-// brevantMain), either the way the CLI harness runs the program, in a child
-// process of its own (run), or in this process (runHere), with the
+// brevantMain) in this process (runHere), with the
 // program's process-wide objects and the simulator's machine put back as a
 // new process would find them. The run works in FuzzWorkDir against the
 // simulated controller's state file there, with standard input and output
-// on /dev/null (standard error stays, for sanitizer reports).
+// on /dev/null (standard error stays, for sanitizer reports). The state
+// every run starts from is made once by runs in child processes of their
+// own, as the CLI harness runs the program.
 #ifndef PROGRAMRUN_H
 #define PROGRAMRUN_H
 
@@ -14,8 +15,9 @@
 class ProgramRun {
 public:
     // Empties the work directory and writes the state file (the built-in
-    // machine with a controller that takes settings files and holds a
-    // security key) and the files the sweep tables' lines name: the
+    // machine with a controller that takes settings files, holds a
+    // security key and spins drives up for configuration changes, the
+    // drive in slot 6 spun down) and the files the sweep tables' lines name: the
     // settings and battery properties files, the firmware and module
     // images and the saved configuration (tests/sweep/SweepFiles.h).
     // The state file is written anew only when a run replaced or changed
@@ -29,10 +31,6 @@ public:
     // the process's machine once the file is again the one read (so that
     // a run in this process starts from it unchanged); none by default.
     static void setStateLoader(bool (*load)(), bool (*restore)() = nullptr);
-    // Runs the program with these arguments; aborts (a finding) when the
-    // child does not come back from the entry or exit normally: a crash, a
-    // sanitizer report or a signal.
-    static void run(const std::vector<std::string>& args);
     // Runs the program with these arguments in this process: afterwards
     // the print object and the logs are as built and no controller or
     // manager of the run is kept; prepare puts the simulator's machine

@@ -5,7 +5,7 @@
 # with the targets tests/fuzz/CMakeLists.txt declares: a build directory of
 # stand-in programs is made for them, and the script's plan must name each
 # once, the command-line target with a -max_len so long arguments are tried;
-# and a run's summary gives each target's executions a second.
+# and a run's table gives each target's executions a second.
 set -euo pipefail
 src=$1
 shift
@@ -33,8 +33,9 @@ if ! printf '%s\n' "$plan" | grep -q '^fuzz_command_line .* -max_len=[0-9]'; the
 fi
 [ $status -eq 0 ] || printf '%s\n' "$plan"
 summary=$(BREVANT_FUZZ_DIR=$work "$src/scripts/fuzz" --no-build 1 fuzz_command_line)
-if ! printf '%s\n' "$summary" | grep -Eq '^fuzz_command_line: no finding, 500 executions in [0-9]+s, [0-9]+ a second$'; then
-  echo "the summary gives no executions a second:"
+if ! printf '%s\n' "$summary" | grep -Eq '^target +result +executions +seconds +per second +edges$' ||
+  ! printf '%s\n' "$summary" | grep -Eq '^fuzz_command_line +no finding +500 +[0-9]+ +[0-9]+ +'; then
+  echo "the summary's table gives no executions a second:"
   printf '%s\n' "$summary"
   status=1
 fi

@@ -2,12 +2,47 @@
 // controller. The input is the argument list, one argument per line. Inputs
 // naming a path ('/' anywhere) are skipped, so that no option can make the
 // program read or write outside the work directory.
+//
+// The program runs in this process (ProgramRun::runHere), against the reply
+// library next to this target (FuzzReplyLibrary.cpp) given no replies: the
+// simulator's own answers, its machine put back in memory before each run.
+// Many inputs are refused before any controller is asked; the runs that
+// reached the controller are counted, and a fuzzing run none of whose
+// inputs reached it (the program ran against another library) fails.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "FuzzReplies.h"
 #include "ProgramRun.h"
+
+namespace {
+
+std::size_t gRuns = 0;
+std::size_t gReached = 0;
+
+void reportReached() {
+    std::fprintf(stderr, "brevant fuzz: %zu of %zu runs reached the controller\n", gReached, gRuns);
+    if (gRuns > 0 && gReached == 0) {
+        std::fprintf(stderr,
+                     "brevant fuzz: no run reached the reply library: the program ran against another "
+                     "controller-access library\n");
+        std::fflush(stderr);
+        _exit(1);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::atexit(reportReached);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 4096) return -1;
@@ -22,7 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     while (!args.empty() && args.back().empty()) args.pop_back();
+    ProgramRun::setStateLoader(FuzzReplies::loadState, FuzzReplies::restoreState);
     ProgramRun::prepare();
-    ProgramRun::run(args);
+    FuzzReplies::set(nullptr, 0);
+    ProgramRun::runHere(args);
+    ++gRuns;
+    if (FuzzReplies::packets() > 0) ++gReached;
     return 0;
 }

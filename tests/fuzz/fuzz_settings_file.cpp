@@ -12,6 +12,7 @@
 
 #include "AdpSettingsQrvCp.h"
 #include "FileIO.h"
+#include "SettingsFileReader.h"
 #include "FuzzWorkDir.h"
 #include "VxUtil.h"
 
@@ -37,10 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzWorkDir::writeFile("settings.txt", std::string(reinterpret_cast<const char*>(data + 4), size - 4));
     FileHandle* file = FileIO::getInstance()->fopen((FuzzWorkDir::path() + "/settings.txt").c_str(), "r");
     if (file == nullptr) std::abort();
-    std::string failedKey;
-    const int result = AdpSettingsQrvCp::applyFile(file, &record, recordLength, info, &failedKey);
+    AdpSettingsQrvCp::Refusal refusal;
+    const int result = AdpSettingsQrvCp::applyFile(file, &record, recordLength, info, &refusal);
     FileIO::getInstance()->fclose(file);
     if (result != 0 && result != 3) std::abort();
-    if (result == 3 && failedKey.empty()) std::abort();
+    // Every refusal names what it refuses: a key, or a line (its number and
+    // its first characters) where the line has no key.
+    if (result == 3 && refusal.key.empty() &&
+        (refusal.line == 0 || refusal.lineStart.empty() ||
+         refusal.lineStart.size() > SettingsFileReader::kLineStartLength))
+        std::abort();
     return 0;
 }

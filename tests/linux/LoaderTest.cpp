@@ -16,6 +16,7 @@
 #include "ControllerMgmt.h"
 #include "DcmdTdxDpParams.h"
 #include "LinuxTestSupport.h"
+#include "Pause.h"
 #include "SystemLinux.h"
 #include "TarnlibTdxDp.h"
 #include "TdxDataProvider.h"
@@ -299,6 +300,36 @@ TEST(Loader, RefusedLibraryLocationIsReported) {
               "Not loading ./libtarnlib.so: its directory is writable by other users\n"
               "/opt/Corvane/Brevant/libtarnlib.so: cannot open shared object file: No such file or directory\n"
               "libtarnlib.so: cannot open shared object file: No such file or directory\n");
+}
+
+// The tests' setting that shortens the program's pauses (BREVANT_PAUSE_MS)
+// is taken from the simulated library only: bound to another library (a
+// stand-in of the build that names no limit) the program waits the whole
+// time whatever the setting says.
+TEST(Loader, OnlyTheSimulatedLibraryShortensThePauses) {
+    struct Case {
+        const char* name;
+        std::string library;
+        unsigned long long pause;
+    };
+    const Case cases[] = {
+        {"simulated library", lt::simulatedLibrary(), 0},
+        {"another library", lt::binaryDir() + "/../stand-in/libtarnlib.so", 5000},
+    };
+    for (const Case& c : cases) {
+        lt::TempDir dir;
+        ASSERT_TRUE(lt::copyFile(c.library, dir.file("libtarnlib.so"))) << c.name;
+        ::setenv("BREVANT_PAUSE_MS", "0", 1);
+        ::setenv("TARNSIM_STATE", dir.file("state.json").c_str(), 1);
+        lt::ChildResult r = lt::inChild([&] {
+            if (::chdir(dir.path().c_str()) != 0) return 9;
+            if (!TarnlibTdxDp::getInstance()->isBound()) return 2;
+            return pauseMilliseconds(5) == c.pause ? 0 : 1;
+        });
+        ::unsetenv("TARNSIM_STATE");
+        ::unsetenv("BREVANT_PAUSE_MS");
+        EXPECT_EQ(r.status, 0) << c.name << "\n" << r.out;
+    }
 }
 
 // The program itself, copied away from the simulated library.

@@ -21,6 +21,7 @@ struct Outcome {
     _CV_MFC_DEFAULTS record;
     std::string screen;
     std::string failedKey;
+    AdpSettingsQrvCp::Refusal refusal;
 };
 
 _CV_MFC_DEFAULTS firmwareRecord() {
@@ -54,8 +55,9 @@ Outcome apply(const std::string& content, unsigned recordLength = 64, bool headl
     EXPECT_NE(nullptr, file);
     {
         ScreenCapture screen;
-        out.result = AdpSettingsQrvCp::applyFile(file, &out.record, recordLength, ctrlInfo(headless), &out.failedKey);
+        out.result = AdpSettingsQrvCp::applyFile(file, &out.record, recordLength, ctrlInfo(headless), &out.refusal);
         out.screen = screen.text();
+        out.failedKey = out.refusal.key;
     }
     FileIO::getInstance()->fclose(file);
     unlink(path);
@@ -156,6 +158,37 @@ TEST(AdpSettingsFile, OverlongLineIsRefusedWholeNeverSplit) {
     EXPECT_EQ("FLUSHTIME", o.failedKey);
     EXPECT_EQ("", o.screen);
     expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS*) {});
+}
+
+// A too-long line without a key (none before an '=', or no '=' at all) is
+// named by its number and its first characters, whatever its length.
+TEST(AdpSettingsFile, OverlongLineWithoutAKeyIsNamedByItsNumberAndStart) {
+    struct Case {
+        const char* what;
+        std::string file;
+        unsigned line;
+        const char* start;
+    };
+    const Case cases[] = {
+        {"nothing before the '='", "# board\n\n  =" + std::string(300, 'v') + "\nWRITEBACK = 2\n", 3,
+         "=vvvvvvvvvvvvvvvvvvv"},
+        {"no '=' at all", std::string(10000, 'k') + "\nWRITEBACK = 2\n", 1, "kkkkkkkkkkkkkkkkkkkk"},
+        {"control characters", "\x1b[2J" + std::string(300, '\t') + "x\n", 1, "?[2J????????????????"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = apply(c.file);
+        EXPECT_EQ(3, o.result) << c.what;
+        EXPECT_EQ("", o.refusal.key) << c.what;
+        EXPECT_EQ(c.line, o.refusal.line) << c.what;
+        EXPECT_EQ(c.start, o.refusal.lineStart) << c.what;
+        expectOnlyChanged(o.record, [](_CV_MFC_DEFAULTS*) {});
+    }
+    const AdpSettingsQrvCp::Refusal refusal = apply(cases[1].file).refusal;
+    ScreenCapture screen;
+    AdpSettingsQrvCp::reportRefusal(refusal);
+    EXPECT_EQ(screen.text(),
+              "\nFailed to Program the Adapter because line 1 has no key and is longer than 254 characters; it starts: "
+              "kkkkkkkkkkkkkkkkkkkk\n");
 }
 
 TEST(AdpSettingsFile, LineThatFillsTheBufferExactlyStillCounts) {

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "HiddenInstallDir.h"
 #include "SimDefaultMachine.h"
 #include "SimModelJson.h"
 #include "SimStateStore.h"
@@ -174,6 +175,10 @@ pid_t CliRun::startProgram(const std::string& program, const std::vector<std::st
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const std::string state = statePath();
+    // The program loads a library from /opt/Corvane/Brevant first: it runs
+    // only where that place is hidden (or nothing is there).
+    const std::string refusal = HiddenInstallDir::requireHidden();
+    if (!refusal.empty()) throw std::runtime_error(refusal);
     pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
@@ -190,8 +195,9 @@ pid_t CliRun::startProgram(const std::string& program, const std::vector<std::st
         if (!std::getenv("BREVANT_LOCK_DIR")) ::setenv("BREVANT_LOCK_DIR", dir_.c_str(), 1);
         // The host's clock stands, so that reports naming it repeat exactly.
         if (!std::getenv("BREVANT_HOST_CLOCK")) ::setenv("BREVANT_HOST_CLOCK", "1798374600", 1);
-        // The program's pauses (spin-up settling and retries, busy answers)
-        // return at once, unless the test asks for them.
+        // The simulated controller makes the program's pauses (spin-up
+        // settling and retries, busy answers) return at once, unless the
+        // test asks for them (sim/README.md).
         if (!std::getenv("BREVANT_PAUSE_MS")) ::setenv("BREVANT_PAUSE_MS", "0", 1);
         ::execv(program.c_str(), argv.data());
         _exit(127);

@@ -32,6 +32,9 @@
 //   run `journal()` gives one JSON object per command with "type",
 //   "command", "controller", and for DCMDs "opcode" ("0x........"),
 //   "direction", "length", "mbox" (12 bytes as hex), plus "status".
+// - The test program hides /opt/Corvane/Brevant from every run while it
+//   starts (HiddenInstallDir.h): no run can load a library from there, and
+//   where the place can be neither hidden nor found empty no run starts.
 // - Result holds the whole standard output, the standard error and the exit
 //   status (the value main returned, or -1 when the program did not exit
 //   normally).

@@ -210,7 +210,7 @@ int AdpSettingsQrvCp::applySetting(const std::string& key, const std::string& va
 }
 
 int AdpSettingsQrvCp::applyFile(FileHandle* file, _CV_MFC_DEFAULTS* record, unsigned recordLength,
-                                const _CV_CTRL_INFO& ctrlInfo, std::string* failedKey) {
+                                const _CV_CTRL_INFO& ctrlInfo, Refusal* refusal) {
     SettingsFileReader reader(file);
     std::string key;
     std::string value;
@@ -225,11 +225,26 @@ int AdpSettingsQrvCp::applyFile(FileHandle* file, _CV_MFC_DEFAULTS* record, unsi
             PRINT_MESSAGE(0x31E01, upper.c_str());
             logEntry("AdpSettings: invalid key");
         } else if (outcome == 2) {
-            *failedKey = upper;
+            *refusal = Refusal();
+            // A too-long line without a key is named by its place in the
+            // file and its start, never by the whole line.
+            if (r == SettingsFileReader::kTooLong && !reader.hasKey()) {
+                refusal->line = reader.lineNumber();
+                refusal->lineStart = reader.lineStart();
+            } else {
+                refusal->key = upper;
+            }
             return 3;
         }
     }
     return 0;
+}
+
+void AdpSettingsQrvCp::reportRefusal(const Refusal& refusal) {
+    if (refusal.key.empty())
+        PRINT_MESSAGE(0x31E04, refusal.line, SettingsFileReader::kMaxLineLength, refusal.lineStart.c_str());
+    else
+        PRINT_MESSAGE(0x31E02, refusal.key.c_str());
 }
 
 int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo* po) {
@@ -274,11 +289,11 @@ int AdpSettingsQrvCp::programSettings(CpController* cpController, AdpSettingsPo*
         SettingsFileReader::reportNotOpened(po->getDisplayControllerId(), fileName.c_str(), why);
         return -1;
     }
-    std::string failedKey;
-    int result = applyFile(file, &mfcDefaults_, recordLength, ctrlInfo, &failedKey);
+    Refusal refusal;
+    int result = applyFile(file, &mfcDefaults_, recordLength, ctrlInfo, &refusal);
     FileIO::getInstance()->fclose(file);
     if (result == 3) {
-        PRINT_MESSAGE(0x31E02, failedKey.c_str());
+        reportRefusal(refusal);
         return 3;
     }
 

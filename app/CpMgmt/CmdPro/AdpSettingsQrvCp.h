@@ -31,12 +31,24 @@ public:
     // invalid value; nothing written) or the firmware status.
     int programSettings(CpController* cpController, AdpSettingsPo* po);
 
+    // What stopped the programming of a file: the key of the invalid value,
+    // or, for a line too long to be read whole that has no key, the line's
+    // number and its first characters (SettingsFileReader::lineStart).
+    struct Refusal {
+        std::string key;
+        unsigned line = 0;
+        std::string lineStart;
+    };
+
     // Applies the lines of an open settings file to a defaults record,
     // given the record's valid length and the controller information.
     // Invalid keys are reported and skipped; 0, or 3 after an invalid value
-    // (its key in *failedKey).
+    // (what was refused in *refusal).
     static int applyFile(FileHandle* file, _CV_MFC_DEFAULTS* record, unsigned recordLength,
-                         const _CV_CTRL_INFO& ctrlInfo, std::string* failedKey);
+                         const _CV_CTRL_INFO& ctrlInfo, Refusal* refusal);
+    // The message of a refusal: 0x31E02 with the key, or 0x31E04 with the
+    // line where it has none.
+    static void reportRefusal(const Refusal& refusal);
 
     // One key and value: 0 stored (or ignored as the key says), 1 invalid
     // key, 2 invalid value.

@@ -94,6 +94,7 @@ bool SettingsFileReader::readLine(std::string* line) {
     char buffer[256];
     bool any = false;
     while (io->ftell(file_) < kMaxFileSize && io->fgets(buffer, sizeof buffer, file_) != nullptr) {
+        if (!any) ++lineNumber_;
         any = true;
         line->append(buffer);
         if (!line->empty() && line->back() == '\n') break;
@@ -118,7 +119,11 @@ SettingsFileReader::Result SettingsFileReader::next(std::string* key, std::strin
         if (line.size() - first > static_cast<std::size_t>(kMaxLineLength)) {
             *key = line.substr(first, eq == std::string::npos ? std::string::npos : eq - first);
             trimEnd(key);
+            hasKey_ = eq != std::string::npos && !key->empty();
             value->clear();
+            lineStart_ = line.substr(first, kLineStartLength);
+            for (char& c : lineStart_)
+                if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
             return kTooLong;
         }
         if (eq == std::string::npos) continue;

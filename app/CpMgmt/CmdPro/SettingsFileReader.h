@@ -18,6 +18,7 @@
 #ifndef SETTINGSFILEREADER_H
 #define SETTINGSFILEREADER_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -51,8 +52,18 @@ public:
     explicit SettingsFileReader(FileHandle* file, Style style = kProgramStyle);
 
     // The next line with a key and a value; for a too-long line the key is
-    // what stands before its first '='.
+    // what stands before its first '=' (the whole line when it has none).
     Result next(std::string* key, std::string* value);
+
+    // Characters of a line that name it where it has no key.
+    static const std::size_t kLineStartLength = 20;
+    // Of the too-long line `next` last returned: whether it has a key (text
+    // before an '='), its number (1 for the first line of the file), and
+    // its first kLineStartLength characters once the comment is cut and it
+    // is trimmed, each character that is not printable shown as '?'.
+    bool hasKey() const { return hasKey_; }
+    unsigned lineNumber() const { return lineNumber_; }
+    const std::string& lineStart() const { return lineStart_; }
 
     // The key in upper case, as keys are compared.
     static std::string upperKey(const std::string& key);
@@ -72,6 +83,9 @@ private:
 
     FileHandle* file_;
     Style style_;
+    unsigned lineNumber_ = 0;
+    bool hasKey_ = false;
+    std::string lineStart_;
 };
 
 #endif

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "Pause.h"
 #include "SimLibrary.h"
+#include "SimPauseLimit.h"
 
 namespace {
 const unsigned long kRequest = 0x12345678;
@@ -45,7 +47,12 @@ private:
 
 // Installed at start-up: test builds of the Solaris variant reach the model.
 struct Install {
-    Install() { SolDeviceAccess::install(SolTestDeviceAccess::getInstance()); }
+    // The simulated controller's limit on the program's pauses, as the
+    // Linux build takes it from the simulated library.
+    Install() {
+        SolDeviceAccess::install(SolTestDeviceAccess::getInstance());
+        setPauseLimitSource(&tarnsim::pauseLimitMs);
+    }
 } gInstall;
 }  // namespace
 
