@@ -111,7 +111,10 @@ struct SimDrive {
     std::string revision;
     std::string serial;
     std::uint64_t sasAddr = 0;
+    // The controller port of its path (of the second path: `port2`, shown
+    // by a controller with more than 8 PHYs).
     std::uint8_t port = 0;
+    std::uint8_t port2 = 0;
     bool locating = false;
     // Second path of a dual-ported drive (0: a single path) and which paths
     // are broken (bit n: path n), with the other path's link speed.
@@ -333,7 +336,9 @@ struct SimController {
     std::uint8_t sscSupported = 0;
 
     // Capability bits the controller information reports besides the
-    // built-in ones.
+    // built-in ones (bit 18 of the first word: more than 8 PHYs, which the
+    // drives' port byte then follows).
+    std::uint32_t extraAdapterOperations = 0;
     std::uint32_t extraAdapterOperations2 = 0;
     std::uint32_t extraLdOperations = 0;
     std::uint32_t extraPdOperations = 0;

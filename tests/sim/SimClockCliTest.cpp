@@ -1,13 +1,20 @@
-// The simulated controller's clock under the real program across runs on
-// one state file: it takes every date the program takes.
+// The simulated controller's clock and the figures it shows, under the real
+// program across runs on one state file: the clock takes every date the
+// program takes, and a controller with more than 8 PHYs reports its drives'
+// ports as port numbers per path.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "CliHarness.h"
+#include "TextFile.h"
 
 namespace {
+
+std::string machine(const std::string& name) {
+    return clitest::readText(std::string(BREVANT_MACHINES_DIR) + "/" + name);
+}
 
 // The controller's host clock moved on: a running clock was set `secs`
 // earlier than the state says, which is what the host's time passing does
@@ -52,4 +59,29 @@ TEST(ControllerClock, TakesTheDatesTheProgramTakes) {
     EXPECT_EQ(
         run.run({"-AdpGetTime", "-a0"}).out,
         clitest::acceptedLine() + "\nAdapter 0:\n    Date: 02/07/2136\n    Time: 06:28:15\n" + clitest::exitLine(0));
+}
+
+// "Connected Port Number" in both forms on two-controllers.json: the first
+// controller reports 8 PHYs or fewer and a bitmap of ports, the second
+// (16 PHYs) more than 8 and the port of each path of the drive.
+TEST(ConnectedPorts, AreABitmapUpToEightPhysAndPortNumbersPerPathPastThem) {
+    clitest::CliRun run;
+    run.writeState(machine("two-controllers.json"));
+    const struct {
+        std::vector<std::string> line;
+        std::string shown;
+    } rows[] = {
+        {{"-pdInfo", "-PhysDrv[252:0]", "-a0"}, "SAS Address(0): 0x0\nConnected Port Number: 0 \n"},
+        {{"-pdInfo", "-PhysDrv[248:0]", "-a1"},
+         "SAS Address(0): 0x3a5c0000b2001001\nSAS Address(1): 0x3a5c0000b2001002\n"
+         "Connected Port Number: 8(path0) 9(path1) \n"},
+        {{"-pdInfo", "-PhysDrv[248:2]", "-a1"},
+         "SAS Address(0): 0x3a5c0000b2001201\nConnected Port Number: 8(path0) \n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line[1]);
+        const clitest::Result r = run.run(row.line);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_NE(r.out.find("\n" + row.shown + "Inquiry Data: "), std::string::npos) << r.out;
+    }
 }
