@@ -67,6 +67,7 @@ SimFieldValues SimController::builtInProperties() {
 }
 
 std::uint32_t SimController::clockNow() const {
+    if (clockStep != 0) return clockStep;
     if (!clockRuns || fwTimeSetAt == 0) return fwTime;
     const std::uint64_t host = static_cast<std::uint64_t>(std::time(nullptr));
     const std::uint64_t elapsed = host > fwTimeSetAt ? host - fwTimeSetAt : 0;

@@ -343,8 +343,11 @@ struct SimController {
     std::uint32_t extraLdOperations = 0;
     std::uint32_t extraPdOperations = 0;
 
-    // The clock now, in seconds since 2000-01-01.
+    // The clock now, in seconds since 2000-01-01: the step's time while a
+    // clock step works through what fell due before now (`clockStep`, not
+    // 0 only during it; never kept), else the clock's own time.
     std::uint32_t clockNow() const;
+    std::uint32_t clockStep = 0;
     // Whether a drive or logical drive has a background operation running.
     bool anyOperationRunning() const;
     // Controller-information fields set by the state (creation limits,
