@@ -318,7 +318,21 @@ bool batteryTick(SimController& ctrl, std::uint32_t now) {
     return true;
 }
 
-const SimOperationClock::Tick kBatteryTick{&batteryTick};
+// When the battery next does something by itself: the learn cycle under
+// way completes, or the automatic one starts.
+std::uint32_t batteryDue(const SimController& ctrl) {
+    const SimBattery& b = ctrl.family<SimBattery>();
+    if (!b.present || b.asleep) return 0;
+    if (b.learning)
+        return static_cast<std::uint32_t>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(b.learnStartedAt) + b.learnSeconds, 0xFFFFFFFFu));
+    if (b.autoLearnMode != _CV_BBU_PROPERTIES::kAutoLearnEnabled ||
+        (b.fwStatus & bit(_CV_BBU_STATUS::packMissing)) != 0)
+        return 0;
+    return b.nextLearnTime;
+}
+
+const SimOperationClock::Tick kBatteryTick{&batteryTick, &batteryDue};
 
 // Why the pack cannot take a command now: status 34 without one, 55 while
 // its gas gauge sleeps; 0 when it can.

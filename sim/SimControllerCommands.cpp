@@ -49,10 +49,14 @@ std::uint32_t timeRead(SimDcmdCall& c) {
 // learn schedule.
 std::uint32_t timeSecsRead(SimDcmdCall& c) { return c.answerRecord(c.ctrl.clockNow()); }
 
+// The clock counts seconds since 2000-01-01 in a 32-bit word, which holds
+// every second up to early 2136: it takes the years 2000 to 2135.
+constexpr std::uint16_t kClockLastYear = 2135;
+
 std::uint32_t timeWrite(SimDcmdCall& c) {
     _CV_TIME_STAMP ts;
     std::memcpy(&ts, c.req.data, sizeof ts);
-    if (ts.year < 2000 || ts.year > 2099 || ts.month < 1 || ts.month > 12 || ts.day < 1 || ts.day > 31 ||
+    if (ts.year < 2000 || ts.year > kClockLastYear || ts.month < 1 || ts.month > 12 || ts.day < 1 || ts.day > 31 ||
         ts.hour > 23 || ts.minute > 59 || ts.second > 59)
         return TDX_STAT_INVALID_PARAMETER;
     struct tm tmv;

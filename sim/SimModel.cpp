@@ -67,10 +67,13 @@ SimFieldValues SimController::builtInProperties() {
 }
 
 std::uint32_t SimController::clockNow() const {
+    if (clockStep != 0) return clockStep;
     if (!clockRuns || fwTimeSetAt == 0) return fwTime;
     const std::uint64_t host = static_cast<std::uint64_t>(std::time(nullptr));
     const std::uint64_t elapsed = host > fwTimeSetAt ? host - fwTimeSetAt : 0;
-    return static_cast<std::uint32_t>(fwTime + elapsed);
+    // The clock's word holds seconds up to early 2136: a running clock
+    // stops at its last second rather than starting again at 2000.
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(fwTime + elapsed, 0xFFFFFFFFu));
 }
 
 bool SimController::anyOperationRunning() const {

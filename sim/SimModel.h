@@ -111,7 +111,10 @@ struct SimDrive {
     std::string revision;
     std::string serial;
     std::uint64_t sasAddr = 0;
+    // The controller port of its path (of the second path: `port2`, shown
+    // by a controller with more than 8 PHYs).
     std::uint8_t port = 0;
+    std::uint8_t port2 = 0;
     bool locating = false;
     // Second path of a dual-ported drive (0: a single path) and which paths
     // are broken (bit n: path n), with the other path's link speed.
@@ -333,13 +336,18 @@ struct SimController {
     std::uint8_t sscSupported = 0;
 
     // Capability bits the controller information reports besides the
-    // built-in ones.
+    // built-in ones (bit 18 of the first word: more than 8 PHYs, which the
+    // drives' port byte then follows).
+    std::uint32_t extraAdapterOperations = 0;
     std::uint32_t extraAdapterOperations2 = 0;
     std::uint32_t extraLdOperations = 0;
     std::uint32_t extraPdOperations = 0;
 
-    // The clock now, in seconds since 2000-01-01.
+    // The clock now, in seconds since 2000-01-01: the step's time while a
+    // clock step works through what fell due before now (`clockStep`, not
+    // 0 only during it; never kept), else the clock's own time.
     std::uint32_t clockNow() const;
+    std::uint32_t clockStep = 0;
     // Whether a drive or logical drive has a background operation running.
     bool anyOperationRunning() const;
     // Controller-information fields set by the state (creation limits,

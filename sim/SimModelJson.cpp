@@ -103,6 +103,7 @@ void controllerNumberFields(C& c, F&& f) {
     f("apiVersion", c.apiVersion);
     f("apiFwdCompatibility", c.apiFwdCompatibility);
     f("apiBkwdCompatibility", c.apiBkwdCompatibility);
+    f("extraAdapterOperations", c.extraAdapterOperations, kUnlessZero);
     f("extraAdapterOperations2", c.extraAdapterOperations2);
     f("extraLdOperations", c.extraLdOperations);
     f("extraPdOperations", c.extraPdOperations);
@@ -135,6 +136,7 @@ void driveFields(D& d, F&& f) {
     f("serial", d.serial);
     f("sasAddr", d.sasAddr, kHex16);
     f("port", d.port);
+    f("port2", d.port2, kUnlessZero);
     f("locating", d.locating, kUnlessZero);
     f("preparedForRemoval", d.preparedForRemoval, kUnlessZero);
     f("missing", d.missing, kUnlessZero);

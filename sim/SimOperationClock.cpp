@@ -1,6 +1,9 @@
 #include "SimOperationClock.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "SimEventLog.h"
@@ -14,8 +17,13 @@ std::vector<SimOperationClock::Completion>& completions() {
     return rows;
 }
 
-std::vector<SimOperationClock::TickFn>& ticks() {
-    static std::vector<SimOperationClock::TickFn> rows;
+struct TickRow {
+    SimOperationClock::TickFn fn;
+    SimOperationClock::DueFn due;
+};
+
+std::vector<TickRow>& ticks() {
+    static std::vector<TickRow> rows;
     return rows;
 }
 
@@ -85,23 +93,109 @@ std::vector<std::uint8_t> heldBackgroundInits(const SimController& c) {
     return held;
 }
 
+bool isHeld(const std::vector<std::uint8_t>& held, const SimLogicalDrive& l, const std::string& op) {
+    return op == "bgi" && std::find(held.begin(), held.end(), l.targetId) != held.end();
+}
+
+// Whether a step of the clock would move any operation: one that is
+// neither suspended nor a background initialisation held back.
+bool anyOperationMoving(const SimController& c) {
+    for (const SimDrive& d : c.drives)
+        for (const auto& kv : d.operations)
+            if (!isPaused(d.paused, kv.first)) return true;
+    const std::vector<std::uint8_t> held = heldBackgroundInits(c);
+    for (const SimLogicalDrive& l : c.logicalDrives)
+        for (const auto& kv : l.operations)
+            if (!isPaused(l.paused, kv.first) && !isHeld(held, l, kv.first)) return true;
+    return false;
+}
+
+// The clock time at which the first operation that moves completes; 0
+// when none moves, or before their mark (a clock set back).
+std::uint32_t nextCompletion(const SimController& c, std::uint32_t now) {
+    if (c.operationsMovedAt == 0 || now < c.operationsMovedAt) return 0;
+    const std::vector<std::uint8_t> held = heldBackgroundInits(c);
+    std::uint64_t first = UINT64_MAX;
+    auto consider = [&](const std::map<std::string, std::uint16_t>& ops,
+                        const std::map<std::string, std::uint16_t>& elapsed, const std::vector<std::string>& paused,
+                        const SimLogicalDrive* l) {
+        for (const auto& kv : ops) {
+            if (isPaused(paused, kv.first) || (l && isHeld(held, *l, kv.first))) continue;
+            const auto took = elapsed.find(kv.first);
+            first = std::min<std::uint64_t>(first, secondsToEnd(kv.second, took == elapsed.end() ? 0 : took->second,
+                                                                0xFFFFFFFFu, c.operationDuration));
+        }
+    };
+    for (const SimDrive& d : c.drives) consider(d.operations, d.operationSecs, d.paused, nullptr);
+    for (const SimLogicalDrive& l : c.logicalDrives) consider(l.operations, l.operationSecs, l.paused, &l);
+    if (first == UINT64_MAX) return 0;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(c.operationsMovedAt + first, 0xFFFFFFFFu));
+}
+
 }  // namespace
 
 SimOperationClock::Completions::Completions(std::initializer_list<Completion> rows) {
     for (const Completion& r : rows) completions().push_back(r);
 }
 
-SimOperationClock::Tick::Tick(TickFn fn) { ticks().push_back(fn); }
+SimOperationClock::Tick::Tick(TickFn fn, DueFn due) { ticks().push_back({fn, due}); }
 
 bool SimOperationClock::advance(SimController& c) {
     const std::uint32_t newestBefore = c.family<SimEventLog>().newestSeqNum();
-    bool changed = moveOperations(c);
     const std::uint32_t now = c.clockNow();
-    for (TickFn tick : ticks())
-        if (tick(c, now)) changed = true;
-    // What the step completed and started is logged in the order it happened.
+    bool changed = false;
+    // A state without the operations' mark (a file written by hand) is
+    // marked now: they move from now on. On a running clock the mark is a
+    // change kept with the state, so that the next command moves them by
+    // the time since, whether this one changed anything or not; a standing
+    // clock shows every command the time the state holds until a command
+    // sets it, and that command keeps the mark.
+    if (c.operationsMovedAt == 0 && c.anyOperationRunning()) {
+        c.operationsMovedAt = now;
+        if (c.clockRuns && c.fwTimeSetAt != 0) changed = true;
+    }
+    // What fell due before now happens at its own time, each step with the
+    // clock at that time: its completions, starts and events are those of a
+    // controller that ran all along.
+    std::uint32_t last = 0;
+    for (unsigned n = 0; n < kMaxSteps; ++n) {
+        const std::uint32_t t = nextStep(c, last, now);
+        if (t == 0) break;
+        struct StepTime {
+            SimController& c;
+            ~StepTime() { c.clockStep = 0; }
+        } at{c};
+        c.clockStep = t;
+        if (step(c, t)) changed = true;
+        last = t;
+    }
+    if (step(c, now)) changed = true;
+    // What the steps completed and started is logged in the order it happened.
     simOrderEventsAfter(c, newestBefore);
     return changed;
+}
+
+bool SimOperationClock::step(SimController& c, std::uint32_t now) {
+    bool changed = moveOperations(c);
+    for (const TickRow& tick : ticks())
+        if (tick.fn(c, now)) changed = true;
+    return changed;
+}
+
+std::uint32_t SimOperationClock::nextStep(const SimController& c, std::uint32_t after, std::uint32_t now) {
+    std::uint32_t t = 0xFFFFFFFFu;
+    auto consider = [&](std::uint32_t due) {
+        if (due > after && due < t) t = due;
+    };
+    consider(nextCompletion(c, now));
+    for (const TickRow& tick : ticks())
+        if (tick.due) consider(tick.due(c));
+    // What fell due before the operations were last moved happens when they
+    // were, so that their time counts once; the family's work counts from
+    // the time it was due itself.
+    if (c.operationsMovedAt != 0 && c.operationsMovedAt <= now && anyOperationMoving(c))
+        t = std::max(t, c.operationsMovedAt);
+    return t > after && t < now ? t : 0;
 }
 
 std::uint16_t SimOperationClock::progressAfter(std::uint16_t from, std::uint32_t secs, std::uint32_t duration) {
@@ -113,10 +207,11 @@ std::uint16_t SimOperationClock::progressAfter(std::uint16_t from, std::uint32_t
 bool SimOperationClock::moveOperations(SimController& c) {
     const std::uint32_t now = c.clockNow();
     if (now == c.operationsMovedAt) return false;
-    // With nothing running there is nothing to move: the mark follows the
-    // clock without changing the state (an operation started later is
-    // written with the mark of its start).
-    if (!c.anyOperationRunning()) {
+    // With nothing moving (nothing running, or only what is suspended or
+    // held back) there is nothing to move: the mark follows the clock
+    // without changing the state (an operation started or resumed later is
+    // written with the mark of that command).
+    if (!anyOperationMoving(c)) {
         c.operationsMovedAt = now;
         return false;
     }

@@ -45,21 +45,33 @@ public:
     // Work of a family that the clock drives besides the operations above
     // (a patrol read moving from drive to drive, a schedule whose start
     // time passed): run on every command after the operations have moved,
-    // with the clock now; true when it changed the controller. A family
-    // registers it from its own file:
-    //     const SimOperationClock::Tick kTick{&patrolReadTick};
+    // with the clock now; true when it changed the controller. With it, the
+    // family may say when its work next falls due by itself (a start time,
+    // the end of a pass; 0: nothing), so that a clock moved past several
+    // such times does each at its own time. A family registers it from its
+    // own file:
+    //     const SimOperationClock::Tick kTick{&patrolReadTick, &patrolReadDue};
     typedef bool (*TickFn)(SimController&, std::uint32_t now);
+    typedef std::uint32_t (*DueFn)(const SimController&);
     class Tick {
     public:
-        explicit Tick(TickFn fn);
+        explicit Tick(TickFn fn, DueFn due = nullptr);
     };
 
-    // Moves the operations of `c` on to its clock now; true when anything
-    // changed (progress, elapsed time, completions or the clock mark).
+    // Moves the operations of `c` on to its clock now and runs the
+    // families' work; true when anything changed (progress, elapsed time,
+    // completions or the clock mark). What falls due before now (an
+    // operation completing, a schedule's start, the end of a pass or a
+    // learn) is done in steps, each at its own time, as a controller running
+    // all along would have done it: at most kMaxSteps of them, past which
+    // the rest of the time is moved at once.
     static bool advance(SimController& c);
+    static constexpr unsigned kMaxSteps = 10000;
 
 private:
     static bool moveOperations(SimController& c);
+    static bool step(SimController& c, std::uint32_t now);
+    static std::uint32_t nextStep(const SimController& c, std::uint32_t after, std::uint32_t now);
 
 public:
     // Progress word after `secs` seconds of an operation that takes

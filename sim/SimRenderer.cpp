@@ -5,6 +5,7 @@
 #include "SimPatrolRead.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -119,6 +120,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
                                                   bit(_CV_CTRL_INFO::SATA_3G) | bit(_CV_CTRL_INFO::SAS_6G));
     i.devicePortCount = c.ports;
     for (unsigned p = 0; p < 8 && p < c.ports; ++p) i.devicePortAddr[p] = c.sasAddr + p;
+    // Ports 8 to 15 of a controller with more than 8 have their own list.
+    for (unsigned p = 8; p < 16 && p < c.ports; ++p) i.deviceInterfacePortAddr2[p - 8] = c.sasAddr + p;
     i.imageComponentCount = 3;
     text(i.imageComponent[0].name, "APP");
     text(i.imageComponent[0].version, c.firmwareVersion);
@@ -174,8 +177,8 @@ Bytes SimRenderer::ctrlInfo(const SimController& c) {
     i.raidLevels = bit(_CV_CTRL_INFO::raidLevel_0) | bit(_CV_CTRL_INFO::raidLevel_1) | bit(_CV_CTRL_INFO::raidLevel_5) |
                    bit(_CV_CTRL_INFO::raidLevel_6) | bit(_CV_CTRL_INFO::raidLevel_10) |
                    bit(_CV_CTRL_INFO::raidLevel_50) | bit(_CV_CTRL_INFO::raidLevel_60);
-    i.adapterOperations = bit(_CV_CTRL_INFO::rbldRate) | bit(_CV_CTRL_INFO::ccRate) | bit(_CV_CTRL_INFO::bgiRate) |
-                          bit(_CV_CTRL_INFO::reconRate) | bit(_CV_CTRL_INFO::patrolRate) |
+    i.adapterOperations = c.extraAdapterOperations | bit(_CV_CTRL_INFO::rbldRate) | bit(_CV_CTRL_INFO::ccRate) |
+                          bit(_CV_CTRL_INFO::bgiRate) | bit(_CV_CTRL_INFO::reconRate) | bit(_CV_CTRL_INFO::patrolRate) |
                           bit(_CV_CTRL_INFO::alarmControl) | bit(_CV_CTRL_INFO::spanningAllowed) |
                           bit(_CV_CTRL_INFO::dedicatedHotSpares) | bit(_CV_CTRL_INFO::revertibleHotSpares) |
                           bit(_CV_CTRL_INFO::foreignConfigImport) | bit(_CV_CTRL_INFO::selfDiagnostic) |
@@ -310,12 +313,26 @@ std::uint16_t SimRenderer::pdType(const SimController& c, const SimDrive& d) {
     return t;
 }
 
+bool SimRenderer::moreThan8Phys(const SimController& c) {
+    const Bytes info = ctrlInfo(c);
+    std::uint32_t ops = 0;
+    std::memcpy(&ops, info.data() + offsetof(_CV_CTRL_INFO, adapterOperations), sizeof ops);
+    return ((ops >> _CV_CTRL_INFO::supportMoreThan8Phys) & 1u) != 0;
+}
+
+std::uint8_t SimRenderer::connectedPorts(bool moreThan8Phys, const SimDrive& d) {
+    if (!moreThan8Phys) return static_cast<std::uint8_t>(1u << (d.port & 7u));
+    const unsigned second = d.sasAddr2 != 0 ? d.port2 & 0x0Fu : 0u;
+    return static_cast<std::uint8_t>((d.port & 0x0Fu) | second << 4);
+}
+
 Bytes SimRenderer::pdList(const SimController& c, bool systemOnly) {
     struct Entry {
         std::uint16_t id;
         _CV_PD_ADDRESS a;
     };
     std::vector<Entry> entries;
+    const bool morePhys = moreThan8Phys(c);
     for (const auto& d : c.drives) {
         if (systemOnly && d.fwState != kPdJbod) continue;
         _CV_PD_ADDRESS a;
@@ -326,7 +343,7 @@ Bytes SimRenderer::pdList(const SimController& c, bool systemOnly) {
         a.enclIndex = e ? e->index : 0;
         a.slotNumber = d.slot;
         a.scsiDevType = d.scsiType;
-        a.connectedPortBitmap = static_cast<std::uint8_t>(1u << (d.port & 7u));
+        a.connectedPortBitmap = connectedPorts(morePhys, d);
         a.sasAddr[0] = d.sasAddr;
         a.sasAddr[1] = d.sasAddr2;
         entries.push_back({d.deviceId, a});
@@ -408,7 +425,7 @@ Bytes SimRenderer::pdInfo(const SimController& c, std::uint16_t deviceId) {
         std::memcpy(p.vpdPage83, page.data(), sizeof p.vpdPage83);
         std::memcpy(p.vpdPage83Ext, page.data() + sizeof p.vpdPage83, sizeof p.vpdPage83Ext);
         p.scsiDevType = d->scsiType;
-        p.connectedPortBitmap = static_cast<std::uint8_t>(1u << (d->port & 7u));
+        p.connectedPortBitmap = connectedPorts(moreThan8Phys(c), *d);
         p.deviceSpeed = d->speed;
         p.mediaErrCount = d->mediaErrors;
         p.otherErrCount = d->otherErrors;

@@ -94,6 +94,12 @@ public:
     static Bytes identify(const SimDrive& d);
     // The firmware's own record of a drive's state bits.
     static std::uint16_t pdType(const SimController& c, const SimDrive& d);
+    // The byte of the drive's ports: on a controller that reports more than
+    // 8 PHYs, the port numbers of path 0 (low 4 bits) and path 1 (high 4
+    // bits); else a bitmap, bit n for port n.
+    static std::uint8_t connectedPorts(bool moreThan8Phys, const SimDrive& d);
+    // Whether the controller information reports more than 8 PHYs.
+    static bool moreThan8Phys(const SimController& c);
 };
 
 }  // namespace tarnsim

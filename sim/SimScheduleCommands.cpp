@@ -200,47 +200,50 @@ std::uint32_t prMove(SimDcmdCall& c) {
 }
 
 // A running pass moves on with the clock and completes (a completed pass
-// counts, logged at the time it completed); an automatic patrol read
-// starts when its next start time passes, which moves on by its period.
-// A clock set back moves nothing until it passes the time the pass was
-// moved to, so that no time counts twice.
-bool movePass(SimController& ctrl, std::uint32_t now) {
+// counts, logged at the time it completed, which `completedAt` is given);
+// an automatic patrol read starts when its next start time passes, which
+// moves on by its period. A clock set back moves nothing until it passes
+// the time the pass was moved to, so that no time counts twice. A
+// suspended pass stands: its resume moves it on from then.
+bool movePass(SimController& ctrl, std::uint32_t now, std::uint32_t* completedAt = nullptr) {
     SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
-    bool changed = false;
-    if (pr.state == kPrRunning) {
-        if (pr.movedAt == 0) {
-            pr.movedAt = now;
-            return true;
-        }
-        if (now <= pr.movedAt) return false;
-        const std::uint32_t from = pr.movedAt;
-        pr.elapsed += now - pr.movedAt;
+    if (pr.state != kPrRunning) return false;
+    if (pr.movedAt == 0) {
         pr.movedAt = now;
-        changed = true;
-        const std::uint32_t pass = passSeconds(ctrl);
-        if (pr.elapsed >= pass) {
-            const std::uint32_t doneAt = from + (pass - std::min(pass, pr.elapsed - (now - from)));
-            ++pr.iterations;
-            endPass(ctrl);
-            SimEventLog& log = ctrl.family<SimEventLog>();
-            log.eventTime = doneAt;
-            simLogEvent(ctrl, kEvtCodePrDone, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read complete");
-            log.eventTime = 0;
-        }
-    } else if (pr.state == kPrSuspended && now > pr.movedAt) {
-        pr.movedAt = now;
-        changed = true;
+        return true;
     }
-    return changed;
+    if (now <= pr.movedAt) return false;
+    const std::uint32_t from = pr.movedAt;
+    pr.elapsed += now - pr.movedAt;
+    pr.movedAt = now;
+    const std::uint32_t pass = passSeconds(ctrl);
+    if (pr.elapsed >= pass) {
+        const std::uint32_t doneAt = from + (pass - std::min(pass, pr.elapsed - (now - from)));
+        ++pr.iterations;
+        endPass(ctrl);
+        SimEventLog& log = ctrl.family<SimEventLog>();
+        log.eventTime = doneAt;
+        simLogEvent(ctrl, kEvtCodePrDone, kEvtInfo, kLocalePd, SimEventArgs::none(), "Patrol Read complete");
+        log.eventTime = 0;
+        if (completedAt) *completedAt = doneAt;
+    }
+    return true;
 }
 
-// An automatic pass begins at the time it was due and has run since.
+bool automaticPassDue(const SimController& ctrl) {
+    const SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
+    return pr.opMode == 0 && pr.nextExec != 0 && pr.state == kPrStopped && !patrolDrives(ctrl).empty();
+}
+
+// An automatic pass begins at the time it was due and has run since; one
+// that fell due while the pass before it still ran begins when that one
+// completed.
 bool patrolReadTick(SimController& ctrl, std::uint32_t now) {
     SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
-    bool changed = movePass(ctrl, now);
-    if (pr.opMode == 0 && pr.nextExec != 0 && now >= pr.nextExec && pr.state == kPrStopped &&
-        !patrolDrives(ctrl).empty()) {
-        const std::uint32_t due = pr.nextExec;
+    std::uint32_t completed = 0;
+    bool changed = movePass(ctrl, now, &completed);
+    if (automaticPassDue(ctrl) && now >= pr.nextExec) {
+        const std::uint32_t due = std::max(pr.nextExec, completed);
         const std::uint64_t period = std::max<std::uint32_t>(pr.execFreq, 1);
         const std::uint64_t next = pr.nextExec + ((now - pr.nextExec) / period + 1) * period;
         pr.nextExec = static_cast<std::uint32_t>(std::min<std::uint64_t>(next, 0xFFFFFFFEu));
@@ -249,6 +252,19 @@ bool patrolReadTick(SimController& ctrl, std::uint32_t now) {
         changed = true;
     }
     return changed;
+}
+
+// When the patrol read next does something by itself: the running pass
+// completes, or the automatic one starts.
+std::uint32_t patrolReadDue(const SimController& ctrl) {
+    const SimPatrolRead& pr = ctrl.family<SimPatrolRead>();
+    if (pr.state == kPrRunning) {
+        if (pr.movedAt == 0) return 0;
+        const std::uint32_t pass = passSeconds(ctrl);
+        const std::uint64_t end = static_cast<std::uint64_t>(pr.movedAt) + (pass > pr.elapsed ? pass - pr.elapsed : 0);
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>(end, 0xFFFFFFFFu));
+    }
+    return automaticPassDue(ctrl) ? pr.nextExec : 0;
 }
 
 // A disabled patrol read does not start; one without an online drive has
@@ -386,8 +402,8 @@ void startCheck(SimController& ctrl, SimLogicalDrive& l, std::uint32_t at, std::
 // The checks of a run that ended leave it (a completed one counts as done);
 // run one after the other, the next waiting logical drive the schedule
 // still covers starts when the check before it ended; the run is over when
-// none is left.
-bool moveRun(SimController& ctrl, SimCcSchedule& cc, std::uint32_t now) {
+// none is left (`over` is given the time it ended).
+bool moveRun(SimController& ctrl, SimCcSchedule& cc, std::uint32_t now, std::uint32_t& over) {
     if (cc.state != kCcActive) return false;
     bool changed = false;
     std::uint32_t endedAt = 0;
@@ -417,6 +433,7 @@ bool moveRun(SimController& ctrl, SimCcSchedule& cc, std::uint32_t now) {
         cc.state = kCcStopped;
         ++cc.iterations;
         changed = true;
+        over = endedAt != 0 ? endedAt : now;
     }
     return changed;
 }
@@ -424,13 +441,15 @@ bool moveRun(SimController& ctrl, SimCcSchedule& cc, std::uint32_t now) {
 // When the schedule's start time passes, a run starts at that time: a
 // check of every logical drive it covers at once (concurrent), or of the
 // first, the others waiting their turn (sequential); the next start moves
-// on by the delay (continuous: one check's duration on).
+// on by the delay (continuous: one check's duration on). A run that fell
+// due while the run before it still went on starts when that one ended.
 bool ccScheduleTick(SimController& ctrl, std::uint32_t now) {
     SimCcSchedule& cc = ctrl.family<SimCcSchedule>();
     if (!cc.supported) return false;
-    bool changed = moveRun(ctrl, cc, now);
+    std::uint32_t over = 0;
+    bool changed = moveRun(ctrl, cc, now, over);
     if (cc.opMode == 0 || cc.nextExec == 0 || now < cc.nextExec || cc.state == kCcActive) return changed;
-    const std::uint32_t due = cc.nextExec;
+    const std::uint32_t due = std::max(cc.nextExec, over);
     const std::uint32_t period = cc.execFreq == 0xFFFFFFFFu || cc.execFreq == 0
                                      ? std::max<std::uint32_t>(ctrl.operationDuration, 1)
                                      : cc.execFreq;
@@ -452,8 +471,15 @@ bool ccScheduleTick(SimController& ctrl, std::uint32_t now) {
     return true;
 }
 
-const SimOperationClock::Tick kPatrolReadTick{&patrolReadTick};
-const SimOperationClock::Tick kCcScheduleTick{&ccScheduleTick};
+// When the schedule next starts a run by itself (a run under way ends with
+// its checks, which the operations' clock completes).
+std::uint32_t ccScheduleDue(const SimController& ctrl) {
+    const SimCcSchedule& cc = ctrl.family<SimCcSchedule>();
+    return cc.supported && cc.opMode != 0 && cc.state != kCcActive ? cc.nextExec : 0;
+}
+
+const SimOperationClock::Tick kPatrolReadTick{&patrolReadTick, &patrolReadDue};
+const SimOperationClock::Tick kCcScheduleTick{&ccScheduleTick, &ccScheduleDue};
 const SimFieldsSection<SimPatrolRead> kPatrolReadSection{"patrol read", nullptr,
                                                          SimFieldsSection<SimPatrolRead>::kAlways};
 const SimFieldsSection<SimCcSchedule> kCcScheduleSection{"consistency-check schedule", nullptr,

@@ -437,3 +437,45 @@ TEST(ClockSchedules, AClockSetBackAndForwardCountsTheTimeOnce) {
     const clitest::Result r = run.run(words("-LDCC -ShowProg -L0 -a0"));
     EXPECT_EQ(run.state()["controllers"][0]["logicalDrives"][0]["operationSecs"]["cc"], 1800) << r.out;
 }
+
+// A clock moved on three days and half an hour past the start of daily
+// schedules does what fell due at its own time, as a controller running
+// all along would have: each day's check run started when it was due and
+// its checks completed an hour later, the fourth day's run has checked for
+// half an hour; each day's automatic patrol read pass read its three hours
+// likewise, and the fourth has read since it began.
+TEST(ClockSchedules, AClockJumpPastSeveralPeriodsDoesEachRunAtItsTime) {
+    clitest::CliRun run;
+    std::uint32_t now = 0;
+    nlohmann::json state = scheduled(run, 2, &now);
+    state["controllers"][0]["prOpMode"] = 0;
+    state["controllers"][0]["prNextExec"] = now + 120;
+    state["controllers"][0]["prExecFreq"] = 86400;
+    run.writeState(state);
+    setClock(run, now + 60 + 3 * 86400 + 1800);
+    EXPECT_EQ(ccInfo(run), "Current State: Active\nNumber of iterations: 3\n");
+    const clitest::Result check = run.run(words("-LDCC -ShowProg -L0 -a0"));
+    EXPECT_NE(check.out.find("Check Consistency on VD #0 (target id #0) Completed 49% in 30 Minutes.\n"),
+              std::string::npos)
+        << check.out;
+    const std::string pr = run.run(words("-AdpPR -Info -a0")).out;
+    EXPECT_NE(pr.find("Number of iterations completed: 3 "), std::string::npos) << pr;
+    EXPECT_NE(pr.find("Current State: Active\n"), std::string::npos) << pr;
+    std::vector<std::string> checks;
+    for (std::uint32_t day = 0; day < 4; ++day) {
+        const std::string at = std::to_string(60 + day * 86400);
+        checks.push_back(at + " Consistency Check started on VD 00/0");
+        checks.push_back(at + " Consistency Check started on VD 01/1");
+        if (day == 3) break;
+        const std::string done = std::to_string(60 + day * 86400 + 3600);
+        checks.push_back(done + " Consistency Check complete on VD 00/0");
+        checks.push_back(done + " Consistency Check complete on VD 01/1");
+    }
+    EXPECT_EQ(eventsSince(run, "Consistency Check", now), checks);
+    std::vector<std::string> passes;
+    for (std::uint32_t day = 0; day < 4; ++day) {
+        passes.push_back(std::to_string(120 + day * 86400) + " Patrol Read started");
+        if (day < 3) passes.push_back(std::to_string(120 + day * 86400 + 3 * 3600) + " Patrol Read complete");
+    }
+    EXPECT_EQ(eventsSince(run, "Patrol Read", now), passes);
+}
