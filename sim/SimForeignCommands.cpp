@@ -14,10 +14,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "FwCommands.h"
 #include "SimConfigRules.h"
 #include "SimDcmdTable.h"
+#include "SimModelCheck.h"
 #include "SimStateSection.h"
 #include "_CV_ARRAY.h"
 #include "_CV_CONFIG_DATA.h"
@@ -284,6 +287,31 @@ void foreignTo(const SimController& c, nlohmann::json& j) {
 }
 
 const SimStateFunctions kSection{"foreignConfigs", &foreignFrom, &foreignTo};
+
+// The drives of the foreign configurations hold them: each is marked
+// foreign, in one foreign configuration only and in nothing of the
+// controller's own configuration.
+void checkForeign(const SimController& c, SimModelCheck::Findings& out) {
+    std::set<std::uint16_t> seen;
+    for (std::size_t k = 0; k < foreignOf(c).size(); ++k) {
+        const std::string which = "foreign configuration " + std::to_string(k);
+        for (std::uint16_t id : membersOf(foreignOf(c)[k])) {
+            if (id == 0xFFFF) continue;
+            const std::string who = "drive " + std::to_string(id) + " of " + which;
+            const SimDrive* d = c.findDrive(id);
+            if (d == nullptr) {
+                out.push_back(who + " is not there");
+                continue;
+            }
+            if (!seen.insert(id).second) out.push_back(who + " is in another one too");
+            if (!d->foreign) out.push_back(who + " is not marked foreign");
+            if (c.driveInArray(id) || c.findSpare(id) != nullptr)
+                out.push_back(who + " is in the controller's own configuration");
+        }
+    }
+}
+
+const SimModelCheck::Part kCheck{&checkForeign};
 
 }  // namespace
 
