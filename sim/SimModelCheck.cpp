@@ -237,7 +237,7 @@ void checkSizes(const SimController& c, SimModelCheck::Findings& out) {
             const SimSpan& s = l.spans[k];
             const SimArray* a = c.findArray(s.arrayRef);
             const std::string span = "span " + std::to_string(k) + " of " + ld(l.targetId);
-            if (s.numBlocks == 0)
+            if (s.numBlocks == 0 && a != nullptr && a->sizeBlocks != 0)
                 out.push_back(span + " has no fixed size");
             else if (a != nullptr && a->sizeBlocks != 0 && s.startBlock + s.numBlocks > a->sizeBlocks)
                 out.push_back(span + " ends past its " + array(a->ref));
