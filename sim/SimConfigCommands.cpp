@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "FwCommands.h"
-#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
 #include "SimDriveRules.h"
 #include "SimLdDelete.h"

@@ -138,7 +138,8 @@ void rebuildDone(SimController&, SimDrive& d) {
 // would take (SimDriveRules.h): an unconfigured good drive that is no
 // spare, not foreign, reserved or busy, with the members' block size and
 // at least what each holds of the array (3), of a kind they may share a
-// logical drive with (38) and able to encrypt for a secured one (78).
+// logical drive with, the source among them (38), and able to encrypt
+// for a secured one (78).
 std::uint32_t copyBackStart(SimDcmdCall& c) {
     SimDrive* destination = nullptr;
     SimDrive* source = nullptr;
@@ -149,7 +150,9 @@ std::uint32_t copyBackStart(SimDcmdCall& c) {
     if (source->fwState != kPdOnline || held == nullptr || copyBackRunner(c.ctrl, *source) != nullptr)
         return TDX_STAT_WRONG_STATE;
     if (!simArrayHasData(c.ctrl, held->ref)) return TDX_STAT_LD_OFFLINE;
-    const SimDriveRules::Place place = SimDriveRules::placeIn(c.ctrl, *held, source->deviceId);
+    // The destination takes the source's data and row: it must fit beside
+    // the other members and may share a logical drive with the source.
+    const SimDriveRules::Place place = SimDriveRules::placeIn(c.ctrl, *held);
     if (std::uint32_t st = SimDriveRules::refusal(c.ctrl, *destination, SimDriveRules::kCopyDestination, &place))
         return st;
     destination->fwState = kPdCopyback;

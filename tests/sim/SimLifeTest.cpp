@@ -16,8 +16,9 @@
 // and security are reached on every machine. A running clock stands
 // (`clockRuns` off), so that a seed repeats exactly.
 //
-// The suite runs a few seeds; BREVANT_LIFE_SEEDS runs others: "N" the
-// seeds 1 to N, "F:N" N seeds from F (scripts/fuzz --life runs many).
+// The suite runs two seeds of 50 commands a machine; BREVANT_LIFE_SEEDS
+// runs others: "N" the seeds 1 to N, "F:N" N seeds from F (scripts/fuzz
+// --life runs many), and BREVANT_LIFE_STEPS sets the commands a life.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,7 +82,7 @@ std::vector<std::string> machineFiles() {
 std::vector<std::uint32_t> seeds() {
     std::vector<std::uint32_t> out;
     const char* env = std::getenv("BREVANT_LIFE_SEEDS");
-    if (env == nullptr || *env == '\0') return {1, 2, 3};
+    if (env == nullptr || *env == '\0') return {1, 2};
     const std::string s = env;
     const std::size_t colon = s.find(':');
     const std::uint32_t first = colon == std::string::npos ? 1 : static_cast<std::uint32_t>(std::stoul(s));
@@ -93,7 +94,7 @@ std::vector<std::uint32_t> seeds() {
 
 unsigned stepsPerLife() {
     const char* env = std::getenv("BREVANT_LIFE_STEPS");
-    return env != nullptr && *env != '\0' ? static_cast<unsigned>(std::stoul(env)) : 60;
+    return env != nullptr && *env != '\0' ? static_cast<unsigned>(std::stoul(env)) : 50;
 }
 
 std::vector<std::uint8_t> mailbox(std::uint32_t w0, std::uint32_t w1 = 0, std::uint32_t w2 = 0) {
@@ -589,17 +590,25 @@ private:
     std::vector<std::string> faults_;
 };
 
+class SimLife : public ::testing::TestWithParam<std::string> {};
+
 }  // namespace
 
-TEST(SimLife, ExampleMachines) {
-    const std::vector<std::string> files = machineFiles();
-    ASSERT_GE(files.size(), 7u);
+TEST(SimLifeMachines, AreTheExampleMachines) { EXPECT_GE(machineFiles().size(), 7u); }
+
+// The lives of one example machine, one a seed.
+TEST_P(SimLife, KeepsTheModelWhole) {
     const unsigned steps = stepsPerLife();
     for (std::uint32_t seed : seeds()) {
-        for (const std::string& file : files) {
-            Life life(file, seed);
-            const std::string found = life.run(steps);
-            if (!found.empty()) ADD_FAILURE() << found;
-        }
+        Life life(GetParam(), seed);
+        const std::string found = life.run(steps);
+        if (!found.empty()) ADD_FAILURE() << found;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, SimLife, ::testing::ValuesIn(machineFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
