@@ -13,8 +13,8 @@ namespace {
 typedef SimDriveRules R;
 
 // The statuses of the rules, by use, in the order of SimDriveRules::Rule
-// (kMet first): what each command answers, as it answered before the rules
-// were gathered here. 0: the rule is not asked for the use.
+// (kMet first): what the command of each use answers for the rule it
+// breaks. 0: the rule is not asked for the use.
 constexpr std::uint32_t kNone = 0;
 constexpr std::uint32_t kStatuses[R::kUseCount][R::kRuleCount] = {
     // met  not free  foreign  reserved  busy  block size  kind  security  too small
