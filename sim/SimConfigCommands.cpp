@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "FwCommands.h"
-#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
+#include "SimDriveRules.h"
 #include "SimLdDelete.h"
 #include "SimPreservedCache.h"
 #include "SimSpareRecord.h"
@@ -14,37 +14,18 @@
 
 namespace tarnsim {
 
-namespace {
-
-// Whether a dedicated spare could take a member's place in the array: it
-// holds what each member holds of the array (13) and may share a logical
-// drive with the members by the controller's mixing bits (interface and
-// media, 38).
-std::uint32_t spareServes(const SimController& c, const _CV_CTRL_INFO& info, const SimDrive& d, const SimArray& a) {
-    if (d.coerced() < c.arraySize(a)) return TDX_STAT_DRIVE_TOO_SMALL;
-    for (std::uint16_t id : a.drives) {
-        const SimDrive* m = c.findDrive(id);
-        if (m && !simMayMix(info, d, *m)) return TDX_STAT_PD_TYPE_WRONG;
-    }
-    return TDX_STAT_OK;
-}
-
-}  // namespace
-
-// The spare a spare record asks for on controller `c`: the drive must be
-// unconfigured good, idle, not yet used and not reserved (prepared for
-// removal, or being added by a reconstruction) (with `checkSeq`, its sequence
+// The spare a spare record asks for on controller `c`: the drive must meet
+// the drive rules of a spare (SimDriveRules.h: unconfigured good, not yet
+// used, not foreign, not reserved, idle; with `checkSeq`, its sequence
 // number current); a dedicated spare names 1 to 16 existing arrays and
-// serves each of them. The status says why not.
+// could take a member's row in each of them (the members' block size, a
+// kind they may share a logical drive with, able to encrypt for a secured
+// one, at least what each member holds). The status says why not.
 std::uint32_t spareFromRecord(const SimController& c, const _CV_SPARE& r, bool checkSeq, SimSpare& out) {
     const SimDrive* d = c.findDrive(r.ref.deviceId);
     if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
     if (checkSeq && d->seqNum != r.ref.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
-    if (d->fwState != kPdUnconfiguredGood || c.driveInArray(d->deviceId) || c.findSpare(d->deviceId) ||
-        simDriveReserved(c, *d))
-        return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
-    if (simDriveBusy(*d)) return TDX_STAT_PD_CLEAR_IN_PROGRESS;
-    const _CV_CTRL_INFO info = simCtrlInfo(c);
+    if (std::uint32_t st = SimDriveRules::refusal(c, *d, SimDriveRules::kSpare)) return st;
     out = SimSpare();
     out.deviceId = d->deviceId;
     out.revertible = (r.spareType & _CV_SPARE::kIsRevertible) != 0;
@@ -54,7 +35,8 @@ std::uint32_t spareFromRecord(const SimController& c, const _CV_SPARE& r, bool c
         for (std::uint8_t m = 0; m < r.arrayCount; ++m) {
             const SimArray* a = c.findArray(r.arrayRef[m]);
             if (!a) return TDX_STAT_INVALID_PARAMETER;
-            if (std::uint32_t st = spareServes(c, info, *d, *a)) return st;
+            const SimDriveRules::Place place = SimDriveRules::placeIn(c, *a);
+            if (std::uint32_t st = SimDriveRules::refusal(c, *d, SimDriveRules::kSpare, &place)) return st;
             out.arrays.push_back(r.arrayRef[m]);
         }
     }

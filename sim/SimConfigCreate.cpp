@@ -52,6 +52,7 @@
 #include "FwCommands.h"
 #include "SimConfigRules.h"
 #include "SimDcmdTable.h"
+#include "SimDriveRules.h"
 #include "SimLdFeatures.h"
 #include "SimLdPolicy.h"
 #include "SimLockKey.h"
@@ -113,43 +114,44 @@ std::uint32_t addArray(const SimController& now, SimController& next, const _CV_
         const SimDrive* d = next.findDrive(a.pd[m].ref.deviceId);
         if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
         if (d->seqNum != a.pd[m].ref.seqNum) return TDX_STAT_INVALID_SEQUENCE_NUMBER;
-        if (d->fwState != kPdUnconfiguredGood || d->foreign || next.driveInArray(d->deviceId) ||
-            next.findSpare(d->deviceId) || simDriveReserved(next, *d) ||
-            std::find(newDrives.begin(), newDrives.end(), d->deviceId) != newDrives.end())
+        if (std::find(newDrives.begin(), newDrives.end(), d->deviceId) != newDrives.end())
             return TDX_STAT_CONFIG_RESOURCE_CONFLICT;
-        if (simDriveBusy(*d)) return TDX_STAT_PD_CLEAR_IN_PROGRESS;
+        if (std::uint32_t st = SimDriveRules::refusal(next, *d, SimDriveRules::kMember)) return st;
         if (spinUpFirst && d->powerState != 0) return TDX_STAT_POWER_STATE_WRONG;
         na.drives.push_back(d->deviceId);
         newDrives.push_back(d->deviceId);
     }
-    na.sizeBlocks = a.size;
-    if (a.size > next.arraySize(SimArray{na.ref, na.drives, 0})) return TDX_STAT_INVALID_PARAMETER;
+    // The array's size is fixed as it is made: what the record asks, else
+    // what its smallest drive holds.
+    const std::uint64_t room = next.arraySize(SimArray{na.ref, na.drives, 0});
+    if (a.size > room) return TDX_STAT_INVALID_PARAMETER;
+    na.sizeBlocks = a.size != 0 ? a.size : room;
     next.arrays.push_back(na);
     return TDX_STAT_OK;
 }
 
-// The members of the record's spans, which must share one block size.
+// The members of the record's spans: one block size, kinds the controller
+// lets share a logical drive, able to encrypt for a secured one (the drive
+// rules, SimDriveRules.h), protection information where it is asked.
 std::uint32_t checkMembers(const SimController& next, const _CV_LD_CONFIG& r, const _CV_CTRL_INFO& info, bool* anySsd) {
-    std::uint16_t blockSize = 0;
     *anySsd = false;
-    std::vector<std::uint16_t> members;
+    SimDriveRules::Place place;
+    place.secured = r.params.encryptionType != 0;
     for (std::uint8_t sp = 0; sp < r.params.spanDepth; ++sp) {
         const SimArray* a = next.findArray(r.span[sp].arrayRef);
-        members.insert(members.end(), a->drives.begin(), a->drives.end());
-        for (std::uint16_t id : a->drives) {
-            const SimDrive* d = next.findDrive(id);
-            if (!d) continue;  // a missing member
-            if (blockSize == 0) blockSize = d->blockSize;
-            if (d->blockSize != blockSize) return TDX_STAT_LD_BLOCK_SIZE_MISMATCH;
-            if (d->isSsd()) *anySsd = true;
-            if (r.params.piType != 0 && (d->properties & kPiEligible) == 0) return TDX_STAT_LD_PD_PI_INCOMPATIBLE;
-            if (r.params.encryptionType != 0 && (d->security & _CV_PD_INFO::kFdeCapable) == 0)
-                return TDX_STAT_PD_SECURITY_TYPE_WRONG;
-        }
+        for (std::uint16_t id : a->drives)
+            if (const SimDrive* d = next.findDrive(id)) place.members.push_back(d);  // not a missing member
     }
-    // Drives of other interfaces or media only where the controller allows
-    // them to share a logical drive.
-    if (!simMayMixAll(next, info, members)) return TDX_STAT_INVALID_PARAMETER;
+    std::uint16_t blockSize = 0;
+    for (const SimDrive* d : place.members) {
+        if (blockSize == 0) blockSize = d->blockSize;
+        place.blockSize = blockSize;
+        const SimDriveRules::Rule rule = SimDriveRules::fits(next, *d, SimDriveRules::kMember, place);
+        if (rule == SimDriveRules::kBlockSize) return SimDriveRules::status(SimDriveRules::kMember, rule);
+        if (d->isSsd()) *anySsd = true;
+        if (r.params.piType != 0 && (d->properties & kPiEligible) == 0) return TDX_STAT_LD_PD_PI_INCOMPATIBLE;
+        if (rule != SimDriveRules::kMet) return SimDriveRules::status(SimDriveRules::kMember, rule);
+    }
     // The strip in bytes within what the controller offers (its options
     // count 512-byte blocks).
     if (blockSize == 0) blockSize = 512;

@@ -73,17 +73,6 @@ bool simMayMixAll(const SimController& c, const _CV_CTRL_INFO& info, const std::
     return true;
 }
 
-bool simDriveBusy(const SimDrive& d) { return !d.operations.empty(); }
-
-bool simDriveReserved(const SimController& c, const SimDrive& d) {
-    if (d.preparedForRemoval) return true;
-    for (const SimLogicalDrive& l : c.logicalDrives) {
-        if (!l.operations.count("recon") || !l.recon.requested || l.recon.operation != 1) continue;
-        if (std::find(l.recon.drives.begin(), l.recon.drives.end(), d.deviceId) != l.recon.drives.end()) return true;
-    }
-    return false;
-}
-
 bool simArrayHasData(const SimController& c, std::uint16_t arrayRef) {
     for (const SimLogicalDrive& l : c.logicalDrives)
         for (const SimSpan& s : l.spans)

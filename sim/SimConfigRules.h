@@ -1,7 +1,8 @@
 // Rules the configuration add, the hot-spare make, the reconstruction and
 // the foreign import share (SimConfigRules.cpp): the RAID levels the
 // controller offers for a drive count, which drive kinds may share a
-// logical drive, and which drives are busy.
+// logical drive, and whether an array still has its data (what a drive
+// must be to take part: SimDriveRules.h).
 #ifndef SIMCONFIGRULES_H
 #define SIMCONFIGRULES_H
 
@@ -39,16 +40,6 @@ bool simMayMix(const _CV_CTRL_INFO& info, const SimDrive& a, const SimDrive& b);
 // Whether every pair of the drives may share a logical drive (unknown and
 // missing device ids are skipped).
 bool simMayMixAll(const SimController& c, const _CV_CTRL_INFO& info, const std::vector<std::uint16_t>& drives);
-
-// Whether an operation (clear, erase, rebuild, copyback) runs on the drive,
-// which then joins no array and becomes no spare.
-bool simDriveBusy(const SimDrive& d);
-
-// Whether the drive is held for something else, so that it joins no array
-// and becomes no spare: it is prepared for removal, or a running
-// reconstruction adds it to its logical drive (reserved from the start,
-// though it joins the array only when the reconstruction completes).
-bool simDriveReserved(const SimController& c, const SimDrive& d);
 
 // Whether the array still has its data: no logical drive on it is offline
 // (each within its level's fault tolerance; a RAID 0 tolerates none). Only

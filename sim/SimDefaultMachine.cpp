@@ -137,6 +137,7 @@ SimMachine defaultMachine() {
     SimSpare s;
     s.deviceId = 13;
     c.spares = {s};
+    c.fixSizes();
 
     // The log of the machine's start: the clock was set a minute after it.
     auto event = [](std::uint32_t seq, std::uint32_t time, std::uint32_t code, std::uint16_t locale,

@@ -7,6 +7,7 @@
 #include "FwCommands.h"
 #include "SimConfigRules.h"
 #include "SimDcmdTable.h"
+#include "SimDriveRules.h"
 #include "SimEventLog.h"
 
 namespace tarnsim {
@@ -64,20 +65,17 @@ unsigned unconfiguredGoodCount(const SimController& c) {
     return n;
 }
 
-// Whether the spare may take a row of the array: of the replaced member's
-// media and block size, at least the array's member size, and of a kind
-// the controller's mixing bits let share a logical drive with the members
-// that stay (a spare that does not fit is passed over).
-bool spareFits(const SimController& c, const _CV_CTRL_INFO& info, const SimDrive& spare, const SimDrive& replaced,
-               const SimArray& a) {
-    if (spare.fwState != kPdHotSpare || spare.media != replaced.media || spare.blockSize != replaced.blockSize ||
-        spare.coerced() < c.arraySize(a))
-        return false;
-    for (std::uint16_t id : a.drives) {
-        const SimDrive* m = c.findDrive(id);
-        if (m && m != &replaced && !simMayMix(info, spare, *m)) return false;
-    }
-    return true;
+// Whether the spare may take a row of the array, by the drive rules
+// (SimDriveRules.h): a hot spare, not foreign, reserved or busy, of the
+// replaced member's media and block size, of a kind the controller's
+// mixing bits let share a logical drive with the members that stay, able
+// to encrypt for a secured logical drive, at least the array's member size
+// (a spare that does not fit is passed over).
+bool spareFits(const SimController& c, const SimDrive& spare, const SimDrive& replaced, const SimArray& a) {
+    SimDriveRules::Place place = SimDriveRules::placeIn(c, a, replaced.deviceId);
+    place.media = replaced.media;
+    place.blockSize = replaced.blockSize;
+    return SimDriveRules::broken(c, spare, SimDriveRules::kSpareForRow, &place) == SimDriveRules::kMet;
 }
 
 // A member that goes offline or fails is replaced at once by a hot spare
@@ -93,14 +91,13 @@ void takeOverBySpare(SimController& c, SimDrive& d) {
     std::size_t row = 0;
     SimArray* a = arrayOf(c, d.deviceId, row);
     if (!a || !simArrayHasData(c, a->ref)) return;
-    const _CV_CTRL_INFO info = simCtrlInfo(c);
     const SimSpare* chosen = nullptr;
     for (int dedicated = 1; dedicated >= 0 && !chosen; --dedicated) {
         for (const SimSpare& s : c.spares) {
             const bool forArray = std::find(s.arrays.begin(), s.arrays.end(), a->ref) != s.arrays.end();
             if (dedicated ? !forArray : !s.arrays.empty()) continue;
             const SimDrive* sd = c.findDrive(s.deviceId);
-            if (!sd || !spareFits(c, info, *sd, d, *a)) continue;
+            if (!sd || !spareFits(c, *sd, d, *a)) continue;
             chosen = &s;
             break;
         }
@@ -115,6 +112,7 @@ void takeOverBySpare(SimController& c, SimDrive& d) {
     sd->operations["rbld"] = 0;
     sd->operationSecs.erase("rbld");
     sd->revertsToSpare = reverts;
+    SimDriveRules::joined(c, *sd, a->ref);
     changed(c, *sd);
     d.fwState = kPdUnconfiguredBad;
     d.revertsToSpare = 0;
@@ -150,7 +148,7 @@ std::uint32_t pdSetState(SimDcmdCall& c) {
     const bool spare = c.ctrl.findSpare(id) != nullptr;
     // A drive is free for the unconfigured states and JBOD when nothing
     // uses it, holds it or runs on it (a clear, an erase).
-    const bool free = !member && !spare && !simDriveReserved(c.ctrl, *d) && !simDriveBusy(*d);
+    const bool free = !member && !spare && !SimDriveRules::reserved(c.ctrl, *d) && !SimDriveRules::busy(*d);
     const bool down = d->fwState == kPdOffline || d->fwState == kPdFailed;
     bool allowed = false;
     switch (target) {
@@ -169,7 +167,9 @@ std::uint32_t pdSetState(SimDcmdCall& c) {
             break;
         case kPdJbod:
             if (!c.ctrl.jbodSupported) return TDX_STAT_INVALID_PARAMETER;
-            allowed = free && d->fwState == kPdUnconfiguredGood;
+            // The drive rules of a JBOD drive: a foreign drive is none (38).
+            if (std::uint32_t st = SimDriveRules::refusal(c.ctrl, *d, SimDriveRules::kJbod)) return st;
+            allowed = true;
             break;
         default:
             return TDX_STAT_INVALID_PARAMETER;
@@ -226,14 +226,8 @@ std::uint32_t replaceMissing(SimDcmdCall& c) {
     if (!a) return TDX_STAT_ARRAY_INDEX_INVALID;
     if (row >= a->drives.size()) return TDX_STAT_ROW_INDEX_INVALID;
     if (a->drives[row] != 0xFFFF) return TDX_STAT_ARRAY_ROW_NOT_EMPTY;
-    if (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId) || c.ctrl.findSpare(d->deviceId) ||
-        d->preparedForRemoval)
-        return TDX_STAT_WRONG_STATE;
-    for (auto other : a->drives) {
-        const SimDrive* m = c.ctrl.findDrive(other);
-        if (m && m->blockSize != d->blockSize) return TDX_STAT_PD_TYPE_WRONG;
-    }
-    if (d->coerced() < c.ctrl.arraySize(*a)) return TDX_STAT_DRIVE_TOO_SMALL;
+    const SimDriveRules::Place place = SimDriveRules::placeIn(c.ctrl, *a);
+    if (std::uint32_t st = SimDriveRules::refusal(c.ctrl, *d, SimDriveRules::kReplaceMissing, &place)) return st;
     // An array that lost its data has nothing to rebuild the row from: the
     // drive fills it offline.
     const bool rebuilds = simArrayHasData(c.ctrl, a->ref);
@@ -242,19 +236,18 @@ std::uint32_t replaceMissing(SimDcmdCall& c) {
     d->fwState = rebuilds ? kPdRebuild : kPdOffline;
     if (rebuilds) d->operations["rbld"] = 0;
     d->operationSecs.erase("rbld");
+    SimDriveRules::joined(c.ctrl, *d, a->ref);
     changed(c.ctrl, *d);
     return c.done();
 }
 
 // Only an unconfigured-good drive that no spare, array or reconstruction
-// uses is prepared:
+// uses and that runs nothing is prepared (the drive rules, SimDriveRules.h):
 // it spins down until the host takes the preparation back.
 std::uint32_t prepareRemoval(SimDcmdCall& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = c.driveByRef(d)) return st;
-    if (d->fwState != kPdUnconfiguredGood || simDriveReserved(c.ctrl, *d) || c.ctrl.driveInArray(d->deviceId) ||
-        c.ctrl.findSpare(d->deviceId))
-        return TDX_STAT_WRONG_STATE;
+    if (std::uint32_t st = SimDriveRules::refusal(c.ctrl, *d, SimDriveRules::kPrepareRemoval)) return st;
     d->preparedForRemoval = true;
     d->powerState = 1;
     changed(c.ctrl, *d);

@@ -10,6 +10,7 @@
 #include "FwCommands.h"
 #include "SimConfigRules.h"
 #include "SimDcmdTable.h"
+#include "SimDriveRules.h"
 #include "SimOperationClock.h"
 #include "SimPatrolRead.h"
 #include "_CV_PD_PROGRESS.h"
@@ -132,23 +133,28 @@ void rebuildDone(SimController&, SimDrive& d) {
 }
 
 // Mailbox word 0: the destination, word 1: the source. The source is an
-// online array member with no copyback of its own; the destination an
-// unconfigured good drive that is no spare, with the source's block size
-// and at least its size.
+// online array member with no copyback of its own (50), of an array that
+// has its data (51); the destination meets the drive rules of the row it
+// would take (SimDriveRules.h): an unconfigured good drive that is no
+// spare, not foreign, reserved or busy, with the members' block size and
+// at least what each holds of the array (3), of a kind they may share a
+// logical drive with, the source among them (38), and able to encrypt
+// for a secured one (78).
 std::uint32_t copyBackStart(SimDcmdCall& c) {
     SimDrive* destination = nullptr;
     SimDrive* source = nullptr;
     if (std::uint32_t st = driveByWord(c, 0, destination)) return st;
     if (std::uint32_t st = driveByWord(c, 1, source)) return st;
     if (destination == source) return TDX_STAT_INVALID_PARAMETER;
-    if (source->fwState != kPdOnline || !c.ctrl.driveInArray(source->deviceId) ||
-        copyBackRunner(c.ctrl, *source) != nullptr)
+    const SimArray* held = simArrayOfDrive(c.ctrl, source->deviceId);
+    if (source->fwState != kPdOnline || held == nullptr || copyBackRunner(c.ctrl, *source) != nullptr)
         return TDX_STAT_WRONG_STATE;
-    if (destination->fwState != kPdUnconfiguredGood || c.ctrl.findSpare(destination->deviceId) ||
-        c.ctrl.driveInArray(destination->deviceId) || !destination->operations.empty())
-        return TDX_STAT_WRONG_STATE;
-    if (destination->blockSize != source->blockSize || destination->coerced() < source->coerced())
-        return TDX_STAT_INVALID_PARAMETER;
+    if (!simArrayHasData(c.ctrl, held->ref)) return TDX_STAT_LD_OFFLINE;
+    // The destination takes the source's data and row: it must fit beside
+    // the other members and may share a logical drive with the source.
+    const SimDriveRules::Place place = SimDriveRules::placeIn(c.ctrl, *held);
+    if (std::uint32_t st = SimDriveRules::refusal(c.ctrl, *destination, SimDriveRules::kCopyDestination, &place))
+        return st;
     destination->fwState = kPdCopyback;
     destination->copyBackSource = source->deviceId;
     startOperation(*destination, "copyback");
@@ -196,6 +202,7 @@ void copyBackDone(SimController& c, SimDrive& d) {
     d.fwState = kPdOnline;
     d.revertsToSpare = 0;
     ++d.seqNum;
+    SimDriveRules::joined(c, d, arrayRef);
     c.makeUnconfigured(source);
     if (reverts == 0) return;
     SimSpare spare;
@@ -207,13 +214,12 @@ void copyBackDone(SimController& c, SimDrive& d) {
 }
 
 // A clear runs on an unconfigured good drive that is no spare, is not
-// reserved (SimConfigRules.h) and runs nothing else (a clear, an erase).
+// reserved and runs nothing else (a clear, an erase): the drive rules
+// (SimDriveRules.h); a foreign drive may be cleared.
 std::uint32_t clearStart(SimDcmdCall& c) {
     SimDrive* d = nullptr;
     if (std::uint32_t st = c.driveByRef(d)) return st;
-    if (d->fwState != kPdUnconfiguredGood || c.ctrl.findSpare(d->deviceId) || simDriveReserved(c.ctrl, *d) ||
-        simDriveBusy(*d))
-        return TDX_STAT_WRONG_STATE;
+    if (std::uint32_t st = SimDriveRules::refusal(c.ctrl, *d, SimDriveRules::kClear)) return st;
     startOperation(*d, "clear");
     return c.done();
 }

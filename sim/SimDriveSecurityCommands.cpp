@@ -11,16 +11,19 @@
 //   an unknown target id 12, a stale sequence number 4; drive security
 //   supported (`securityEnabled`, else 66) with a key assigned (50); the
 //   logical drive not yet secured (3), not offline (50), and every drive of
-//   its arrays FDE capable (3). It then has encryption type 1 (secured by
+//   its arrays FDE capable, and every drive that is to join them (the
+//   destination of a copyback from a member, a drive its reconstruction
+//   adds) too (3). It then has encryption type 1 (secured by
 //   its drives), and its drives are FDE enabled and secured;
 // - reprovision 0x020C0300 (mailbox word 0 the drive reference): the drive
-//   FDE capable (3), not locked (50), unconfigured good or bad, in no array
-//   and no spare, running nothing (50);
+//   FDE capable (3), not locked (50), and meeting the drive rules of an
+//   instant erase (SimDriveRules.h: unconfigured good or bad, in no array
+//   and no spare, not reserved, running nothing; 50);
 // - recover locked 0x020C0100: drive security supported (66); the drive
-//   locked by a foreign key (50), in no array and no spare (50).
+//   locked by a foreign key (50) and meeting the same rules (50).
 // Either erase leaves the drive unconfigured good (a new sequence number),
-// its data, foreign configuration and key id gone and only its FDE ability
-// left of its security bits.
+// its data, foreign configuration (the drive leaves it, SimForeignDrives.h)
+// and key id gone and only its FDE ability left of its security bits.
 //
 // The allowed-operation words carry make secure (logical drives bit 6)
 // and reprovision (drives bit 17) where the command would be accepted.
@@ -28,7 +31,9 @@
 
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
+#include "SimDriveRules.h"
 #include "SimEventLog.h"
+#include "SimForeignDrives.h"
 #include "SimLockKey.h"
 #include "SimRenderer.h"
 #include "_CV_PD_INFO.h"
@@ -38,10 +43,6 @@ namespace tarnsim {
 namespace {
 
 std::uint32_t bit(unsigned n) { return 1u << n; }
-
-bool unused(const SimController& c, const SimDrive& d) {
-    return !c.driveInArray(d.deviceId) && c.findSpare(d.deviceId) == nullptr;
-}
 
 // Why a logical drive cannot be secured (0 when it can).
 std::uint32_t secureRefusal(const SimController& c, const SimLogicalDrive& l) {
@@ -58,22 +59,39 @@ std::uint32_t secureRefusal(const SimController& c, const SimLogicalDrive& l) {
             if (d == nullptr || (d->security & _CV_PD_INFO::kFdeCapable) == 0) return TDX_STAT_INVALID_PARAMETER;
         }
     }
+    // So must the drives that are to join it: the destination of a copyback
+    // from a member, a drive its reconstruction adds.
+    auto member = [&](std::uint16_t id) {
+        for (const SimSpan& span : l.spans) {
+            const SimArray* a = c.findArray(span.arrayRef);
+            if (std::find(a->drives.begin(), a->drives.end(), id) != a->drives.end()) return true;
+        }
+        return false;
+    };
+    for (const SimDrive& d : c.drives) {
+        const bool joins =
+            (d.operations.count("copyback") != 0 && member(d.copyBackSource)) ||
+            (l.operations.count("recon") != 0 && l.recon.operation == 1 &&
+             std::find(l.recon.drives.begin(), l.recon.drives.end(), d.deviceId) != l.recon.drives.end());
+        if (joins && (d.security & _CV_PD_INFO::kFdeCapable) == 0) return TDX_STAT_INVALID_PARAMETER;
+    }
     return TDX_STAT_OK;
 }
 
-// Why a drive cannot be reprovisioned (0 when it can).
+// Why a drive cannot be reprovisioned (0 when it can): the drive rules of
+// an instant erase (SimDriveRules.h: unconfigured good or bad, in no array
+// and no spare, not reserved, idle).
 std::uint32_t reprovisionRefusal(const SimController& c, const SimDrive& d) {
     if ((d.security & _CV_PD_INFO::kFdeCapable) == 0) return TDX_STAT_INVALID_PARAMETER;
     if ((d.security & _CV_PD_INFO::kLocked) != 0) return TDX_STAT_WRONG_STATE;
-    if ((d.fwState != kPdUnconfiguredGood && d.fwState != kPdUnconfiguredBad) || !unused(c, d) || !d.operations.empty())
-        return TDX_STAT_WRONG_STATE;
-    return TDX_STAT_OK;
+    return SimDriveRules::refusal(c, d, SimDriveRules::kInstantErase);
 }
 
-// The drive after an instant erase: blank, unconfigured good, not secured.
+// The drive after an instant erase: blank, unconfigured good, not secured,
+// out of the foreign configuration it carried.
 void erased(SimDcmdCall& c, SimDrive& d) {
     d.security &= _CV_PD_INFO::kFdeCapable;
-    d.foreign = false;
+    simForgetForeignDrive(c.ctrl, d.deviceId);
     d.operations.clear();
     d.operationSecs.clear();
     d.paused.clear();
@@ -114,7 +132,8 @@ std::uint32_t recoverLocked(SimDcmdCall& c) {
     if (std::uint32_t st = c.driveByRef(d)) return st;
     if (!c.ctrl.family<SimLockKey>().securityEnabled) return TDX_STAT_FEATURE_SECURITY_NOT_ENABLED;
     const std::uint16_t foreignLock = _CV_PD_INFO::kLocked | _CV_PD_INFO::kForeignKey;
-    if ((d->security & foreignLock) != foreignLock || !unused(c.ctrl, *d)) return TDX_STAT_WRONG_STATE;
+    if ((d->security & foreignLock) != foreignLock) return TDX_STAT_WRONG_STATE;
+    if (std::uint32_t st = SimDriveRules::refusal(c.ctrl, *d, SimDriveRules::kInstantErase)) return st;
     erased(c, *d);
     return c.done();
 }

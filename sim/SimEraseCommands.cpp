@@ -31,8 +31,9 @@
 #include <string>
 
 #include "FwCommands.h"
-#include "SimConfigRules.h"
 #include "SimDcmdTable.h"
+#include "SimDriveRules.h"
+#include "SimForeignDrives.h"
 #include "SimLdDelete.h"
 #include "SimLdFeatures.h"
 #include "SimOperationClock.h"
@@ -64,13 +65,11 @@ std::uint32_t stopErase(SimDcmdCall& c, std::map<std::string, std::uint16_t>& op
     return c.done();
 }
 
-// Why a drive's erase cannot start (0 when it can).
+// Why a drive's erase cannot start (0 when it can): a self-encrypting
+// drive is erased otherwise; then the drive rules (SimDriveRules.h).
 std::uint32_t driveRefusal(const SimController& c, const SimDrive& d) {
     if ((d.security & _CV_PD_INFO::kFdeCapable) != 0) return TDX_STAT_INVALID_PARAMETER;
-    if (d.fwState != kPdUnconfiguredGood || simDriveReserved(c, d) || c.driveInArray(d.deviceId) ||
-        c.findSpare(d.deviceId) != nullptr || !d.operations.empty())
-        return TDX_STAT_WRONG_STATE;
-    return TDX_STAT_OK;
+    return SimDriveRules::refusal(c, d, SimDriveRules::kErase);
 }
 
 // Why a logical drive's erase cannot start (0 when it can).
@@ -117,7 +116,7 @@ std::uint32_t ldStop(SimDcmdCall& c) {
 }
 
 // The data is gone, and with it any foreign configuration on the drive.
-void driveErased(SimController&, SimDrive& d) { d.foreign = false; }
+void driveErased(SimController& c, SimDrive& d) { simForgetForeignDrive(c, d.deviceId); }
 
 void ldErased(SimController& c, SimLogicalDrive& l) {
     if (l.erase.deleteAfter != 0) {

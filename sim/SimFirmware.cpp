@@ -9,6 +9,7 @@
 #include "SimDcmdTable.h"
 #include "SimEventLog.h"
 #include "SimOperationClock.h"
+#include "SimOperationEnds.h"
 
 namespace tarnsim {
 
@@ -103,6 +104,7 @@ std::uint32_t SimFirmware::dcmd(const DcmdRequest& req, bool& changed) {
 
 std::uint32_t SimFirmware::carryOut(const DcmdRequest& req, bool& changed) {
     if (!checkFrame(req)) return TDX_STAT_INVALID_PARAMETER;
+    const std::vector<std::string> unfitBefore = SimOperationEnds::unfit(ctrl_);
     // Background operations move on with the controller clock before the
     // firmware answers anything. The clock's mark may follow the clock
     // without a change of its own: a command that changes nothing leaves it
@@ -126,6 +128,9 @@ std::uint32_t SimFirmware::carryOut(const DcmdRequest& req, bool& changed) {
     SimDcmdCall call(req, machine_, ctrl_);
     const std::uint32_t status = row->handler(call);
     if (call.changed) changed = true;
+    // What the command took from a running operation ends it (a check
+    // whose logical drive degraded, a copyback whose source failed...).
+    if (changed && SimOperationEnds::endUnfit(ctrl_, unfitBefore)) changed = true;
     if (status != TDX_STAT_OK) return status;
 
     if (req.direction & 2u) {

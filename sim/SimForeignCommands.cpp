@@ -10,14 +10,26 @@
 // by drive security (`security` bit 3) is not imported: the escrow key
 // (SimSecurityCommands.cpp) unlocks them first. An import that would leave
 // more logical drives than the controller's maximum imports nothing
-// (status 26).
+// (status 26), nor one whose logical drives the controller could not hold
+// (members of other block sizes 101, of kinds it does not mix 3, a secured
+// one on drives that cannot encrypt 78). A drive of the configuration that
+// is no longer free, unconfigured good and idle (SimDriveRules.h: a drive
+// made bad, prepared for removal, being cleared or erased) is left out:
+// its row reads missing (65535), as the configuration read as it would be
+// imported shows, and its spare record goes. A drive whose data is erased
+// leaves its foreign configuration (SimForeignDrives.h).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "FwCommands.h"
 #include "SimConfigRules.h"
 #include "SimDcmdTable.h"
+#include "SimDriveRules.h"
+#include "SimForeignDrives.h"
+#include "SimModelCheck.h"
 #include "SimStateSection.h"
 #include "_CV_ARRAY.h"
 #include "_CV_CONFIG_DATA.h"
@@ -59,10 +71,20 @@ bool selected(const SimController& c, std::uint8_t index, std::vector<std::size_
     return true;
 }
 
+// Whether a drive of a foreign configuration comes in with it: free,
+// unconfigured good, not reserved and idle (the drive rules of an import,
+// SimDriveRules.h). The others are left out: an array's row reads missing,
+// a spare record goes.
+bool comesIn(const SimController& c, std::uint16_t id) {
+    const SimDrive* d = c.findDrive(id);
+    return d != nullptr && SimDriveRules::free(c, *d, SimDriveRules::kForeignImport) == SimDriveRules::kMet;
+}
+
 // The selected foreign configurations as they would be after an import:
 // the arrays take the lowest free array references in their order, so that
 // the references stay dense, and target ids that the controller (or an
-// earlier one of them) already uses move to the lowest free ones.
+// earlier one of them) already uses move to the lowest free ones; the
+// drives that do not come in are left out.
 SimForeignConfig asImported(const SimController& c, const std::vector<std::size_t>& which) {
     std::vector<std::uint16_t> refs;
     std::vector<std::uint8_t> targets;
@@ -75,6 +97,10 @@ SimForeignConfig asImported(const SimController& c, const std::vector<std::size_
         return want;
     };
     SimForeignConfig out;
+    // A drive comes in once: into the first place the selected
+    // configurations give it.
+    std::set<std::uint16_t> taken;
+    auto take = [&](std::uint16_t id) { return comesIn(c, id) && taken.insert(id).second; };
     for (std::size_t w : which) {
         const SimForeignConfig& f = foreignOf(c)[w];
         std::vector<std::pair<std::uint16_t, std::uint16_t>> moved;
@@ -82,6 +108,8 @@ SimForeignConfig asImported(const SimController& c, const std::vector<std::size_
             const std::uint16_t to = freeRef();
             moved.emplace_back(a.ref, to);
             a.ref = to;
+            for (std::uint16_t& id : a.drives)
+                if (id != 0xFFFF && !take(id)) id = 0xFFFF;
             out.arrays.push_back(a);
         }
         auto movedRef = [&](std::uint16_t ref) {
@@ -98,6 +126,7 @@ SimForeignConfig asImported(const SimController& c, const std::vector<std::size_
             out.logicalDrives.push_back(l);
         }
         for (SimSpare s : f.spares) {
+            if (!take(s.deviceId)) continue;
             for (auto& r : s.arrays) r = movedRef(r);
             out.spares.push_back(s);
         }
@@ -158,16 +187,23 @@ std::vector<std::uint16_t> membersOf(const SimForeignConfig& f) {
 }
 
 // Drops the selected foreign configurations; their drives are no longer
-// foreign.
+// foreign (unless a configuration that stays names them too).
 void dropForeign(SimController& c, const std::vector<std::size_t>& which) {
+    std::vector<std::uint16_t> dropped;
     for (auto it = which.rbegin(); it != which.rend(); ++it) {
-        for (std::uint16_t id : membersOf(foreignOf(c)[*it])) {
-            if (SimDrive* d = c.findDrive(id)) {
-                d->foreign = false;
-                ++d->seqNum;
-            }
-        }
+        const std::vector<std::uint16_t> ids = membersOf(foreignOf(c)[*it]);
+        dropped.insert(dropped.end(), ids.begin(), ids.end());
         foreignOf(c).erase(foreignOf(c).begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    std::set<std::uint16_t> staying;
+    for (const SimForeignConfig& f : foreignOf(c))
+        for (std::uint16_t id : membersOf(f)) staying.insert(id);
+    std::set<std::uint16_t> done;
+    for (std::uint16_t id : dropped) {
+        SimDrive* d = c.findDrive(id);
+        if (d == nullptr || staying.count(id) || !done.insert(id).second) continue;
+        d->foreign = false;
+        ++d->seqNum;
     }
 }
 
@@ -184,6 +220,30 @@ bool anyLocked(const SimController& c, const std::vector<std::size_t>& which) {
     return false;
 }
 
+// Whether the members of each imported logical drive may share it by the
+// drive rules: one block size (101), kinds the controller's mixing bits
+// allow together (3), drives that can encrypt on a secured one (78).
+std::uint32_t membersFit(const SimController& c, const SimForeignConfig& in) {
+    for (const SimLogicalDrive& l : in.logicalDrives) {
+        SimDriveRules::Place place;
+        place.secured = l.encryptionType != 0;
+        for (const SimSpan& s : l.spans)
+            for (const SimArray& a : in.arrays)
+                if (a.ref == s.arrayRef)
+                    for (std::uint16_t id : a.drives)
+                        if (const SimDrive* d = c.findDrive(id)) place.members.push_back(d);
+        for (const SimDrive* d : place.members) {
+            if (place.blockSize == 0) place.blockSize = d->blockSize;
+            const SimDriveRules::Rule rule = SimDriveRules::fits(c, *d, SimDriveRules::kForeignImport, place);
+            if (rule != SimDriveRules::kMet) return SimDriveRules::status(SimDriveRules::kForeignImport, rule);
+        }
+    }
+    return TDX_STAT_OK;
+}
+
+// The selected configurations join the controller's own, but for the
+// drives that do not come in (asImported); their drives are no longer
+// foreign, members come online and spares become hot spares.
 std::uint32_t foreignImport(SimDcmdCall& c) {
     std::vector<std::size_t> which;
     if (!selected(c.ctrl, static_cast<std::uint8_t>(c.word(0) & 0xFF), which) || which.empty())
@@ -195,6 +255,7 @@ std::uint32_t foreignImport(SimDcmdCall& c) {
     const _CV_CTRL_INFO info = simCtrlInfo(c.ctrl);
     if (c.ctrl.logicalDrives.size() + in.logicalDrives.size() > std::min<unsigned>(info.maxLDs, 64))
         return TDX_STAT_LD_MAX_CONFIGURED;
+    if (std::uint32_t st = membersFit(c.ctrl, in)) return st;
     dropForeign(c.ctrl, which);
     c.ctrl.arrays.insert(c.ctrl.arrays.end(), in.arrays.begin(), in.arrays.end());
     c.ctrl.logicalDrives.insert(c.ctrl.logicalDrives.end(), in.logicalDrives.begin(), in.logicalDrives.end());
@@ -285,6 +346,49 @@ void foreignTo(const SimController& c, nlohmann::json& j) {
 
 const SimStateFunctions kSection{"foreignConfigs", &foreignFrom, &foreignTo};
 
+// The drives of the foreign configurations hold them: each is marked
+// foreign, in one foreign configuration only and in nothing of the
+// controller's own configuration.
+void checkForeign(const SimController& c, SimModelCheck::Findings& out) {
+    std::set<std::uint16_t> seen;
+    for (std::size_t k = 0; k < foreignOf(c).size(); ++k) {
+        const std::string which = "foreign configuration " + std::to_string(k);
+        for (std::uint16_t id : membersOf(foreignOf(c)[k])) {
+            if (id == 0xFFFF) continue;
+            const std::string who = "drive " + std::to_string(id) + " of " + which;
+            const SimDrive* d = c.findDrive(id);
+            if (d == nullptr) {
+                out.push_back(who + " is not there");
+                continue;
+            }
+            if (!seen.insert(id).second) out.push_back(who + " is in another one too");
+            if (!d->foreign) out.push_back(who + " is not marked foreign");
+            if (c.driveInArray(id) || c.findSpare(id) != nullptr)
+                out.push_back(who + " is in the controller's own configuration");
+        }
+    }
+}
+
+const SimModelCheck::Part kCheck{&checkForeign};
+
 }  // namespace
+
+void simForgetForeignDrive(SimController& c, std::uint16_t deviceId) {
+    if (SimDrive* d = c.findDrive(deviceId)) d->foreign = false;
+    std::vector<SimForeignConfig>& configs = foreignOf(c);
+    for (SimForeignConfig& f : configs) {
+        for (SimArray& a : f.arrays) std::replace(a.drives.begin(), a.drives.end(), deviceId, std::uint16_t{0xFFFF});
+        f.spares.erase(std::remove_if(f.spares.begin(), f.spares.end(),
+                                      [deviceId](const SimSpare& s) { return s.deviceId == deviceId; }),
+                       f.spares.end());
+    }
+    configs.erase(std::remove_if(configs.begin(), configs.end(),
+                                 [](const SimForeignConfig& f) {
+                                     const std::vector<std::uint16_t> ids = membersOf(f);
+                                     return std::all_of(ids.begin(), ids.end(),
+                                                        [](std::uint16_t id) { return id == 0xFFFF; });
+                                 }),
+                  configs.end());
+}
 
 }  // namespace tarnsim

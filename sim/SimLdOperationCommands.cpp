@@ -77,13 +77,17 @@ std::uint32_t initStart(SimDcmdCall& c) {
     if (!argumentValid(c)) return TDX_STAT_INVALID_PARAMETER;
     for (const auto& op : l->operations)
         if (op.first != "bgi") return TDX_STAT_INVALID_PARAMETER;
+    // A full initialisation needs the redundancy of its level, as it keeps
+    // it (SimOperationEnds.h).
+    const std::uint8_t state = c.ctrl.ldState(*l);
+    if (c.req.mbox[4] == 1 && (state == 0 || state == 2)) return TDX_STAT_INVALID_PARAMETER;
     if (l->operations.count("bgi")) {
         end(*l, "bgi");
         simLogChanges(c.ctrl);
     }
     if (c.req.mbox[4] == 1) {
         begin(*l, "fgi");
-    } else if (l->raidLevel != 0 && l->noBgi == 0) {
+    } else if (l->raidLevel != 0 && l->noBgi == 0 && state != 0) {
         begin(*l, "bgi");
     }
     l->consistent = 0;

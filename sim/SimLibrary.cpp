@@ -8,6 +8,7 @@
 
 #include "SimEventLog.h"
 #include "SimFirmware.h"
+#include "SimModelCheck.h"
 #include "TlCtrlListBlock.h"
 #include "TlDcmdDescriptor.h"
 #include "TlLibPacket.h"
@@ -109,6 +110,11 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     addField(journal, "command", command);
     addField(journal, "controller", ctrlId);
 
+    // What the machine holds that it should not (a state file written by
+    // hand or by an earlier simulator): a command may leave it so, but
+    // adds nothing to it (see below).
+    const bool checked = type == TlLib::kTypeFirmware;
+    const SimModelCheck::Findings before = checked ? SimModelCheck::findings(m) : SimModelCheck::Findings();
     std::uint8_t* block = (size && addr) ? addresses.resolve(addr, size) : nullptr;
     const std::uint32_t libOp = static_cast<std::uint32_t>(type) << 8 | command;
     SimController* ctrl = m.findController(ctrlId);
@@ -195,6 +201,18 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     addField(journal, "status", status);
     journal += '}';
     if (m.journal) store.journal(journal);
+    // A command that would leave the machine holding what firmware never
+    // holds (a drive in two places, an operation its drive no longer
+    // carries...) is not kept: it fails as a save that fails does, and the
+    // file stays as it was.
+    if (changed && checked) {
+        const SimModelCheck::Findings added = SimModelCheck::added(before, SimModelCheck::findings(m));
+        if (!added.empty()) {
+            reportOnce(store.path(), "the command was not carried out: it would leave the machine inconsistent (" +
+                                         added.front() + "); the state file " + store.path() + " was left unchanged");
+            return kLibStateUnavailable;
+        }
+    }
     if (changed && !store.save(error)) {
         reportOnce(store.path(), error);
         return kLibStateUnavailable;

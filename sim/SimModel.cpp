@@ -239,6 +239,14 @@ std::uint64_t SimController::ldSize(const SimLogicalDrive& ld) const {
     return total;
 }
 
+void SimController::fixSizes() {
+    for (SimArray& a : arrays)
+        if (a.sizeBlocks == 0) a.sizeBlocks = arraySize(a);
+    for (SimLogicalDrive& l : logicalDrives)
+        for (SimSpan& s : l.spans)
+            if (s.numBlocks == 0) s.numBlocks = spanBlocks(s);
+}
+
 std::uint8_t SimController::ldState(const SimLogicalDrive& ld) const {
     unsigned worst = 0;  // largest number of unavailable members in one span
     bool degradedAny = false;

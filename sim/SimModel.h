@@ -403,6 +403,10 @@ struct SimController {
     void dropUnusedArrays();
     // 0 offline, 1 partially degraded, 2 degraded, 3 optimal, from the members' states.
     std::uint8_t ldState(const SimLogicalDrive& ld) const;
+    // Fixes the sizes left open: an array without its size takes what its
+    // smallest drive holds now, a span without its blocks the rest of its
+    // array; so that drives leaving or joining the array change neither.
+    void fixSizes();
 
 private:
     SimFamilyStates families_;

@@ -555,6 +555,10 @@ SimController controllerFromJson(const json& j, const std::string& path) {
     r.numList("cachedLds", c.cachedLds);
     if (c.cachedLds.size() > 64) Reader::fail(r.where("cachedLds"), "holds more than 64 logical drives");
     checkReferences(c, path);
+    // Sizes are fixed when they are first read (a file of an earlier
+    // simulator, or one written by hand, may leave them out); the file
+    // keeps them from the next write on.
+    c.fixSizes();
     // The families' sections, over the core model read and checked.
     SimStateSection::readAll(r, c);
     return c;

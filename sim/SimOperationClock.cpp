@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SimEventLog.h"
+#include "SimOperationEnds.h"
 
 namespace tarnsim {
 
@@ -236,6 +237,11 @@ bool SimOperationClock::moveOperations(SimController& c) {
         SimEventLog& log;
         ~TimeKept() { log.eventTime = 0; }
     } timeKept{log};
+    // What a command of an earlier simulator left running where it no
+    // longer fits ends before it moves (SimOperationEnds.h).
+    log.eventTime = from;
+    if (SimOperationEnds::endUnfit(c)) simLogChanges(c);
+    log.eventTime = 0;
     const std::vector<std::uint8_t> held = heldBackgroundInits(c);
     for (std::size_t i = 0; i < c.drives.size(); ++i) {
         SimDrive& d = c.drives[i];
@@ -244,6 +250,7 @@ bool SimOperationClock::moveOperations(SimController& c) {
             simLogCompletion(c, &c.drives[i], nullptr, op.name);
             const Completion* done = completionOf(op.name, true);
             if (done) done->drive(c, c.drives[i]);
+            SimOperationEnds::endUnfit(c);
             simLogChanges(c);
             log.eventTime = 0;
         }
@@ -267,6 +274,7 @@ bool SimOperationClock::moveOperations(SimController& c) {
             simLogCompletion(c, nullptr, still, op.name);
             const Completion* done = completionOf(op.name, false);
             if (done) done->ld(c, *still);
+            SimOperationEnds::endUnfit(c);
             simLogChanges(c);
             log.eventTime = 0;
         }

@@ -9,6 +9,7 @@
 #include "FwCommands.h"
 #include "SimConfigRules.h"
 #include "SimDcmdTable.h"
+#include "SimDriveRules.h"
 #include "SimOperationClock.h"
 #include "_CV_PD_STATE.h"
 #include "_CV_RECON.h"
@@ -38,12 +39,13 @@ bool arrayShared(const SimController& c, const SimLogicalDrive& l, std::uint16_t
 
 // The request is checked as a whole before anything changes: the logical
 // drive is optimal with nothing running, the drives exist with current
-// sequence numbers, drives added are unconfigured good, in no array, no
-// spare and not reserved (SimConfigRules.h),
-// drives removed (and the drives of a migration) are members, drives added
-// may mix with the members (SimConfigRules.h), and the new
-// level fits the drive count it leaves as the configuration add's rule
-// has it (SimConfigRules.h).
+// sequence numbers, drives added meet the drive rules (SimDriveRules.h:
+// unconfigured good, in no array, no spare, not foreign, not reserved,
+// idle, the members' block size, a kind they may share the logical drive
+// with, able to encrypt for a secured one, at least what each member
+// holds), drives removed (and the drives of a migration) are members, and
+// the new level fits the drive count it leaves as the configuration add's
+// rule has it (SimConfigRules.h).
 std::uint32_t reconStart(SimDcmdCall& c) {
     SimLogicalDrive* l = nullptr;
     if (std::uint32_t st = c.ldByRef(l)) return st;
@@ -64,6 +66,7 @@ std::uint32_t reconStart(SimDcmdCall& c) {
     recon.operation = r.operation;
     recon.raidLevel = r.newRaidLevel;
     recon.percent = r.operation == 0 ? r.percentExpansion : 0;
+    SimDriveRules::Place place = SimDriveRules::placeIn(c.ctrl, *a);
     for (unsigned i = 0; i < r.newPdCount; ++i) {
         const SimDrive* d = c.ctrl.findDrive(r.newPd[i].deviceId);
         if (!d) return TDX_STAT_DEVICE_NOT_FOUND;
@@ -71,26 +74,14 @@ std::uint32_t reconStart(SimDcmdCall& c) {
         if (std::find(recon.drives.begin(), recon.drives.end(), d->deviceId) != recon.drives.end())
             return TDX_STAT_INVALID_PARAMETER;
         if (r.operation == 1) {
-            if (d->fwState != kPdUnconfiguredGood || c.ctrl.driveInArray(d->deviceId) ||
-                c.ctrl.findSpare(d->deviceId) || d->foreign || simDriveBusy(*d) || simDriveReserved(c.ctrl, *d))
-                return TDX_STAT_INVALID_PARAMETER;
-            // A drive added must hold what each member holds of the array.
-            if (d->coerced() < c.ctrl.arraySize(*a)) return TDX_STAT_DRIVE_TOO_SMALL;
-            if (d->blockSize != 0 && !a->drives.empty()) {
-                const SimDrive* first = c.ctrl.findDrive(a->drives.front());
-                if (first && first->blockSize != d->blockSize) return TDX_STAT_INVALID_PARAMETER;
-            }
+            // The drive rules of a drive added (SimDriveRules.h), among the
+            // members and the drives added before it.
+            if (std::uint32_t st = SimDriveRules::refusal(c.ctrl, *d, SimDriveRules::kReconAdd, &place)) return st;
+            place.members.push_back(d);
         } else if (!isMember(*a, d->deviceId)) {
             return TDX_STAT_INVALID_PARAMETER;
         }
         recon.drives.push_back(d->deviceId);
-    }
-    // Drives added share the logical drive with its members, by the same
-    // mixing rule as the configuration add.
-    if (r.operation == 1) {
-        std::vector<std::uint16_t> all = a->drives;
-        all.insert(all.end(), recon.drives.begin(), recon.drives.end());
-        if (!simMayMixAll(c.ctrl, simCtrlInfo(c.ctrl), all)) return TDX_STAT_INVALID_PARAMETER;
     }
     std::size_t drives = a->drives.size();
     if (r.operation == 1) drives += recon.drives.size();
@@ -165,7 +156,10 @@ void reconDone(SimController& c, SimLogicalDrive& l) {
             // there: a drive is in one place only.
             if (c.driveInArray(id) || c.findSpare(id)) continue;
             a->drives.push_back(id);
-            if (SimDrive* d = c.findDrive(id)) d->fwState = kPdOnline;
+            if (SimDrive* d = c.findDrive(id)) {
+                d->fwState = kPdOnline;
+                SimDriveRules::joined(c, *d, a->ref);
+            }
         }
     } else if (l.recon.operation == 2) {
         for (std::uint16_t id : l.recon.drives) {

@@ -301,8 +301,18 @@ bool SimStateStore::save(std::string& error) {
     c.valid = false;
     std::string text;
     try {
+        const nlohmann::json j = machineToJson(c.machine);
+        // A file the simulator would refuse to read is never written: the
+        // machine is read back from what would be written first.
+        try {
+            (void)machineFromJson(j);
+        } catch (const std::exception& e) {
+            error = "cannot write the state file " + path_ + " (it would not be read back: " + e.what() +
+                    "); it was left unchanged";
+            return false;
+        }
         // Held, the text is only made to find what a real save would refuse.
-        text = machineToJson(c.machine).dump(gHoldWrites ? -1 : 2) + "\n";
+        text = j.dump(gHoldWrites ? -1 : 2) + "\n";
     } catch (const nlohmann::json::exception& e) {
         // The file is left as it was rather than written half or wrong.
         error = "cannot write the state file " + path_ + " (" + e.what() + "); it was left unchanged";

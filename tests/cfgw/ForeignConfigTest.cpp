@@ -197,7 +197,10 @@ TEST(ForeignConfig, ImportOfAllMergesEveryConfiguration) {
     EXPECT_EQ(manager->getFrnCfgCount(), 0);
     const nlohmann::json after = run.state()["controllers"][0];
     EXPECT_EQ(after["logicalDrives"].size(), 3u);
-    EXPECT_EQ(after["spares"].size(), 2u);
+    // Drive 27, which both configurations name, comes in once: as a member
+    // of the mirror; the spare record of the second one goes.
+    EXPECT_EQ(after["spares"].size(), 1u);
+    EXPECT_EQ(after["arrays"][2]["drives"], nlohmann::json({26, 27}));
 }
 
 std::vector<U16> deviceIdsOf(PdList& list) {

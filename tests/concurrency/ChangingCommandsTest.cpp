@@ -41,7 +41,7 @@ json& ctrl(json& state) { return state["controllers"][0]; }
 // and variants of it for the commands it does not serve (252:7 made JBOD,
 // the OEM that takes settings files, the logical-drive features, a missing
 // and an offline drive, 252:6 a solid-state drive that may join the SSD
-// mirror).
+// mirror, SAS and SATA disks that may share a logical drive).
 json machine(const clitest::CliRun& run, const std::string& name) {
     static const json builtIn = clitest::CliRun().state();
     json s = builtIn;
@@ -62,6 +62,9 @@ json machine(const clitest::CliRun& run, const std::string& name) {
         c["logicalDrives"][1]["mirrorBroken"] = true;
         c["ctrlInfo"] = {{"adapterOperations", "0x10f05f3f"}};
         c["muxModes"] = {1, 2};
+        // The mirror's array holds 1 GiB less of its drives than they have.
+        c["arrays"][1]["sizeBlocks"] = 933232640;
+        c["logicalDrives"][1]["spans"][0]["numBlocks"] = 933232640;
     } else if (name == "degraded") {
         // Row 0 of array 0 lost its drive (252:0) and 252:4, of the
         // mirror, is offline: each logical drive still has its data.
@@ -73,6 +76,8 @@ json machine(const clitest::CliRun& run, const std::string& name) {
         c["drives"][6]["media"] = "SSD";
     } else if (name == "offline") {
         c["drives"][1]["state"] = "offline";
+    } else if (name == "mixed") {
+        c["ctrlInfo"] = {{"pdMixSupport", 0x0F}};
     } else if (name != "builtin") {
         ADD_FAILURE() << "no machine " << name;
     }
@@ -128,7 +133,7 @@ const Row kGroups[] = {
     {"builtin",
      {{{"-PdMarkMissing", "-PhysDrv", "[252:0]"}, "/drives/0/missing", true},
       {{"-PdPrpRmv", "-PhysDrv", "[252:6]"}, "/drives/6/preparedForRemoval", true}}},
-    {"builtin",
+    {"mixed",
      {{{"-PDCpyBk", "-Start", "-PhysDrv", "[252:1,252:6]"}, "/drives/6/state", "copyback"},
       {{"-PDClear", "-Start", "-PhysDrv", "[252:7]"}, "/drives/7/operations/clear", 0}}},
     {"builtin",
@@ -144,11 +149,11 @@ const Row kGroups[] = {
     {"features",
      {{{"-LDBBMClr", "-L0"}, "/logicalDrives/0/badBlocks", 0},
       {{"-AdpSetConnectorMode", "-Auto", "-Connector", "0"}, "/muxModes/0", 3},
-      // The array takes in its drives; the drive has no room to grow
-      // even so, and the run fails.
-      {{"-LdExpansion", "-p30", "-L1"}, "/arrays/1/sizeBlocks", 935329792, 1}}},
+      // The array takes in the rest of its drives, into which the
+      // logical drive grows.
+      {{"-LdExpansion", "-p30", "-L1"}, "/arrays/1/sizeBlocks", 935329792}}},
     {"degraded",
-     {{{"-PdReplaceMissing", "-PhysDrv", "[252:6]", "-Array0", "-row0"}, "/arrays/0/drives/0", 14},
+     {{{"-PdReplaceMissing", "-PhysDrv", "[252:0]", "-Array0", "-row0"}, "/arrays/0/drives/0", 8},
       {{"-PDRbld", "-Start", "-PhysDrv", "[252:4]"}, "/drives/4/state", "rebuild"}}},
     {"offline",
      {{{"-PDOnline", "-PhysDrv", "[252:1]"}, "/drives/1/state", "online"},

@@ -103,8 +103,16 @@ TEST(SimDriveStateLife, MissingRowIsFilledAndRebuilt) {
     Reply cfg = read(0, FwCmd::kCfgGet, 2000);
     EXPECT_EQ(u16(cfg.data, 32 + 32 + 8), 0xFFFFu) << "array 0, row 1 is missing";
 
-    // A spare cannot fill it; an unconfigured drive can, once.
+    // A spare cannot fill it; a SATA disk cannot join the SAS disks of the
+    // array until the controller mixes them; then an unconfigured drive
+    // can, once.
     EXPECT_EQ(dcmd(0, FwCmd::kPdReplaceMissing, 0, 0, mailbox(refOf(13), 1u << 16)).status, 50u);
+    EXPECT_EQ(dcmd(0, FwCmd::kPdReplaceMissing, 0, 0, mailbox(refOf(14), 1u << 16)).status, 38u);
+    std::string state = dir.read(dir.state());
+    const std::string key = "\"libId\": 0,";
+    ASSERT_NE(state.find(key), std::string::npos);
+    state.replace(state.find(key), key.size(), key + " \"ctrlInfo\": {\"pdMixSupport\": 15},");
+    dir.write(dir.state(), state);
     ASSERT_EQ(dcmd(0, FwCmd::kPdReplaceMissing, 0, 0, mailbox(refOf(14), 1u << 16)).status, 0u);
     EXPECT_EQ(dcmd(0, FwCmd::kPdReplaceMissing, 0, 0, mailbox(refOf(15), 1u << 16)).status, 10u);
     EXPECT_EQ(u16(info(14), 184), 0x14u) << "rebuilding";

@@ -20,6 +20,7 @@
 #include "VdId.h"
 #include "VirtualDisk.h"
 #include "VxUtil.h"
+#include "_CV_CONFIG_DATA.h"
 #include "_CV_CTRL_LOCK_KEY.h"
 
 static CpRegistration<ForeignCfgCp> gForeignCfgCpReg;
@@ -247,6 +248,38 @@ std::vector<DrivePlace> unlockedDrives(RaidManager* rm, const std::vector<U16>& 
     return places;
 }
 
+// The drives a foreign configuration's view names: the members of its
+// arrays (not a missing row) and its spares.
+std::vector<U16> drivesOf(RmCfg* view) {
+    std::vector<U16> ids;
+    const _CV_CONFIG_DATA* cfg = view != nullptr ? view->getFrnCfg() : nullptr;
+    if (cfg == nullptr) return ids;
+    for (unsigned int k = 0; k < cfg->arrayCount; ++k) {
+        const _CV_ARRAY* a = cfg->arrayAt(k);
+        for (unsigned int m = 0; m < a->numDrives && m < 32; ++m)
+            if (a->pd[m].ref.deviceId != 0xFFFF) ids.push_back(a->pd[m].ref.deviceId);
+    }
+    for (unsigned int k = 0; k < cfg->sparesCount; ++k) ids.push_back(cfg->spareAt(k)->ref.deviceId);
+    return ids;
+}
+
+// The places of the drives `ids` names, in the model's order.
+std::vector<DrivePlace> placesOf(RaidManager* rm, const std::vector<U16>& ids) {
+    std::vector<DrivePlace> places;
+    PdList* drives = nullptr;
+    if (ids.empty() || rm->getPdList(&drives) != 0 || drives == nullptr) return places;
+    for (unsigned int i = 0; i < drives->getCount(); ++i) {
+        PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
+        U16 deviceId = 0;
+        DrivePlace place{0, 0};
+        if (pd == nullptr || pd->getDeviceId(&deviceId) != 0 || pd->getEnclDeviceId(&place.enclosure) != 0 ||
+            pd->getSlotNumber(&place.slot) != 0)
+            continue;
+        if (std::find(ids.begin(), ids.end(), deviceId) != ids.end()) places.push_back(place);
+    }
+    return places;
+}
+
 // After an import that failed: the drives the key unlocked, which it does
 // not lock again.
 void printUnlocked(const std::vector<DrivePlace>& unlocked, int displayId) {
@@ -284,6 +317,7 @@ public:
     bool keyAssigned = false;
     bool keyFailed = false;
     unsigned char index = kAll;
+    int count = 0;
     std::vector<DrivePlace> unlocked;
 
     // One configuration as the drives hold it (-Dsply: a view that cannot
@@ -334,6 +368,10 @@ public:
             keepWorst(status);
             return kGoOn;
         }
+        // The drives the import leaves out: the firmware takes only drives
+        // that are still free and idle, and the view as imported shows the
+        // others' rows missing.
+        const std::vector<U16> leftOut = leftOutOf(allAtOnce, which, drivesOf(view));
         // A configuration without logical drives and spares has no view to
         // check; the firmware decides on its import.
         if (view != nullptr) {
@@ -356,6 +394,12 @@ public:
             else
                 PRINT_MESSAGE(0x35038, i, id_);
             if (status == -2) PRINT_MESSAGE(0x36067);
+            // Each drive left out is named, with why, as the preview names
+            // the drives in conflict.
+            for (const DrivePlace& d : placesOf(rm_, leftOut)) {
+                PRINT_MESSAGE(0x33007, getEnclIdStr(d.enclosure), static_cast<int>(d.slot));
+                PRINT_MESSAGE(0x35064);
+            }
             ++imported_;
         } else {
             printSecurityHint(securityEnabled, keyAssigned, keyFailed, id_);
@@ -365,6 +409,25 @@ public:
                 PRINT_MESSAGE(0x35037, i, id_);
         }
         return allAtOnce ? kStop : kGoOn;
+    }
+
+    // The drives of the configurations an import takes (`which`, or every
+    // one of them) as the drives hold them that `comingIn` lacks.
+    std::vector<U16> leftOutOf(bool allAtOnce, unsigned char which, const std::vector<U16>& comingIn) {
+        std::vector<U16> out;
+        const int first = allAtOnce ? 0 : which;
+        const int last = allAtOnce ? count - 1 : which;
+        for (int k = first; k <= last; ++k) {
+            RmCfg* stored = nullptr;
+            if (rm_->getFrnRmCfg(&stored, static_cast<unsigned char>(k), 0) == 0) {
+                for (U16 id : drivesOf(stored))
+                    if (std::find(comingIn.begin(), comingIn.end(), id) == comingIn.end() &&
+                        std::find(out.begin(), out.end(), id) == out.end())
+                        out.push_back(id);
+            }
+            delete stored;
+        }
+        return out;
     }
 
     Next clear(int i) {
@@ -459,6 +522,7 @@ int runPasses(RaidManager* rm, unsigned short action, int id, ForeignPasses& pas
         PRINT_MESSAGE(0x35032, count, id);
         return 0;
     }
+    passes.count = count;
     const unsigned char index = passes.index;
     if (index != kAll && index >= count) {
         PRINT_MESSAGE(0x35033, static_cast<int>(index), id);
