@@ -65,6 +65,29 @@ BREVANT_HELP_ENTRIES
 extern const Entry* const kAllEntries[];
 extern const std::size_t kAllEntryCount;
 
+// Help entries whose word has no command behind it in this version (in the
+// builds of `builds`): brevant(8) marks them as help only and names the form
+// that does the work where one does (`instead`). The tests
+// that run the form of every help entry and look for a command behind every
+// help word pass over these; the Lumo sub-commands' entries (HostCache rows)
+// are help only as well, since Lumo has no command either.
+struct HelpOnly {
+    const Entry* entry;
+    unsigned char builds;  // BuildLinux, BuildSolaris
+    const char* instead;   // null when no form does it
+};
+
+inline constexpr HelpOnly kHelpOnly[] = {
+    {&AdpM0Flash, BuildLinux | BuildSolaris, nullptr},
+    {&AdpInfoCompare, BuildLinux | BuildSolaris, nullptr},
+    {&AdpFwDump, BuildLinux | BuildSolaris, nullptr},
+    {&ShowEnclList, BuildLinux | BuildSolaris, nullptr},
+    {&EnclLocate, BuildLinux | BuildSolaris, nullptr},
+    {&AdpBatTest, BuildLinux | BuildSolaris, nullptr},
+    {&preventpiimport, BuildLinux | BuildSolaris,
+     "-AdpSetProp PreventPIImport 1 -aN sets the property, 0 clears it, and -AdpGetProp PreventPIImport -aN shows it"},
+};
+
 }  // namespace HelpData
 
 #endif
