@@ -30,7 +30,6 @@ public:
     // The processor's answer (false while there is none): whether the
     // other adapters of the command still run after this one failed.
     bool runsOtherAdaptersAfterFailure() const;
-    ParsedObject* getParsedObject() { return parsedObjectPtr_; }
 
     static const unsigned short cpControllerType_ = 0;
 
