@@ -267,17 +267,22 @@ std::string optionsNotWritten(const std::string& filled, std::string written) {
     return missing;
 }
 
-TEST(ManualForms, EveryHelpFormIsTakenOrItsEntryMarkedHelpOnly) {
+// The entries are run in a few shards, so that the runs (one a form) spread
+// over the test jobs; shard i takes every kShards-th entry from the i-th.
+constexpr std::size_t kShards = 4;
+
+class ManualForms : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ManualForms, EveryHelpFormIsTakenOrItsEntryMarkedHelpOnly) {
     const std::map<std::string, std::string> texts = helpTexts();
     const std::vector<PageEntry> entries = pageEntries();
     ASSERT_GT(entries.size(), 100u);
-    std::map<std::string, bool> onPage;
     int run = 0;
-    for (const PageEntry& entry : entries) {
+    for (std::size_t e = GetParam(); e < entries.size(); e += kShards) {
+        const PageEntry& entry = entries[e];
         SCOPED_TRACE(entry.word);
-        const std::string word = upper(entry.word);
-        onPage[word] = true;
         if (entry.helpOnly) continue;
+        const std::string word = upper(entry.word);
         const auto text = texts.find(word);
         ASSERT_NE(text, texts.end());
         const std::vector<std::string> written = writtenForms(text->second);
@@ -297,7 +302,16 @@ TEST(ManualForms, EveryHelpFormIsTakenOrItsEntryMarkedHelpOnly) {
             ++run;
         }
     }
-    EXPECT_GT(run, 100);
+    EXPECT_GT(run, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ManualForms, ::testing::Range(std::size_t(0), kShards));
+
+// Every row of the table fills the forms of an entry of the page.
+TEST(ManualFormsTable, EveryRowIsAnEntryOfThePage) {
+    std::map<std::string, bool> onPage;
+    for (const PageEntry& entry : pageEntries()) onPage[upper(entry.word)] = true;
+    ASSERT_GT(onPage.size(), 100u);
     for (const auto& row : kFilledForms)
         EXPECT_TRUE(onPage.count(row.first)) << row.first << " is no entry of the page";
 }
