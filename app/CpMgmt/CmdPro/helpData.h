@@ -84,6 +84,7 @@ inline constexpr HelpOnly kHelpOnly[] = {
     {&ShowEnclList, BuildLinux | BuildSolaris, nullptr},
     {&EnclLocate, BuildLinux | BuildSolaris, nullptr},
     {&AdpBatTest, BuildLinux | BuildSolaris, nullptr},
+    {&AdpGetPciInfo, BuildSolaris, "the Linux build has the command"},
     {&preventpiimport, BuildLinux | BuildSolaris,
      "-AdpSetProp PreventPIImport 1 -aN sets the property, 0 clears it, and -AdpGetProp PreventPIImport -aN shows it"},
 };
