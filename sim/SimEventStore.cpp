@@ -608,7 +608,7 @@ void argsFromJson(const SimJsonReader& one, SimEventArgs& args) {
                 const std::string s = it.value().get<std::string>();
                 if (s.size() > f->width)
                     SimJsonReader::fail(at, "is longer than " + std::to_string(f->width) + " bytes");
-                std::memcpy(p, s.data(), s.size());
+                std::copy(s.begin(), s.end(), p);
                 break;
             }
             case kBytes: {

@@ -48,7 +48,7 @@ void text(char (&dst)[N], const std::string& s) {
 // Space-padded text (SCSI inquiry fields).
 void padded(std::uint8_t* dst, std::size_t n, const std::string& s) {
     std::memset(dst, ' ', n);
-    std::memcpy(dst, s.data(), std::min(s.size(), n));
+    std::copy_n(s.data(), std::min(s.size(), n), dst);
 }
 
 constexpr std::uint32_t bit(unsigned b) { return 1u << b; }

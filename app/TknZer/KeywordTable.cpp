@@ -15,10 +15,12 @@
     {BREVANT_KEYWORD_CONTEXT_##position, text, TOKEN_##name, BREVANT_KEYWORD_NEXT_##position},
 #define BREVANT_KEYWORD_ROW(name, id, position, help, entry) \
     BREVANT_SPELT_KEYWORD_ROW(#name, name, id, position, help, entry)
+#define BREVANT_ALIAS_KEYWORD_ROW(name, of, position) BREVANT_SPELT_KEYWORD_ROW(#name, name, _, position, None, _)
 
-const reserve_word_list_tag reserve_word_list[] = {BREVANT_KEYWORDS(BREVANT_KEYWORD_ROW)
+const reserve_word_list_tag reserve_word_list[] = {BREVANT_KEYWORDS(BREVANT_KEYWORD_ROW, BREVANT_ALIAS_KEYWORD_ROW)
                                                        BREVANT_KEYWORDS_SPELT(BREVANT_SPELT_KEYWORD_ROW)};
 
+#undef BREVANT_ALIAS_KEYWORD_ROW
 #undef BREVANT_KEYWORD_ROW
 #undef BREVANT_SPELT_KEYWORD_ROW
 

@@ -8,7 +8,8 @@
 //   NAME      the word, in upper case (matching ignores case); its token id
 //             is TOKEN_NAME
 //   id        the token id's number, which the parsers, the factories and
-//             the parsed objects share (aliases of one id each have a row)
+//             the parsed objects share; no two X rows have the same number
+//             (TokenIdChecks.cpp fails the build when they do)
 //   position  Command: the first word of a line only; Option: any position;
 //             OptionText: any position, and the next word is free text
 //   help      what -h NAME prints: Entry, the help entry `entry`; Alias, the
@@ -16,16 +17,25 @@
 //             `entry`; General, the general help; None, no help (the word is
 //             refused as a help word), with `entry` written _
 //
+// ALIAS(NAME, OF, position)
+//   another word for the keyword OF (the NAME of an X row): it takes OF's
+//   token id by name (TOKEN_NAME is TOKEN_OF), so every parser, processor
+//   and grammar form of OF serves it; it has no help of its own
+//
 // The rows with a help entry (Entry, HostCache) stand in the order of the
 // help listings (the manual page follows it). The keyword lookup takes the
 // first row that matches, so a word stands here once; the few words spelt
 // otherwise than their token's name follow in BREVANT_KEYWORDS_SPELT.
+// Expand the list with a macro for each kind of row; BREVANT_KEYWORD_NONE
+// leaves out the rows of a kind.
 //
 // Self-contained (no include) so that any layer may expand the rows.
 #ifndef BREVANT_KEYWORDS_H
 #define BREVANT_KEYWORDS_H
 
-#define BREVANT_KEYWORDS(X)                                             \
+#define BREVANT_KEYWORD_NONE(...)
+
+#define BREVANT_KEYWORDS(X, ALIAS)                                      \
     /* Words with a help entry, in the order of the help listings */    \
     X(ADPALLINFO, 5, Command, Entry, AdpAllInfo)                        \
     X(ADPCOUNT, 6, Command, Entry, AdpCount)                            \
@@ -149,24 +159,24 @@
     X(ADPSETTINGS, 18, Command, None, _)                                \
     X(ADPFACTORYSETTINGS, 19, Command, None, _)                         \
     X(ADPNVRAM, 25, Command, None, _)                                   \
-    X(ADPCFGSAVE, 52, Command, None, _)                                 \
-    X(ADPCFGRESTORE, 53, Command, None, _)                              \
+    ALIAS(ADPCFGSAVE, CFGSAVE, Command)                                 \
+    ALIAS(ADPCFGRESTORE, CFGRESTORE, Command)                           \
     X(FILECFGDSPLY, 54, Command, None, _)                               \
     X(ADPRAIDINFO, 58, Command, None, _)                                \
-    X(ENCLLIST, 68, Command, None, _)                                   \
-    X(ENCLIST, 68, Command, None, _)                                    \
+    ALIAS(ENCLLIST, SHOWENCLLIST, Command)                              \
+    ALIAS(ENCLIST, SHOWENCLLIST, Command)                               \
     X(SHOWVPD, 69, Command, None, _)                                    \
-    X(ENCLVPD, 69, Command, None, _)                                    \
-    X(ENCVPD, 69, Command, None, _)                                     \
+    ALIAS(ENCLVPD, SHOWVPD, Command)                                    \
+    ALIAS(ENCVPD, SHOWVPD, Command)                                     \
     X(SHOWPDLIST, 70, Command, None, _)                                 \
-    X(ENCLOCATE, 71, Command, None, _)                                  \
+    ALIAS(ENCLOCATE, ENCLLOCATE, Command)                               \
     X(ENCLFWDOWNLOAD, 72, Command, None, _)                             \
-    X(ENCLFWFLASH, 72, Command, None, _)                                \
-    X(ENCFWFLASH, 72, Command, None, _)                                 \
-    X(PDFWFLASH, 73, Command, None, _)                                  \
+    ALIAS(ENCLFWFLASH, ENCLFWDOWNLOAD, Command)                         \
+    ALIAS(ENCFWFLASH, ENCLFWDOWNLOAD, Command)                          \
+    ALIAS(PDFWFLASH, PDFWDOWNLOAD, Command)                             \
     X(SETFACDEFAULT, 74, Command, None, _)                              \
-    X(ENCLFACDEFSET, 74, Command, None, _)                              \
-    X(ENCFACDEFSET, 74, Command, None, _)                               \
+    ALIAS(ENCLFACDEFSET, SETFACDEFAULT, Command)                        \
+    ALIAS(ENCFACDEFSET, SETFACDEFAULT, Command)                         \
     X(ADPMFGSET, 78, Command, None, _)                                  \
     X(ADPSETVERIFYRAW, 83, Command, None, _)                            \
     X(PDATAIDDATA, 84, Command, None, _)                                \
@@ -186,10 +196,10 @@
     X(ADPSETVPD, 133, Command, None, _)                                 \
     X(LUMO, 137, Command, None, _)                                      \
     X(PCISETLINKSPEED, 138, Command, None, _)                           \
-    X(ADPALARMENBL, 296, Command, None, _)                              \
-    X(ADPALARMDSBL, 297, Command, None, _)                              \
-    X(ADPALARMSILENCE, 298, Command, None, _)                           \
-    X(ADPALARMDSPLY, 299, Command, None, _)                             \
+    ALIAS(ADPALARMENBL, ALARMENBL, Command)                             \
+    ALIAS(ADPALARMDSBL, ALARMDSBL, Command)                             \
+    ALIAS(ADPALARMSILENCE, ALARMSILENCE, Command)                       \
+    ALIAS(ADPALARMDSPLY, ALARMDSPLY, Command)                           \
     /* Option words and global options */                               \
     X(FULLSTRSEEKTEST, 125, Option, None, _)                            \
     X(GETGGEEPDATA, 134, Option, None, _)                               \
@@ -291,10 +301,10 @@
     X(ROW, 352, Option, None, _)                                        \
     X(START, 353, Option, None, _)                                      \
     X(ABORT, 354, Option, None, _)                                      \
-    X(STOP, 354, Option, None, _)                                       \
+    ALIAS(STOP, ABORT, Option)                                          \
     X(ENBL, 355, Option, None, _)                                       \
     X(DSBL, 356, Option, None, _)                                       \
-    X(DISABLE, 356, Option, None, _)                                    \
+    ALIAS(DISABLE, DSBL, Option)                                        \
     X(SHOWPROG, 357, Option, None, _)                                   \
     X(PROGDSPLY, 358, Option, None, _)                                  \
     X(DSPLY, 359, Option, None, _)                                      \

@@ -21,10 +21,14 @@ enum TokenIds : unsigned short {
     TOKEN_ENCDEVID_LIST = 589,        // bracketed number list, such as [0,1,2]
     TOKEN_UNKNOWN = 65535,            // a keyword-shaped word the keyword table does not hold
 
-// The keywords.
+// The keywords, then the aliases, which take the ids of the words they
+// stand for.
 #define BREVANT_TOKEN_ID(name, id, position, help, entry) TOKEN_##name = id,
 #define BREVANT_SPELT_TOKEN_ID(text, name, id, position, help, entry) TOKEN_##name = id,
-    BREVANT_KEYWORDS(BREVANT_TOKEN_ID) BREVANT_KEYWORDS_SPELT(BREVANT_SPELT_TOKEN_ID)
+#define BREVANT_ALIAS_TOKEN_ID(name, of, position) TOKEN_##name = TOKEN_##of,
+    BREVANT_KEYWORDS(BREVANT_TOKEN_ID, BREVANT_KEYWORD_NONE) BREVANT_KEYWORDS_SPELT(BREVANT_SPELT_TOKEN_ID)
+        BREVANT_KEYWORDS(BREVANT_KEYWORD_NONE, BREVANT_ALIAS_TOKEN_ID)
+#undef BREVANT_ALIAS_TOKEN_ID
 #undef BREVANT_SPELT_TOKEN_ID
 #undef BREVANT_TOKEN_ID
 };

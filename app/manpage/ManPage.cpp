@@ -98,8 +98,12 @@ struct Heading {
     const char* word;
 };
 const Heading kHeadings[] = {
-    {"PDMakeSystem", "PDMakeJBOD"},    {"LdGetBbtEntries", "GetBbtEntries"},      {"CfgSscdAdd", "CfgQuicktierAdd"},
-    {"CfgSscdDel", "CfgQuicktierDel"}, {"PDSecureErase", "PDInstantSecureErase"},
+    {"PDMakeSystem", "PDMakeJBOD"},
+    {"LdGetBbtEntries", "GetBbtEntries"},
+    {"CfgSscdAdd", "CfgQuicktierAdd"},
+    {"CfgSscdDel", "CfgQuicktierDel"},
+    {"PDSecureErase", "PDInstantSecureErase"},
+    {"preventpiimport", "PreventPIImport"},
 };
 // The Lumo sub-commands' entries, whose words follow "Lumo".
 const char kLumoPrefix[] = "QTOH_";
@@ -111,17 +115,44 @@ std::string heading(const std::string& entry) {
     return entry;
 }
 
-// Words with help but no command behind them in this version: a run
-// prints only the exit line and ends with 1.
-const char* const kHelpOnly[] = {"AdpM0Flash",   "AdpInfoCompare", "AdpFwDump",
-                                 "ShowEnclList", "EnclLocate",     "AdpBatTest"};
-
-bool helpOnly(const std::string& entry) {
-    if (entry.compare(0, sizeof kLumoPrefix - 1, kLumoPrefix) == 0) return true;
-    for (const char* name : kHelpOnly)
-        if (entry == name) return true;
-    return false;
+// The help-only mark of an entry whose word has no command behind it in
+// this build (helpData.h), naming the form that does the work where one
+// does; empty for an entry with a command.
+std::string helpOnlyMark(const std::string& entry) {
+    const std::string mark = "(help only: no command behind this word";
+    if (entry.compare(0, sizeof kLumoPrefix - 1, kLumoPrefix) == 0) return mark + ")\n.PP\n";
+    const unsigned char build = hostPlatform().solarisHelp ? HelpData::BuildSolaris : HelpData::BuildLinux;
+    for (const HelpData::HelpOnly& h : HelpData::kHelpOnly) {
+        if (entry != h.entry->name || (h.builds & build) == 0) continue;
+        return mark + (h.instead != nullptr ? std::string("; ") + h.instead + ")" : std::string(")")) + "\n.PP\n";
+    }
+    return "";
 }
+
+// The lines of EXAMPLES: what each does, the example machine it runs on
+// (null: the simulator's built-in machine; empty: any machine, for a command
+// that reads no controller) and the exit status it ends with there. The
+// manual page's tests run every one on its machine.
+struct Example {
+    const char* command;  // after "brevant "
+    const char* does;
+    const char* machine;
+    int exit;
+};
+const Example kExamples[] = {
+    {"-AdpCount", "Prints how many controllers there are and exits with that number", nullptr, 1},
+    {"-PDList -a0", "Lists the drives of adapter 0 with their enclosure, slot, state and size", nullptr, 0},
+    {"-LDInfo -Lall -aALL", "Shows every logical drive of every adapter: its RAID level, size, policies and state",
+     nullptr, 0},
+    {"-CfgLdAdd -r1[252:6,252:7] -a0",
+     "Makes a RAID 1 logical drive of the free drives in slots 6 and 7 of enclosure 252", nullptr, 0},
+    {"-PDRbld -ShowProg -PhysDrv[252:5] -a0",
+     "Shows how far the rebuild of the drive in slot 5 has come (a hot spare rebuilding in a failed drive's place)",
+     "degraded.json", 0},
+    {"-AdpEventLog -GetEvents -f events.txt -a0",
+     "Writes the event log of adapter 0 to the file events.txt in the working directory", nullptr, 0},
+    {"-h PDList", "Prints the help of -PDList", "", 0},
+};
 
 }  // namespace
 
@@ -196,23 +227,34 @@ int main(int argc, char** argv) {
                          .c_str())
                     .c_str());
     std::printf(".SH EXAMPLES\n%s",
-                roff(".nf\nbrevant -AdpCount\nbrevant -PDList -a0\nbrevant -LDInfo -Lall -aALL\n"
-                     "brevant -CfgLdAdd -r1[252:0,252:1] -a0\nbrevant -PDRbld -ShowProg -PhysDrv[252:5] -a0\n"
-                     "brevant -AdpEventLog -GetEvents -f events.txt -a0\nbrevant -h PDList\n.fi\n")
+                roff("The examples run as written with the simulated controller of the brevant-simulator package: "
+                     "on its built-in machine, which a new state file holds (one controller with enclosure 252: a "
+                     "RAID 5 on slots 0 to 2, a RAID 1 on slots 3 and 4, a hot spare in slot 5 and free drives in "
+                     "slots 6 and 7), or on a copy, named by TARNSIM_STATE, of the example machine it names "
+                     "(/usr/share/brevant/machines/NAME). Each says the exit status it ends with there.\n")
                     .c_str());
+    for (const Example& x : kExamples) {
+        std::string machine = "the built-in machine";
+        if (x.machine != nullptr)
+            machine = *x.machine == '\0' ? "any machine" : std::string("the example machine ") + x.machine;
+        const std::string entry = ".TP\n.B brevant " + std::string(x.command) + "\n" + x.does + "; on " + machine +
+                                  " it exits with " + std::to_string(x.exit) + ".\n";
+        std::printf("%s", roff(entry.c_str()).c_str());
+    }
     std::printf(".SH COMMANDS\n");
     printUnfilled(text(HelpData::kGeneral, HelpData::kGeneralCount));
     std::printf(".SH \"COMMAND HELP\"\n%s",
                 roff("What brevant -h command prints for each command, headed by the word it takes (the Lumo "
                      "sub-commands' words follow Lumo). A word marked as help only has no command behind it in "
-                     "this version: a run of it prints only the exit line.\n")
+                     "this version: a run of it does nothing, and the mark names the form that does the work where "
+                     "one does.\n")
                     .c_str());
     for (std::size_t i = 0; i < HelpData::kAllEntryCount; ++i) {
         const HelpData::Entry& e = *HelpData::kAllEntries[i];
         const std::string help = text(e.lines, e.count);
         if (help.find_first_not_of(" \t\r\n") == std::string::npos) continue;
         std::printf(".SS %s\n", roff(heading(e.name).c_str()).c_str());
-        if (helpOnly(e.name)) std::printf("%s", roff("(help only: no command behind this word)\n.PP\n").c_str());
+        std::printf("%s", roff(helpOnlyMark(e.name).c_str()).c_str());
         printUnfilled(help);
     }
     std::printf(".SH \"SEE ALSO\"\n.BR tarnsim\\-fwimage (1)\n");

@@ -11,9 +11,6 @@ public:
     ~PciControllerId() override;
 
     unsigned int getBaseAddress() const { return baseAddress_; }
-    unsigned char getBusNumber() const { return busNumber_; }
-    unsigned char getDeviceNumber() const { return deviceNumber_; }
-    unsigned char getFunctionNumber() const { return functionNumber_; }
     unsigned short getVendorId() const { return vendorId_; }
     unsigned short getDeviceId() const { return deviceId_; }
     // (bus << 8) | (device << 3) | function

@@ -31,7 +31,6 @@ public:
     std::uint32_t getmboxW0() const { return mbox_.w[0]; }
     std::uint32_t getmboxW1() const { return mbox_.w[1]; }
     std::uint32_t getmboxW2() const { return mbox_.w[2]; }
-    const DCMD_MBOX& getMbox() const { return mbox_; }
     // The mailbox as the firmware handed it back; the getters above return
     // it from then on. The frame keeps the mailbox as it was sent.
     void setReplyMailbox(const std::uint32_t words[3]) {
@@ -39,7 +38,6 @@ public:
         mbox_.w[1] = words[1];
         mbox_.w[2] = words[2];
     }
-    std::uint32_t getCallerDataLen() const { return dataLen_; }
 
 protected:
     std::uint32_t Dcmd_;

@@ -28,8 +28,6 @@ public:
     // True when the device id fits the frame's one-byte target field.
     bool fitsFrameTarget() const { return deviceId_ <= 0xFF; }
     std::uint8_t getLun() const { return LUN_; }
-    std::uint8_t getRequestSenseLen() const { return reqSenseLen_; }
-    std::uint8_t* getRequestSenseBuffer() const { return reqSenseBufferPtr_; }
     std::uint8_t* getDataPtr() const { return dataPtr_; }
 
 protected:

@@ -24,7 +24,6 @@ public:
     std::uint32_t getSTPfisResponseLen() const { return fisResponseLen_; }
     std::uint8_t* getFisResBufPtr() const { return fisResponseBufferPtr_; }
     std::uint8_t getFis() const { return fis_[0]; }
-    const std::uint8_t* getFisBytes() const { return fis_; }
 
 private:
     std::uint32_t fisResponseLen_;

@@ -23,7 +23,6 @@ public:
     void add(std::uint16_t id, const TdxDPExecuteMethod& method);
     // The newest method registered for `id`, or the empty functor.
     TdxDPExecuteMethod findExecuteMethod(std::uint16_t id) const;
-    std::uint8_t getCount() const { return executeMethodCount_; }
 
 private:
     _TdxDPExecuteMethodInfoT list_[kMaxMethods];

@@ -21,10 +21,7 @@ public:
     // bytes; false (and no block) when none below 4 GiB could be had.
     bool acquire(std::size_t size);
 
-    bool ok() const { return base_ != nullptr; }
     std::uint8_t* data() const { return base_; }
-    // Bytes mapped, at least the largest size acquired so far.
-    std::size_t capacity() const { return mapped_; }
     // The 32-bit address of byte `offset` of the block.
     std::uint32_t address(std::size_t offset = 0) const;
 

@@ -34,7 +34,7 @@ bool libraryId(DpParams* params, std::uint32_t* out) {
 }
 }  // namespace
 
-TarnlibDp::TarnlibDp(string libraryName, string entryName)
+TarnlibDp::TarnlibDp(const string& libraryName, const string& entryName)
     : TdxDataProvider(), libHandle_(nullptr), libEntry_(nullptr) {
     System* sys = System::getInstance();
     if (!sys) return;

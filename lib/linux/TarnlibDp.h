@@ -18,7 +18,7 @@ class TarnlibDp : public TdxDataProvider {
 public:
     typedef std::uint32_t (*LibEntry)(void* packet);
 
-    TarnlibDp(string libraryName, string entryName);
+    TarnlibDp(const string& libraryName, const string& entryName);
     ~TarnlibDp() override;
 
     // 1 when nothing is bound, else the library's status.

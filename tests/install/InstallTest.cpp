@@ -330,7 +330,7 @@ std::vector<std::string> helpWords() {
     std::vector<std::string> words;
 #define HELP_WORD(name, id, position, help, entry) \
     if (std::string(#help) != "None" && std::string(#help) != "General") words.push_back(#name);
-    BREVANT_KEYWORDS(HELP_WORD)
+    BREVANT_KEYWORDS(HELP_WORD, BREVANT_KEYWORD_NONE)
 #undef HELP_WORD
     return words;
 }

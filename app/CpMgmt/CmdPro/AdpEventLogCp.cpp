@@ -106,10 +106,6 @@ int readList(Adapter* adapter, std::uint32_t start, std::uint8_t* list, std::uin
 
 }  // namespace
 
-std::uint32_t AdpEventLogCp::recordsIn(std::uint32_t length) {
-    return length < kListHeader ? 0 : (length - kListHeader) / kRecordLength;
-}
-
 bool AdpEventLogCp::changesController(const ParsedObject& po) {
     const AdpEventLogPo* p = dynamic_cast<const AdpEventLogPo*>(&po);
     return p != nullptr && p->getSuboption() == AdpEventLogPo::kClear;

@@ -38,9 +38,6 @@ public:
     // The local daylight-saving offset in seconds (0 or more).
     static int CalcdstInSec();
 
-    // Records a list buffer of `length` bytes holds.
-    static std::uint32_t recordsIn(std::uint32_t length);
-
 private:
     int handleClearSuboption(Adapter* adapter);
     int handleGetEventLogSuboption(Adapter* adapter, int displayId);

@@ -56,7 +56,7 @@ extern const std::size_t kGeneralCount;
 #define BREVANT_HELP_ENTRY_General(e)
 #define BREVANT_HELP_ENTRY_None(e)
 #define BREVANT_HELP_ENTRY_OF_KEYWORD(name, id, position, help, entry) BREVANT_HELP_ENTRY_##help(entry)
-#define BREVANT_HELP_ENTRIES BREVANT_KEYWORDS(BREVANT_HELP_ENTRY_OF_KEYWORD)
+#define BREVANT_HELP_ENTRIES BREVANT_KEYWORDS(BREVANT_HELP_ENTRY_OF_KEYWORD, BREVANT_KEYWORD_NONE)
 
 #define BREVANT_HELP_ENTRY(n) extern const Entry n;
 BREVANT_HELP_ENTRIES
@@ -64,6 +64,30 @@ BREVANT_HELP_ENTRIES
 
 extern const Entry* const kAllEntries[];
 extern const std::size_t kAllEntryCount;
+
+// Help entries whose word has no command behind it in this version (in the
+// builds of `builds`): brevant(8) marks them as help only and names the form
+// that does the work where one does (`instead`). The tests
+// that run the form of every help entry and look for a command behind every
+// help word pass over these; the Lumo sub-commands' entries (HostCache rows)
+// are help only as well, since Lumo has no command either.
+struct HelpOnly {
+    const Entry* entry;
+    unsigned char builds;  // BuildLinux, BuildSolaris
+    const char* instead;   // null when no form does it
+};
+
+inline constexpr HelpOnly kHelpOnly[] = {
+    {&AdpM0Flash, BuildLinux | BuildSolaris, nullptr},
+    {&AdpInfoCompare, BuildLinux | BuildSolaris, nullptr},
+    {&AdpFwDump, BuildLinux | BuildSolaris, nullptr},
+    {&ShowEnclList, BuildLinux | BuildSolaris, nullptr},
+    {&EnclLocate, BuildLinux | BuildSolaris, nullptr},
+    {&AdpBatTest, BuildLinux | BuildSolaris, nullptr},
+    {&AdpGetPciInfo, BuildSolaris, "the Linux build has the command"},
+    {&preventpiimport, BuildLinux | BuildSolaris,
+     "-AdpSetProp PreventPIImport 1 -aN sets the property, 0 clears it, and -AdpGetProp PreventPIImport -aN shows it"},
+};
 
 }  // namespace HelpData
 

@@ -13,7 +13,8 @@
 #define BREVANT_HELP_WORD_None(name, entry)
 #define BREVANT_HELP_WORD(name, id, position, help, entry) BREVANT_HELP_WORD_##help(name, entry)
 
-const AppVersionCp::HelpWordRow AppVersionCp::kHelpWords[] = {BREVANT_KEYWORDS(BREVANT_HELP_WORD)};
+const AppVersionCp::HelpWordRow AppVersionCp::kHelpWords[] = {
+    BREVANT_KEYWORDS(BREVANT_HELP_WORD, BREVANT_KEYWORD_NONE)};
 
 const std::size_t AppVersionCp::kHelpWordCount = sizeof kHelpWords / sizeof kHelpWords[0];
 
@@ -25,6 +26,7 @@ const std::size_t AppVersionCp::kHelpWordCount = sizeof kHelpWords / sizeof kHel
 #define BREVANT_HOST_CACHE_WORD_None(name, entry)
 #define BREVANT_HOST_CACHE_WORD(name, id, position, help, entry) BREVANT_HOST_CACHE_WORD_##help(name, entry)
 
-const AppVersionCp::HelpWordRow AppVersionCp::kHostCacheWords[] = {BREVANT_KEYWORDS(BREVANT_HOST_CACHE_WORD)};
+const AppVersionCp::HelpWordRow AppVersionCp::kHostCacheWords[] = {
+    BREVANT_KEYWORDS(BREVANT_HOST_CACHE_WORD, BREVANT_KEYWORD_NONE)};
 
 const std::size_t AppVersionCp::kHostCacheWordCount = sizeof kHostCacheWords / sizeof kHostCacheWords[0];

@@ -31,7 +31,6 @@ public:
     // The processor's answer (false while there is none): whether the
     // other adapters of the command still run after this one failed.
     bool runsOtherAdaptersAfterFailure() const;
-    ParsedObject* getParsedObject() { return parsedObjectPtr_; }
     // Lets go of the controller's host lock before `process` returns, for a
     // command whose changes are all made and that goes on only to show what
     // it read (a display that waits at page prompts must not keep other

@@ -1,6 +1,7 @@
 #include "AppVersionParsedObject.h"
 
-AppVersionParsedObject::AppVersionParsedObject(unsigned short tokenId, string helpCmd, unsigned char displayCtrlId)
+AppVersionParsedObject::AppVersionParsedObject(unsigned short tokenId, const string& helpCmd,
+                                               unsigned char displayCtrlId)
     : ParsedObject(tokenId, displayCtrlId), helpCmd_(helpCmd) {}
 
 AppVersionParsedObject::~AppVersionParsedObject() {}

@@ -8,7 +8,7 @@
 
 class AppVersionParsedObject : public ParsedObject {
 public:
-    AppVersionParsedObject(unsigned short tokenId, string helpCmd, unsigned char displayCtrlId);
+    AppVersionParsedObject(unsigned short tokenId, const string& helpCmd, unsigned char displayCtrlId);
     ~AppVersionParsedObject() override;
 
     // A new copy with the same token id, display number and help word.

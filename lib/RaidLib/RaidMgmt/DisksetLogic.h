@@ -19,7 +19,6 @@ public:
     bool isAllowMixSSDHDDInLD() const { return allowMixSSDHDDInLD; }
     bool isAllowSSDMixInLD() const { return allowSSDMixInLD; }
     bool isAllowHDDMixInLD() const { return allowHDDMixInLD; }
-    bool isInitialized() const { return TableInitialized; }
     // Forgets the table so that the next Init builds it again (tests).
     void reset();
 

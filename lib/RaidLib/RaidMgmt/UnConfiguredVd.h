@@ -72,8 +72,6 @@ public:
     int getValidRdPolicyLst(RdPolicyList** out);
     int getValidCachePolicy(CachePolicyList** out);
 
-    Controller* getController() { return controllerPtr_; }
-
 protected:
     // The adapter's defaults a new request starts from.
     struct Defaults {

@@ -14,8 +14,6 @@ public:
     ~ArrayDataTdx() override;
 
     void setCvArray(_CV_ARRAY* record) { cvArrayPtr_ = record; }
-    _CV_ARRAY* getCvArray() const { return cvArrayPtr_; }
-    ArrayIdTdx* getArrayIdTdx() const { return arrayIdTdxPtr_; }
 
     string toString() override;
     int getSize(U64* size) override;

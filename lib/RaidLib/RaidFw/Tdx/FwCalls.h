@@ -16,9 +16,6 @@
 //   is the length moved.
 // - readSized/writeSized: a row whose length the caller gives, with a buffer
 //   of `length` bytes that starts with the row's record (a list's header).
-// - bytes<FwCmd::kName>(buffer): the data of a row without a record kept as
-//   raw bytes, seen as the object of the row's length that read and write
-//   take.
 // - read and write answer a row of their direction (or one that moves data
 //   both ways); run a row that moves no data (no direction, or a length of
 //   0).
@@ -79,14 +76,6 @@ BREVANT_FW_COMMANDS(BREVANT_FW_TYPED_ROW)
 // The row's fixed length of raw bytes, for a row that names no record.
 template <std::uint32_t Opcode>
 using Bytes = std::uint8_t[Row<Opcode>::kLength];
-
-// The first bytes of `buffer` (at least the row's length) as the row's data.
-template <std::uint32_t Opcode>
-Bytes<Opcode>& bytes(std::uint8_t* buffer) {
-    static_assert(std::is_void_v<typename Row<Opcode>::Record>, "the command has a record: read the record");
-    static_assert(Row<Opcode>::kRule == kFixed, "the command's length is the caller's");
-    return *reinterpret_cast<Bytes<Opcode>*>(buffer);
-}
 
 namespace detail {
 

@@ -28,7 +28,6 @@ public:
     BREVANT_PD_OPS(BREVANT_RAID_OP_OVERRIDE)
     // Loads the drive-information record once; 0 or the read's status.
     int getCvPdInfo();
-    PdIdTdx* getPdIdTdx() const { return pdIdTdxPtr_; }
 
     // A DCMD without data; the firmware status unchanged.
     template <std::uint32_t Opcode>

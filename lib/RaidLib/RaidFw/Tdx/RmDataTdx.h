@@ -99,8 +99,6 @@ public:
     static Array* searchArrayList(ReArrayList* list, U16 arrayRef);
     static int vdSortFunc(VirtualDisk** a, VirtualDisk** b);
 
-    TdxData* getTdxData() const { return tdxDataPtr_; }
-
 private:
     // Wraps a data object in its facade; deletes the data when no facade
     // could be made.

@@ -12,7 +12,6 @@ public:
     ~SpanDataTdx() override;
 
     void setCvSpan(_CV_SPAN* record) { cvSpanPtr_ = record; }
-    _CV_SPAN* getCvSpan() const { return cvSpanPtr_; }
 
     string toString() override { return string(""); }
     int getStartBlock(U64* startBlock) override;

@@ -12,7 +12,6 @@ public:
     ~SpareDataTdx() override;
 
     void setCvSpare(_CV_SPARE* record) { cvSparePtr_ = record; }
-    _CV_SPARE* getCvSpare() const { return cvSparePtr_; }
 
     string toString() override { return string(""); }
     int isEnclAffinity(bool* affinity) override;

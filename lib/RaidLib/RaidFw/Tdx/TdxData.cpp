@@ -444,7 +444,7 @@ int TdxData::getPinnedTargetIdsList(_CV_LD_TARGETID_LIST** out) {
 
 TdxData::PauseFunction TdxData::spinUpPause_ = &waitSeconds;
 
-int TdxData::SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt) {
+int TdxData::SpinUpPds(unsigned int pdCount, const unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt) {
     if (pdCount == 0) {
         return 0;
     }

@@ -62,7 +62,7 @@ public:
     // The manufacturing feature record (the OEM code, SSC support, ...),
     // owned by the store.
     int getCvMfcFeatures(const _CV_MFC_FEATURES** out);
-    int SpinUpPds(unsigned int pdCount, unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt);
+    int SpinUpPds(unsigned int pdCount, const unsigned char* deviceIdListPtr, unsigned int* DrvSpunUpCnt);
 
     // Two-phase reads shared with the RAID-management data. Each hands out a
     // new buffer owned by the caller (delete[] as std::uint8_t*). The

@@ -51,7 +51,6 @@ public:
     void setCvLdProperties(_CV_LD_PROPERTIES* properties);
     void setCvLdParameters(_CV_LD_PARAMETERS* parameters);
     VdIdTdx* getVdIdTdx() const { return vdIdTdxPtr_; }
-    bool isVdForeignMarked() const { return vdForeign; }
 
 private:
     // Direction of a pass-through read (device to host).
