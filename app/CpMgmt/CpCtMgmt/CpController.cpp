@@ -13,6 +13,12 @@
 
 namespace {
 const int kOemHarbel = 2;
+
+// The version and the help are the program's own texts: they need no
+// controller, so a controller that cannot be read does not keep them back.
+bool isLocalCommand(unsigned short tokenId) {
+    return tokenId == TOKEN_V || tokenId == TOKEN_HELP || tokenId == TOKEN_H || tokenId == TOKEN_QUESTION_MARK;
+}
 }  // namespace
 
 CpController::CpController(Controller* controller, ParsedObject* parsedObject)
@@ -51,8 +57,9 @@ int CpController::process() {
         if (lockController(controllerPtr_, displayId, &lock) != 0) return -1;
     }
 
-    // -AdpFwFlash runs without the RAID model and its compatibility checks.
-    if (controllerPtr_ != nullptr && tokenId != TOKEN_ADPFWFLASH) {
+    // -AdpFwFlash runs without the RAID model and its compatibility checks,
+    // and so do the version and the help.
+    if (controllerPtr_ != nullptr && tokenId != TOKEN_ADPFWFLASH && !isLocalCommand(tokenId)) {
         CpOpening opening(controllerPtr_, displayId);
         int status = opening.open(CpOpening::kInitPassedOn);
         if (status != 0) return status;
