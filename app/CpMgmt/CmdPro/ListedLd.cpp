@@ -40,3 +40,15 @@ int ListedLd::confirmNone(RaidManager* rm, int displayId) {
     if (status != 0) PRINT_MESSAGE(0x378A0, displayId);
     return status;
 }
+
+int ListedLd::list(RaidManager* rm, int displayId, VdList** list) {
+    *list = nullptr;
+    if (rm != nullptr && rm->getVdList(list) == 0 && *list != nullptr) return 0;
+    // Read again, the configuration gives the list; else the failed read is
+    // reported.
+    const int status = readConfiguration(rm, displayId);
+    if (status != 0) return status;
+    if (rm->getVdList(list) == 0 && *list != nullptr) return 0;
+    PRINT_MESSAGE(0x378A0, displayId);
+    return -1;
+}
