@@ -74,10 +74,13 @@ TEST(LinuxCommands, SettingsRefusals) {
         // is an invalid value, and the lines after it are not programmed.
         {8, "-Read", "FLUSHTIME = 4" + std::string(260, ' ') + "ALARMDISABLE = 1\nWRITEBACK = 0\n",
          kAccepted + "\nFailed to Program the Adapter because of invalid value of key: FLUSHTIME.\n" + exitLine(3), 3},
-        // Only controllers of OEM code 8 take settings files.
-        {0, "-Read", "BACKGROUNDRATE = 50\n", kAccepted + exitLine(1), 1},
+        // Only controllers of OEM code 8 take settings files; the refusal
+        // says so.
+        {0, "-Read", "BACKGROUNDRATE = 50\n",
+         kAccepted + "Adapter 0: -AdpSettings is not offered on this controller.\n" + exitLine(1), 1},
         // Writing a settings file is refused.
-        {8, "-Write", "BACKGROUNDRATE = 50\n", kAccepted + exitLine(1), 1},
+        {8, "-Write", "BACKGROUNDRATE = 50\n",
+         kAccepted + "Adapter 0: -AdpSettings -Write is not offered; -Read is.\n" + exitLine(1), 1},
     };
     for (const Case& c : cases) {
         clitest::CliRun run;

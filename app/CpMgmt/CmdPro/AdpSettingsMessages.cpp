@@ -5,5 +5,7 @@ static const _Message kRows[] = {
     {0x31E01, "\nInvalid Key: %s\n"},
     {0x31E02, "\nFailed to Program the Adapter because of invalid value of key: %s.\n"},
     {0x31E03, "Adapter %d: The settings file %s %s.\n"},
+    {0x31E04, "Adapter %d: -AdpSettings is not offered on this controller.\n"},
+    {0x31E05, "Adapter %d: -AdpSettings -Write is not offered; -Read is.\n"},
 };
 static VxMessageTable gAdpSettingsMessages(kRows, sizeof kRows / sizeof kRows[0]);
