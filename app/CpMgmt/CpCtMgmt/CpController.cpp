@@ -1,6 +1,7 @@
 #include "CpController.h"
 
 #include "Adapter.h"
+#include "AppVersionParser.h"
 #include "CommandProcessor.h"
 #include "Controller.h"
 #include "CpFactory.h"
@@ -13,12 +14,6 @@
 
 namespace {
 const int kOemHarbel = 2;
-
-// The version and the help are the program's own texts: they need no
-// controller, so a controller that cannot be read does not keep them back.
-bool isLocalCommand(unsigned short tokenId) {
-    return tokenId == TOKEN_V || tokenId == TOKEN_HELP || tokenId == TOKEN_H || tokenId == TOKEN_QUESTION_MARK;
-}
 }  // namespace
 
 CpController::CpController(Controller* controller, ParsedObject* parsedObject)
@@ -58,8 +53,9 @@ int CpController::process() {
     }
 
     // -AdpFwFlash runs without the RAID model and its compatibility checks,
-    // and so do the version and the help.
-    if (controllerPtr_ != nullptr && tokenId != TOKEN_ADPFWFLASH && !isLocalCommand(tokenId)) {
+    // and so do the version and the help: they are the program's own texts,
+    // which a controller that cannot be read does not keep back.
+    if (controllerPtr_ != nullptr && tokenId != TOKEN_ADPFWFLASH && !AppVersionParser::servesToken(tokenId)) {
         CpOpening opening(controllerPtr_, displayId);
         int status = opening.open(CpOpening::kInitPassedOn);
         if (status != 0) return status;
