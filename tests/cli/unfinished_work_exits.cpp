@@ -170,6 +170,24 @@ const std::vector<Row>& rows() {
          [](clitest::CliRun& run) { makeDir(run, "adir"); },
          1,
          "Adapter 0: The settings file adir is not a regular file.\n"},
+        // A drive whose record or allowed operations cannot be read: the
+        // read is named, with its status.
+        {"-PdFwDownload -PhysDrv [252:0] -f fw.bin -a0",
+         nullptr,
+         "",
+         0,
+         {{"fw.bin", std::string(100, 'x')}},
+         [](clitest::CliRun& run) { run.injectStatus("0x02020000", 3); },
+         3,
+         "Adapter 0: Failed to Get Drive Information on Device(Encl-252 Slot-0)\n"},
+        {"-PdFwDownload -PhysDrv [252:0] -f fw.bin -a0",
+         nullptr,
+         "",
+         0,
+         {{"fw.bin", std::string(100, 'x')}},
+         [](clitest::CliRun& run) { run.injectStatus("0x020A0000", 3); },
+         3,
+         "Adapter 0: The allowed operations of the drive at Enclosure 252, Slot 0 could not be read.\n"},
         // A hot spare is no drive a reconstruction adds: the firmware's
         // refusal is said to be why.
         {"-LDRecon -Start -r5 -Add -Physdrv[252:5] -L0 -a0",

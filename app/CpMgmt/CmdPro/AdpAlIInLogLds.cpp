@@ -277,14 +277,16 @@ int AdpAlIInLogCp::readMembers(std::uint8_t targetId, AdpAlIInLogLdRead::Members
     int status = rmPtr->getDgList(&groups);
     if (status != 0 || groups == nullptr) {
         // The model's groups come from the configuration and the drive
-        // list: the read that failed is what the report names.
+        // list: read again, the configuration gives them; else the read
+        // that failed is what the report names.
         RmCfg* cfg = nullptr;
         const int cfgStatus = rmPtr->getRmCfg(&cfg);
         if (cfgStatus != 0) return failedAt(m, cfgStatus, 0, "the configuration");
         PdList* pds = nullptr;
         const int pdStatus = rmPtr->getPdList(&pds);
         if (pdStatus != 0) return failedAt(m, pdStatus, 0, "the physical drive list");
-        return failedAt(m, status, 0x30024, nullptr);
+        status = rmPtr->getDgList(&groups);
+        if (status != 0 || groups == nullptr) return failedAt(m, status, 0x30024, nullptr);
     }
     for (unsigned int g = 0; g < groups->getCount(); ++g) {
         DiskGroup* group = groups->get(idx(g));

@@ -104,7 +104,11 @@ int LdExpansionCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
         if (status != 0) return failed(status, "Array state");
         if (missing) continue;
         if (!po_->getdontExpandArray()) {
-            // The array is grown to its drives first (their sizes read).
+            // The array is grown to its drives first: their sizes are read,
+            // then the array's new size is written.
+            U64 smallest = 0;
+            status = array->getMinPdSzInArr(&smallest);
+            if (status != 0 || smallest == 0) return failed(status, "Drive sizes of the array");
             status = array->reSizeArray();
             if (status != 0) return failed(status, nullptr);
         }
