@@ -88,7 +88,7 @@ TEST(AdpAllInfo, FailedReads) {
     const Case cases[] = {
         {"0x010E0301", failed + zeroedMfg, 0},
         {"0x010E0201", failed, 12},
-        {"0x010C0100", "", 12},
+        {"0x010C0100", "Adapter 0: The BIOS settings could not be read.\n", 12},
         {"0x01010000", failed, 12},
     };
     for (const Case& c : cases) {

@@ -283,7 +283,8 @@ TEST(PciLinkSpeed, ChangeNeedsARebootAndShowsOnlyAfterIt) {
     EXPECT_EQ(r.exitCode, 89) << "still waiting for the restart";
     EXPECT_TRUE(sent(run, "0x010E0103"));
 
-    // Restarted: the speed now in use, for which nothing is sent, and 0.
+    // Restarted: the speed now in use, for which nothing is sent (it says
+    // so), and 0.
     nlohmann::json state = run.state();
     state["controllers"][0]["pciLinkSpeed"] = 2;
     state["controllers"][0].erase("pendingPciLinkSpeed");
@@ -292,7 +293,8 @@ TEST(PciLinkSpeed, ChangeNeedsARebootAndShowsOnlyAfterIt) {
     EXPECT_NE(r.out.find("Link Speed \t     : 2 \n"), std::string::npos);
     run.writeFile("state.json.journal", "");
     r = run.run({"-PciSetLinkSpeed", "2", "-a0"});
-    EXPECT_EQ(r.out, acceptedLine() + exitLine(0));
+    EXPECT_EQ(r.out,
+              acceptedLine() + "Adapter 0: The PCI link speed is 2 already; nothing was changed.\n" + exitLine(0));
     EXPECT_FALSE(sent(run, "0x010E0103"));
 }
 
@@ -304,10 +306,14 @@ TEST(PciLinkSpeed, Refusals) {
         int exitCode;
     };
     const Case cases[] = {
-        // Above the controller's maximum (3): result 1, no message.
-        {"4", nlohmann::json::object(), acceptedLine() + exitLine(1), 1},
+        // Above the controller's maximum (3): result 1, and why.
+        {"4", nlohmann::json::object(),
+         acceptedLine() + "Adapter 0: PCI link speed 4 is above the controller's highest, 3.\n" + exitLine(1), 1},
         // A controller that cannot set its speed refuses every request.
-        {"1", {{"maxPciLinkSpeed", 0}}, acceptedLine() + exitLine(1), 1},
+        {"1",
+         {{"maxPciLinkSpeed", 0}},
+         acceptedLine() + "Adapter 0: The PCI link speed cannot be set on this controller.\n" + exitLine(1),
+         1},
         // Numbers that do not fit the speed's byte, and 0, are refused.
         {"258", nlohmann::json::object(),
          acceptedLine() + "Invalid value 258 for -PciSetLinkSpeed! Valid values are 1 ~ 255.\n" + kParseFailed +
@@ -337,14 +343,16 @@ TEST(PciLinkSpeed, FirmwareFailures) {
         clitest::CliRun run;
         run.injectStatus("0x01010000", 12, adptest::ownCtrlInfoRead());
         clitest::Result r = run.run({"-PciSetLinkSpeed", "2", "-a0"});
-        EXPECT_EQ(r.out, acceptedLine() + adptest::failedEnd(12, 12));
+        EXPECT_EQ(r.out, acceptedLine() + "Adapter 0: The controller information could not be read.\n" +
+                             adptest::failedEnd(12, 12));
     }
     {
         clitest::CliRun run;
         run.injectStatus("0x010E0103", 3);
         const nlohmann::json before = adptest::controllers(run);
         clitest::Result r = run.run({"-PciSetLinkSpeed", "2", "-a0"});
-        EXPECT_EQ(r.out, acceptedLine() + adptest::failedEnd(3, 3));
+        EXPECT_EQ(r.out,
+                  acceptedLine() + "Adapter 0: Failed to set the PCI link speed to 2.\n" + adptest::failedEnd(3, 3));
         EXPECT_EQ(r.exitCode, 3);
         EXPECT_EQ(adptest::controllers(run), before);
     }

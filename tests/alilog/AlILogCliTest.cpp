@@ -153,7 +153,7 @@ std::uint32_t reportCall(const char* fixture, const std::string& opcode, std::ui
 struct EndCase {
     const char* fixture;
     const char* opcode;
-    std::uint32_t nth;  // the report's nth read by the opcode fails
+    std::uint32_t nth;  // the report's nth read by the opcode fails (0: every one)
     std::uint32_t status;
     const char* line;
 };
@@ -171,6 +171,8 @@ const EndCase kEndCases[] = {
     {"", "0x03020000", 2, 3, "Adapter #0: Failed to read the information of logical drive 1; the report ends here."},
     {"", "0x01040100", 1, 3, "Adapter #0: Failed to read the event log; the report ends here."},
     {"degraded", "0x01040300", 1, 4, "Adapter #0: Failed to read the event list; the report ends here."},
+    // Under the model's lists of logical drives and their drives.
+    {"", "0x04010000", 0, 3, "Adapter #0: Failed to read the configuration; the report ends here."},
 };
 
 TEST(AlILogReport, EndedEarlySaysWhereAndWhy) {
@@ -178,7 +180,7 @@ TEST(AlILogReport, EndedEarlySaysWhereAndWhy) {
         SCOPED_TRACE(std::string(k.opcode) + " " + k.line);
         bbutest::ScopedEnv zone("TZ", "UTC0");
         bbutest::ScopedEnv host("BREVANT_HOST_ROOT", ALILOG_DIR "/host");
-        const std::uint32_t call = reportCall(k.fixture, k.opcode, k.nth);
+        const std::uint32_t call = k.nth != 0 ? reportCall(k.fixture, k.opcode, k.nth) : 0;
         clitest::CliRun run;
         if (*k.fixture != '\0') run.writeState(alilogtest::fixture(k.fixture));
         run.injectStatus(k.opcode, k.status, call);
@@ -188,6 +190,8 @@ TEST(AlILogReport, EndedEarlySaysWhereAndWhy) {
         // (the Solaris build shows none, only the exit line).
         const std::string::size_type at = r.out.find(std::string(k.line) + kAfterEnd);
         EXPECT_NE(at, std::string::npos) << r.out;
+        // On a line of its own.
+        EXPECT_TRUE(at == std::string::npos || at == 0 || r.out[at - 1] == '\n') << r.out;
         EXPECT_EQ(r.out.find("the report ends here."), r.out.rfind("the report ends here.")) << r.out;
         EXPECT_EQ(r.out.find("Online History"), std::string::npos) << r.out;
     }

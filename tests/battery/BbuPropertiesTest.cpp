@@ -133,18 +133,19 @@ TEST(BbuProperties, OnlyARegularFileTheNameLeadsToIsRead) {
         void (*make)(const clitest::CliRun& run);
         const char* printed;
     } cases[] = {
-        {"no such file", [](const clitest::CliRun&) {}, "Adapter 0: Failed open file.\n"},
+        {"no such file", [](const clitest::CliRun&) {},
+         "Adapter 0: Failed open file.\nAdapter 0: The battery properties file props.txt does not exist.\n"},
         {"a symbolic link",
          [](const clitest::CliRun& run) {
              run.writeFile("real.txt", "autoLearnMode=1\n");
              ASSERT_EQ(::symlink(run.path("real.txt").c_str(), run.path("props.txt").c_str()), 0);
          },
-         "Adapter 0: Failed open file.\n"},
+         "Adapter 0: Failed open file.\nAdapter 0: The battery properties file props.txt is not a regular file.\n"},
         {"a directory", [](const clitest::CliRun& run) { ASSERT_EQ(::mkdir(run.path("props.txt").c_str(), 0700), 0); },
-         "Adapter 0: Failed open file.\n"},
+         "Adapter 0: Failed open file.\nAdapter 0: The battery properties file props.txt is not a regular file.\n"},
         {"a FIFO nobody writes to",
          [](const clitest::CliRun& run) { ASSERT_EQ(::mkfifo(run.path("props.txt").c_str(), 0600), 0); },
-         "Adapter 0: Failed open file.\n"},
+         "Adapter 0: Failed open file.\nAdapter 0: The battery properties file props.txt is not a regular file.\n"},
         {"a file past the size a properties file has",
          [](const clitest::CliRun& run) {
              run.writeFile("props.txt", "autoLearnMode=1\n" + std::string(64 * 1024, '#') + "\n");

@@ -106,6 +106,9 @@ TEST(CfgRemoveCli, ChangesAreSeenByTheNextRun) {
 }
 
 TEST(CfgRemoveCli, RefusalsChangeNothing) {
+    // SSD caching offered, and no SSD-cache logical drive to delete.
+    json noCache = builtIn();
+    ctrl(noCache)["features"]["sscSupported"] = 1;
     const CliCase cases[] = {
         {"del_missing", builtIn(), "-CfgLdDel -L5 -a0", 0, false},
         {"del_all_none", unconfigured(), "-CfgLdDel -LALL -a0", 0, false},
@@ -114,6 +117,7 @@ TEST(CfgRemoveCli, RefusalsChangeNothing) {
         {"del_associated", mixed(), "-CfgLdDel -L3 -a0", 1, false},
         {"qtdel_not_cache", mixed(), "-CfgQuicktierDel -L0 -a0", 1, false},
         {"qtdel_unsupported", builtIn(), "-CfgQuicktierDel -LALL -a0", 1, false},
+        {"qtdel_all_none", noCache, "-CfgQuicktierDel -LALL -a0", 0, false},
         {"qtdel_force", mixed(), "-CfgQuicktierDel -L2 -Force -a0", 1, false},
         {"del_number_all", builtIn(), "-CfgLdDel -L64 -a0", 1, false},
         {"clr_force_last", builtIn(), "-CfgClr -a0 -Force", 1, false},

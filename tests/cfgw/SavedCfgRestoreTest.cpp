@@ -35,7 +35,8 @@ int save(RaidManager* manager, const std::string& path) {
 
 int restore(RaidManager* manager, const std::string& path) {
     std::string name = path;
-    return manager->restoreConfiguration(&name[0]);
+    int propertiesStatus = 0;
+    return manager->restoreConfiguration(&name[0], &propertiesStatus);
 }
 
 void clearAll(TdxSimAttach& sim) {

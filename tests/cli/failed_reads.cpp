@@ -41,6 +41,7 @@ const char kFwText[] = "\nFW error description: \n The requested command has inv
 std::string fwFailure(const char* line) { return std::string(line) + kFwText; }
 
 const std::string kCfgUnread = fwFailure("Adapter 0: The configuration could not be read.\n");
+const std::string kPdListUnread = fwFailure("Adapter 0: The drive list could not be read.\n");
 const std::string kPdsUnread =
     fwFailure("Adapter 0: The drive list could not be read.\n\nAdapter 0: Configure Adapter Failed\n");
 const std::string kCacheUnread = fwFailure("Adapter 0: The preserved cache list could not be read.\n");
@@ -92,6 +93,30 @@ TEST(FailedReads, ANamedLogicalDriveThatIsNotThereFailsTheRun) {
          "\nAdapter 0 -- Virtual Drive Information:\nAdapter 0: No Virtual Drive Configured.\n"},
         {"-LDInfo -L65 -a0", Machine::kBuiltIn, Fault::kNone, "", 1,
          "\nAdapter 0 -- Virtual Drive Information:\nAdapter 0: Virtual Drive 65 Does not Exist.\n"},
+    };
+    for (const Row& row : rows) expectRow(row);
+}
+
+// The logical drives a command walks come from the configuration and the
+// drive list: a list that cannot be read is named with the read's status,
+// never "no virtual drive", "failed to get VD object" or an operation that
+// failed.
+TEST(FailedReads, AFailedListReadIsNotNoneNorAFailedOperation) {
+    const Row rows[] = {
+        {"-AdpCcSched -ModeSeq -ExcludeLD -L0 -a0", Machine::kBuiltIn, Fault::kStatus, "0x04010000", 3,
+         kCfgUnread.c_str()},
+        {"-AdpCcSched -ModeSeq -ExcludeLD -L0 -a0", Machine::kBuiltIn, Fault::kStatus, "0x02010000", 3,
+         kPdListUnread.c_str()},
+        {"-CfgLdDel -LALL -a0", Machine::kBuiltIn, Fault::kStatus, "0x02010000", 3, kPdListUnread.c_str()},
+        {"-LDSetProp WT -L0 -a0", Machine::kBuiltIn, Fault::kStatus, "0x04010000", 3, kCfgUnread.c_str()},
+        {"-LDGetProp -Cache -L0 -a0", Machine::kBuiltIn, Fault::kStatus, "0x04010000", 3, kCfgUnread.c_str()},
+        {"-LDSetProp WT -L0 -a0", Machine::kBuiltIn, Fault::kEmptyList, "0x03010000", 1,
+         "Adapter 0: The configuration could not be read.\n"},
+        {"-LDCC -Start -L0 -a0", Machine::kBuiltIn, Fault::kStatus, "0x04010000", 3, kCfgUnread.c_str()},
+        {"-LDInit -Start -L0 -a0", Machine::kBuiltIn, Fault::kStatus, "0x04010000", 3, kCfgUnread.c_str()},
+        {"-LDBI -Enbl -L0 -a0", Machine::kBuiltIn, Fault::kStatus, "0x04010000", 3, kCfgUnread.c_str()},
+        {"-CfgAllFreeDrv -r5 -a0", Machine::kBuiltIn, Fault::kStatus, "0x02010000", 3, kPdListUnread.c_str()},
+        {"-CfgAllFreeDrv -r5 -a0", Machine::kBuiltIn, Fault::kStatus, "0x04010000", 3, kCfgUnread.c_str()},
     };
     for (const Row& row : rows) expectRow(row);
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "CliHarness.h"
 
@@ -183,6 +184,27 @@ TEST(HelpVersionCli, FailedOemQueryKeepsTheDefaultEdition) {
     clitest::Result r = run.run({"-h", "AdpCount"});
     EXPECT_EQ(kLineDone + kBanner + entry("brevant", "ADPCOUNT") + kExit0, r.out);
     EXPECT_EQ(0, r.exitCode);
+}
+
+// The version and the help are the program's own texts: a controller whose
+// information cannot be read does not keep them back.
+TEST(HelpVersionCli, HelpAndVersionNeedNoControllerInformation) {
+    const struct {
+        std::vector<std::string> args;
+        std::string shown;
+    } cases[] = {
+        {{"-v"}, kBanner},
+        {{"-h"}, kBanner + generalHelp("brevant")},
+        {{"-h", "AdpAllInfo"}, kBanner + entry("brevant", "ADPALLINFO")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : c.args[0]);
+        clitest::CliRun run;
+        run.injectStatus("0x01010000", 3);
+        clitest::Result r = run.run(c.args);
+        EXPECT_EQ(kLineDone + c.shown + kExit0, r.out);
+        EXPECT_EQ(0, r.exitCode);
+    }
 }
 
 // The secure-erase entry names the -Force that a start needs and the

@@ -81,10 +81,13 @@ TEST(LinuxCommands, SettingsRefusals) {
              "=xxxxxxxxxxxxxxxxxxx\n" +
              exitLine(3),
          3},
-        // Only controllers of OEM code 8 take settings files.
-        {0, "-Read", "BACKGROUNDRATE = 50\n", kAccepted + exitLine(1), 1},
+        // Only controllers of OEM code 8 take settings files; the refusal
+        // says so.
+        {0, "-Read", "BACKGROUNDRATE = 50\n",
+         kAccepted + "Adapter 0: -AdpSettings is not offered on this controller.\n" + exitLine(1), 1},
         // Writing a settings file is refused.
-        {8, "-Write", "BACKGROUNDRATE = 50\n", kAccepted + exitLine(1), 1},
+        {8, "-Write", "BACKGROUNDRATE = 50\n",
+         kAccepted + "Adapter 0: -AdpSettings -Write is not offered; -Read is.\n" + exitLine(1), 1},
     };
     for (const Case& c : cases) {
         clitest::CliRun run;

@@ -3,7 +3,9 @@
 // controller does not have, a firmware download that left a listed drive
 // out, a suspend on a drive that runs nothing to suspend, a battery mode
 // list the program cannot hold, a file that could not be written or read
-// (named, with why), a drive of another kind for a reconstruction. Each
+// (named, with why), a drive of another kind or state for a
+// reconstruction, a battery read without a battery; and a command with
+// nothing to do says so. Each
 // row runs the real program on its fixture (and fault) and checks the exit
 // code, the message line and the exit line.
 #include <gtest/gtest.h>
@@ -168,6 +170,50 @@ const std::vector<Row>& rows() {
          [](clitest::CliRun& run) { makeDir(run, "adir"); },
          1,
          "Adapter 0: The settings file adir is not a regular file.\n"},
+        // A drive whose record or allowed operations cannot be read: the
+        // read is named, with its status.
+        {"-PdFwDownload -PhysDrv [252:0] -f fw.bin -a0",
+         nullptr,
+         "",
+         0,
+         {{"fw.bin", std::string(100, 'x')}},
+         [](clitest::CliRun& run) { run.injectStatus("0x02020000", 3); },
+         3,
+         "Adapter 0: Failed to Get Drive Information on Device(Encl-252 Slot-0)\n"},
+        {"-PdFwDownload -PhysDrv [252:0] -f fw.bin -a0",
+         nullptr,
+         "",
+         0,
+         {{"fw.bin", std::string(100, 'x')}},
+         [](clitest::CliRun& run) { run.injectStatus("0x020A0000", 3); },
+         3,
+         "Adapter 0: The allowed operations of the drive at Enclosure 252, Slot 0 could not be read.\n"},
+        // A hot spare is no drive a reconstruction adds: the firmware's
+        // refusal is said to be why.
+        {"-LDRecon -Start -r5 -Add -Physdrv[252:5] -L0 -a0",
+         nullptr,
+         "",
+         0,
+         {},
+         nullptr,
+         3,
+         "Failed to Start Reconstruction of Virtual Drive.\nThe drive at Enclosure - 252, Slot - 5 is a hot spare; "
+         "only "
+         "an unconfigured good drive is added to Virtual Drive 0.\n"},
+        // Without a battery the design read says so, as the other battery
+        // reads do.
+        {"-AdpBbuCmd -GetBbuDesignInfo -a0",
+         [](json& m) {
+             controller(m)["battery"] = {{"notFitted", true}, {"present", false}};
+         },
+         "",
+         0,
+         {},
+         nullptr,
+         34,
+         "Adapter 0: Get BBU Design Info Failed.\n"},
+        // Nothing to show is said.
+        {"-EncStatus -a0", nullptr, "0x09010000", 0, {}, nullptr, 0, "    Number of enclosures on adapter 0 -- 0\n"},
         // A SATA disk for the SAS disks of LD 0.
         {"-LDRecon -Start -r5 -Add -Physdrv[252:6] -L0 -a0",
          nullptr,

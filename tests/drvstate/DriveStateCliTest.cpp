@@ -226,6 +226,25 @@ const Case kCases[] = {
      1,
      true,
      nullptr},
+    // A drive whose record cannot be read is there, and its read failed.
+    {"replace-record-unreadable.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row1", "-a0"},
+     3,
+     true,
+     [](clitest::CliRun& run) { fail(run, "0x02020000", 3); }},
+    // An array whose every row is missing: what is refused is said.
+    {"replace-no-member-left.txt",
+     kStates,
+     {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row1", "-a0"},
+     1,
+     true,
+     [](clitest::CliRun& run) {
+         nlohmann::json s = run.state();
+         s["controllers"][0]["arrays"][0]["drives"] = {65535, 65535};
+         s["controllers"][0]["drives"][0]["state"] = "unconfigured-good";
+         run.writeState(s);
+     }},
     {"replace-refused.txt",
      kStates,
      {"-PdReplaceMissing", "-PhysDrv", "[252:1]", "-Array0", "-row1", "-a0"},
@@ -243,6 +262,20 @@ const Case kCases[] = {
      0,
      true,
      [](clitest::CliRun& run) { setField(run, "logicalDrives", nlohmann::json::array()); }},
+    // The missing rows are the arrays', whatever the logical-drive count
+    // says; none missing is said.
+    {"getmissing-count-zero.txt",
+     kStates,
+     {"-PdGetMissing", "-a0"},
+     0,
+     true,
+     [](clitest::CliRun& run) { run.injectCount("0x04010000", 0); }},
+    {"getmissing-none-count-zero.txt",
+     kBuiltIn,
+     {"-PdGetMissing", "-a0"},
+     0,
+     true,
+     [](clitest::CliRun& run) { run.injectCount("0x04010000", 0); }},
     {"getmissing-unreadable.txt",
      kBuiltIn,
      {"-PdGetMissing", "-a0"},

@@ -146,6 +146,35 @@ TEST(CfgSaveRestoreCli, AFileWithoutThePropertiesCheckIsRestored) {
     EXPECT_NE(run.run(split("-AdpGetProp RebuildRate -a0")).out.find("55"), std::string::npos);
 }
 
+// The configuration is back when only the controller properties cannot be
+// written after it: the run says so (a retry would add it twice) and ends
+// with the write's status.
+TEST(CfgSaveRestoreCli, APropertiesWriteThatFailsAfterTheRestoreSaysTheConfigurationIsBack) {
+    clitest::CliRun run;
+    run.writeState(builtIn());
+    ASSERT_EQ(run.run(split("-CfgSave -f saved.cfg -a0")).exitCode, 0);
+    const nlohmann::json saved = run.state()["controllers"][0];
+    ASSERT_EQ(run.run(split("-CfgClr -a0")).exitCode, 0);
+    run.injectStatus("0x01020200", 50);
+    const clitest::Result r = run.run(split("-CfgRestore -f saved.cfg -a0"));
+#if defined(BREVANT_SOLARIS)
+    const std::string description;
+#else
+    const std::string description =
+        "\nFW error description: \n The specified device is in a state that doesn't support the requested "
+        "command.  \n";
+#endif
+    EXPECT_EQ(r.out, clitest::acceptedLine() +
+                         "\nAdapter 0: The configuration was restored; only setting the controller properties it "
+                         "was saved with failed\n" +
+                         description + clitest::exitLine(50));
+    EXPECT_EQ(r.exitCode, 50);
+    const nlohmann::json after = run.state()["controllers"][0];
+    EXPECT_EQ(after["logicalDrives"].size(), saved["logicalDrives"].size());
+    EXPECT_EQ(after["arrays"].size(), saved["arrays"].size());
+    EXPECT_EQ(after["spares"].size(), saved["spares"].size());
+}
+
 // The file is read through the same guard as a firmware image: replaced by
 // another valid file while the restore runs, it is not restored and
 // nothing is written.

@@ -87,6 +87,33 @@ TEST(ForeignCli, FailedImportNamesTheDrivesTheKeyUnlocked) {
     }
 }
 
+// Every form that takes a key and then fails names the drives the key
+// unlocked, as the import does.
+TEST(ForeignCli, EveryKeyFormThatFailsNamesTheDrivesTheKeyUnlocked) {
+    const struct {
+        const char* line;
+        const char* failed;  // the command that fails after the unlock
+        const char* before;  // what the run prints before the drives
+    } cases[] = {
+        {"-CfgForeign -Clear -a0", "0x04060500", "Failed to clear Foreign configuration 1 on controller 0.\n"},
+        {"-CfgForeign -Preview 0 -a0", "0x04060300", "Failed to get foreign configuration 0 on controller 0.\n"},
+        {"-CfgForeign -Dsply 0 -a0", "0x04060200", "Failed to get foreign configuration 0 on controller 0.\n"},
+        {"-CfgForeign -Scan -a0", "0x04060100", "Failed to get Foreign configuration on controller 0.\n"},
+    };
+    const std::string unlocked =
+        "The key unlocked these drives on controller 0; they stay unlocked:\nEnclId - 252 SlotId - 10 \nEnclId - 252 "
+        "SlotId - 11 \n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        clitest::CliRun run;
+        run.writeState(twoForeign());
+        run.injectStatus(c.failed, 0x3);
+        const clitest::Result r = run.run(split(withKey(c.line, kRightKey)));
+        EXPECT_NE(r.out.find(std::string(c.before) + unlocked), std::string::npos) << r.out;
+        EXPECT_NE(r.exitCode, 0);
+    }
+}
+
 TEST(ForeignCli, AllImportedPassByPassWithoutTheEnhancedInterface) {
     clitest::CliRun run;
     run.writeState(twoForeign(false));

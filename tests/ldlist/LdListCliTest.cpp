@@ -178,9 +178,9 @@ TEST(LdListCli, MemberTakenOfflineShowsDegradedDrive) {
 }
 
 // Reads that fail: without the configuration the model holds no
-// logical-drive list (-LdPdInfo says so, -LDInfo says after its header
-// that the configuration could not be read and ends with the firmware's
-// status); without a logical drive's records there is no description,
+// logical-drive list (-LdPdInfo and -LDInfo, after its header, say that the
+// configuration could not be read and end with the firmware's status);
+// without a logical drive's records there is no description,
 // which is reported as a failure of its own, not an empty block, and the
 // listing goes on. The other cases exit 1.
 TEST(LdListCli, FailedReadsEndWithTheirMessage) {
@@ -200,7 +200,7 @@ TEST(LdListCli, FailedReadsEndWithTheirMessage) {
                                   "\n The requested command has invalid arguments.  \n";
 #endif
     const std::vector<Case> cases = {
-        {"0x04010000", {"-LdPdInfo", "-a0"}, "Failed to get Virtual Drive list\n"},
+        {"0x04010000", {"-LdPdInfo", "-a0"}, cfgUnread.substr(header.size()), 3},
         {"0x04010000", {"-LDInfo", "-LALL", "-a0"}, cfgUnread, 3},
         {"0x04010000", {"-LDInfo", "-L1", "-a0"}, cfgUnread, 3},
         {"0x03020000",

@@ -381,7 +381,7 @@ public:
     int initialize() override;
     int clearConfiguration(bool) override { return -1; }
     int saveConfiguration(char*) override { return -1; }
-    int restoreConfiguration(char*) override { return -1; }
+    int restoreConfiguration(char*, int*) override { return -1; }
     int createAdapter(Adapter** out) override;
     int getPdList(PdList** out) override { return getPdOnlyList(out); }
     int getPdOnlyList(PdList** out) override;

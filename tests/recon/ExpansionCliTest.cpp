@@ -41,6 +41,31 @@ TEST(ExpansionCli, ReportsAndRefusals) {
     for (const Case& c : cases) runCase(c);
 }
 
+// A read that fails is named with its status: never "Not Possible", never
+// a bare firmware description.
+TEST(ExpansionCli, FailedReadsAreNamed) {
+    const struct {
+        std::vector<std::string> args;
+        const char* failed;
+        const char* golden;
+    } cases[] = {
+        {{"-getLdExpansionInfo", "-LAll", "-a0"}, "0x030B0000", "info_allowed_fails"},
+        {{"-LdExpansion", "-p30", "-L0", "-a0"}, "0x030B0000", "expand_allowed_fails"},
+        {{"-LdExpansion", "-p30", "-L0", "-a0"}, "0x02020000", "expand_drive_fails"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        clitest::CliRun run;
+        run.writeState(recontest::fixture("expansion"));
+        const json before = recontest::configuration(run.state());
+        run.injectStatus(c.failed, 3);
+        const clitest::Result r = run.run(c.args);
+        EXPECT_EQ(r.out, golden(c.golden, r.out));
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_EQ(recontest::configuration(run.state()), before);
+    }
+}
+
 // The mirror's array takes in its drives' whole capacity, the expansion
 // asks for half the free space after the logical drive, and the logical
 // drive has grown by it once the controller has completed the request.

@@ -31,14 +31,15 @@ const char kLdProgress[] = "0x03080000";
 
 // The machine a case starts from.
 enum Start {
-    kBuiltIn,     // the built-in machine
-    kKeyed,       // secureMachine with the controller's key
-    kNoKey,       // secureMachine without a key
-    kNoSecurity,  // secureMachine on a controller without drive security
-    kErasing,     // an erase runs on slot 6 (49 %, 125 s) and on LD 1 (50 %, an hour)
-    kNoLds,       // no logical drive configured
-    kOffline,     // secureMachine with the key, LD 0 offline (two of its drives failed)
-    kSecured,     // secureMachine with the key, LD 0 secured already
+    kBuiltIn,      // the built-in machine
+    kKeyed,        // secureMachine with the controller's key
+    kNoKey,        // secureMachine without a key
+    kNoSecurity,   // secureMachine on a controller without drive security
+    kErasing,      // an erase runs on slot 6 (49 %, 125 s) and on LD 1 (50 %, an hour)
+    kUnstoppable,  // as kErasing, on a controller that does not stop an LD's erase
+    kNoLds,        // no logical drive configured
+    kOffline,      // secureMachine with the key, LD 0 offline (two of its drives failed)
+    kSecured,      // secureMachine with the key, LD 0 secured already
 };
 
 struct Case {
@@ -49,6 +50,8 @@ struct Case {
     // A firmware command answered with a status (none when empty).
     const char* failed = "";
     unsigned status = 0;
+    // Or, where not 0, its reply short by this many bytes.
+    unsigned shortBy = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.golden; }
@@ -67,8 +70,9 @@ void prepare(clitest::CliRun& run, Start start) {
             secureMachine(run, false, false);
             return;
         case kErasing:
-            editState(run, [](Json& c) {
-                c["ldFeatures"] = {{"secureErase", true}};
+        case kUnstoppable:
+            editState(run, [start](Json& c) {
+                c["ldFeatures"] = {{"secureErase", start == kErasing}};
                 driveOf(c, 14)["operations"] = {{"erase", 32767}};
                 driveOf(c, 14)["operationSecs"] = {{"erase", 125}};
                 ldOf(c, 1)["operations"] = {{"erase", 32768}};
@@ -115,12 +119,21 @@ const Case kCases[] = {
     {"makesecure-fails.txt", kKeyed, {"-LDMakeSecure", "-L0", "-a0"}, {kMakeSecure}, kMakeSecure, 3},
     // Without the configuration there is no list of logical drives.
     {"makesecure-config-fails.txt", kKeyed, {"-LDMakeSecure", "-L0", "-a0"}, {}, "0x04010000", 3},
+    // An allowed-operation word that cannot be read is a failure, not "not allowed".
+    {"makesecure-allowed-fails.txt", kKeyed, {"-LDMakeSecure", "-L0", "-a0"}, {}, "0x030B0000", 3},
 
     // Instant secure erase.
     {"ise-secured.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:6]", "-Force", "-a0"}, {kReprovision}},
     {"ise-foreign-locked.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:7]", "-Force", "-a0"}, {kRecover}},
     // Without -Force nothing is sent to any drive.
     {"ise-no-force.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:6]", "-a0"}, {}},
+    // A drive record that cannot be read is a failure, not "not allowed".
+    {"ise-record-fails.txt",
+     kKeyed,
+     {"-PDInstantSecureErase", "-PhysDrv", "[252:6]", "-Force", "-a0"},
+     {},
+     "0x02020000",
+     3},
     {"ise-no-force-foreign.txt", kKeyed, {"-PDInstantSecureErase", "-PhysDrv", "[252:7]", "-a0"}, {}},
     // Drives that allow neither are reported and the next one is looked at;
     // a drive not erased makes the run end with -1, also when another one
@@ -190,6 +203,21 @@ const Case kCases[] = {
      {kPdStop},
      kPdStop,
      3},
+    // An allowed-operation word that cannot be read is a failure; a stop
+    // that is not allowed leaves the erase running, and the run fails.
+    {"erase-pd-stop-allowed-fails.txt",
+     kErasing,
+     {"-SecureErase", "-Stop", "-PhysDrv", "[252:6]", "-a0"},
+     {},
+     "0x020A0000",
+     3},
+    {"erase-pd-stop-not-allowed.txt",
+     kErasing,
+     {"-SecureErase", "-Stop", "-PhysDrv", "[252:6]", "-a0"},
+     {},
+     "0x020A0000",
+     0,
+     1},
     // The Linux build has no live display.
     {"erase-pd-progdsply-linux.txt", kErasing, {"-SecureErase", "-ProgDsply", "-PhysDrv", "[252:6]", "-a0"}, {}},
 
@@ -224,6 +252,7 @@ const Case kCases[] = {
      "0x030B0000",
      3},
     {"erase-ld-stop-allowed-fails.txt", kErasing, {"-SecureErase", "-Stop", "-L1", "-a0"}, {}, "0x030B0000", 3},
+    {"erase-ld-stop-not-allowed.txt", kUnstoppable, {"-SecureErase", "-Stop", "-L1", "-a0"}, {}},
     // Without the configuration there is no list of logical drives.
     {"erase-ld-config-fails.txt", kKeyed, {"-SecureErase", "-ShowProg", "-Lall", "-a0"}, {}, "0x04010000", 3},
     {"erase-ld-no-lds.txt", kNoLds, {"-SecureErase", "-ShowProg", "-Lall", "-a0"}, {}},
@@ -261,7 +290,11 @@ TEST_P(SecEraseCommand, PrintsItsGoldenAndSendsItsCommands) {
     prepare(run, c.start);
     if (::testing::Test::HasFatalFailure()) return;
     const std::size_t before = destructiveSent(run).size();
-    if (*c.failed != '\0') run.injectStatus(c.failed, c.status);
+    if (*c.failed != '\0' && c.shortBy != 0) {
+        run.injectShort(c.failed, c.shortBy);
+    } else if (*c.failed != '\0') {
+        run.injectStatus(c.failed, c.status);
+    }
     const clitest::Result r = run.run(c.args);
     clitest::GoldenFile(SECERASE_GOLDEN_DIR).expect(r.out, c.golden);
     EXPECT_EQ(r.err, "");

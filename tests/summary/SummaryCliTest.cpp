@@ -134,6 +134,32 @@ const Case kCases[] = {
      "encllist-fails.txt",
      3,
      [](clitest::CliRun& run) { run.injectStatus("0x09010000", 3); }},
+    // A read the page stops at says what could not be read, on the screen
+    // and in the file, which the screen says is incomplete.
+    {kBuiltIn,
+     kHostFiles,
+     {"-ShowSummary", "-a0"},
+     "ldinfo-fails.txt",
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x03020000", 3); }},
+    {kBuiltIn,
+     kHostFiles,
+     {"-ShowSummary", "-f", kFileName, "-a0"},
+     "ldinfo-fails-file.txt",
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x03020000", 3); }},
+    {kBuiltIn,
+     kHostFiles,
+     {"-ShowSummary", "-a0"},
+     "pdlist-fails.txt",
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x02010000", 3, 3); }},
+    {kBuiltIn,
+     kHostFiles,
+     {"-ShowSummary", "-a0"},
+     "ldlist-fails.txt",
+     3,
+     [](clitest::CliRun& run) { run.injectStatus("0x03010000", 3, 1); }},
     // A drive list that claims more drives than any controller has: the
     // count is not believed past what a list can name.
     {kBuiltIn,
@@ -214,27 +240,36 @@ TEST(SummaryFile, EachRunStartsTheFileAfresh) {
     EXPECT_EQ(once.find('#'), std::string::npos);
 }
 
-// A name that is a link, a directory or a FIFO is refused with a message,
-// nothing is written through it, and the run does not wait on the FIFO.
+// A name that is a link, a directory or a FIFO is refused with a message
+// that names the file and why, nothing is written through it, and the run
+// does not wait on the FIFO.
 TEST(SummaryFile, RefusesAnythingButARegularFile) {
     HostRoot host(kHostFiles);
-    const std::string refused = clitest::acceptedLine() + "Failed to open the file\n" + clitest::exitLine(1);
+    const auto refused = [](const char* why) {
+        return clitest::acceptedLine() + "Failed to open the file " + kFileName + ": " + why + ".\n" +
+               clitest::exitLine(1);
+    };
     struct Planted {
         const char* what;
         std::function<void(clitest::CliRun&)> plant;
+        const char* why;
     };
     const Planted kPlanted[] = {
         {"link",
          [](clitest::CliRun& run) {
              run.writeFile("target.txt", "keep\n");
              ASSERT_EQ(0, ::symlink(run.path("target.txt").c_str(), run.path(kFileName).c_str()));
-         }},
+         },
+         "it is a symbolic link"},
         {"dangling link",
          [](clitest::CliRun& run) {
              ASSERT_EQ(0, ::symlink(run.path("target.txt").c_str(), run.path(kFileName).c_str()));
-         }},
-        {"directory", [](clitest::CliRun& run) { ASSERT_EQ(0, ::mkdir(run.path(kFileName).c_str(), 0700)); }},
-        {"fifo", [](clitest::CliRun& run) { ASSERT_EQ(0, ::mkfifo(run.path(kFileName).c_str(), 0600)); }},
+         },
+         "it is a symbolic link"},
+        {"directory", [](clitest::CliRun& run) { ASSERT_EQ(0, ::mkdir(run.path(kFileName).c_str(), 0700)); },
+         "it is a directory"},
+        {"fifo", [](clitest::CliRun& run) { ASSERT_EQ(0, ::mkfifo(run.path(kFileName).c_str(), 0600)); },
+         "it is not a regular file"},
     };
     for (const Planted& p : kPlanted) {
         SCOPED_TRACE(p.what);
@@ -242,7 +277,7 @@ TEST(SummaryFile, RefusesAnythingButARegularFile) {
         p.plant(run);
         const bool hadTarget = run.fileExists("target.txt");
         clitest::Result r = run.run({"-ShowSummary", "-f", kFileName, "-aALL"});
-        EXPECT_EQ(r.out, refused);
+        EXPECT_EQ(r.out, refused(p.why));
         EXPECT_EQ(r.exitCode, 1);
         if (hadTarget) {
             EXPECT_EQ(run.readFile("target.txt"), "keep\n");

@@ -113,6 +113,10 @@ int AdpAlIInLogCp::print(std::uint8_t displayId) {
     PRINT_MESSAGE(0x36007, static_cast<int>(displayId));
     Page::newline();
     for (const std::string& chunk : read_.termLog) PRINT_MESSAGE(0x1, chunk.c_str());
+    // The failure stands on a line of its own, not after a text cut short.
+    if (read_.termLogReadFailed && !read_.termLog.empty() && !read_.termLog.back().empty() &&
+        read_.termLog.back().back() != '\n')
+        Page::newline();
     if (read_.termLogReadFailed) PRINT_MESSAGE(0x36006);
     Page::newline();
     Page::newline();

@@ -16,7 +16,9 @@
 struct AdpAlIInLogLdRead {
     // The drives of the arrays that hold a logical drive, each array's
     // device ids; a walk that failed gives its status and the catalogue
-    // message that says so (0: none), naming `what` for message 0x35017.
+    // message that says so, naming `what` for message 0x35017; without a
+    // message (0), `what` is the read that failed under the model's lists
+    // ("the configuration"), which the report's last line names.
     struct Members {
         std::vector<std::vector<std::uint16_t>> arrays;
         int status = 0;

@@ -14,6 +14,7 @@
 #include "PhysicalDevice.h"
 #include "RaidLists.h"
 #include "RaidManager.h"
+#include "RmCfg.h"
 #include "VdId.h"
 #include "VirtualDisk.h"
 #include "PageWriter.h"
@@ -274,7 +275,19 @@ int AdpAlIInLogCp::readMembers(std::uint8_t targetId, AdpAlIInLogLdRead::Members
     if (init != 0) return failedAt(m, -1, 0, nullptr);
     DgList* groups = nullptr;
     int status = rmPtr->getDgList(&groups);
-    if (status != 0 || groups == nullptr) return failedAt(m, status, 0x30024, nullptr);
+    if (status != 0 || groups == nullptr) {
+        // The model's groups come from the configuration and the drive
+        // list: read again, the configuration gives them; else the read
+        // that failed is what the report names.
+        RmCfg* cfg = nullptr;
+        const int cfgStatus = rmPtr->getRmCfg(&cfg);
+        if (cfgStatus != 0) return failedAt(m, cfgStatus, 0, "the configuration");
+        PdList* pds = nullptr;
+        const int pdStatus = rmPtr->getPdList(&pds);
+        if (pdStatus != 0) return failedAt(m, pdStatus, 0, "the physical drive list");
+        status = rmPtr->getDgList(&groups);
+        if (status != 0 || groups == nullptr) return failedAt(m, status, 0x30024, nullptr);
+    }
     for (unsigned int g = 0; g < groups->getCount(); ++g) {
         DiskGroup* group = groups->get(idx(g));
         ReArrayList* arrays = nullptr;
@@ -322,6 +335,8 @@ int AdpAlIInLogCp::printLds() {
         Page::out("\n================");
         Page::cells(kEntry, ld);
         if (ld.infoStatus != 0) {
+            // The report's last line stands on a line of its own.
+            Page::newline();
             endedAt_ = vxFormat("the information of logical drive %d", ld.entry.ref.targetId);
             return ld.infoStatus;
         }
@@ -342,7 +357,11 @@ int AdpAlIInLogCp::printLds() {
         Page::out(vxFormat("\n%-30s: %d\n", "Logical Drive owner's Device ID", ld.info.clusterOwnerDeviceId));
         printMembers(ld.members);
         if (ld.members.status != 0) {
-            endedAt_ = vxFormat("the drives of logical drive %d", ld.entry.ref.targetId);
+            // A list of the model names the drives; a read under it names
+            // itself.
+            endedAt_ = ld.members.message == 0 && ld.members.what != nullptr
+                           ? std::string(ld.members.what)
+                           : vxFormat("the drives of logical drive %d", ld.entry.ref.targetId);
             return ld.members.status;
         }
         Page::newline();

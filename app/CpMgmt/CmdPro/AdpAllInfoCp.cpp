@@ -644,7 +644,10 @@ int AdpAllInfoCp::read(Controller* controller, int displayId) {
     b.mfcLength = b.mfcDefaults.length == 0 ? 64 : b.mfcDefaults.length;
 
     b.biosDataStatus = fw::read<FwCmd::kCtrlGetBios>(controller, b.biosData);
-    if (b.biosDataStatus != 0) return b.biosDataStatus;
+    if (b.biosDataStatus != 0) {
+        PRINT_MESSAGE(0x378C2, displayId);
+        return b.biosDataStatus;
+    }
 
     b.ctrlInfoStatus = fw::read<FwCmd::kCtrlGetInfo>(controller, b.ctrlInfo);
     if (b.ctrlInfoStatus != 0) {

@@ -28,7 +28,8 @@ bool AdpBbuCp::changesController(const ParsedObject& po) {
 
 int AdpBbuCp::getBatteryType(CpController* cpController, std::uint8_t* type) {
     _CV_BBU_STATUS status;
-    if (BbuRecords::readStatus(cpController, &status) != 0) return -1;
+    const int rc = BbuRecords::readStatus(cpController, &status);
+    if (rc != 0) return rc;
     *type = status.batteryType;
     return 0;
 }

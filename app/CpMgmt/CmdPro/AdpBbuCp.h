@@ -35,8 +35,8 @@ public:
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
-    // The battery type of the status record: 0, or -1 (nothing printed,
-    // `*type` unchanged) when the record cannot be read.
+    // The battery type of the status record: 0, or the read's status
+    // (nothing printed, `*type` unchanged) when the record cannot be read.
     int getBatteryType(CpController* cpController, std::uint8_t* type);
 
 private:

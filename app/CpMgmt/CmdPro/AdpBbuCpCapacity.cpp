@@ -111,11 +111,13 @@ int AdpBbuCp::handleGetBbuChargeTime(CpController* cpController) {
 }
 
 int AdpBbuCp::handleGetBbuDesignInfo(CpController* cpController, AdpBbuPo* po) {
+    // The status names the battery type; without a battery its read says
+    // so (its status), as every battery read does.
     std::uint8_t batteryType = 0;
-    if (getBatteryType(cpController, &batteryType) != 0) {
-        report("Get BBU Status Info Failed.");
-        noteFailure(-1);
-        return -1;
+    const int read = getBatteryType(cpController, &batteryType);
+    if (read != 0) {
+        reportFailure(FwCmd::kBbuGetStatus, read, "Get BBU Design Info Failed.");
+        return read;
     }
     _CV_MFC_MFG_2 mfg2;
     int rc = BbuRecords::readMfg2(cpController, &mfg2);

@@ -60,9 +60,11 @@ int AdpBbuCp::handleSetBbuProperties(CpController* cpController, AdpBbuPo* po) {
     if (readPropertiesStatusDesign(cpController, &properties, &status, &design) != 0) return -1;
 
     const string fileName = po->getFileName();
-    FileHandle* file = BbuPropertiesFile::open(fileName.c_str());
+    std::string why;
+    FileHandle* file = BbuPropertiesFile::open(fileName.c_str(), &why);
     if (file == nullptr) {
         report("Failed open file.");
+        PRINT_MESSAGE(0x3130C, displayId_, fileName.c_str(), why.c_str());
         return -1;
     }
     if (design.transparentLearns != 0 && status.batteryType == _CV_BBU_STATUS::kQvmc) {

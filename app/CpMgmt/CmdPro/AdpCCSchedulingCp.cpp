@@ -122,11 +122,17 @@ int AdpCCSchedulingCp::setMode(Adapter* adapter, RaidManager* rm, int displayId,
             PRINT_MESSAGE(0x32001, displayId);
             return -1;
         }
-        VdList* lds = nullptr;
-        if (count == 0 || rm->getVdList(&lds) != 0 || lds == nullptr) {
+        // "None" only when the configuration says so too; a list that
+        // cannot be read is reported as such.
+        if (count == 0) {
+            const int read = ListedLd::confirmNone(rm, displayId);
+            if (read != 0) return read;
             PRINT_MESSAGE(0x19, displayId);
             return -1;
         }
+        VdList* lds = nullptr;
+        const int listed = ListedLd::list(rm, displayId, &lds);
+        if (listed != 0) return listed;
         for (unsigned char n : numbers) {
             bool present = false;
             const int read = ListedLd::find(rm, displayId, n, &present);

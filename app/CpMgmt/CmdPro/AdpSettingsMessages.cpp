@@ -7,5 +7,7 @@ static const _Message kRows[] = {
     {0x31E03, "Adapter %d: The settings file %s %s.\n"},
     {0x31E04,
      "\nFailed to Program the Adapter because line %u has no key and is longer than %d characters; it starts: %s\n"},
+    {0x31E05, "Adapter %d: -AdpSettings is not offered on this controller.\n"},
+    {0x31E06, "Adapter %d: -AdpSettings -Write is not offered; -Read is.\n"},
 };
 static VxMessageTable gAdpSettingsMessages(kRows, sizeof kRows / sizeof kRows[0]);

@@ -327,7 +327,13 @@ int AdpSettingsQrvCp::process(CpController* cpController, ParsedObject* parsedOb
         PRINT_MESSAGE(0x30023, displayId);
         return -1;
     }
-    if (oem != kSettingsOem) return -1;
-    if (po->getReadWrite() != 0) return -1;
+    if (oem != kSettingsOem) {
+        PRINT_MESSAGE(0x31E05, displayId);
+        return -1;
+    }
+    if (po->getReadWrite() != 0) {
+        PRINT_MESSAGE(0x31E06, displayId);
+        return -1;
+    }
     return programSettings(cpController, po);
 }

@@ -43,6 +43,7 @@ _Message const kRows[] = {
      "  No space to cache offload               : %s\n"
      "  Pack is about to fail & should be replaced : %s\n"
      "  Module microcode update required        : %s\n"},
+    {0x3130C, "Adapter %d: The battery properties file %s %s.\n"},
     {0x3130B,
      "\n\nGasGuageStatus:\n  Fully Discharged        : %s\n  Fully Charged           : %s\n  Discharging          "
      "   : %s\n  Initialized             : %s\n  Remaining Time Alarm    : %s\n  Discharge Terminated    : %s\n  "

@@ -1,6 +1,7 @@
 #include "BbuPropertiesFile.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 #include "FileIO.h"
@@ -40,8 +41,26 @@ bool inRange(const std::string& value, std::int64_t low, std::int64_t high, std:
 }  // namespace
 
 FileHandle* BbuPropertiesFile::open(const char* name) {
+    std::string why;
+    return open(name, &why);
+}
+
+FileHandle* BbuPropertiesFile::open(const char* name, std::string* why) {
+    *why = "cannot be opened";
     if (name == nullptr || *name == '\0') return nullptr;
-    return FileIO::getInstance()->fopenNoFollow(name, "r");
+    bool notRegular = false;
+    errno = 0;
+    FileHandle* file = FileIO::getInstance()->fopenNoFollow(name, "r", &notRegular);
+    if (file == nullptr) {
+        if (notRegular) {
+            *why = "is not a regular file";
+        } else if (errno == ENOENT) {
+            *why = "does not exist";
+        }
+        return nullptr;
+    }
+    why->clear();
+    return file;
 }
 
 BbuPropertiesFile::Result BbuPropertiesFile::apply(FileHandle* file, const Battery& battery,

@@ -53,6 +53,9 @@ public:
     // name, no wait on a FIFO, regular files only. Null when it cannot be
     // opened; give it back with FileIO::fclose.
     static FileHandle* open(const char* name);
+    // The same, with why it could not be opened in *why ("does not exist",
+    // "is not a regular file", "cannot be opened") when null.
+    static FileHandle* open(const char* name, std::string* why);
 
     // Reads the open file and applies its lines; on any result but
     // kApplied `properties` is left as it was.

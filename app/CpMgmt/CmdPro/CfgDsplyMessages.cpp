@@ -18,6 +18,7 @@ static const _Message kRows[] = {
     {0x36063, "blocks(%s)\n"},
     {0x32201, "Adapter %d: Deleted Virtual Drive-%d(target id-%d)\n"},
     {0x32202, "Adapter %d: Failed to delete Virtual Drive-%d\n"},
+    {0x32203, "Adapter %d: No Quicktier Virtual Drive Configured.\n"},
     {0x35001, "Adapter %d: Configuration is Cleared.\n"},
     {0x35002, "Adapter %d: Failed to Clear Configuration.\n"},
     {0x32007, "Adapter %d: No Virtual Drive has Preserved Cache Data.\n"},

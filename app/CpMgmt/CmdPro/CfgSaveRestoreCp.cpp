@@ -82,13 +82,25 @@ void CfgSaveRestoreCp::reportRestoreFailure(int status, const char* fileName, in
     if (status == RaidManager::kCfgConflict) PRINT_MESSAGE(0x3502A, displayId);
 }
 
-// Any failure of the restore itself is -1, whatever the model answered.
+// Any failure of the restore itself is -1, whatever the model answered. A
+// configuration that is back is said to be, whatever failed after it: a
+// retry would add it twice.
 int CfgSaveRestoreCp::restoreCFG(CpController* cpController, CfgSaveRestorePo* po) {
     CpOpening opening(cpController, po);
     const int opened = openRefreshed(opening);
     if (opened != 0) return opened;
     std::vector<char> name = nameBuffer(po->getFileName());
-    const int status = opening.getRaidManager()->restoreConfiguration(name.data());
+    int propertiesStatus = 0;
+    const int status = opening.getRaidManager()->restoreConfiguration(name.data(), &propertiesStatus);
+    if (status == RaidManager::kCfgPropertiesNotSet) {
+        PRINT_MESSAGE(0x3502C, opening.displayId());
+        return propertiesStatus;
+    }
+    if (status == -2) {
+        PRINT_MESSAGE(0x35024);
+        PRINT_MESSAGE(0x36067);
+        return 0;
+    }
     if (status != 0) {
         PRINT_MESSAGE(0x35023);
         reportRestoreFailure(status, name.data(), opening.displayId());

@@ -10,6 +10,9 @@ static const _Message kRows[] = {
     {0x33403, "EnclId-%s SlotId-%d is marked Missing.\n"},
     {0x33404, "Adapter: %d: EnclId-%s SlotId-%d state changed to Unconfigured-Good.\n"},
     {0x33405, "Adapter: %d: %s Physical Drive at EnclId-%s SlotId-%d as Hot Spare %s.\n"},
+    {0x3340A,
+     "Adapter: %d: The drive at EnclId-%s SlotId-%d is of another kind than the drives of array %d (SAS/SATA, "
+     "HDD/SSD), which the controller does not mix.\n"},
     {0x33406, "Adapter: %d: Physical Device at EnclId-%s SlotId-%d could not be located\n"},
     {0x33407,
      "Adapter: %d: Device at EnclId-%s SlotId-%d  -- PD Locate Start Command was successfully sent to Firmware \n"},
@@ -23,6 +26,8 @@ static const _Message kRows[] = {
     {0x33505, "Array number specified is out of range.\n"},
     {0x33506, "Adapter: %d: Missing PD at Array %d, Row %d is replaced.\n"},
     {0x33507, "Adapter: %d: Failed to replace Missing PD at Array %d, Row %d.\n"},
+    {0x3350A,
+     "Adapter: %d: Array %d has no member left: a missing drive is replaced only in an array that still has one.\n"},
     {0x33600, "\nAdapter: %d: %sPrepare for removal Failed\n"},
     {0x33601, "\n%sPrepare for removal Success\n"},
     {0x33606, "Adapter: %d: EnclId-%s SlotId-%d state changed to JBOD.\n"},

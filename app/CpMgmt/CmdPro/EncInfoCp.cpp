@@ -219,7 +219,9 @@ int EncInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
         PRINT_MESSAGE(0x36008);
         return -1;
     }
-    if (info) {
+    // The information page always counts the enclosures; the status says
+    // so only when there is none to show.
+    if (info || list->count == 0) {
         PRINT_MESSAGE(0x36009, displayId, list->count);
     }
     // The list holds at most its 32 entries, whatever its count says.

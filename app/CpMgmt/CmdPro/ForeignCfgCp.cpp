@@ -280,7 +280,7 @@ std::vector<DrivePlace> placesOf(RaidManager* rm, const std::vector<U16>& ids) {
     return places;
 }
 
-// After an import that failed: the drives the key unlocked, which it does
+// After a command that failed: the drives the key unlocked, which it does
 // not lock again.
 void printUnlocked(const std::vector<DrivePlace>& unlocked, int displayId) {
     if (unlocked.empty()) return;
@@ -449,10 +449,10 @@ public:
         SET_OSTERROR(resultWord_);
     }
 
-    // The command's result; a failed import names the drives the key
+    // The command's result; a command that failed names the drives the key
     // unlocked.
-    int finish(unsigned short action) {
-        if (result_ != 0 && action == TOKEN_IMPORT) printUnlocked(unlocked, id_);
+    int finish() {
+        if (result_ != 0) printUnlocked(unlocked, id_);
         if (result_ != 0) SET_OSTERROR(resultWord_);
         return result_;
     }
@@ -511,7 +511,7 @@ int runPasses(RaidManager* rm, unsigned short action, int id, ForeignPasses& pas
     const int count = rm->getFrnCfgCount();
     if (count < 0 || count > kAll) {
         PRINT_MESSAGE(0x3503D, id);
-        if (action == TOKEN_IMPORT) printUnlocked(passes.unlocked, id);
+        printUnlocked(passes.unlocked, id);
         return -1;
     }
     if (count == 0) {
@@ -546,7 +546,7 @@ int runPasses(RaidManager* rm, unsigned short action, int id, ForeignPasses& pas
         }
         if (next == ForeignPasses::kStop) break;
     }
-    return passes.finish(action);
+    return passes.finish();
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ static const _Message kRows[] = {
     {0x35022, "Config data is saved to the file.\n"},
     {0x35023, "Failed to restore config data.\n"},
     {0x35024, "Config data is restored to the adapter.\n"},
+    {0x3502C,
+     "\nAdapter %d: The configuration was restored; only setting the controller properties it was saved with "
+     "failed\n"},
     {0x35025, "Failed to write config data to the file %s.\n"},
     {0x35026, "The file %s does not exist.\n"},
     {0x35027, "The file %s is not a regular file.\n"},

@@ -8,10 +8,12 @@
 #include "CpController.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "ListedLd.h"
 #include "Logger.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "Span.h"
+#include "TdxStat.h"
 #include "VdId.h"
 #include "VirtualDisk.h"
 #include "VxAppLogDebugStrings.h"
@@ -66,9 +68,15 @@ int LdAutoCp::process(CpController* ctrl, ParsedObject* parsedObject) {
     PdList* sortedRaw = nullptr;
     int status = rmPtr_->getSortedConfigurablePdList(&sortedRaw, po->isSataOnly());
     std::unique_ptr<PdList> sorted(sortedRaw);
-    if (sorted == nullptr) {
+    if (sorted == nullptr && (status == 0 || status == TDX_STAT_DEVICE_NOT_FOUND)) {
         PRINT_MESSAGE(0x35079, displayId);
-        return status != 0 ? status : 12;
+        return TDX_STAT_DEVICE_NOT_FOUND;
+    }
+    if (status != 0) {
+        // A list that could not be read is not "no disk": the free drives
+        // are known from the drive list, the configuration and each drive.
+        if (ListedLd::readConfiguration(rmPtr_, displayId) == 0) PRINT_MESSAGE(0x378A1, displayId);
+        return status;
     }
     const unsigned drives = sorted->getCount();
     unsigned spans = po->getSpanCount();

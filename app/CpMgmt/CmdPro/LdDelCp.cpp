@@ -61,15 +61,21 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
     }
     VdList* vds = nullptr;
     rm->getVdList(&vds);
-    if (vds != nullptr) rm->sortVdList(vds);
-
     const bool all = po->ldAll_ != 0;
+    if (all && vdCount == 0) {
+        // Nothing to delete is said, once the configuration agrees.
+        const int read = ListedLd::confirmNone(rm, ctrlDisplayId);
+        if (read != 0) return read;
+        PRINT_MESSAGE(0x32004, displayId);
+        return 0;
+    }
     // -LALL takes the drives from the list: without it, drives the firmware
     // counts would be passed over in silence.
-    if (all && vds == nullptr && vdCount != 0) {
-        PRINT_MESSAGE(0x30025);
-        return -1;
+    if (all && vds == nullptr) {
+        const int listed = ListedLd::list(rm, ctrlDisplayId, &vds);
+        if (listed != 0) return listed;
     }
+    if (vds != nullptr) rm->sortVdList(vds);
     const bool force = po->forceLdCfg_;
     // With -LALL the firmware's count and the snapshot's list were read at
     // different moments: only drives the list holds are taken.
@@ -80,6 +86,9 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
         passes = vds->getCount() < vdCount ? vds->getCount() : vdCount;
 
     int retCode = 0;
+    // With -LALL, whether a drive of the command's kind was met: none is
+    // said, not passed over in silence.
+    bool met = false;
     for (unsigned int i = 0; i < passes; ++i) {
         unsigned int number = 0;
         if (!all) {
@@ -120,6 +129,7 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
                 PRINT_MESSAGE(0x1, kNotQuicktier);
                 return -1;
             }
+            met = true;
         } else if (cacheSupported != 0) {
             if (isCache) {
                 if (all) continue;
@@ -157,5 +167,6 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
         PRINT_MESSAGE(0x32202, displayId, static_cast<int>(number));
         return status;
     }
+    if (all && tokenId == TOKEN_CFGQUICKTIERDEL && !met) PRINT_MESSAGE(0x32203, displayId);
     return retCode;
 }

@@ -73,11 +73,19 @@ int LdExpansionCp::reportNoLds(int displayId) {
 
 int LdExpansionCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
     const int ldNumber = ldNumberOf(vd);
+    // A step that fails ends the walk with its status, after saying what
+    // could not be read and that the drive did not grow.
+    const auto failed = [&](int status, const char* what) {
+        if (what != nullptr) PRINT_MESSAGE(0x35017, what);
+        PRINT_MESSAGE(0x37007, ldNumber, displayId);
+        *stop = true;
+        return status != 0 ? status : -1;
+    };
     bool allowed = false;
     int status = vd->isVdValidToStartRecon(&allowed);
     if (status != 0) {
-        *stop = true;
-        return status;
+        PRINT_MESSAGE(0x378C1, displayId, ldNumber);
+        return failed(status, nullptr);
     }
     if (!allowed) {
         PRINT_MESSAGE(0x37008, ldNumber, displayId);
@@ -85,43 +93,35 @@ int LdExpansionCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
     }
     SpanList* spans = nullptr;
     status = vd->getSpanList(&spans);
-    if (status != 0 || spans == nullptr) {
-        *stop = true;
-        return status != 0 ? status : -1;
-    }
+    if (status != 0 || spans == nullptr) return failed(status, "Span list");
     for (unsigned int i = 0; i < spans->getCount(); ++i) {
         Span* span = spans->get(static_cast<unsigned char>(i));
         Array* array = nullptr;
         status = span != nullptr ? span->getArray(&array) : -1;
-        if (status != 0 || array == nullptr) {
-            *stop = true;
-            return status != 0 ? status : -1;
-        }
+        if (status != 0 || array == nullptr) return failed(status, "Array");
         bool missing = false;
         status = array->isArrMissing(&missing);
-        if (status != 0) {
-            *stop = true;
-            return status;
-        }
+        if (status != 0) return failed(status, "Array state");
         if (missing) continue;
         if (!po_->getdontExpandArray()) {
+            // The array is grown to its drives first: their sizes are read,
+            // then the array's new size is written.
+            U64 smallest = 0;
+            status = array->getMinPdSzInArr(&smallest);
+            if (status != 0 || smallest == 0) return failed(status, "Drive sizes of the array");
             status = array->reSizeArray();
-            if (status != 0) {
-                *stop = true;
-                return status;
-            }
+            if (status != 0) return failed(status, nullptr);
         }
         ArraySpaceInfoList* freeList = nullptr;
         status = array->getFreeSpaceInfo(&freeList);
         if (status != 0) {
+            deleteArrSpInfoList(freeList);
             if (status == kNoFreeSegment) {
                 PRINT_MESSAGE(0x37009, ldNumber, displayId);
                 result_ = 0;
-            } else {
-                result_ = status;
+                continue;
             }
-            deleteArrSpInfoList(freeList);
-            continue;
+            return failed(status, "Free space of the array");
         }
         if (freeList == nullptr || freeList->getCount() == 0) {
             PRINT_MESSAGE(0x37009, ldNumber, displayId);
@@ -132,10 +132,7 @@ int LdExpansionCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
         deleteArrSpInfoList(freeList);
         U8 prl = 0;
         status = vd->getPrl(&prl);
-        if (status != 0) {
-            *stop = true;
-            return status;
-        }
+        if (status != 0) return failed(status, "VD RAID level");
         PdList* pds = nullptr;
         status = array->getPdList(&pds);
         if (status != 0 || pds == nullptr) {

@@ -79,47 +79,53 @@ int LdExpansionInfoCp::process(CpController* cpController, ParsedObject* parsedO
     return walkLdSelection(cpController, displayId, *po);
 }
 
-int LdExpansionInfoCp::processLd(int, VirtualDisk* vd, bool* stop) {
+int LdExpansionInfoCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
     VdId* id = dynamic_cast<VdId*>(vd->getId());
     const int ldNumber = id != nullptr ? id->getDisplayId() : 0;
     const int targetId = id != nullptr ? id->getTargetId() : 0;
+    // A step that fails ends the report with its status, after saying
+    // what could not be read; never "Not Possible".
+    const auto failed = [&](int status, const char* what) {
+        PRINT_MESSAGE(0x35017, what);
+        *stop = true;
+        return status != 0 ? status : -1;
+    };
     bool allowed = false;
-    if (vd->isVdValidToStartRecon(&allowed) != 0) allowed = false;
+    const int read = vd->isVdValidToStartRecon(&allowed);
+    if (read != 0) {
+        // The other logical drives are still reported; the run fails.
+        PRINT_MESSAGE(0x378C1, displayId, ldNumber);
+        if (result_ == 0) result_ = read;
+        return result_;
+    }
     if (!allowed) {
         PRINT_MESSAGE(0x37002, ldNumber, targetId);
         return result_;
     }
     SpanList* spans = nullptr;
     int status = vd->getSpanList(&spans);
-    if (status != 0 || spans == nullptr) {
-        *stop = true;
-        return status != 0 ? status : -1;
-    }
+    if (status != 0 || spans == nullptr) return failed(status, "Span list");
     for (unsigned int i = 0; i < spans->getCount(); ++i) {
         Span* span = spans->get(static_cast<unsigned char>(i));
         Array* array = nullptr;
         status = span != nullptr ? span->getArray(&array) : -1;
-        if (status != 0 || array == nullptr) {
-            *stop = true;
-            return status != 0 ? status : -1;
-        }
+        if (status != 0 || array == nullptr) return failed(status, "Array");
         bool missing = false;
         status = array->isArrMissing(&missing);
-        if (status != 0) {
-            *stop = true;
-            return status;
-        }
+        if (status != 0) return failed(status, "Array state");
         if (missing) continue;
         ArraySpaceInfoList* freeList = nullptr;
         status = array->getFreeSpaceInfo(&freeList);
         if (status != 0) {
+            deleteArrSpInfoList(freeList);
             if (status == kNoFreeSegment) {
                 PRINT_MESSAGE(0x37002, ldNumber, targetId);
-                result_ = 0;
-            } else {
-                result_ = status;
+                continue;
             }
-            deleteArrSpInfoList(freeList);
+            // The report goes on with the next span and drive; the run
+            // fails.
+            PRINT_MESSAGE(0x35017, "Free space of the array");
+            if (result_ == 0) result_ = status;
             continue;
         }
         if (freeList == nullptr || freeList->getCount() == 0) {
@@ -139,7 +145,8 @@ int LdExpansionInfoCp::processLd(int, VirtualDisk* vd, bool* stop) {
         U64 full = 0;
         status = hmg != nullptr ? hmg->getFullSpaceInElement(last, &full) : -1;
         if (status != 0) {
-            result_ = status;
+            PRINT_MESSAGE(0x35017, "Free space of the array");
+            if (result_ == 0) result_ = status;
             deleteArrSpInfoList(freeList);
             continue;
         }
@@ -147,10 +154,9 @@ int LdExpansionInfoCp::processLd(int, VirtualDisk* vd, bool* stop) {
         deleteArrSpInfoList(freeList);
         U64 arraySize = 0;
         U64 minDrive = 0;
-        if (array->getSize(&arraySize) != 0 || array->getMinPdSzInArr(&minDrive) != 0) {
-            *stop = true;
-            return -1;
-        }
+        status = array->getSize(&arraySize);
+        if (status == 0) status = array->getMinPdSzInArr(&minDrive);
+        if (status != 0) return failed(status, "Array and drive sizes");
         U64 room = 0;
         if (arraySize < minDrive) {
             U8 prl = 0;

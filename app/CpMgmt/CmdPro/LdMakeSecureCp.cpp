@@ -56,10 +56,8 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
     }
     ArrayList<VirtualDisk*>* list = nullptr;
     // Without the configuration there is no list of logical drives.
-    if (rm->getVdList(&list) != 0 || list == nullptr) {
-        PRINT_MESSAGE(0x36017, displayId, "LD");
-        return -1;
-    }
+    const int listed = ListedLd::list(rm, displayId, &list);
+    if (listed != 0) return listed;
     rm->sortVdList(list);
 
     // 0 once a logical drive was secured; -1 while none was. A drive that
@@ -101,8 +99,13 @@ int LdMakeSecureCp::process(CpController* cpController, ParsedObject* parsedObje
             PRINT_MESSAGE(0x36123);
             continue;
         }
+        // A word that cannot be read is a failure, never "not allowed".
         bool allowed = false;
-        if (vd->isVdValidToMakeSecure(&allowed) != 0) allowed = false;
+        const int read = vd->isVdValidToMakeSecure(&allowed);
+        if (read != 0) {
+            PRINT_MESSAGE(0x378C1, displayId, static_cast<int>(number));
+            return read;
+        }
         if (!allowed) {
             PRINT_MESSAGE(0x3610B);
             continue;

@@ -16,6 +16,7 @@
 #include "VirtualDisk.h"
 #include "VxUtil.h"
 #include "_CV_CONFIG_DATA.h"
+#include "_CV_LD_ALLOWED_OPS.h"
 
 static CpRegistration<LdMirrorCp> gLdMirrorCpReg;
 
@@ -119,7 +120,7 @@ int LdMirrorCp::process(CpController* cpController, ParsedObject* parsedObject) 
     return walkLdSelection(cpController, displayId, *po);
 }
 
-int LdMirrorCp::processLd(int, VirtualDisk* vd, bool* stop) {
+int LdMirrorCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
     if (command_ == TOKEN_LDBREAKMIRROR) {
         PRINT_MESSAGE(0x2);
         PRINT_MESSAGE(0x1, "Invalid operation!! \nBreak mirror is an offline operation.");
@@ -127,7 +128,17 @@ int LdMirrorCp::processLd(int, VirtualDisk* vd, bool* stop) {
         *stop = true;
         return -1;
     }
-    if (!vd->isJoinMirrorSet()) {
+    // A word that cannot be read is a failure, never "no mirror".
+    _CV_LD_ALLOWED_OPS ops;
+    ops.word = 0xFFFFFFFFu;
+    const int read = vd->getVdAllowedOperations(&ops);
+    if (read != 0) {
+        VdId* id = dynamic_cast<VdId*>(vd->getId());
+        PRINT_MESSAGE(0x378C1, displayId, id != nullptr ? static_cast<int>(id->getDisplayId()) : 0);
+        *stop = true;
+        return read;
+    }
+    if (!ops.has(_CV_LD_ALLOWED_OPS::joinMirror)) {
         PRINT_MESSAGE(0x1, "VD does not have mirror");
         *stop = true;
         return -1;

@@ -37,11 +37,13 @@ int targetIdOf(VirtualDisk* vd) {
 }
 
 // The numbers of the logical drives selected: in command-line order, or
-// for the whole adapter the model's drives in ascending number.
-bool selectedNumbers(RaidManager* rm, const LdOperationParsedObject& po, unsigned char ldCount,
-                     std::vector<unsigned char>* numbers) {
+// for the whole adapter the model's drives in ascending number. 0, or the
+// status of the list's read after its message.
+int selectedNumbers(RaidManager* rm, int displayId, const LdOperationParsedObject& po, unsigned char ldCount,
+                    std::vector<unsigned char>* numbers) {
     VdList* sorted = nullptr;
-    if (rm->getVdList(&sorted) != 0 || sorted == nullptr) return false;
+    const int listed = ListedLd::list(rm, displayId, &sorted);
+    if (listed != 0) return listed;
     rm->sortVdList(sorted);
     numbers->clear();
     if (po.isAllLds()) {
@@ -55,7 +57,7 @@ bool selectedNumbers(RaidManager* rm, const LdOperationParsedObject& po, unsigne
         for (unsigned int i = 0; i < po.getLdCount(); ++i)
             numbers->push_back(po.getLdNumber(static_cast<unsigned char>(i)));
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
@@ -107,11 +109,9 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
         return -1;
     }
     std::vector<unsigned char> numbers;
-    if (!selectedNumbers(rm, *po, ldCount, &numbers)) {
-        // Without the model's list nothing can be done: say so.
-        PRINT_MESSAGE(0x36017, displayId, "LD");
-        return -1;
-    }
+    // Without the model's list nothing can be done.
+    const int selected = selectedNumbers(rm, displayId, *po, ldCount, &numbers);
+    if (selected != 0) return selected;
 
     // Every selected drive is tried; a drive that failed fails the command
     // even when a later one succeeds (the first failure is the result).
@@ -266,7 +266,9 @@ int LdOperationCp::abortOperation(unsigned short command, VirtualDisk* vd, unsig
 int LdOperationCp::showProgress(unsigned short command, VirtualDisk* vd, unsigned char ldNumber, int targetId) {
     const int status = readProgress(vd);
     if (status != 0) {
+        // On a line of its own: the next drive's line follows.
         PRINT_MESSAGE(0x32317, static_cast<int>(ldNumber));
+        PRINT_MESSAGE(0x2);
         return status;
     }
     const int ld = ldNumber;
@@ -386,7 +388,8 @@ int LdOperationCp::displayProgress(CpController* cpController, const LdOperation
         return -1;
     }
     std::vector<unsigned char> numbers;
-    if (!selectedNumbers(rm, po, ldCount, &numbers)) return -1;
+    const int selected = selectedNumbers(rm, displayId, po, ldCount, &numbers);
+    if (selected != 0) return selected;
 
     // One flag and one row per position of the selection, however long.
     const std::size_t positions = numbers.size();

@@ -4,6 +4,7 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "LdDescription.h"
+#include "ListedLd.h"
 #include "PageWriter.h"
 #include "PdListCp.h"
 #include "PhysicalDevice.h"
@@ -36,11 +37,8 @@ int LdPdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) 
     // second refresh would build the configuration again and read every
     // drive's record once more.
     VdList* vds = nullptr;
-    int status = rm->getVdList(&vds);
-    if (status != 0 || vds == nullptr) {
-        PRINT_MESSAGE(0x30025);
-        return failed(status);
-    }
+    int status = ListedLd::list(rm, displayId, &vds);
+    if (status != 0) return status;
     rm->sortVdList(vds);
     PRINT_MESSAGE(0x12, displayId);
     PRINT_MESSAGE(0x32002, static_cast<int>(vds->getCount()));

@@ -151,10 +151,8 @@ int LdPropertyCp::CheckCachePolicyImmediate(VirtualDisk*, CpController* cpContro
     }
 
     VdList* lds = nullptr;
-    if (rm->getVdList(&lds) != 0 || lds == nullptr) {
-        PRINT_MESSAGE(0x35017, "VD object");
-        return -1;
-    }
+    const int listed = ListedLd::list(rm, displayId, &lds);
+    if (listed != 0) return listed;
     rm->sortVdList(lds);
     for (unsigned int i = 0; i < lds->getCount(); ++i) {
         VirtualDisk* vd = lds->get(static_cast<unsigned char>(i));
@@ -212,14 +210,15 @@ int LdPropertyCp::process(CpController* cpController, ParsedObject* parsedObject
     const bool all = po->isAllLds();
     unsigned int visits = all ? ldCount : po->getLdCount();
     if (ldCount == 0) {
+        // "None" only when the configuration says so too.
+        const int read = ListedLd::confirmNone(rm, displayId);
+        if (read != 0) return read;
         text("No Logical drive configured.\n");
         return -1;
     }
     VdList* sorted = nullptr;
-    if (rm->getVdList(&sorted) != 0 || sorted == nullptr) {
-        PRINT_MESSAGE(0x35017, "VD object");
-        return -1;
-    }
+    const int listed = ListedLd::list(rm, displayId, &sorted);
+    if (listed != 0) return listed;
     rm->sortVdList(sorted);
     // The firmware's count may exceed what the model holds: only the
     // model's logical drives are visited.

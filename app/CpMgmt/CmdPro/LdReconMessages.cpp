@@ -12,6 +12,7 @@ static const _Message kRows[] = {
     {0x3231B,
      "Reconstruction operation failed: the drive at Enclosure - %s, Slot - %d is of another kind than the drives of "
      "Virtual Drive %d (SAS/SATA, HDD/SSD), which the controller does not mix.\n"},
+    {0x3231C, "%s; only an unconfigured good drive is added to Virtual Drive %d.\n"},
     {0x35089,
      "\nAtleast one drive in the disk group selected is secured by FDE.\nAny data on the drives will be permanently "
      "lost. use -force option if you are sure to perform this operation\n"},

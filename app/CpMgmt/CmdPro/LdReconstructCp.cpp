@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "Controller.h"
 #include "CpController.h"
@@ -24,11 +25,35 @@
 #include "TdxStat.h"
 #include "VdIdTdx.h"
 #include "VirtualDisk.h"
+#include "VxFormat.h"
 #include "VxUtil.h"
+#include "_CV_PD_STATE.h"
 
 static CpRegistration<LdReconstructCp> gLdReconstructCpReg;
 
 namespace {
+
+// What a drive that is not free is, as a refusal names it.
+const char* stateName(U16 state) {
+    switch (state) {
+        case kPdUnconfiguredBad:
+            return "unconfigured bad";
+        case kPdHotSpare:
+        case kPdHotSpareShielded:
+            return "a hot spare";
+        case kPdOnline:
+        case kPdOffline:
+        case kPdFailed:
+        case kPdRebuild:
+        case kPdCopyback:
+        case kPdConfiguredShielded:
+            return "a member of a drive group";
+        case kPdJbod:
+            return "a JBOD drive";
+        default:
+            return "not unconfigured good";
+    }
+}
 
 // Encryption type of a logical drive secured by its drives.
 const unsigned char kFdeEncryption = 1;
@@ -111,6 +136,7 @@ int LdReconstructCp::showProgress(VirtualDisk* vd, unsigned char ldNumber) {
     const int status = vd->getProgress(&mrLdProgress_);
     if (status != 0) {
         PRINT_MESSAGE(0x32317, static_cast<int>(ldNumber));
+        PRINT_MESSAGE(0x2);
         return status;
     }
     if ((mrLdProgress_.active & _CV_LD_PROGRESS::kRecon) != 0) {
@@ -137,6 +163,7 @@ int LdReconstructCp::start(CpController* cpController, LdReconstructParsedObject
         return -1;
     }
     PdList drives(4);
+    std::string notFree;
     if (changesDrives && named != nullptr) {
         for (unsigned int i = 0; i < named->getCount(); ++i) {
             EnclSlotId* es = named->get(static_cast<unsigned char>(i));
@@ -151,6 +178,13 @@ int LdReconstructCp::start(CpController* cpController, LdReconstructParsedObject
                 return -1;
             }
             if (addRem == TOKEN_ADD) {
+                // Only a free drive joins: should the firmware refuse, the
+                // first drive that is not free is said to be why.
+                U16 state = kPdUnconfiguredGood;
+                if (notFree.empty() && pd->getFwState(&state) == 0 && state != kPdUnconfiguredGood) {
+                    notFree = vxFormat("The drive at Enclosure - %s, Slot - %d is %s", getEnclIdStr(enclId),
+                                       static_cast<int>(es->getSlotNumber()), stateName(state));
+                }
                 PdList members(32);
                 VdId* id = dynamic_cast<VdId*>(vd->getId());
                 const U8 target = static_cast<U8>(id != nullptr ? id->getTargetId() & 0xFFu : po->getLdNum());
@@ -194,6 +228,7 @@ int LdReconstructCp::start(CpController* cpController, LdReconstructParsedObject
     }
     const int status = vd->startRecons(po->getRaid(), mode, &drives, 0);
     PRINT_MESSAGE(status != 0 ? 0x3230F : 0x3230E);
+    if (status != 0 && !notFree.empty()) PRINT_MESSAGE(0x3231C, notFree.c_str(), static_cast<int>(po->getLdNum()));
     return status;
 }
 

@@ -56,13 +56,8 @@ int LdSelectionCp::walkLdSelection(CpController* cpController, int displayId, co
     }
 
     VdList* sorted = nullptr;
-    if (rm_->getVdList(&sorted) != 0 || sorted == nullptr) {
-        // The model's list comes from the configuration: read again, it
-        // gives the list; else the failed read is reported.
-        const int read = ListedLd::readConfiguration(rm_, displayId);
-        if (read != 0) return read;
-        if (rm_->getVdList(&sorted) != 0 || sorted == nullptr) return -1;
-    }
+    const int listed = ListedLd::list(rm_, displayId, &sorted);
+    if (listed != 0) return listed;
     rm_->sortVdList(sorted);
     // The firmware's count may exceed what the model holds: only the
     // model's logical drives are visited.

@@ -40,3 +40,23 @@ int ListedLd::confirmNone(RaidManager* rm, int displayId) {
     if (status != 0) PRINT_MESSAGE(0x378A0, displayId);
     return status;
 }
+
+int ListedLd::list(RaidManager* rm, int displayId, VdList** list) {
+    *list = nullptr;
+    if (rm == nullptr) return -1;
+    if (rm->getVdList(list) == 0 && *list != nullptr) return 0;
+    // The snapshot is built from the drive list and the configuration: the
+    // one that cannot be read is reported; read again, the configuration
+    // gives the list.
+    PdList* drives = nullptr;
+    const int listed = rm->getPdList(&drives);
+    if (listed != 0 || drives == nullptr) {
+        PRINT_MESSAGE(0x378A1, displayId);
+        return listed != 0 ? listed : -1;
+    }
+    const int status = readConfiguration(rm, displayId);
+    if (status != 0) return status;
+    if (rm->getVdList(list) == 0 && *list != nullptr) return 0;
+    PRINT_MESSAGE(0x378A0, displayId);
+    return -1;
+}

@@ -5,6 +5,8 @@
 #ifndef LISTEDLD_H
 #define LISTEDLD_H
 
+#include "RaidLists.h"
+
 class RaidManager;
 
 class ListedLd {
@@ -23,6 +25,13 @@ public:
     // The configuration: 0 when it can be read, else its status after
     // message 0x378A0.
     static int readConfiguration(RaidManager* rm, int displayId);
+
+    // The model's list of logical drives, which comes from the
+    // configuration (the snapshot holds none when the configuration or the
+    // drive list could not be read): 0 with *list; else the failed read's
+    // status (or -1 when it gives no list even so) after message 0x378A1
+    // (the drive list) or 0x378A0 (the configuration).
+    static int list(RaidManager* rm, int displayId, VdList** list);
 };
 
 #endif

@@ -123,6 +123,8 @@ int PdHspCp::setSpare(CpController* cpController, PdHspParsedObject* po, const P
     if (po->getEnclAffinity()) {
         spare.spareType |= _CV_SPARE::kIsEnclAffinity;
     }
+    // The first array whose drives are of another kind than the spare.
+    int otherKindOf = -1;
     if (po->getIsDedicated()) {
         const std::vector<unsigned>& arrays = po->getArrayList();
         const std::size_t room = sizeof spare.arrayRef / sizeof spare.arrayRef[0];
@@ -163,10 +165,24 @@ int PdHspCp::setSpare(CpController* cpController, PdHspParsedObject* po, const P
                 PRINT_MESSAGE(0x1, "Failed to assign Ded. HS to one or more arrays due to sector size mismatch . \n");
                 return -1;
             }
+            // The controller's rules for mixing drive kinds (SAS and SATA,
+            // HDD and SSD) hold for a spare as for a member: should the
+            // firmware refuse the spare, that is said to be why.
+            PdList members(4);
+            for (unsigned r = 0; r < cfg.rowCount(arrays[n]); ++r) {
+                PhysicalDevice* memberPd = cfg.rowDeviceId(arrays[n], r) != PdCfgReader::kMissing
+                                               ? rm->getPd(static_cast<U16>(cfg.rowDeviceId(arrays[n], r)))
+                                               : nullptr;
+                if (memberPd != nullptr) members.add(memberPd);
+            }
+            PhysicalDevice* sparePd = rm->getPd(static_cast<U16>(deviceId));
+            if (otherKindOf < 0 && sparePd != nullptr && !rm->isPDCompatibleWithPDlist(sparePd, &members))
+                otherKindOf = static_cast<int>(arrays[n]);
             spare.arrayRef[n] = cfg.arrayRef(arrays[n]);
         }
     }
     status = fw::write<FwCmd::kCfgMakeHotSpare>(controller, spare);
     PRINT_MESSAGE(0x33405, displayId, "Set", enclText, slot, status == 0 ? "Success" : "Failed");
+    if (status != 0 && otherKindOf >= 0) PRINT_MESSAGE(0x3340A, displayId, enclText, slot, otherKindOf);
     return status;
 }

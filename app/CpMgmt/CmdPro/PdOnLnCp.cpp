@@ -84,10 +84,9 @@ int PdOnLnCp::pdGetMissing(CpController* cpController) {
     const int adapter = controller->getControllerId() != nullptr ? controller->getControllerId()->getDisplayId() : 0;
     PdCfgReader reader(controller);
     // Missing drives are only known from a configuration that was read.
+    // They are rows of its arrays, whatever its count of logical drives
+    // says: none found is said.
     int status = reader.readConfigHeader();
-    if (status == 0 && reader.logDrvCount() == 0) {
-        return 0;
-    }
     if (status == 0) {
         status = reader.readConfigWhole();
     }

@@ -378,10 +378,17 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
                 skipped = true;
                 continue;
             }
+            // Each read that fails says what could not be read.
+            status = pd->getDeviceId(&t.deviceId);
+            if (status != 0) {
+                PRINT_MESSAGE(0x33006, displayId, getEnclIdStr(enclId), slot);
+                return status;
+            }
             if (sasSata) {
                 U8 bridge = 0;
                 status = pd->isSatBridgeExists(&bridge);
                 if (status != 0) {
+                    PRINT_MESSAGE(0x33006, displayId, getEnclIdStr(enclId), slot);
                     return status;
                 }
                 if (bridge == 0) {
@@ -398,15 +405,12 @@ int PdRawFwDwnLdCp::download(CpController* cpController, const char* file, EnclS
             bool notAllowed = true;
             status = pd->isPdFwDownloadNotAllowed(&notAllowed);
             if (status != 0) {
+                PRINT_MESSAGE(0x378C0, displayId, getEnclIdStr(enclId), slot);
                 return status;
             }
             if (notAllowed) {
                 PRINT_MESSAGE(0x33602, getEnclIdStr(enclId), slot, displayId);
                 return -1;
-            }
-            status = pd->getDeviceId(&t.deviceId);
-            if (status != 0) {
-                return status;
             }
             pd->getDeviceInterface(&t.interfaceType);
         }

@@ -43,16 +43,23 @@ int PdReplaceMissingCp::process(CpController* cpController, ParsedObject* parsed
     if (status != 0) {
         return status;
     }
-    U16 deviceId = 0;
-    if (pd == nullptr || pd->getDeviceId(&deviceId) != 0) {
+    if (pd == nullptr) {
         PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), slot);
         return -1;
+    }
+    // A drive the drive list places there whose record cannot be read is
+    // there all the same: the read failed.
+    U16 deviceId = 0;
+    status = pd->getDeviceId(&deviceId);
+    if (status != 0) {
+        PRINT_MESSAGE(0x33006, displayId, getEnclIdStr(enclId), slot);
+        return status;
     }
     _CV_PD_INFO info;
     std::memset(&info, 0, sizeof info);
     status = fw::read<FwCmd::kPdGetInfo>(controller, info, {static_cast<std::uint32_t>(deviceId)});
     if (status != 0) {
-        PRINT_MESSAGE(0x36017, displayId, "get PD info");
+        PRINT_MESSAGE(0x33006, displayId, getEnclIdStr(enclId), slot);
         return status;
     }
     status = cfg.readConfigHeader();
@@ -87,9 +94,15 @@ int PdReplaceMissingCp::process(CpController* cpController, ParsedObject* parsed
             member = cfg.rowDeviceId(arrayNo, r);
         }
     }
+    // Without a member there is no sector size to match, and no data the
+    // new drive could be rebuilt from.
+    if (member < 0) {
+        PRINT_MESSAGE(0x3350A, displayId, static_cast<int>(arrayNo));
+        return -1;
+    }
     U16 newSize = 0;
     U16 memberSize = 0;
-    if (member < 0 || blockSizeOf(rm, static_cast<std::uint16_t>(deviceId), &newSize) != 0 ||
+    if (blockSizeOf(rm, static_cast<std::uint16_t>(deviceId), &newSize) != 0 ||
         blockSizeOf(rm, static_cast<std::uint16_t>(member), &memberSize) != 0) {
         PRINT_MESSAGE(0x36017, displayId, "get PD info");
         return -1;

@@ -37,9 +37,14 @@ int PdReprovisionCp::process(CpController* cpController, ParsedObject* parsedObj
         PhysicalDevice* pd = nullptr;
         const int found = ListedDrive::find(*this, cpController, rm, displayId, entry, &enclId, &pd);
         if (found != 0) return found;
+        // What the drive's record says decides; a record that cannot be
+        // read is a failure, never "not allowed".
         bool reprovision = false;
-        pd->isReprovisionAllowed(&reprovision);
-        int rc = 0;
+        int rc = pd->isReprovisionAllowed(&reprovision);
+        if (rc != 0) {
+            PRINT_MESSAGE(0x33006, displayId, getEnclIdStr(enclId), slot);
+            return rc;
+        }
         if (reprovision) {
             if (!po->forceReProvision_) {
                 PRINT_MESSAGE(0x3610D);
@@ -52,9 +57,13 @@ int PdReprovisionCp::process(CpController* cpController, ParsedObject* parsedObj
             bool foreign = false;
             bool security = false;
             bool locked = false;
-            pd->isLockedByForeignKey(&foreign);
+            rc = pd->isLockedByForeignKey(&foreign);
+            if (rc == 0) rc = pd->isLocked(&locked);
+            if (rc != 0) {
+                PRINT_MESSAGE(0x33006, displayId, getEnclIdStr(enclId), slot);
+                return rc;
+            }
             adapter->isSecurityEnabled(&security);
-            pd->isLocked(&locked);
             if (!(foreign && security && locked)) {
                 PRINT_MESSAGE(0x36110, displayId, getEnclIdStr(enclId), slot);
                 allErased = false;

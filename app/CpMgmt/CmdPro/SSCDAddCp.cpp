@@ -340,10 +340,8 @@ int SSCDAddCp::associateVDsToCachePool(CpController* ctrl, ParsedObject* parsedO
         PRINT_MESSAGE(0x32004, displayId);
     } else if (!removeAll) {
         VdList* vds = nullptr;
-        if (rm->getVdList(&vds) != 0 || vds == nullptr) {
-            PRINT_MESSAGE(0x36017, displayId, "LD");
-            return -1;
-        }
+        const int listed = ListedLd::list(rm, displayId, &vds);
+        if (listed != 0) return listed;
         rm->sortVdList(vds);
         const unsigned candidates = allMode ? std::min<unsigned>(ldCount, vds->getCount()) : L->getCount();
         for (unsigned k = 0; k < candidates; ++k) {

@@ -57,22 +57,25 @@ void tick(_CV_PROGRESS& word) {
 }
 
 // The numbers the command acts on, in order: the typed ones, or with -LALL
-// every logical drive of the sorted list. False when the list cannot be read.
-bool numbersOf(RaidManager* rm, const SecureErasePo& po, unsigned ldCount, std::vector<unsigned char>* numbers) {
+// every logical drive of the sorted list. 0, or the status of the list's
+// read after its message.
+int numbersOf(RaidManager* rm, int displayId, const SecureErasePo& po, unsigned ldCount,
+              std::vector<unsigned char>* numbers) {
     if (!po.isAllLds()) {
         for (unsigned i = 0; i < po.getLdCount(); ++i)
             numbers->push_back(po.getLdNumber(static_cast<unsigned char>(i)));
-        return true;
+        return 0;
     }
     VdList* list = nullptr;
-    if (rm->getVdList(&list) != 0 || list == nullptr) return false;
+    const int listed = ListedLd::list(rm, displayId, &list);
+    if (listed != 0) return listed;
     rm->sortVdList(list);
     for (unsigned i = 0; i < ldCount && i < list->getCount(); ++i) {
         VirtualDisk* vd = list->get(static_cast<unsigned char>(i));
         VdId* id = vd != nullptr ? dynamic_cast<VdId*>(vd->getId()) : nullptr;
         if (id != nullptr) numbers->push_back(id->getDisplayId());
     }
-    return true;
+    return 0;
 }
 
 // A start or stop of a logical drive's erase: the allowed-operation bit it
@@ -94,6 +97,7 @@ int allowedThen(VirtualDisk* vd, int displayId, int ld, const LdStep& step, cons
     _CV_LD_ALLOWED_OPS ops;
     ops.word = 0xFFFFFFFFu;
     int status = vd->getVdAllowedOperations(&ops);
+    if (status != 0) PRINT_MESSAGE(0x378C1, displayId, ld);
     *refused = status == 0 && !ops.has(step.bit);
     if (*refused) {
         PRINT_MESSAGE(step.notAllowed, displayId, ld);
@@ -149,9 +153,10 @@ int SecureEraseCp::drives(CpController* cpController, RaidManager* rm, const Sec
     const std::vector<EnclSlotId>* list = po.getEnclSlotIdList();
     if (list == nullptr) return 0;
     const unsigned short action = po.getActionId();
-    // A start skips a drive in the wrong state and goes on with the list,
-    // but the run then ends with -1: not every listed drive is being erased.
-    bool allStarted = true;
+    // A start skips a drive in the wrong state and a stop one whose erase
+    // may not be stopped; each goes on with the list, but the run then ends
+    // with -1: not every listed drive is being erased, or has stopped.
+    bool allDone = true;
     for (const EnclSlotId& entry : *list) {
         unsigned short enclId = 0;
         const unsigned char slot = entry.getSlotNumber();
@@ -168,7 +173,7 @@ int SecureEraseCp::drives(CpController* cpController, RaidManager* rm, const Sec
             }
             if (state != kUnconfiguredGood) {
                 PRINT_MESSAGE(0x3360B, displayId, getEnclIdStr(enclId), slot);
-                allStarted = false;
+                allDone = false;
                 continue;
             }
             const int status =
@@ -196,8 +201,19 @@ int SecureEraseCp::drives(CpController* cpController, RaidManager* rm, const Sec
             PRINT_MESSAGE(0x33613, getEnclIdStr(enclId), slot, percentOf(record.clear), minutesOf(record.clear));
             continue;
         }
-        if (!pd->isStopSecureEraseAllowed()) {
+        // A word that cannot be read is a failure, never "not allowed"; a
+        // stop that is not allowed leaves the erase running, so the run then
+        // ends with -1.
+        bool allowed = false;
+        const int read = pd->isStopSecureEraseAllowed(&allowed);
+        if (read != 0) {
+            PRINT_MESSAGE(0x378C0, displayId, getEnclIdStr(enclId), slot);
+            PRINT_MESSAGE(0x3360E, displayId, getEnclIdStr(enclId), slot);
+            return read;
+        }
+        if (!allowed) {
             PRINT_MESSAGE(0x33614, displayId, getEnclIdStr(enclId), slot);
+            allDone = false;
             continue;
         }
         const int status = pd->stopSecureErase();
@@ -207,7 +223,7 @@ int SecureEraseCp::drives(CpController* cpController, RaidManager* rm, const Sec
         }
         PRINT_MESSAGE(0x33610, displayId, getEnclIdStr(enclId), slot);
     }
-    return allStarted ? 0 : -1;
+    return allDone ? 0 : -1;
 }
 
 int SecureEraseCp::readLdProgress(VirtualDisk* vd) {
@@ -228,17 +244,15 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
         return -1;
     }
     std::vector<unsigned char> numbers;
-    if (!numbersOf(rm, po, ldCount, &numbers)) {
-        PRINT_MESSAGE(0x36017, displayId, "LD");
-        return -1;
-    }
+    const int listed = numbersOf(rm, displayId, po, ldCount, &numbers);
+    if (listed != 0) return listed;
     const unsigned short action = po.getActionId();
     // A start reports a logical drive it cannot start and goes on with the
     // list, but the run then ends with -1: not every listed drive is being
-    // erased. A stop that names a logical drive the adapter does not have
-    // fails the run the same way.
+    // erased. A stop that names a logical drive the adapter does not have,
+    // or one whose erase may not be stopped, fails the run the same way.
     const bool start = action == TOKEN_START;
-    bool allStarted = true;
+    bool allDone = true;
     for (unsigned char number : numbers) {
         const int ld = number;
         if (!po.isAllLds()) {
@@ -246,14 +260,14 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
             const int read = ListedLd::find(rm, displayId, number, &present);
             if (read != 0) return read;
             if (!present) {
-                if (start || action == TOKEN_STOP) allStarted = false;
+                if (start || action == TOKEN_STOP) allDone = false;
                 continue;
             }
         }
         VirtualDisk* vd = nullptr;
         if (LdProgressDisplay::lookUp(rm, number, &vd) != 0) {
             PRINT_MESSAGE(0x35017, "VD object");
-            if (start) allStarted = false;
+            if (start) allDone = false;
             continue;
         }
         if (action == TOKEN_START) {
@@ -266,7 +280,7 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
             }
             if (state == kLdOffline) {
                 PRINT_MESSAGE(0x3700A, displayId, ld);
-                allStarted = false;
+                allDone = false;
                 continue;
             }
             const LdStep step = {_CV_LD_ALLOWED_OPS::startSecureEraseNonSED, 0x3700B, 0x3700C, 0x3700D};
@@ -279,7 +293,7 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
                 },
                 &refused);
             if (status != 0) return status;
-            if (refused) allStarted = false;
+            if (refused) allDone = false;
             continue;
         }
         // A progress that cannot be read is a failure, not an idle drive.
@@ -301,8 +315,9 @@ int SecureEraseCp::logicalDrives(RaidManager* rm, const SecureErasePo& po, int d
         const int status = allowedThen(
             vd, displayId, ld, stop, [vd] { return vd->stopSecureErase(); }, &refused);
         if (status != 0) return status;
+        if (refused) allDone = false;
     }
-    return allStarted ? 0 : -1;
+    return allDone ? 0 : -1;
 }
 
 // ---------------------------------------------------------------------------
@@ -407,10 +422,8 @@ int SecureEraseCp::followLogicalDrives(RaidManager* rm, const SecureErasePo& po,
         return -1;
     }
     std::vector<unsigned char> numbers;
-    if (!numbersOf(rm, po, ldCount, &numbers)) {
-        PRINT_MESSAGE(0x36017, displayId, "LD");
-        return -1;
-    }
+    const int listed = numbersOf(rm, displayId, po, ldCount, &numbers);
+    if (listed != 0) return listed;
     // One flag and one line per position of the selection, however many
     // numbers were typed.
     const std::size_t positions = numbers.size();

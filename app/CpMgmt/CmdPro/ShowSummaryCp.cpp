@@ -1,6 +1,7 @@
 #include "ShowSummaryCp.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "Adapter.h"
 #include "AppVersionCp.h"
@@ -31,6 +34,7 @@
 #include "SummarySink.h"
 #include "StrFunc.h"
 #include "TdxStat.h"
+#include "VxFormat.h"
 #include "VxUtil.h"
 #include "_CV_ENCL_LIST.h"
 #include "_CV_LD_INFO.h"
@@ -121,6 +125,25 @@ std::uint64_t le64(const std::uint8_t* p) {
     return v;
 }
 
+// Why a file the user named could not be opened for writing.
+std::string whyNotWritten(const char* name, int openError) {
+    struct stat st;
+    if (::lstat(name, &st) == 0) {
+        if (S_ISLNK(st.st_mode)) return "it is a symbolic link";
+        if (S_ISDIR(st.st_mode)) return "it is a directory";
+        if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+        if (st.st_nlink > 1) return "it has a second name";
+    }
+    const int error = openError != 0 ? openError : FileIO::creationError(name);
+    return error != 0 ? std::string("it cannot be written (") + std::strerror(error) + ")" : "it cannot be written";
+}
+
+// A drive of the drive list, as a failed read of it names it.
+std::string driveText(const _CV_PD_ADDRESS& entry) {
+    return vxFormat("the information of the drive at Enclosure %s, Slot %d", getEnclIdStr(entry.enclDeviceId),
+                    static_cast<int>(entry.slotNumber));
+}
+
 Controller* controllerOf(CpController* cpController) {
     return cpController != nullptr ? cpController->getController() : nullptr;
 }
@@ -148,9 +171,11 @@ int ShowSummaryCp::ShowSummary(CpController* cpController, ShowSummaryPo* po) {
     FileHandle* file = nullptr;
     if (po->fileOption_) {
         // The user's file: no link followed, nothing but a regular file.
+        errno = 0;
         file = FileIO::getInstance()->fopenNoFollow(po->getFileName().c_str(), gSummaryFileStarted ? "a" : "w");
         if (file == nullptr) {
-            PRINT_MESSAGE(0x1, "Failed to open the file\n");
+            const int error = errno;
+            PRINT_MESSAGE(0x37232, po->getFileName().c_str(), whyNotWritten(po->getFileName().c_str(), error).c_str());
             return -1;
         }
         gSummaryFileStarted = true;
@@ -172,16 +197,26 @@ int ShowSummaryCp::ShowSummary(CpController* cpController, ShowSummaryPo* po) {
         return -1;
     }
     status = readLists(cpController, displayId, opening.getAdapter(), *read);
-    if (status != 0) return status;
+    if (status != 0) return stopped(status, displayId, *read, *po, out);
     readDetails(cpController, opening.getRaidManager(), opening.getAdapter(), *read);
 
     printController(*read, out);
     printBattery(*read, out);
     status = printEnclosures(*read, displayId, out);
-    if (status != 0) return status;
-    status = printDrives(*read, out);
-    if (status != 0) return status;
-    return printStorage(*read, out);
+    if (status == 0) status = printDrives(*read, out);
+    if (status == 0) status = printStorage(*read, out);
+    return status != 0 ? stopped(status, displayId, *read, *po, out) : 0;
+}
+
+int ShowSummaryCp::stopped(int status, int displayId, const ShowSummaryRead& r, const ShowSummaryPo& po,
+                           SummarySink& out) {
+    if (!r.unread.empty()) {
+        out.screenLineEnd();
+        PRINT_MESSAGE(0x37230, displayId, r.unread.c_str());
+        out.file("\nAdapter %d: The summary stops here: %s could not be read.\n", displayId, r.unread.c_str());
+    }
+    if (out.toFile()) PRINT_MESSAGE(0x37231, displayId, po.getFileName().c_str());
+    return status;
 }
 
 void ShowSummaryCp::printCliVersion(SummarySink& out) {
@@ -231,14 +266,20 @@ int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter*
 
     // Drives: the list's header, then the whole list, then each drive.
     status = PdListReader::read(controller, &r.pdListBuffer, &r.pdCount);
-    if (status != 0) return status;
+    if (status != 0) {
+        r.unread = "the drive list";
+        return status;
+    }
     const _CV_PD_LIST* pdList = PdListReader::list(r.pdListBuffer);
     r.pdListCount = pdList->count;
     for (std::uint32_t i = 0; i < r.pdCount; ++i) {
         _CV_PD_INFO info;
         std::memset(&info, 0, sizeof info);
         status = fw::read<FwCmd::kPdGetInfo>(controller, info, {pdList->entry(i)->deviceId});
-        if (status != 0) return status;
+        if (status != 0) {
+            r.unread = driveText(*pdList->entry(i));
+            return status;
+        }
         if (info.fwState == 1 || info.fwState == 16 || info.fwState == 17) r.drivesOk = false;
     }
 
@@ -272,7 +313,10 @@ int ShowSummaryCp::readLists(CpController* cpController, int displayId, Adapter*
 
     // Logical drives.
     status = fw::read<FwCmd::kLdGetList>(controller, r.ldList);
-    if (status != 0) return status;
+    if (status != 0) {
+        r.unread = "the logical-drive list";
+        return status;
+    }
     // Only records received are counted: the reply does not say how much
     // came back, and a slot the firmware did not fill stays zero, which no
     // logical drive is (every one has a size).
@@ -304,9 +348,15 @@ void ShowSummaryCp::readDetails(CpController* cpController, RaidManager* rm, Ada
         ShowSummaryRead::Drive& d = r.drives.back();
         d.deviceId = pdList->entry(i)->deviceId;
         d.infoStatus = fw::read<FwCmd::kPdGetInfo>(controller, d.info, {d.deviceId});
-        if (d.infoStatus != 0) return;
+        if (d.infoStatus != 0) {
+            r.unread = driveText(*pdList->entry(i));
+            return;
+        }
         d.pd = rm->getPd(d.deviceId);
-        if (d.pd == nullptr) return;
+        if (d.pd == nullptr) {
+            r.unread = driveText(*pdList->entry(i));
+            return;
+        }
         d.isEnclosure = d.deviceId == d.info.enclDeviceId;
         if (d.isEnclosure) continue;
         d.inEnclosure = d.pd->isPdInEnclosure();
@@ -318,7 +368,10 @@ void ShowSummaryCp::readDetails(CpController* cpController, RaidManager* rm, Ada
             d.pd->getEnclosurePosition(&d.position);
         } else {
             d.connectorsStatus = fw::read<FwCmd::kSasGetConnectors>(controller, d.connectors);
-            if (d.connectorsStatus != 0) return;
+            if (d.connectorsStatus != 0) {
+                r.unread = "the controller's connector list";
+                return;
+            }
         }
         if (d.pd->getProgress(&d.progress) != 0) std::memset(&d.progress, 0, sizeof d.progress);
     }
@@ -329,7 +382,10 @@ void ShowSummaryCp::readDetails(CpController* cpController, RaidManager* rm, Ada
         ShowSummaryRead::Ld& ld = r.lds.back();
         ld.targetId = r.ldList.ldList[i].ref.targetId;
         ld.status = fw::read<FwCmd::kLdGetInfo>(controller, ld.info, {ld.targetId});
-        if (ld.status != 0) return;
+        if (ld.status != 0) {
+            r.unread = vxFormat("the information of Virtual Drive %u", ld.targetId);
+            return;
+        }
         ld.blockSize = ldBlockSize(rm, ld.targetId);
         U8 snapshot = 0;
         ld.snapshotSupported = adapter->isSnapshotSupported(&snapshot) == 0 && snapshot != 0;

@@ -49,6 +49,10 @@ private:
     static int printEnclosures(const ShowSummaryRead& r, int displayId, SummarySink& out);
     static int printDrives(const ShowSummaryRead& r, SummarySink& out);
     static int printStorage(const ShowSummaryRead& r, SummarySink& out);
+    // The end of a page that stopped at a failed read: what could not be
+    // read, on the screen and in the file, and that the file is incomplete;
+    // the read's status.
+    static int stopped(int status, int displayId, const ShowSummaryRead& r, const ShowSummaryPo& po, SummarySink& out);
 
     _CV_DRV_DRIVER_VERSION drvInfo_;
     char OSVersion_[200];

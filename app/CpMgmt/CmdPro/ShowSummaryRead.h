@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "OstString.h"
@@ -89,6 +90,9 @@ struct ShowSummaryRead {
     std::vector<Enclosure> enclosures;
     std::vector<Drive> drives;
     std::vector<Ld> lds;
+    // What could not be read where the page ends ("the drive list"), as
+    // its last line names it; empty when that read's own message says so.
+    std::string unread;
 };
 
 #endif

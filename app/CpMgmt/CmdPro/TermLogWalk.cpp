@@ -15,7 +15,12 @@ int readFromController(void* context, std::uint32_t offset, std::uint8_t* buffer
                                       static_cast<CpController*>(context));
 }
 
-void printText(void*, const char* text) { PRINT_MESSAGE(0x1, text); }
+// Prints each text, keeping whether the last one left a line open.
+void printText(void* sink, const char* text) {
+    PRINT_MESSAGE(0x1, text);
+    const std::size_t length = std::strlen(text);
+    if (length != 0) *static_cast<bool*>(sink) = text[length - 1] != '\n';
+}
 
 }  // namespace
 
@@ -63,7 +68,10 @@ int TermLogWalk::walkTexts(CpController* cpController, TakeText take, void* sink
 
 int TermLogWalk::walk(ReadChunk read, void* context) {
     bool readFailed = false;
-    const int status = walkTexts(read, context, &printText, nullptr, &readFailed);
+    bool lineOpen = false;
+    const int status = walkTexts(read, context, &printText, &lineOpen, &readFailed);
+    // The failure stands on a line of its own, not after a text cut short.
+    if (readFailed && lineOpen) PRINT_MESSAGE(0x2);
     if (readFailed) PRINT_MESSAGE(0x36006);
     return status;
 }

@@ -1,6 +1,7 @@
 #include "CpController.h"
 
 #include "Adapter.h"
+#include "AppVersionParser.h"
 #include "CommandProcessor.h"
 #include "Controller.h"
 #include "CpFactory.h"
@@ -61,8 +62,10 @@ int CpController::process() {
         ~LockInUse() { slot = nullptr; }
     } inUse{heldLock_};
 
-    // -AdpFwFlash runs without the RAID model and its compatibility checks.
-    if (controllerPtr_ != nullptr && tokenId != TOKEN_ADPFWFLASH) {
+    // -AdpFwFlash runs without the RAID model and its compatibility checks,
+    // and so do the version and the help: they are the program's own texts,
+    // which a controller that cannot be read does not keep back.
+    if (controllerPtr_ != nullptr && tokenId != TOKEN_ADPFWFLASH && !AppVersionParser::servesToken(tokenId)) {
         CpOpening opening(controllerPtr_, displayId);
         int status = opening.open(CpOpening::kInitPassedOn);
         if (status != 0) return status;

@@ -14,6 +14,7 @@
 #include "OemCpCtMgmtInit.h"
 #include "RaidManager.h"
 #include "TokenIds.h"
+#include "VxExitCode.h"
 #include "VxUtil.h"
 
 namespace {
@@ -308,8 +309,12 @@ int CpControllerMgmt::process(ParsedObjectList* objects) {
             }
             // After a failure the remaining adapters of this parsed object
             // are not run (the list frees them), unless the command runs
-            // them all whatever one of them answers.
+            // them all whatever one of them answers: the failure's
+            // description then stands next to its own adapter's report,
+            // before the next adapter's (the word it is read from is
+            // cleared, so the run's last lines do not repeat it).
             if (rc != 0 && !counting && !wrapper->runsOtherAdaptersAfterFailure()) break;
+            if (rc != 0 && !counting && wrappers->getCount() > 0) (void)VxExitCode::compute(rc);
             if (!wrapper->isDone()) {
                 if (pending == nullptr) pending.reset(new ArrayList<CpController*>(4));
                 pending->add(wrapper.release());

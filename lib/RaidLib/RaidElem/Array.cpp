@@ -170,6 +170,8 @@ int Array::reSizeArray() {
     U64 size = 0;
     int rc = getMinPdSzInArr(&size);
     if (rc != 0) return rc;
+    // No drive whose size could be read: 0 is no size to give the array.
+    if (size == 0) return -1;
     return arrayDataPtr_->reSizeArray(&size);
 }
 

@@ -117,10 +117,10 @@
     X(getDpmHistDataSum, int, (U32* block), (block))                                                      \
     X(getPdTemperatureValue, int, (U8* out), (out))                                                       \
     X(getWidePortCapable, int, (bool* out), (out))                                                        \
-    X(isStartSecureEraseAllowed, bool, (), ())                                                            \
+    X(isStartSecureEraseAllowed, int, (bool* out), (out))                                                 \
     X(startSecureErase, int, (U8 eraseType, U8 erasePatternA, U8 erasePatternB),                          \
       (eraseType, erasePatternA, erasePatternB))                                                          \
-    X(isStopSecureEraseAllowed, bool, (), ())                                                             \
+    X(isStopSecureEraseAllowed, int, (bool* out), (out))                                                  \
     X(stopSecureErase, int, (), ())                                                                       \
     X(isRebuildSuspendAllowed, int, (bool& out), (out))                                                   \
     X(isRebuildResumeAllowed, int, (bool& out), (out))                                                    \

@@ -72,16 +72,23 @@ public:
     // Results of the two besides 0, -1 and a firmware status: which part
     // of the named file or of the configuration it holds failed.
     enum SavedConfigFailure {
-        kCfgFileNotWritten = -10,  // the file could not be written
-        kCfgFileNotFound = -11,    // nothing is at the name
-        kCfgFileNotRegular = -12,  // a directory, link, device, ...
-        kCfgFileNotOpened = -13,   // it cannot be opened for another reason
-        kCfgFileNotSaved = -14,    // it holds no saved configuration
-        kCfgConflict = -15,        // a saved drive is not on the controller
-        kCfgFileChanged = -16,     // the file changed while it was read
+        kCfgFileNotWritten = -10,    // the file could not be written
+        kCfgFileNotFound = -11,      // nothing is at the name
+        kCfgFileNotRegular = -12,    // a directory, link, device, ...
+        kCfgFileNotOpened = -13,     // it cannot be opened for another reason
+        kCfgFileNotSaved = -14,      // it holds no saved configuration
+        kCfgConflict = -15,          // a saved drive is not on the controller
+        kCfgFileChanged = -16,       // the file changed while it was read
+        kCfgPropertiesNotSet = -17,  // restored, but not the controller properties
     };
     virtual int saveConfiguration(char* fileName) = 0;
-    virtual int restoreConfiguration(char* fileName) = 0;
+    // 0 when the saved configuration and controller properties are back;
+    // -2 when the configuration is back but the operating system was not
+    // told; kCfgPropertiesNotSet, with the write's status in
+    // *propertiesStatus, when the configuration is back but its
+    // controller properties could not be written; else the failure before
+    // the configuration was added (nothing changed).
+    virtual int restoreConfiguration(char* fileName, int* propertiesStatus) = 0;
     virtual int addVd(_VD_ADD* request) = 0;
     virtual int CreateSvd(VirtualDisk* vd, PdListList* spans, _VD_ADD& request) = 0;
     virtual int getEmptyVd(VirtualDisk** out, U8 prl, U8 strpSz, U8 currCachePolicy, U8 defCachePolicy,

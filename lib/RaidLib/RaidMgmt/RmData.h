@@ -40,7 +40,8 @@ public:
     virtual int initialize() = 0;
     virtual int clearConfiguration(bool force) = 0;
     virtual int saveConfiguration(char* fileName) = 0;
-    virtual int restoreConfiguration(char* fileName) = 0;
+    // As RaidManager::restoreConfiguration.
+    virtual int restoreConfiguration(char* fileName, int* propertiesStatus) = 0;
     virtual int createAdapter(Adapter** out) = 0;
     virtual int getPdList(PdList** out) = 0;
     virtual int getPdOnlyList(PdList** out) = 0;

@@ -234,11 +234,17 @@ int SnapShotRaidManager::getSortedConfigurablePdList(PdList** out, bool sataOnly
     for (unsigned int i = 0; i < uncfg->getCount(); ++i) {
         PhysicalDevice* pd = uncfg->get(idx(i));
         if (pd == nullptr) return -1;
+        // A drive that cannot be read is not known to be taken: the list
+        // of free drives is not known then, and is not given.
         bool configurable = false;
-        if (pd->isConfigurable(&configurable) != 0 || !configurable) continue;
+        rc = pd->isConfigurable(&configurable);
+        if (rc != 0) return rc;
+        if (!configurable) continue;
         if (sataOnly) {
             U8 intf = 0;
-            if (pd->getDeviceInterface(&intf) != 0 || intf != PD_INTF_SATA) continue;
+            rc = pd->getDeviceInterface(&intf);
+            if (rc != 0) return rc;
+            if (intf != PD_INTF_SATA) continue;
         }
         U64 size = 0;
         if (pd->getCoercedSize(&size) != 0) size = ~0ULL;
@@ -804,7 +810,9 @@ int SnapShotRaidManager::SpinUpPds(PdListList* spans, U32* spunUp, U32* total) {
 }
 int SnapShotRaidManager::clearConfiguration(bool force) { return rmDataPtr_->clearConfiguration(force); }
 int SnapShotRaidManager::saveConfiguration(char* fileName) { return rmDataPtr_->saveConfiguration(fileName); }
-int SnapShotRaidManager::restoreConfiguration(char* fileName) { return rmDataPtr_->restoreConfiguration(fileName); }
+int SnapShotRaidManager::restoreConfiguration(char* fileName, int* propertiesStatus) {
+    return rmDataPtr_->restoreConfiguration(fileName, propertiesStatus);
+}
 int SnapShotRaidManager::addVd(_VD_ADD* request) { return rmDataPtr_->addVd(request); }
 int SnapShotRaidManager::CreateSvd(VirtualDisk* vd, PdListList* spans, _VD_ADD& request) {
     return rmDataPtr_->CreateSvd(vd, spans, request);

@@ -41,7 +41,7 @@ public:
     virtual int getEnclConnId(U16 enclDeviceId, U8* connectorId);
     virtual int clearConfiguration(bool force);
     virtual int saveConfiguration(char* fileName);
-    virtual int restoreConfiguration(char* fileName);
+    virtual int restoreConfiguration(char* fileName, int* propertiesStatus);
     virtual int addVd(_VD_ADD* request);
     virtual int CreateSvd(VirtualDisk* vd, PdListList* spans, _VD_ADD& request);
     virtual int getEmptyVd(VirtualDisk** out, U8 prl, U8 strpSz, U8 currCachePolicy, U8 defCachePolicy,

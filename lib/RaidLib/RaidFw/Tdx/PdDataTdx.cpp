@@ -503,15 +503,9 @@ int PdDataTdx::isPdFwDownloadNotAllowed(bool* notAllowed) {
     return 0;
 }
 
-bool PdDataTdx::secureEraseAllowed(unsigned bit) {
-    bool supported = false;
-    doesFWSupportPdValidation(&supported);
-    return !supported || bitSet(pdAllowedOps_, bit);
-}
+int PdDataTdx::isStartSecureEraseAllowed(bool* out) { return validated(kStartSecureEraseBit, out); }
 
-bool PdDataTdx::isStartSecureEraseAllowed() { return secureEraseAllowed(kStartSecureEraseBit); }
-
-bool PdDataTdx::isStopSecureEraseAllowed() { return secureEraseAllowed(kStopSecureEraseBit); }
+int PdDataTdx::isStopSecureEraseAllowed(bool* out) { return validated(kStopSecureEraseBit, out); }
 
 bool PdDataTdx::isForeignSupported() { return isForeign() && !bitSet(pdAllowedOps_, kForeignImportNotAllowedBit); }
 

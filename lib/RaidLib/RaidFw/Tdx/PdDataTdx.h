@@ -57,7 +57,6 @@ private:
     int suspendResume(U8 resume);
     // An isPdValidTo answer: true without validation, else the word's bit.
     int validated(unsigned bit, bool* allowed);
-    bool secureEraseAllowed(unsigned bit);
     // The record belongs to an enclosure device itself.
     bool isOwnEnclosure() const;
     // The enclosure device the drive sits in, when that is an enclosure.

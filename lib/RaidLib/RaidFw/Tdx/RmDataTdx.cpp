@@ -341,7 +341,23 @@ PhysicalDevice* RmDataTdx::searchPd(EnclSlotId* address) {
     for (unsigned i = 0; i < pdListPtr_->getCount(); ++i) {
         PhysicalDevice* pd = pdListPtr_->get(static_cast<unsigned char>(i));
         U8 type = 0xFF;
-        if (pd == nullptr || pd->getDeviceType(&type) != 0 || type != 0) {
+        if (pd == nullptr) {
+            continue;
+        }
+        if (pd->getDeviceType(&type) != 0) {
+            // A drive whose record cannot be read is still where the drive
+            // list places it (an enclosure's own entry is not a drive): it
+            // is found, and the command's own read of it fails, never "not
+            // found".
+            const PdIdTdx* listed = dynamic_cast<const PdIdTdx*>(pd->getId());
+            if (listed != nullptr && listed->getDeviceId() != listed->getEnclDeviceId() &&
+                listed->getEnclDeviceId() == address->getEnclId() &&
+                listed->getSlotNumber() == address->getSlotNumber()) {
+                return pd;
+            }
+            continue;
+        }
+        if (type != 0) {
             continue;
         }
         U16 encl = 0;

@@ -46,7 +46,7 @@ public:
     int initialize() override;
     int clearConfiguration(bool force) override;
     int saveConfiguration(char* fileName) override;
-    int restoreConfiguration(char* fileName) override;
+    int restoreConfiguration(char* fileName, int* propertiesStatus) override;
     int createAdapter(Adapter** out) override;
     int getPdList(PdList** out) override;
     int getPdOnlyList(PdList** out) override;

@@ -65,7 +65,8 @@ int RmDataTdx::saveConfiguration(char* fileName) {
     return 0;
 }
 
-int RmDataTdx::restoreConfiguration(char* fileName) {
+int RmDataTdx::restoreConfiguration(char* fileName, int* propertiesStatus) {
+    *propertiesStatus = 0;
     std::vector<std::uint8_t> buffer;
     std::uint32_t cfgLength = 0;
     _CV_CTRL_PROP props;
@@ -146,7 +147,8 @@ int RmDataTdx::restoreConfiguration(char* fileName) {
     props.seqNum = propSeq;
     status = fw::write<FwCmd::kCtrlSetProp>(controllerPtr_, props);
     if (status != 0) {
-        return status;
+        *propertiesStatus = status;
+        return RaidManager::kCfgPropertiesNotSet;
     }
     return exposeFailed ? -2 : 0;
 }
