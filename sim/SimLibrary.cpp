@@ -73,6 +73,20 @@ std::uint8_t* DirectAddresses::resolve(std::uint32_t address, std::size_t) const
     return reinterpret_cast<std::uint8_t*>(static_cast<std::uintptr_t>(address));
 }
 
+namespace {
+
+// The model check's findings of the machine of one version of the store.
+struct KnownFindings {
+    std::uint64_t version = 0;
+    SimModelCheck::Findings findings;
+};
+KnownFindings& knownFindings() {
+    static KnownFindings k;
+    return k;
+}
+
+}  // namespace
+
 std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& addresses) {
     if (!packet) return kLibBadBlock;
     TlLibPacket pkt;
@@ -112,9 +126,17 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
 
     // What the machine holds that it should not (a state file written by
     // hand or by an earlier simulator): a command may leave it so, but
-    // adds nothing to it (see below).
+    // adds nothing to it (see below). Worked out once for each machine the
+    // process reads or saves, not for every command: a command that
+    // changes nothing leaves it as it is.
     const bool checked = type == TlLib::kTypeFirmware;
-    const SimModelCheck::Findings before = checked ? SimModelCheck::findings(m) : SimModelCheck::Findings();
+    KnownFindings& known = knownFindings();
+    if (checked && known.version != SimStateStore::machineVersion()) {
+        known.findings = SimModelCheck::findings(m);
+        known.version = SimStateStore::machineVersion();
+    }
+    static const SimModelCheck::Findings kNone;
+    const SimModelCheck::Findings& before = checked ? known.findings : kNone;
     std::uint8_t* block = (size && addr) ? addresses.resolve(addr, size) : nullptr;
     const std::uint32_t libOp = static_cast<std::uint32_t>(type) << 8 | command;
     SimController* ctrl = m.findController(ctrlId);
@@ -205,8 +227,10 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     // holds (a drive in two places, an operation its drive no longer
     // carries...) is not kept: it fails as a save that fails does, and the
     // file stays as it was.
+    SimModelCheck::Findings after;
     if (changed && checked) {
-        const SimModelCheck::Findings added = SimModelCheck::added(before, SimModelCheck::findings(m));
+        after = SimModelCheck::findings(m);
+        const SimModelCheck::Findings added = SimModelCheck::added(before, after);
         if (!added.empty()) {
             reportOnce(store.path(), "the command was not carried out: it would leave the machine inconsistent (" +
                                          added.front() + "); the state file " + store.path() + " was left unchanged");
@@ -216,6 +240,10 @@ std::uint32_t SimLibrary::process(std::uint8_t* packet, const AddressResolver& a
     if (changed && !store.save(error)) {
         reportOnce(store.path(), error);
         return kLibStateUnavailable;
+    }
+    if (changed && checked) {
+        known.findings = std::move(after);
+        known.version = SimStateStore::machineVersion();
     }
     keepOnlySaved.done = true;
     const std::vector<std::string> between = hooks.reached(m);

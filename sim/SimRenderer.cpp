@@ -314,9 +314,13 @@ std::uint16_t SimRenderer::pdType(const SimController& c, const SimDrive& d) {
 }
 
 bool SimRenderer::moreThan8Phys(const SimController& c) {
-    const Bytes info = ctrlInfo(c);
-    std::uint32_t ops = 0;
-    std::memcpy(&ops, info.data() + offsetof(_CV_CTRL_INFO, adapterOperations), sizeof ops);
+    // Only the state sets the bit: its added capability bits, or the whole
+    // word set as a field of the controller information (which wins, as
+    // it does when the record is made). Read from there rather than by
+    // making the record, which every drive's information would repeat.
+    std::uint64_t ops = c.extraAdapterOperations;
+    const auto set = c.ctrlInfo.find("adapterOperations");
+    if (set != c.ctrlInfo.end()) ops = set->second;
     return ((ops >> _CV_CTRL_INFO::supportMoreThan8Phys) & 1u) != 0;
 }
 

@@ -55,6 +55,10 @@ Cache& cache() {
     return c;
 }
 
+// Counts the machines the process has held: bumped whenever the process's
+// machine is read, put back, saved or dropped.
+std::uint64_t gMachineVersion = 1;
+
 // Closes the process's lock file. A child process must not share its
 // parent's lock (a lock belongs to the open file, which a fork shares): the
 // child closes its copy, which leaves the parent's lock as it is, and opens
@@ -133,7 +137,12 @@ bool readAll(int fd, std::string& out) {
 
 }  // namespace
 
-void SimStateStore::forgetCache() { cache().valid = false; }
+void SimStateStore::forgetCache() {
+    cache().valid = false;
+    ++gMachineVersion;
+}
+
+std::uint64_t SimStateStore::machineVersion() { return gMachineVersion; }
 
 namespace {
 // The copy keepCopy made (its lock fields unused).
@@ -159,12 +168,14 @@ void SimStateStore::holdWrites(bool on) {
     heldCopy().valid = false;
     heldCopy().machine = SimMachine();
     if (!on) cache().valid = false;
+    ++gMachineVersion;
 }
 
 bool SimStateStore::restoreCopy() {
     const Cache& k = keptCopy();
     if (!k.valid) return false;
     copyMachine(cache(), k);
+    ++gMachineVersion;
     return true;
 }
 
@@ -235,12 +246,14 @@ bool SimStateStore::lockAndLoad(std::string& error) {
         const Cache& k = keptCopy();
         if (sameFile(k, path_, st, generation)) {
             c.machine = k.machine;
+            ++gMachineVersion;
             remember(path_, generation, st);
             return true;
         }
         const Cache& h = heldCopy();
         if (gHoldWrites && sameFile(h, path_, st, generation)) {
             c.machine = h.machine;
+            ++gMachineVersion;
             remember(path_, generation, st);
             return true;
         }
@@ -256,6 +269,7 @@ bool SimStateStore::lockAndLoad(std::string& error) {
         }
         c.valid = false;
         c.machine = defaultMachine();
+        ++gMachineVersion;
         c.path = path_;
         return save(error);
     }
@@ -286,6 +300,7 @@ bool SimStateStore::lockAndLoad(std::string& error) {
         return false;
     }
     c.machine = std::move(fresh);
+    ++gMachineVersion;
     remember(path_, generation, st);
     return true;
 }
@@ -299,6 +314,7 @@ bool SimStateStore::save(std::string& error) {
     Cache& c = cache();
     // Until the file holds the machine, the process holds no machine.
     c.valid = false;
+    ++gMachineVersion;
     std::string text;
     try {
         const nlohmann::json j = machineToJson(c.machine);

@@ -11,6 +11,7 @@
 #ifndef SIMSTATESTORE_H
 #define SIMSTATESTORE_H
 
+#include <cstdint>
 #include <string>
 
 #include <sys/stat.h>
@@ -51,6 +52,10 @@ public:
     // changed before failing is not kept), and for tests that rewrite the
     // file within one process.
     static void forgetCache();
+    // Names the machine the process holds: it changes whenever that
+    // machine is read, put back, saved or dropped, so that what is worked
+    // out from a machine (its model check) can be kept while it holds.
+    static std::uint64_t machineVersion();
     // Keeps a copy of the machine the process holds (with the identity of
     // the file it came from), and puts that copy back as the process's
     // machine: a caller that runs many commands in one process starts each
