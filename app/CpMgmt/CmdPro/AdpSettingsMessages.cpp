@@ -7,5 +7,6 @@ static const _Message kRows[] = {
     {0x31E03, "Adapter %d: The settings file %s %s.\n"},
     {0x31E04,
      "\nFailed to Program the Adapter because line %u has no key and is longer than %d characters; it starts: %s\n"},
+    {0x31E05, "\nLine %u has no key and is longer than %d characters; it starts: %s\n"},
 };
 static VxMessageTable gAdpSettingsMessages(kRows, sizeof kRows / sizeof kRows[0]);
