@@ -77,6 +77,20 @@ TEST(AdpSetVerify, EachDifferingKeyIsListed) {
     EXPECT_EQ(r.exitCode, 1);
 }
 
+// A line too long to be read whole that has no key (nothing but '=' before
+// its text, or no '=' at all) is named by its number and its first
+// characters, never by the whole line, and the comparison goes on.
+TEST(AdpSetVerify, OverlongLinesWithoutAKeyAreNamedByTheirNumberAndStart) {
+    clitest::CliRun run;
+    run.writeFile("settings.txt", "=" + std::string(300, 'x') + "\n# board\n" + std::string(10000, 'k') + "\n");
+    clitest::Result r = run.run({"-AdpSetVerify", "-f", run.path("settings.txt"), "-a0"});
+    EXPECT_EQ(r.out, acceptedLine() + "Adapter #0\n\n\nDifferences Found:\n" +
+                         "\nLine 1 has no key and is longer than 254 characters; it starts: xxxxxxxxxxxxxxxxxxxx\n" +
+                         "\nLine 3 has no key and is longer than 254 characters; it starts: kkkkkkkkkkkkkkkkkkkk\n" +
+                         "None\n" + exitLine(0));
+    EXPECT_EQ(r.exitCode, 0);
+}
+
 TEST(AdpSetVerify, FlagWordKeysNeedALongRecord) {
     clitest::CliRun run;
     run.writeState(clitest::StateBuilder().controller(0).set("mfcDefaults", {{"length", 64}}).json());

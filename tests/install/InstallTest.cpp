@@ -284,6 +284,19 @@ TEST(Install, DebianPackages) {
                 EXPECT_LE(e.file_size(), 4096u) << name << " is not compressed";
             }
         }
+        // Every place of the installed layout that the machines' description
+        // names is in the package.
+        const std::string machines = unpacked.path() + "/usr/share/brevant/machines/README.md";
+        if (fs::exists(machines)) {
+            const std::string text = clitest::readText(machines);
+            int named = 0;
+            for (std::size_t at = text.find("/usr/"); at != std::string::npos; at = text.find("/usr/", at + 1)) {
+                const std::string place = text.substr(at, text.find_first_of(" ,;)`\n", at) - at);
+                EXPECT_TRUE(fs::exists(unpacked.path() + place)) << place << ", named in the machines' README.md";
+                ++named;
+            }
+            EXPECT_GT(named, 0) << "the machines' README.md names no installed place";
+        }
         // lintian, as a Debian administrator runs it, reports no error and
         // no warning.
         const std::string report = lintianErrors(file);

@@ -220,7 +220,13 @@ bool AdpSetVerifyCp::compareFile(FileHandle* file, int length) {
             PRINT_MESSAGE(0x1, label);
             differs = true;
         } else if (outcome == -1) {
-            PRINT_MESSAGE(0x31E01, upper.c_str());
+            // A too-long line without a key is named by its place in the
+            // file and its start, never by the whole line.
+            if (r == SettingsFileReader::kTooLong && !reader.hasKey())
+                PRINT_MESSAGE(0x31E07, reader.lineNumber(), SettingsFileReader::kMaxLineLength,
+                              reader.lineStart().c_str());
+            else
+                PRINT_MESSAGE(0x31E01, upper.c_str());
             VXAPPLOG_FW_FAILURE(__FILE__, __LINE__, FwCmd::kCtrlSetMfcDefaults, 0);
         }
     }

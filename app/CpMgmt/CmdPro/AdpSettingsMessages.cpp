@@ -9,5 +9,6 @@ static const _Message kRows[] = {
      "\nFailed to Program the Adapter because line %u has no key and is longer than %d characters; it starts: %s\n"},
     {0x31E05, "Adapter %d: -AdpSettings is not offered on this controller.\n"},
     {0x31E06, "Adapter %d: -AdpSettings -Write is not offered; -Read is.\n"},
+    {0x31E07, "\nLine %u has no key and is longer than %d characters; it starts: %s\n"},
 };
 static VxMessageTable gAdpSettingsMessages(kRows, sizeof kRows / sizeof kRows[0]);
