@@ -56,11 +56,13 @@ int FileIO::creationError(char const* fName) {
 int FileIO::writeError(char const* fName) {
     struct stat st;
     if (fName == nullptr || ::lstat(fName, &st) != 0) return 0;
-    // Opened as the writes open it, without creating or emptying it and
-    // without waiting on anything but a regular file.
-    const int fd = ::open(fName, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno;
-    ::close(fd);
+    // Opened by the one opener of the files a user names, as the writes
+    // open it (no link followed, a regular file only), appending so that
+    // nothing in it changes.
+    errno = 0;
+    FileHandle* fh = getInstance()->fopenNoFollow(fName, "a");
+    if (fh == nullptr) return errno != 0 ? errno : EINVAL;
+    getInstance()->fclose(fh);
     // A run with the rights of another user (set-user-id) writes only what
     // the user who started it may write.
     if (::access(fName, W_OK) != 0) return errno;
