@@ -8,6 +8,7 @@
 #include "FwCommands.h"
 #include "SimDcmdTable.h"
 #include "SimFieldTable.h"
+#include "SimTimeStamp.h"
 #include "_CV_CTRL_PROP.h"
 #include "_CV_TIME_STAMP.h"
 
@@ -29,17 +30,7 @@ std::uint32_t ctrlPropWrite(SimDcmdCall& c) {
 
 std::uint32_t timeRead(SimDcmdCall& c) {
     // Controller time: seconds since 2000-01-01 as a calendar date.
-    std::time_t t = static_cast<std::time_t>(c.ctrl.clockNow()) + 946684800;
-    struct tm tmv;
-    gmtime_r(&t, &tmv);
-    _CV_TIME_STAMP ts;
-    std::memset(&ts, 0, sizeof ts);
-    ts.year = static_cast<std::uint16_t>(tmv.tm_year + 1900);
-    ts.month = static_cast<std::uint8_t>(tmv.tm_mon + 1);
-    ts.day = static_cast<std::uint8_t>(tmv.tm_mday);
-    ts.hour = static_cast<std::uint8_t>(tmv.tm_hour);
-    ts.minute = static_cast<std::uint8_t>(tmv.tm_min);
-    ts.second = static_cast<std::uint8_t>(tmv.tm_sec);
+    const _CV_TIME_STAMP ts = simTimeStamp(c.ctrl.clockNow());
     c.reply.resize(sizeof ts);
     std::memcpy(c.reply.data(), &ts, sizeof ts);
     return TDX_STAT_OK;
@@ -68,7 +59,7 @@ std::uint32_t timeWrite(SimDcmdCall& c) {
     tmv.tm_min = ts.minute;
     tmv.tm_sec = ts.second;
     const std::time_t t = timegm(&tmv);
-    c.ctrl.fwTime = static_cast<std::uint32_t>(t - 946684800);
+    c.ctrl.fwTime = static_cast<std::uint32_t>(t - kControllerEpoch);
     // A running clock goes on from here with the host's.
     c.ctrl.fwTimeSetAt = c.ctrl.clockRuns ? static_cast<std::uint64_t>(std::time(nullptr)) : 0;
     return c.done();

@@ -44,6 +44,7 @@
 #include "SimModelCheck.h"
 #include "SimModelJson.h"
 #include "SimTestSupport.h"
+#include "SimTimeStamp.h"
 #include "_CV_CONFIG_DATA.h"
 #include "_CV_CTRL_LOCK_KEY.h"
 #include "_CV_RECON.h"
@@ -561,17 +562,7 @@ private:
     // The controller's clock moved on by up to two hours.
     bool clock(const SimController& c) {
         const std::uint32_t secs = 60 + below(7200);
-        const std::time_t t = static_cast<std::time_t>(c.clockNow()) + secs + 946684800;
-        struct tm tmv;
-        gmtime_r(&t, &tmv);
-        _CV_TIME_STAMP ts;
-        std::memset(&ts, 0, sizeof ts);
-        ts.year = static_cast<std::uint16_t>(tmv.tm_year + 1900);
-        ts.month = static_cast<std::uint8_t>(tmv.tm_mon + 1);
-        ts.day = static_cast<std::uint8_t>(tmv.tm_mday);
-        ts.hour = static_cast<std::uint8_t>(tmv.tm_hour);
-        ts.minute = static_cast<std::uint8_t>(tmv.tm_min);
-        ts.second = static_cast<std::uint8_t>(tmv.tm_sec);
+        const _CV_TIME_STAMP ts = tarnsim::simTimeStamp(c.clockNow() + secs);
         return send(c, "clock on " + std::to_string(secs) + " s", FwCmd::kCtrlSetTime, std::vector<std::uint8_t>(12, 0),
                     bytesOf(ts));
     }

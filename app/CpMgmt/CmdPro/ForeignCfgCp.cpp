@@ -228,26 +228,6 @@ struct DrivePlace {
     U8 slot;
 };
 
-// The drives of `lockedBefore` that the model no longer holds as locked.
-std::vector<DrivePlace> unlockedDrives(RaidManager* rm, const std::vector<U16>& lockedBefore) {
-    std::vector<DrivePlace> places;
-    const std::vector<U16> lockedNow = lockedDrives(rm);
-    PdList* drives = nullptr;
-    if (lockedBefore.empty() || rm->getPdList(&drives) != 0 || drives == nullptr) return places;
-    for (unsigned int i = 0; i < drives->getCount(); ++i) {
-        PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
-        U16 deviceId = 0;
-        DrivePlace place{0, 0};
-        if (pd == nullptr || pd->getDeviceId(&deviceId) != 0 || pd->getEnclDeviceId(&place.enclosure) != 0 ||
-            pd->getSlotNumber(&place.slot) != 0)
-            continue;
-        const bool wasLocked = std::find(lockedBefore.begin(), lockedBefore.end(), deviceId) != lockedBefore.end();
-        const bool isLocked = std::find(lockedNow.begin(), lockedNow.end(), deviceId) != lockedNow.end();
-        if (wasLocked && !isLocked) places.push_back(place);
-    }
-    return places;
-}
-
 // The drives a foreign configuration's view names: the members of its
 // arrays (not a missing row) and its spares.
 std::vector<U16> drivesOf(RmCfg* view) {
@@ -278,6 +258,16 @@ std::vector<DrivePlace> placesOf(RaidManager* rm, const std::vector<U16>& ids) {
         if (std::find(ids.begin(), ids.end(), deviceId) != ids.end()) places.push_back(place);
     }
     return places;
+}
+
+// The drives of `lockedBefore` that the model no longer holds as locked.
+std::vector<DrivePlace> unlockedDrives(RaidManager* rm, const std::vector<U16>& lockedBefore) {
+    if (lockedBefore.empty()) return {};
+    const std::vector<U16> lockedNow = lockedDrives(rm);
+    std::vector<U16> unlocked;
+    for (U16 id : lockedBefore)
+        if (std::find(lockedNow.begin(), lockedNow.end(), id) == lockedNow.end()) unlocked.push_back(id);
+    return placesOf(rm, unlocked);
 }
 
 // After a command that failed: the drives the key unlocked, which it does
