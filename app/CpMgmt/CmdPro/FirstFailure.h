@@ -3,20 +3,24 @@
 // the entries after it answer, so that the exit code is the status whose
 // description the run prints (the first failure's).
 //
-// The walks that go on after a failed entry keep their outcome here:
-//   - the adapters of a command line (CpControllerMgmt::process);
+// The walks that go on after a failed entry, and keep their outcome here:
 //   - the logical drives of a selection: LdSelectionCp::walkLdSelection
 //     (-LDInfo, -LDBBMClr, -GetBbtEntries, -LdExpansion,
-//     -getLdExpansionInfo, -LdViewMirror/-LdBreakMirror/-LdJoinMirror,
-//     -LdSetPowerPolicy), LdOperationCp::process (-LDCC, -LDInit, -LDBI),
-//     LdPropertyCp::process (-LDSetProp, -LDGetProp), LdDelCp::process
-//     (-CfgLdDel, -CfgQuicktierDel);
-//   - the drives of a -PhysDrv list: PdRbldCp::process (-PDRbld);
+//     -getLdExpansionInfo, -LdViewMirror/-LdJoinMirror, -LdSetPowerPolicy),
+//     LdOperationCp::process (-LDCC, -LDInit, -LDBI), LdPropertyCp::process
+//     (-LDSetProp, -LDGetProp), LdDelCp::process (-CfgLdDel,
+//     -CfgQuicktierDel);
+//   - the drives of a -PhysDrv list: PdRbldCp::process (-PDRbld), PdInfoCp
+//     and DpmStatCp (-pdInfo, -DpmStat -Dsply -PhysDrv);
 //   - the drive listings, which report a drive whose information cannot be
-//     read and go on with the next (ListedDrive::describe): -PDList,
-//     -pdInfo, -LdPdInfo, -CfgDsply, -Version -Pd, -DpmStat -Dsply,
-//     -CfgForeign -Dsply/-Preview.
-// The other walks stop at their first failure and end with its status.
+//     read in its place (ListedDrive::readInfo) and go on: -PDList,
+//     -LdPdInfo, -CfgDsply, -Version -Pd, -DpmStat -Dsply, -CfgForeign
+//     -Dsply/-Preview, -LdViewMirror.
+// The adapters of a command line (CpControllerMgmt::process) keep the first
+// failure as the command's result the same way (the counts excepted). The
+// other walks over -PhysDrv and -L lists stop at their first failure and
+// end with its status. tests/cli/first_failure.cpp runs each kind with its
+// first entry failing.
 #ifndef FIRSTFAILURE_H
 #define FIRSTFAILURE_H
 
