@@ -32,7 +32,11 @@ int VxExitCode::map(int rc, unsigned int errorWord, bool harbel, string* descrip
             const char* text = statusText(rc, harbel);
             *description = text != nullptr ? text : kUnknownError;
         }
-        return static_cast<int>(OstError::code(errorWord));
+        // The status whose description is printed: the command's result,
+        // which is its first failure. The word holds the last firmware
+        // failure of the run, which after several failures (a list of
+        // logical drives, several adapters) is another one.
+        return rc;
     }
     return rc == -1 ? 1 : rc;
 }

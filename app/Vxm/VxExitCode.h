@@ -10,9 +10,11 @@ public:
     // The exit code for result rc with the error word errorWord:
     //  - 0 for success;
     //  - with a recorded firmware status (category 1, code not 0): 1 when rc
-    //    is -1, otherwise the word's low 16 bits, and *description receives
-    //    the status text of rc ("\n  Unknown error \n" for a status no row
-    //    names) from the Harbel table or the general one;
+    //    is -1, otherwise rc itself, and *description receives the status
+    //    text of rc ("\n  Unknown error \n" for a status no row names) from
+    //    the Harbel table or the general one: the exit code is always the
+    //    status whose description is printed, whichever firmware failure
+    //    the word recorded last;
     //  - otherwise rc, with -1 reported as 1.
     // *description is left empty when no description line is due.
     static int map(int rc, unsigned int errorWord, bool harbel, string* description);

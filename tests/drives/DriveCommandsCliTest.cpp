@@ -74,7 +74,7 @@ const Case kCases[] = {
      kBuiltIn,
      {"-PDList", "-a0"},
      "pdlist-records-fail.txt",
-     0,
+     12,
      [](clitest::CliRun& run) { run.injectStatus("0x02020000", 12); }},
     {"-PDList when the drive list cannot be read",
      kBuiltIn,

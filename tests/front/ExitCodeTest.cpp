@@ -37,7 +37,10 @@ TEST(ExitCode, Rule) {
         {"local failure with a recorded firmware word", -1, 0x0201000C, false, 1, ""},
         {"firmware status without a word", 12, 0, false, 12, ""},
         {"firmware status recorded", 12, 0x0201000C, false, 12, text(12, false)},
-        {"recorded word wins over the result", 3, 0x0201000C, false, 12, text(3, false)},
+        // The word holds the run's last firmware failure, the result its
+        // first: the code is the status whose description is printed.
+        {"the result, not the word's last status", 3, 0x0201000C, false, 3, text(3, false)},
+        {"the same with the statuses the other way", 12, 0x02010003, false, 12, text(12, false)},
         {"Harbel texts", 12, 0x0201000C, true, 12, text(12, true)},
         {"status no row names", 200, 0x020100C8, false, 200, unknown},
         {"word of another category", 12, 0x0202000C, false, 12, ""},

@@ -90,13 +90,14 @@ TEST(LdListCli, SelectionWalkOrderAndResult) {
         // A drive named twice is shown once.
         {{"-LDInfo", "-L1,1", "-a0"}, {ld(1)}, 0},
         {{"-LDInfo", "-L7", "-a0"}, {missing(7)}, 1},
-        {{"-LDInfo", "-L7,0", "-a0"}, {missing(7), ld(0)}, 0},
+        // A number that is not there fails the run wherever it stands.
+        {{"-LDInfo", "-L7,0", "-a0"}, {missing(7), ld(0)}, 1},
         {{"-LDInfo", "-L0,7", "-a0"}, {ld(0), missing(7)}, 1},
         {{"-LDInfo", "-L3,4,5", "-a0"}, {missing(3), ld(4), missing(5)}, 1},
         {{"-LDInfo", "-L2", "-a0"}, {cacheLd(2)}, 0},
         // Every number the 8-bit target id holds reaches the walk.
         {{"-LDInfo", "-L100", "-a0"}, {missing(100)}, 1},
-        {{"-LDInfo", "-L65,255,0", "-a0"}, {missing(65), missing(255), ld(0)}, 0},
+        {{"-LDInfo", "-L65,255,0", "-a0"}, {missing(65), missing(255), ld(0)}, 1},
     };
     clitest::CliRun run;
     run.writeState(fixture("spanned"));

@@ -1,7 +1,8 @@
 // The logical-drive selection walk in-process, over the spanned fixture
 // (logical drives 4, 1, 0 and 2 in that order in the configuration): which
-// drives it visits in which order with either lookup, that each drive's
-// outcome replaces the result, and that a processor can stop it.
+// drives it visits in which order with either lookup, that the walk ends
+// with the first failure's outcome whatever the drives after it answer, and
+// that a processor can stop it.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -60,13 +61,15 @@ struct Walk {
 TEST(LdSelectionWalk, VisitsAndResultsWithBothLookups) {
     const unsigned char all = LdParsedObject::kAllLds;
     const std::vector<Walk> cases = {
-        {"all in ascending number", {all}, -1, {0, 1, 2, 4}, 104},
-        {"typed order", {4, 1}, -1, {4, 1}, 101},
+        // Every outcome is a failure (number + 100): the first one visited
+        // is the walk's.
+        {"all in ascending number", {all}, -1, {0, 1, 2, 4}, 100},
+        {"typed order", {4, 1}, -1, {4, 1}, 104},
         {"repeats", {1, 1}, -1, {1, 1}, 101},
-        {"missing number last", {0, 7}, -1, {0}, -1},
-        {"missing number first", {7, 0}, -1, {0}, 100},
-        {"64 after the first entry is a number", {0, all}, -1, {0}, -1},
-        {"stop", {all}, 1, {0, 1}, 101},
+        {"missing number last", {0, 7}, -1, {0}, 100},
+        {"missing number first", {7, 0}, -1, {0}, -1},
+        {"64 after the first entry is a number", {0, all}, -1, {0}, 100},
+        {"stop", {all}, 1, {0, 1}, 100},
     };
     clitest::CliRun run;
     run.writeState(ldlisttest::fixture("spanned"));

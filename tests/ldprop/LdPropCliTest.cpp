@@ -318,7 +318,7 @@ TEST(LdPropCli, ChangesWithTheirOwnReports) {
         {"set_name_all", machine(), "-LDSetProp -Name shared -LAll -a0", 0, true},
         {"set_remove_blocked_all", machine(features), "-LDSetProp -RemoveBlocked -LAll -a0", 0, true},
         {"set_remove_blocked_one", machine(features), "-LDSetProp -RemoveBlocked -L1 -a0", 0, true},
-        {"set_missing_then_existing", machine(), "-LDSetProp -WT -L5,0 -a0", 0, true},
+        {"set_missing_then_existing", machine(), "-LDSetProp -WT -L5,0 -a0", 1, true},
     };
     for (const CliCase& c : cases) expectRun(c);
 

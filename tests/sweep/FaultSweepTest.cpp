@@ -4,19 +4,23 @@
 // controller's key and the secure erase of logical drives; a line that
 // creates the key runs without it) with the journal on, beside the files
 // the lines name (SweepFiles.h, and a saved configuration of a new logical
-// drive on free drives); then once for every
-// firmware command that run sent,
-// with that command failed: answered with a status, a reply short by half,
-// (for lists) a count larger than the list, or (for a DCMD that reads data
-// before the run's first write, which the run may change and write back) a
-// reply that carries no data at all with status 0 (only in a run that
-// writes). Each failed run must end
-// without a crash or sanitizer report, and either be the same as the run
-// without the failure or keep the rules of KnownGaps::kRules: a run that
-// ends 0 prints and leaves what the run without the failure does; one that
-// fails says so and, when the failed command came before the first write,
-// leaves the state file untouched. A known gap (tests/<area>/known-gaps.txt)
-// names the one rule it breaks.
+// drive on free drives); then once for every firmware command that run
+// sent, with that call failed: answered with a status, a reply short by
+// half, (for lists) a count larger than the list, or (for a DCMD that reads
+// data before the run's first write, which the run may change and write
+// back) a reply that carries no data at all with status 0 (only in a run
+// that writes); and once for every distinct command of the run, failed on
+// every call ("every": a read the program repeats after it failed, or a list
+// it walks twice, fails each time; a DCMD answers its first call with one
+// status and the later ones with another, so that a run it fails twice has
+// two failures of different statuses). Each failed run must end without a
+// crash or sanitizer report, exit with the status whose description it
+// prints (if it prints one), and either be the same as the run without the
+// failure or keep the rules of KnownGaps::kRules: a run that ends 0 prints
+// and leaves what the run without the failure does; one that fails says so
+// and, when the (first) failed call came before the first write, leaves the
+// state file untouched. A known gap (tests/<area>/known-gaps.txt) names the
+// one rule it breaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +40,7 @@
 #include "SimModelJson.h"
 #include "SweepFiles.h"
 #include "SweepTables.h"
+#include "TdxErrorMsg.h"
 
 #ifdef BREVANT_LINUX
 
@@ -51,6 +56,15 @@ const std::set<std::string> kCountedLists = {"0x02010000", "0x02010100", "0x0301
                                              "0x04010000", "0x05070100", "0x09010000", "0x01040300", "0x01040100"};
 
 using Row = CommandTable::Row;
+
+// The every-call fault's statuses: the first call of a DCMD answers the
+// first, every later call the second (a status no part of the program
+// answers in a way of its own).
+constexpr std::uint32_t kFirstStatus = 3;
+constexpr std::uint32_t kLaterStatus = 32;
+// A DCMD's status fault answers kFirstStatus too: the every-call run of a
+// command sent only once is its status run.
+constexpr std::uint32_t kStatusFault = kFirstStatus;
 
 const std::vector<Row>& allRows() {
     static const std::vector<Row> rows = CommandTable::loadAll(sweepTableFiles());
@@ -167,6 +181,22 @@ protected:
         KnownGaps::rulesByCase(KnownGaps::load(sweepGapFiles()));
 };
 
+// The exit status of a run that prints a firmware status's description is
+// that status: the statuses whose text follows "FW error description: "
+// (several statuses share a text), empty when the run prints none or a
+// text no status has.
+std::set<int> describedStatuses(const std::string& out) {
+    static const std::string kLead = "\nFW error description: ";
+    std::set<int> statuses;
+    const std::size_t lead = out.rfind(kLead);
+    const std::size_t exit = out.rfind("\nExit Code: ");
+    if (lead == std::string::npos || exit == std::string::npos || exit < lead + kLead.size()) return statuses;
+    const std::string text = out.substr(lead + kLead.size(), exit - lead - kLead.size());
+    for (const TdxErrorMsg& row : TdxGenErrorMsg)
+        if (text == row.message) statuses.insert(static_cast<int>(row.tdxStat));
+    return statuses;
+}
+
 TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
     const Row& row = GetParam();
     std::vector<nlohmann::json> sent;
@@ -189,15 +219,66 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
             break;
         }
 
-    std::map<std::string, unsigned> calls;
     std::set<std::string> gapsSeen;
     // The rules each listed case broke, over every call of its command: a
     // command sent several times may break a rule on one call and keep
     // every rule on another.
     std::map<std::string, std::set<std::string>> brokenByCase;
+    // One failed run: no crash or sanitizer report, an exit status that is
+    // the status whose description it prints, and, unless it is the same
+    // as the run without the failure, the rules of KnownGaps::kRules but
+    // those its case's known gaps name. `first` is the place in `sent` of
+    // the first call that failed.
+    auto judge = [&](clitest::CliRun& run, const clitest::Result& r, const nlohmann::json& before, std::size_t first,
+                     const std::string& name, const char* kind, const std::string& what) {
+        EXPECT_NE(r.exitCode, -1) << what << "\n" << r.err;
+        EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << what << "\n" << r.err;
+        EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << what << "\n" << r.err;
+        const std::set<int> described = describedStatuses(r.out);
+        EXPECT_TRUE(described.empty() || described.count(r.exitCode) == 1)
+            << what << ": exits " << r.exitCode << " but prints the description of another status\n"
+            << r.out;
+        // A failure the command does not need to do its work may pass
+        // unnoticed, but only when the run is then the same as without it.
+        nlohmann::json after = machineOf(run);
+        after.erase("journal");
+        if (r.out == baseline.out && r.exitCode == baseline.exitCode && after == baselineMachine) return;
+        std::set<std::string> broken;
+        if (r.exitCode == 0) {
+            if (r.out != baseline.out || baseline.exitCode != 0) broken.insert("exit");
+            if (!(after == baselineMachine)) broken.insert("same-as-without");
+        } else {
+            if (r.out == clitest::acceptedLine() + clitest::exitLine(r.exitCode)) broken.insert("message");
+            if (first <= firstWrite && !(after == before)) broken.insert("state");
+        }
+        const std::string key = row.line + " | " + name + " | " + kind;
+        const auto listed = known_.find(key);
+        const std::set<std::string> gaps = listed == known_.end() ? std::set<std::string>() : listed->second;
+        if (listed != known_.end()) {
+            gapsSeen.insert(key);
+            brokenByCase[key].insert(broken.begin(), broken.end());
+        }
+        for (const std::string& rule : broken) {
+            EXPECT_EQ(gaps.count(rule), 1u) << what << ": breaks the rule \"" << rule << "\"\n" << r.out;
+        }
+    };
+    auto machineBefore = [](const clitest::CliRun& run) {
+        nlohmann::json before = machineOf(run);
+        before.erase("journal");
+        return before;
+    };
+
+    // Each call failed alone.
+    std::map<std::string, unsigned> calls;
+    // The commands that a run failing their first call sent no more: failed
+    // on every call, the run answers them the same and is the same run.
+    std::set<std::string> sentOnceFailed;
+    // Each command's first call, in the order first sent.
+    std::vector<std::pair<std::string, std::size_t>> commands;
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const std::string name = commandName(sent[i]);
         const unsigned call = ++calls[name];
+        if (call == 1) commands.emplace_back(name, i);
         struct Fault {
             const char* kind;
             bool applies;
@@ -211,45 +292,50 @@ TEST_P(FaultSweep, EveryFailedFirmwareCommandIsReported) {
             const std::string what = row.line + ": " + name + " call " + std::to_string(call) + " failed by " + f.kind;
             clitest::CliRun run;
             setUp(run);
+            const bool firstStatus = std::string(f.kind) == "status" && call == 1;
+            if (firstStatus) run.enableJournal();
             if (std::string(f.kind) == "status")
-                run.injectStatus(name, name.rfind("lib:", 0) == 0 ? 0x8010 : 3, call);
+                run.injectStatus(name, name.rfind("lib:", 0) == 0 ? 0x8010 : kStatusFault, call);
             else if (std::string(f.kind) == "short")
                 run.injectShort(name, shortBy(sent[i]), call);
             else if (std::string(f.kind) == "empty")
                 run.injectShort(name, sent[i]["length"].get<unsigned>(), call);
             else
                 run.injectCount(name, 100000, call);
-            nlohmann::json before = machineOf(run);
-            before.erase("journal");
+            const nlohmann::json before = machineBefore(run);
             const clitest::Result r = run.run(row.args);
-            EXPECT_NE(r.exitCode, -1) << what << "\n" << r.err;
-            EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << what << "\n" << r.err;
-            EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << what << "\n" << r.err;
-            // A failure the command does not need to do its work may pass
-            // unnoticed, but only when the run is then the same as without it.
-            nlohmann::json after = machineOf(run);
-            after.erase("journal");
-            if (r.out == baseline.out && r.exitCode == baseline.exitCode && after == baselineMachine) continue;
-            std::set<std::string> broken;
-            if (r.exitCode == 0) {
-                if (r.out != baseline.out || baseline.exitCode != 0) broken.insert("exit");
-                if (!(after == baselineMachine)) broken.insert("same-as-without");
-            } else {
-                if (r.out == clitest::acceptedLine() + clitest::exitLine(r.exitCode)) broken.insert("message");
-                if (i <= firstWrite && !(after == before)) broken.insert("state");
-            }
-            const std::string key = row.line + " | " + name + " | " + f.kind;
-            const auto listed = known_.find(key);
-            const std::set<std::string> gaps = listed == known_.end() ? std::set<std::string>() : listed->second;
-            if (listed != known_.end()) {
-                gapsSeen.insert(key);
-                brokenByCase[key].insert(broken.begin(), broken.end());
-            }
-            for (const std::string& rule : broken) {
-                EXPECT_EQ(gaps.count(rule), 1u) << what << ": breaks the rule \"" << rule << "\"\n" << r.out;
+            judge(run, r, before, i, name, f.kind, what);
+            if (firstStatus) {
+                unsigned again = 0;
+                for (const nlohmann::json& e : run.journal()) again += commandName(e) == name ? 1 : 0;
+                if (again == 1) sentOnceFailed.insert(name);
             }
         }
     }
+
+    // Each command failed on every call, once: a read the program repeats
+    // (a record read again after it failed, a list walked twice) fails
+    // every time. A DCMD answers its first call with kFirstStatus and
+    // every later one with kLaterStatus, so that a run it fails twice has
+    // two failures of different statuses. A command that the run failing
+    // its first call sent no more has had that run already.
+    for (const auto& command : commands) {
+        const std::string& name = command.first;
+        if (sentOnceFailed.count(name) != 0) continue;
+        const std::string what = row.line + ": " + name + " failed on every call";
+        clitest::CliRun run;
+        setUp(run);
+        if (name.rfind("0x", 0) == 0) {
+            run.injectStatus(name, kFirstStatus, 1);
+            run.injectStatus(name, kLaterStatus);
+        } else {
+            run.injectStatus(name, name.rfind("lib:", 0) == 0 ? 0x8010 : kStatusFault);
+        }
+        const nlohmann::json before = machineBefore(run);
+        const clitest::Result r = run.run(row.args);
+        judge(run, r, before, command.second, name, "every", what);
+    }
+
     for (const auto& shown : brokenByCase) {
         for (const std::string& rule : known_.at(shown.first)) {
             EXPECT_EQ(shown.second.count(rule), 1u)
@@ -316,7 +402,9 @@ TEST(FaultSweepKnownGaps, EachLineNamesOneRuleOfACaseOfTheTables) {
             << where << ": the rule must be one of exit, message, state, "
             << "same-as-without (command line | failed command | fault | rule | why)";
         EXPECT_EQ(lines.count(l.row), 1u) << where << ": no table has the command line \"" << l.row << "\"";
-        EXPECT_TRUE(l.fault == "status" || l.fault == "short" || l.fault == "count" || l.fault == "empty") << where;
+        EXPECT_TRUE(l.fault == "status" || l.fault == "short" || l.fault == "count" || l.fault == "empty" ||
+                    l.fault == "every")
+            << where;
         EXPECT_FALSE(l.why.empty()) << where << ": say why";
         EXPECT_TRUE(seen.insert(l.key() + " | " + l.rule).second) << where << ": the same rule twice";
     }

@@ -6,9 +6,11 @@
 //
 // The fault is how the command failed: "status" (answered with a failure
 // status), "short" (half its reply withheld), "count" (a list's count larger
-// than the list) or "empty" (in a run that writes, a read before its first
+// than the list), "empty" (in a run that writes, a read before its first
 // write answered with status 0 and no data at all: a reply that a run could
-// take for a record of zeros and write back).
+// take for a record of zeros and write back) or "every" (the command failed
+// on every call of the run, a DCMD with one status on its first call and
+// another on the later ones).
 //
 // The rule is one of kRules. A case the sweep runs must break exactly the
 // rules its lines name: a rule broken that no line names fails the sweep, and
@@ -34,8 +36,10 @@ public:
     //   message          ending otherwise, it prints a message (more than
     //                    the accepted line and the exit-code line);
     //   state            ending otherwise, it leaves the state file as it
-    //                    was when the failed command came before the first
-    //                    write.
+    //                    was when the failed command (its first failed
+    //                    call) came before the first write.
+    // Beyond these rules, and never a known gap: a run that prints a
+    // firmware status's description exits with that status.
     static constexpr const char* kRules[] = {"exit", "same-as-without", "message", "state"};
 
     struct Line {

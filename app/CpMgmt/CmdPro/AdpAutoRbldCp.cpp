@@ -45,9 +45,11 @@ int AdpAutoRbldCp::process(CpController* cpController, ParsedObject* parsedObjec
                 PRINT_MESSAGE(0x30008, displayId);
                 return -1;
             }
-            if (adapter->endCtlrPropUpdate() != 0) {
+            // A write the controller refused ends with its status.
+            const int written = adapter->endCtlrPropUpdate();
+            if (written != 0) {
                 PRINT_MESSAGE(0x30008, displayId);
-                return -1;
+                return written;
             }
             if (result == 0) {
                 PRINT_MESSAGE(0x31400, displayId, stateText(state));

@@ -226,8 +226,10 @@ int AdpEventLogCp::handleSuboption(unsigned char suboption, Adapter* adapter, co
         count = 0;
         status = 0;
     } else if (status != 0) {
+        // The read the controller refused: its status, whose description
+        // follows the failure line.
         VXLOG(__FILE__, __LINE__, LOG_MODULE_VERBIX, LOG_LEVEL_ERROR, kDbgCountFailed, status);
-        return -1;
+        return status;
     }
 
     OutputFile file;

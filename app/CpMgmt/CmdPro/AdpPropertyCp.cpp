@@ -716,9 +716,12 @@ int AdpPropertyCp::setProperty(Call& call) {
         PRINT_MESSAGE(0x31c13, call.displayId);
         return status;
     }
-    if (call.adapter->endCtlrPropUpdate() != 0) {
+    // A write the controller refused ends with its status, whose
+    // description follows.
+    status = call.adapter->endCtlrPropUpdate();
+    if (status != 0) {
         PRINT_MESSAGE(0x31c13, call.displayId);
-        return -1;
+        return status;
     }
     PRINT_MESSAGE(0x31c12, call.displayId, description.c_str());
     return 0;

@@ -8,6 +8,7 @@
 #include "CpRegistration.h"
 #include "DiskGroup.h"
 #include "FwCalls.h"
+#include "ListedDrive.h"
 #include "OstString.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -81,6 +82,8 @@ int CfgDsplyCp::process(CpController* cpController, ParsedObject* parsedObject) 
         PRINT_MESSAGE(0x30024);
         return failed(status);
     }
+    displayId_ = opening.displayId();
+    failures_ = FirstFailure();
     return printTree(dgs, po->getTokenId() != TOKEN_CFGDSPLY);
 }
 
@@ -142,11 +145,11 @@ int CfgDsplyCp::printTree(DgList* dgs, bool cacheView) {
         ReArrayList* arrays = nullptr;
         int status = arrayList(dg, &arrays);
         if (status == 0) status = printGroupHeader(arrays, cacheView);
-        if (status != 0) return status;
+        if (status != 0) return failures_.stopAt(status);
         for (unsigned int a = 0; a < arrays->getCount(); ++a) {
             ArrayView view;
             status = viewArray(arrays, a, &view);
-            if (status != 0) return status;
+            if (status != 0) return failures_.stopAt(status);
             if (cacheView) {
                 // Only the SSD-cache arrays, in the regular layout.
                 if (!view.firstIsCache()) continue;
@@ -155,16 +158,16 @@ int CfgDsplyCp::printTree(DgList* dgs, bool cacheView) {
                 // Only the cache's own logical drive, without span lines.
                 PRINT_MESSAGE(0x35019, "Quicktier ");
                 PRINT_MESSAGE(0x3501A, "Quicktier ", 0, targetIdOf(view.first));
-                if (!printLdText(view.first)) return -1;
+                if (!printLdText(view.first)) return failures_.stopAt(-1);
                 PRINT_MESSAGE(0x1, " \n");
             } else {
                 status = printArray(dg, a, view, false);
             }
             if (status == 0) status = printDrives(view.array);
-            if (status != 0) return status;
+            if (status != 0) return failures_.stopAt(status);
         }
     }
-    return 0;
+    return failures_.result();
 }
 
 int CfgDsplyCp::printArray(DiskGroup* dg, unsigned int spanIndex, const ArrayView& view, bool runningNumbers) {
@@ -206,9 +209,10 @@ int CfgDsplyCp::printDrives(Array* array) {
             return -1;
         }
         PRINT_MESSAGE(0x3501D, static_cast<int>(d));
-        PRINT_MESSAGE(0x1, pd->toString().c_str());
-        PRINT_MESSAGE(0x1, pd->toString1().c_str());
-        PRINT_MESSAGE(0x1, pd->toString2().c_str());
+        // A drive whose information cannot be read is reported in its
+        // place; the tree goes on and the command ends with the read's
+        // status.
+        failures_.note(ListedDrive::show(displayId_, pd));
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #define CFGDSPLYCP_H
 
 #include "CommandProcessor.h"
+#include "FirstFailure.h"
 #include "RaidLists.h"
 #include "TokenIds.h"
 #include "_CV_CTRL_INFO.h"
@@ -44,14 +45,18 @@ private:
     // span line, the array's text and every logical drive, each shown by its
     // target id or (runningNumbers) by the running logical-drive number.
     int printArray(DiskGroup* dg, unsigned int spanIndex, const ArrayView& view, bool runningNumbers);
-    // The drive block of an array: every physical drive's description.
-    static int printDrives(Array* array);
+    // The drive block of an array: every physical drive's description, or
+    // the message of a drive whose information cannot be read (kept in
+    // failures_, the tree's outcome once it is shown).
+    int printDrives(Array* array);
 
     _CV_CTRL_INFO cvCtrlInfo_;
     int regularGroups_ = 0;
     int spannedGroups_ = 0;
     int cacheGroups_ = 0;
     unsigned short runningLd_ = 0;
+    int displayId_ = 0;
+    FirstFailure failures_;
 };
 
 #endif

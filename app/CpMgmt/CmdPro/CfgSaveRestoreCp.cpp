@@ -82,7 +82,8 @@ void CfgSaveRestoreCp::reportRestoreFailure(int status, const char* fileName, in
     if (status == RaidManager::kCfgConflict) PRINT_MESSAGE(0x3502A, displayId);
 }
 
-// Any failure of the restore itself is -1, whatever the model answered. A
+// A restore the controller refused ends with the firmware's status (whose
+// description follows); any other failure of the restore is -1. A
 // configuration that is back is said to be, whatever failed after it: a
 // retry would add it twice.
 int CfgSaveRestoreCp::restoreCFG(CpController* cpController, CfgSaveRestorePo* po) {
@@ -104,7 +105,7 @@ int CfgSaveRestoreCp::restoreCFG(CpController* cpController, CfgSaveRestorePo* p
     if (status != 0) {
         PRINT_MESSAGE(0x35023);
         reportRestoreFailure(status, name.data(), opening.displayId());
-        return -1;
+        return status > 0 ? status : -1;
     }
     PRINT_MESSAGE(0x35024);
     return 0;

@@ -23,7 +23,8 @@ public:
 
     // 0, -1, or the status of the step that failed.
     int saveCFG(CpController* cpController, CfgSaveRestorePo* po);
-    // 0, -1, or the refresh's status.
+    // 0, -1, the refresh's status, or the firmware's status of a write the
+    // controller refused.
     int restoreCFG(CpController* cpController, CfgSaveRestorePo* po);
 
 private:

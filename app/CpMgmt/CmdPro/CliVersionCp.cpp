@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "AppVersionCp.h"
 #include "CliVersionPo.h"
@@ -10,7 +11,9 @@
 #include "CpOpening.h"
 #include "CpRegistration.h"
 #include "apstring.h"
+#include "FirstFailure.h"
 #include "FwCalls.h"
+#include "ListedDrive.h"
 #include "PdListCp.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -109,12 +112,20 @@ int CliVersionCp::handlePdVersion(CpController* cpController, int displayId) {
     PRINT_MESSAGE(0x1, "\tModel\t        ");
     PRINT_MESSAGE(0x1, "Fw Version");
     PRINT_MESSAGE(0x2);
+    // A drive whose information cannot be read is reported in its row; the
+    // other rows are shown all the same.
+    FirstFailure failures;
     for (unsigned i = 0; drives != nullptr && i < drives->getCount(); ++i) {
         PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
         U16 encl = 0;
         U8 slot = 0;
         U8* inquiry = nullptr;
         if (pd == nullptr) {
+            continue;
+        }
+        std::string unread;
+        if (failures.note(ListedDrive::readInfo(displayId, pd, &unread)) != 0) {
+            PRINT_MESSAGE(0x1, unread.c_str());
             continue;
         }
         pd->getEnclDeviceId(&encl);
@@ -128,5 +139,5 @@ int CliVersionCp::handlePdVersion(CpController* cpController, int displayId) {
         }
         PRINT_MESSAGE(0x2);
     }
-    return 0;
+    return failures.result();
 }

@@ -10,6 +10,7 @@
 #include "CpUtil.h"
 #include "DpmStatParsedObject.h"
 #include "EnclSlotId.h"
+#include "FirstFailure.h"
 #include "ListedDrive.h"
 #include "PhysicalDevice.h"
 #include "RaidLists.h"
@@ -79,6 +80,15 @@ bool readAverages(PhysicalDevice* pd, _PD_PERFMON_SUMMARY_* summary) {
     return pd->getDpmDataSum(kTypeAverages, summary) == 0 && pd->getDpmDataEx(kTypeAverages, &record) == 0;
 }
 
+// Whether the drive's information can be read; a drive whose cannot is
+// reported in its place and its read's status kept.
+bool readable(int displayId, PhysicalDevice* pd, FirstFailure* failures) {
+    std::string unread;
+    if (failures->note(ListedDrive::readInfo(displayId, pd, &unread)) == 0) return true;
+    out(unread.c_str());
+    return false;
+}
+
 bool isLeap(unsigned year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 }  // namespace
@@ -123,8 +133,8 @@ int DpmStatCp::sortPdList(PhysicalDevice** a, PhysicalDevice** b) {
     U16 enclB = 0;
     U8 slotA = 0;
     U8 slotB = 0;
-    if (a == nullptr || b == nullptr || *a == nullptr || *b == nullptr || (*a)->getEnclDeviceId(&enclA) != 0 ||
-        (*b)->getEnclDeviceId(&enclB) != 0 || (*a)->getSlotNumber(&slotA) != 0 || (*b)->getSlotNumber(&slotB) != 0)
+    if (a == nullptr || b == nullptr || !ListedDrive::place(*a, &enclA, &slotA) ||
+        !ListedDrive::place(*b, &enclB, &slotB))
         return 0;
     if (enclA != enclB) return enclA < enclB ? -1 : 1;
     return static_cast<int>(slotA) - static_cast<int>(slotB);
@@ -174,6 +184,10 @@ int DpmStatCp::process(CpController* cpController, ParsedObject* parsedObject) {
         newline();
     }
 
+    // A drive whose information cannot be read is reported in its place;
+    // the others are shown all the same, and the command ends with the
+    // read's status.
+    FirstFailure failures;
     const EnclSlotIdList* drives = po->getEnclSlotIdList();
     if (drives != nullptr) {
         for (unsigned i = 0; i < drives->getCount(); ++i) {
@@ -183,17 +197,18 @@ int DpmStatCp::process(CpController* cpController, ParsedObject* parsedObject) {
             PhysicalDevice* pd = nullptr;
             const int valid =
                 ListedDrive::look(*this, cpController, rm, entry->getEnclId(), entry->getSlotNumber(), &enclId, &pd);
-            if (valid != 0) return valid;
+            if (valid != 0) return failures.stopAt(valid);
             if (pd == nullptr) {
                 PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), entry->getSlotNumber());
                 continue;
             }
+            if (!readable(displayId, pd, &failures)) continue;
             if (showDrive(pd, opType, cfg.tUnits) != 0) {
                 PRINT_MESSAGE(0x36017, displayId, "get DPM data");
-                return -1;
+                return failures.stopAt(-1);
             }
         }
-        return 0;
+        return failures.result();
     }
 
     PdList* all = nullptr;
@@ -207,13 +222,13 @@ int DpmStatCp::process(CpController* cpController, ParsedObject* parsedObject) {
     sorted.sort(&DpmStatCp::sortPdList);
     for (unsigned i = 0; i < sorted.getCount(); ++i) {
         PhysicalDevice* pd = sorted.get(static_cast<unsigned char>(i));
-        if (pd == nullptr) continue;
+        if (pd == nullptr || !readable(displayId, pd, &failures)) continue;
         if (showDrive(pd, opType, cfg.tUnits) != 0) {
             PRINT_MESSAGE(0x36017, displayId, "get DPM data");
-            return -1;
+            return failures.stopAt(-1);
         }
     }
-    return 0;
+    return failures.result();
 }
 
 // The heading of one drive and its statistic: 0 (shown, or left out when

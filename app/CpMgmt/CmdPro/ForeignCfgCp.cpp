@@ -1,6 +1,7 @@
 #include "ForeignCfgCp.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Adapter.h"
@@ -10,8 +11,10 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "DiskGroup.h"
+#include "FirstFailure.h"
 #include "ForeignCfgParsedObject.h"
 #include "ForeignCfgParser.h"
+#include "ListedDrive.h"
 #include "OstError.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -148,9 +151,19 @@ int printGroupHeader(ReArrayList* arrays, GroupNumbers* numbers) {
     return 0;
 }
 
+// Whether a member of a foreign array is missing: the drive list does not
+// name it and the firmware does not know it. A member whose information
+// cannot be read is not missing: the drive block reports it.
+bool isMissingMember(PhysicalDevice* pd, int displayId) {
+    std::string unread;
+    if (ListedDrive::readInfo(displayId, pd, &unread) != 0) return false;
+    bool missing = false;
+    return pd->isPdMissing(&missing) == 0 && missing;
+}
+
 // The import verdicts of one logical drive of an array; -1 when a value
 // cannot be read.
-int printVerdicts(VirtualDisk* vd, PdList* pds, bool arrayMissing, bool exceeded) {
+int printVerdicts(VirtualDisk* vd, PdList* pds, bool arrayMissing, bool exceeded, int displayId) {
     if (!exceeded && targetIdOf(vd) == kNoTargetId) {
         U8 state = 0;
         if (vd->getState(&state) != 0) return -1;
@@ -161,9 +174,8 @@ int printVerdicts(VirtualDisk* vd, PdList* pds, bool arrayMissing, bool exceeded
     if (arrayMissing || pds == nullptr) return 0;
     for (unsigned int d = 0; d < pds->getCount(); ++d) {
         PhysicalDevice* pd = pds->get(static_cast<unsigned char>(d));
-        bool missing = false;
-        if (pd == nullptr || pd->isPdMissing(&missing) != 0) return -1;
-        if (missing) {
+        if (pd == nullptr) return -1;
+        if (isMissingMember(pd, displayId)) {
             PRINT_MESSAGE(level == 1 ? 0x35063 : 0x35066);
             break;
         }
@@ -171,14 +183,24 @@ int printVerdicts(VirtualDisk* vd, PdList* pds, bool arrayMissing, bool exceeded
     return 0;
 }
 
-int printDrives(PdList* pds, bool enhanced) {
+// The drive block of an array: each member's description, "missing" for a
+// member the firmware does not know, or the message of a member whose
+// information cannot be read (the block goes on). 0, the first such read's
+// status, or -1 without a drive object.
+int printDrives(PdList* pds, bool enhanced, int displayId) {
     PRINT_MESSAGE(0x3501C);
+    FirstFailure failures;
     for (unsigned int d = 0; d < pds->getCount(); ++d) {
         PRINT_MESSAGE(0x3501D, static_cast<int>(d));
         PhysicalDevice* pd = pds->get(static_cast<unsigned char>(d));
+        if (pd == nullptr) return failures.stopAt(-1);
+        std::string unread;
+        if (failures.note(ListedDrive::readInfo(displayId, pd, &unread)) != 0) {
+            PRINT_MESSAGE(0x1, unread.c_str());
+            continue;
+        }
         bool missing = false;
-        if (pd == nullptr || pd->isPdMissing(&missing) != 0) return -1;
-        if (missing) {
+        if (pd->isPdMissing(&missing) == 0 && missing) {
             PRINT_MESSAGE(0x3501E);
             continue;
         }
@@ -187,7 +209,7 @@ int printDrives(PdList* pds, bool enhanced) {
         PRINT_MESSAGE(0x1, pd->toString2().c_str());
         if (enhanced && pd->isStale()) PRINT_MESSAGE(0x35062);
     }
-    return 0;
+    return failures.result();
 }
 
 // The foreign drives that belong to no array of the combined view, each
@@ -322,7 +344,7 @@ public:
             return afterImport ? kGoOn : kStop;
         }
         PRINT_MESSAGE(afterImport ? 0x35036 : 0x35035, i, id_);
-        if (view != nullptr) cp_->displayCfg(view, cpController_, false);
+        if (view != nullptr) keepWorst(cp_->displayCfg(view, cpController_, false));
         delete view;
         return kGoOn;
     }
@@ -338,7 +360,7 @@ public:
             return kGoOn;
         }
         PRINT_MESSAGE(0x3503E, id_);
-        if (view != nullptr) cp_->displayCfg(view, cpController_, true);
+        if (view != nullptr) keepWorst(cp_->displayCfg(view, cpController_, true));
         printOrphans(rm_);
         delete view;
         return kStop;
@@ -618,6 +640,10 @@ int ForeignCfgCp::displayCfg(RmCfg* rmCfgPtr, CpController* cpControllerPtr, boo
     DgList* dgs = nullptr;
     bool exceeded = false;
     if (openView(rmCfgPtr, cpControllerPtr, enhanced, &dgs, &exceeded) != 0) return -1;
+    const int displayId = CpOpening(cpControllerPtr, static_cast<ParsedObject*>(nullptr)).displayId();
+    // A member whose information cannot be read is reported where it
+    // stands; the view is shown whole and ends with the first such status.
+    FirstFailure unread;
     PRINT_MESSAGE(0x35011, static_cast<int>(dgs->getCount()));
     GroupNumbers numbers;
     for (unsigned int g = 0; g < dgs->getCount(); ++g) {
@@ -625,7 +651,7 @@ int ForeignCfgCp::displayCfg(RmCfg* rmCfgPtr, CpController* cpControllerPtr, boo
         ReArrayList* arrays = nullptr;
         int status = arraysOf(dg, &arrays);
         if (status == 0) status = printGroupHeader(arrays, &numbers);
-        if (status != 0) return status;
+        if (status != 0) return unread.stopAt(status);
         PRINT_MESSAGE(0x1, dg->toString().c_str());
         for (unsigned int a = 0; a < arrays->getCount(); ++a) {
             PRINT_MESSAGE(0x35018, static_cast<int>(a));
@@ -636,20 +662,23 @@ int ForeignCfgCp::displayCfg(RmCfg* rmCfgPtr, CpController* cpControllerPtr, boo
             if (status == 0 && !missing) status = pdsOf(array, &pds);
             VdList* vds = nullptr;
             if (status == 0) status = vdsOf(array, &vds);
-            if (status != 0) return status;
+            if (status != 0) return unread.stopAt(status);
             for (unsigned int v = 0; v < vds->getCount(); ++v) {
                 VirtualDisk* vd = nullptr;
-                if (vdAt(vds, v, &vd) != 0) return -1;
+                if (vdAt(vds, v, &vd) != 0) return unread.stopAt(-1);
                 const char* prefix = vd->isVdSSCD() ? "Quicktier " : "";
                 if (v == 0) PRINT_MESSAGE(0x35019, prefix);
                 PRINT_MESSAGE(0x3501A, prefix, static_cast<int>(v), targetIdOf(vd));
                 PRINT_MESSAGE(0x1, vd->toString().c_str());
-                if (enhanced && printVerdicts(vd, pds, missing, exceeded) != 0) return -1;
+                if (enhanced && printVerdicts(vd, pds, missing, exceeded, displayId) != 0) return unread.stopAt(-1);
             }
-            if (!missing && printDrives(pds, enhanced) != 0) return -1;
+            if (!missing) {
+                status = unread.note(printDrives(pds, enhanced, displayId));
+                if (status == -1) return unread.result();
+            }
         }
     }
-    return 0;
+    return unread.result();
 }
 
 int ForeignCfgCp::isPISupported(RmCfg* rmCfgPtr, CpController* cpControllerPtr, bool* enhanced) {

@@ -6,6 +6,7 @@
 #include "Adapter.h"
 #include "CpOpening.h"
 #include "CpRegistration.h"
+#include "FirstFailure.h"
 #include "HostPlatform.h"
 #include "LdDelParsedObject.h"
 #include "ListedLd.h"
@@ -85,7 +86,9 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
     else if (all && vds != nullptr)
         passes = vds->getCount() < vdCount ? vds->getCount() : vdCount;
 
-    int retCode = 0;
+    // Every listed drive is tried; the run ends with the first failure's
+    // status, a refusal's -1 included.
+    FirstFailure failures;
     // With -LALL, whether a drive of the command's kind was met: none is
     // said, not passed over in silence.
     bool met = false;
@@ -95,7 +98,7 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
             number = po->ldList_->get(static_cast<unsigned char>(i));
             bool present = false;
             const int read = ListedLd::find(rm, ctrlDisplayId, static_cast<unsigned char>(number), &present);
-            if (read != 0) return read;
+            if (read != 0) return failures.stopAt(read);
             if (!present) continue;
         } else {
             VirtualDisk* listed = vds->get(static_cast<unsigned char>(i));
@@ -107,13 +110,13 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
         VirtualDisk* vd = nullptr;
         if (rm->getVd(&id, &vd) != 0 || vd == nullptr) {
             PRINT_MESSAGE(0x35017, "VD object");
-            retCode = -1;
+            failures.note(-1);
             continue;
         }
         const unsigned int targetId = id.getTargetId();
         if (vd->isSnapshotEnabled() != 0) {
             std::printf("Snapshot is enabled on the Virtual Disk %u. Cannot delete Virtual Disk %u\n", number, number);
-            retCode = -1;
+            failures.note(-1);
             continue;
         }
         const bool isCache = vd->isVdSSCD();
@@ -122,33 +125,32 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
         if (tokenId == TOKEN_CFGQUICKTIERDEL) {
             if (cacheSupported == 0) {
                 PRINT_MESSAGE(0x1, kNoQuicktier);
-                return -1;
+                return failures.stopAt(-1);
             }
             if (!isCache) {
                 if (all) continue;
                 PRINT_MESSAGE(0x1, kNotQuicktier);
-                return -1;
+                return failures.stopAt(-1);
             }
             met = true;
         } else if (cacheSupported != 0) {
             if (isCache) {
                 if (all) continue;
                 PRINT_MESSAGE(0x1, kIsQuicktier);
-                return -1;
+                return failures.stopAt(-1);
             }
             bool associated = false;
             const int status = associatedWithCache(vd, targetId, &associated);
-            // An earlier refusal's -1 stays the result.
-            if (retCode == 0) retCode = status;
+            failures.note(status);
             if (status != 0 && !force) {
                 // Without the list the drive cannot be shown to be free of
                 // the cache: it is not deleted.
                 PRINT_MESSAGE(0x35017, "Quicktier association list");
-                return status;
+                return failures.stopAt(status);
             }
             if (associated && !force) {
                 PRINT_MESSAGE(0x1, kAssociated);
-                return -1;
+                return failures.stopAt(-1);
             }
         }
         if (hostPlatform().guardsOsDrives && !force && vd->isOSVD()) {
@@ -156,7 +158,7 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
             std::snprintf(text, sizeof text,
                           "Virtual Disk %u is an OS drive - cannot be deleted without force option.\n", number);
             PRINT_MESSAGE(0x1, text);
-            return -1;
+            return failures.stopAt(-1);
         }
         const int status = force ? rm->deleteVd(&id, 1, isCache ? 1 : 0) : rm->deleteVd(&id, isCache ? 1 : 0, 0);
         if (status == 0 || status == -2) {
@@ -165,8 +167,8 @@ int LdDelCp::process(CpController* cpController, ParsedObject* parsedObject) {
             continue;
         }
         PRINT_MESSAGE(0x32202, displayId, static_cast<int>(number));
-        return status;
+        return failures.stopAt(status);
     }
     if (all && tokenId == TOKEN_CFGQUICKTIERDEL && !met) PRINT_MESSAGE(0x32203, displayId);
-    return retCode;
+    return failures.result();
 }

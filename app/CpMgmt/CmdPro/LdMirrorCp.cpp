@@ -1,6 +1,7 @@
 #include "LdMirrorCp.h"
 
 #include <cstdint>
+#include <string>
 
 #include "Adapter.h"
 #include "Array.h"
@@ -8,7 +9,9 @@
 #include "TokenIds.h"
 #include "CpRegistration.h"
 #include "DiskGroup.h"
+#include "FirstFailure.h"
 #include "LdMirrorParsedObject.h"
+#include "ListedDrive.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "RmCfg.h"
@@ -48,7 +51,9 @@ int firstLdOf(Array* array, VdList** vds, VirtualDisk** first) {
 // One array of a disk group; j counts the arrays of the group from 0.
 // One array of the configuration `groups` shows: its drives' positions
 // are those in that configuration.
-int printArray(DgList* groups, DiskGroup* dg, Array* array, unsigned int j) {
+// A member whose information cannot be read is reported in its place and
+// its read's status kept in *unread; the block goes on.
+int printArray(DgList* groups, DiskGroup* dg, Array* array, unsigned int j, int displayId, FirstFailure* unread) {
     VdList* vds = nullptr;
     VirtualDisk* first = nullptr;
     int status = firstLdOf(array, &vds, &first);
@@ -87,6 +92,11 @@ int printArray(DgList* groups, DiskGroup* dg, Array* array, unsigned int j) {
         PhysicalDevice* pd = pds->get(idx(m));
         if (pd == nullptr) continue;
         PRINT_MESSAGE(0x3501d, static_cast<int>(m));
+        std::string message;
+        if (unread->note(ListedDrive::readInfo(displayId, pd, &message)) != 0) {
+            PRINT_MESSAGE(0x1, message.c_str());
+            continue;
+        }
         printText(pd->toStringIn(groups));
         printText(pd->toString1());
         printText(pd->toString2());
@@ -150,8 +160,7 @@ int LdMirrorCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
             *stop = true;
             return status;
         }
-        (void)PrintMirrorDetails(getWalkManager(), mirror);
-        return 0;
+        return PrintMirrorDetails(getWalkManager(), mirror, displayId);
     }
     if (dataSrc_ == 1 && !force_) {
         PRINT_MESSAGE(0x1, "Performing this operation will change the Data on Source VD.\n");
@@ -167,7 +176,7 @@ int LdMirrorCp::processLd(int displayId, VirtualDisk* vd, bool* stop) {
     return status;
 }
 
-int LdMirrorCp::PrintMirrorDetails(RaidManager* rm, _CV_CONFIG_DATA* data) {
+int LdMirrorCp::PrintMirrorDetails(RaidManager* rm, _CV_CONFIG_DATA* data, int displayId) {
     RmCfg* cfg = nullptr;
     DgList* dgs = nullptr;
     int status = rm != nullptr ? rm->buildMirrorCfg(data, &cfg) : -1;
@@ -184,6 +193,7 @@ int LdMirrorCp::PrintMirrorDetails(RaidManager* rm, _CV_CONFIG_DATA* data) {
         return status != 0 ? status : -1;
     }
     PRINT_MESSAGE(0x35011, static_cast<int>(dgs->getCount()));
+    FirstFailure unread;
     unsigned int ordinary = 0;
     unsigned int spanned = 0;
     unsigned int cache = 0;
@@ -219,9 +229,9 @@ int LdMirrorCp::PrintMirrorDetails(RaidManager* rm, _CV_CONFIG_DATA* data) {
                 PRINT_MESSAGE(0x35017, "Array");
                 return -1;
             }
-            status = printArray(dgs, dg, array, j);
-            if (status != 0) return status;
+            status = printArray(dgs, dg, array, j, displayId, &unread);
+            if (status != 0) return unread.stopAt(status);
         }
     }
-    return 0;
+    return unread.result();
 }

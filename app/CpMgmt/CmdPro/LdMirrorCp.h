@@ -27,9 +27,11 @@ public:
     int process(CpController* cpController, ParsedObject* parsedObject) override;
 
     // Prints the mirror configuration of `data`, built beside the live one
-    // (which it leaves as it was): 0, -1 or the failed query's status. It
-    // takes the buffer (allocated as bytes) over.
-    static int PrintMirrorDetails(RaidManager* rm, _CV_CONFIG_DATA* data);
+    // (which it leaves as it was): 0, -1 or the failed query's status (a
+    // member whose information cannot be read is reported in its place and
+    // its status kept while the rest is shown). It takes the buffer
+    // (allocated as bytes) over.
+    static int PrintMirrorDetails(RaidManager* rm, _CV_CONFIG_DATA* data, int displayId);
 
 protected:
     int processLd(int displayId, VirtualDisk* vd, bool* stop) override;

@@ -6,6 +6,7 @@
 #include "Adapter.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "FirstFailure.h"
 #include "ListedLd.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
@@ -115,12 +116,12 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
 
     // Every selected drive is tried; a drive that failed fails the command
     // even when a later one succeeds (the first failure is the result).
-    int result = 0;
+    FirstFailure failures;
     for (unsigned char number : numbers) {
         int status = 0;
         bool present = false;
         const int read = ListedLd::find(rm, displayId, number, &present);
-        if (read != 0) return read;
+        if (read != 0) return failures.stopAt(read);
         if (!present) {
             status = -1;
         } else {
@@ -132,9 +133,9 @@ int LdOperationCp::process(CpController* cpController, ParsedObject* parsedObjec
                 status = processLd(displayId, *po, vd, number);
             }
         }
-        if (result == 0) result = status;
+        failures.note(status);
     }
-    return result;
+    return failures.result();
 }
 
 int LdOperationCp::checkSuspendResume(RaidManager* rm) {

@@ -6,7 +6,7 @@
 #include "LdDescription.h"
 #include "ListedLd.h"
 #include "PageWriter.h"
-#include "PdListCp.h"
+#include "ListedDrive.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "Span.h"
@@ -42,17 +42,18 @@ int LdPdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) 
     rm->sortVdList(vds);
     PRINT_MESSAGE(0x12, displayId);
     PRINT_MESSAGE(0x32002, static_cast<int>(vds->getCount()));
-    bool undescribed = false;
+    failures_ = FirstFailure();
     for (unsigned int i = 0; i < vds->getCount(); ++i) {
-        status = showLd(displayId, vds->get(static_cast<unsigned char>(i)), &undescribed);
-        if (status != 0) return status;
+        status = showLd(displayId, vds->get(static_cast<unsigned char>(i)));
+        if (status != 0) return failures_.stopAt(status);
     }
-    // A logical drive that could not be described fails the command, after
-    // the others were shown.
-    return undescribed ? -1 : 0;
+    // A logical drive that could not be described, or a drive whose
+    // information could not be read, fails the command after the others
+    // were shown.
+    return failures_.result();
 }
 
-int LdPdInfoCp::showLd(int displayId, VirtualDisk* vd, bool* undescribed) {
+int LdPdInfoCp::showLd(int displayId, VirtualDisk* vd) {
     if (vd == nullptr) {
         PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
         return -1;
@@ -68,7 +69,7 @@ int LdPdInfoCp::showLd(int displayId, VirtualDisk* vd, bool* undescribed) {
         // failed read) is reported, not shown as an empty block; the
         // listing goes on with the next one.
         PRINT_MESSAGE(0x36017, displayId, kLdPdInfoOperation);
-        *undescribed = true;
+        failures_.note(-1);
         return 0;
     }
     PRINT_MESSAGE(0x32102, static_cast<int>(spans->getCount()));
@@ -100,11 +101,12 @@ int LdPdInfoCp::showSpan(int displayId, unsigned int spanIndex, Span* span) {
             return -1;
         }
         // A drive's part of the page is made whole (its texts print
-        // nothing themselves) and printed at once.
+        // nothing themselves) and printed at once; a drive whose
+        // information cannot be read is reported in its place.
         std::string text;
         APPEND_MESSAGE(text, 0x2);
         APPEND_MESSAGE(text, 0x32104, static_cast<int>(k));
-        PdListCp::appendDrive(text, pd);
+        failures_.note(ListedDrive::describe(displayId, pd, &text));
         PageWriter::printWhole(text);
     }
     return 0;

@@ -5,6 +5,7 @@
 #define LDPDINFOCP_H
 
 #include "CommandProcessor.h"
+#include "FirstFailure.h"
 #include "RaidLists.h"
 #include "TokenIds.h"
 
@@ -18,10 +19,14 @@ public:
 
 private:
     // One logical drive's heading, description and spans: 0, or the failed
-    // step's result (the listing then ends). A drive without a description
-    // is reported, sets `*undescribed` and gives 0.
-    int showLd(int displayId, VirtualDisk* vd, bool* undescribed);
+    // step's result (the listing then ends). A logical drive without a
+    // description, or a member drive whose information cannot be read, is
+    // reported, its failure kept in failures_, and gives 0: the listing
+    // goes on and ends with the first such failure.
+    int showLd(int displayId, VirtualDisk* vd);
     int showSpan(int displayId, unsigned int spanIndex, Span* span);
+
+    FirstFailure failures_;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "Controller.h"
 #include "CpController.h"
 #include "CpOpening.h"
+#include "FirstFailure.h"
 #include "ListedLd.h"
 #include "TokenIds.h"
 #include "CpRegistration.h"
@@ -224,7 +225,9 @@ int LdPropertyCp::process(CpController* cpController, ParsedObject* parsedObject
     // model's logical drives are visited.
     if (all && visits > sorted->getCount()) visits = sorted->getCount();
 
-    int result = 0;
+    // Every listed logical drive is tried; the run ends with the first
+    // failure's status, whatever the drives after it answer.
+    FirstFailure failures;
     for (unsigned int i = 0; i < visits; ++i) {
         const unsigned char index = static_cast<unsigned char>(i);
         Visit v{cpController, displayId, rm, adapter, po, nullptr, 0, 0, all, i + 1 == visits};
@@ -233,7 +236,7 @@ int LdPropertyCp::process(CpController* cpController, ParsedObject* parsedObject
             VdId* id = v.vd != nullptr ? dynamic_cast<VdId*>(v.vd->getId()) : nullptr;
             if (id == nullptr) {
                 PRINT_MESSAGE(0x35017, "VD object");
-                return -1;
+                return failures.stopAt(-1);
             }
             v.ldNumber = id->getDisplayId();
             v.targetId = id->getTargetId();
@@ -242,31 +245,26 @@ int LdPropertyCp::process(CpController* cpController, ParsedObject* parsedObject
             v.ldNumber = number;
             bool present = false;
             const int read = ListedLd::find(rm, displayId, number, &present);
-            if (read != 0) return read;
+            if (read != 0) return failures.stopAt(read);
             if (!present) {
                 // A change that could not be made is a failure; a display
                 // of the drives that exist is not.
-                if (set) result = -1;
+                if (set) failures.note(-1);
                 continue;
             }
             VdIdTdx lookup(number, number, 0xFFFF);
             if (rm->getVd(&lookup, &v.vd) != 0 || v.vd == nullptr) {
                 PRINT_MESSAGE(0x35017, "VD object");
-                return -1;
+                return failures.stopAt(-1);
             }
             VdId* id = dynamic_cast<VdId*>(v.vd->getId());
             v.targetId = id != nullptr ? id->getTargetId() : number;
         }
         bool stop = false;
-        if (set) {
-            result = changeItem(v, &stop);
-        } else {
-            const int status = showItem(v, &stop);
-            if (status != 0) result = status;
-        }
-        if (stop) return result;
+        failures.note(set ? changeItem(v, &stop) : showItem(v, &stop));
+        if (stop) return failures.result();
     }
-    return result;
+    return failures.result();
 }
 
 // ---------------------------------------------------------------------------

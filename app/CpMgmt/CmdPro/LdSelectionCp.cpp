@@ -1,6 +1,7 @@
 #include "LdSelectionCp.h"
 
 #include "CpOpening.h"
+#include "FirstFailure.h"
 #include "LdParsedObject.h"
 #include "ListedLd.h"
 #include "RaidManager.h"
@@ -63,7 +64,9 @@ int LdSelectionCp::walkLdSelection(CpController* cpController, int displayId, co
     // model's logical drives are visited.
     if (all && visits > sorted->getCount()) visits = sorted->getCount();
 
-    int result = 0;
+    // Every selected logical drive is visited; the walk ends with the first
+    // failure's status.
+    FirstFailure failures;
     for (unsigned int i = 0; i < visits; ++i) {
         const unsigned char index = static_cast<unsigned char>(i);
         VirtualDisk* vd = nullptr;
@@ -74,20 +77,21 @@ int LdSelectionCp::walkLdSelection(CpController* cpController, int displayId, co
             const unsigned char number = selection.getLdNumber(index);
             bool present = false;
             const int read = ListedLd::find(rm_, displayId, number, &present);
-            if (read != 0) return read;
+            if (read != 0) return failures.stopAt(read);
             if (!present) {
-                result = -1;
+                failures.note(-1);
                 continue;
             }
-            // A failed id lookup's outcome replaces the result.
-            vd = findLd(sorted, number, displayId, &result, &stop);
-            if (stop) return result;
+            int outcome = 0;
+            vd = findLd(sorted, number, displayId, &outcome, &stop);
+            failures.note(outcome);
+            if (stop) return failures.result();
         }
         if (vd == nullptr) continue;
-        result = processLd(displayId, vd, &stop);
-        if (stop) return result;
+        failures.note(processLd(displayId, vd, &stop));
+        if (stop) return failures.result();
     }
-    return result;
+    return failures.result();
 }
 
 VirtualDisk* LdSelectionCp::findLd(VdList* sorted, unsigned char ldNumber, int displayId, int* outcome, bool* stop) {

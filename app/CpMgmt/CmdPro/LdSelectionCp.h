@@ -19,8 +19,9 @@
 //      a logical drive prints message 0x32005 and makes the result -1; a
 //      configuration that cannot be read ends the walk with the read's
 //      status after its message (ListedLd::find).
-//      processLd's outcome replaces the result, so the walk gives the
-//      outcome of the last logical drive handled.
+//      The walk ends with the first failure's status (FirstFailure): a
+//      logical drive that failed fails the command even when a later one
+//      succeeds.
 #ifndef LDSELECTIONCP_H
 #define LDSELECTIONCP_H
 

@@ -5,7 +5,10 @@
 #include "CpUtil.h"
 #include "EnclSlotId.h"
 #include "ListedLd.h"
+#include "PageWriter.h"
+#include "PhysicalDevice.h"
 #include "RaidManager.h"
+#include "TdxStat.h"
 #include "VxUtil.h"
 
 int ListedDrive::look(CommandProcessor& processor, CpController* cpController, RaidManager* rm,
@@ -42,4 +45,50 @@ int ListedDrive::find(CommandProcessor& processor, CpController* cpController, R
 int ListedDrive::find(CommandProcessor& processor, CpController* cpController, RaidManager* rm, int displayId,
                       const EnclSlotId& entry, unsigned short* enclId, PhysicalDevice** pd) {
     return find(processor, cpController, rm, displayId, entry.getEnclId(), entry.getSlotNumber(), enclId, pd);
+}
+
+int ListedDrive::readInfo(int displayId, PhysicalDevice* pd, std::string* text) {
+    if (pd == nullptr) return -1;
+    const int status = pd->loadInfo();
+    if (status == 0) return 0;
+    U16 deviceId = 0xFFFF;
+    U16 enclId = 0xFFFF;
+    U8 slot = 0xFF;
+    const int listed = pd->getListedId(&deviceId, &enclId, &slot);
+    if (listed == 0) {
+        APPEND_MESSAGE(*text, 0x378B0, displayId, getEnclIdStr(enclId), static_cast<int>(slot));
+        return status;
+    }
+    // A member the drive list does not name and the firmware does not know
+    // is missing from its array: an answer, not a failed read.
+    bool missing = false;
+    if (listed == 1 && status == static_cast<int>(TDX_STAT_DEVICE_NOT_FOUND) && pd->isPdMissing(&missing) == 0 &&
+        missing) {
+        return 0;
+    }
+    APPEND_MESSAGE(*text, 0x378B1, displayId, static_cast<int>(deviceId));
+    return status;
+}
+
+int ListedDrive::describe(int displayId, PhysicalDevice* pd, std::string* text) {
+    const int status = readInfo(displayId, pd, text);
+    if (status != 0) return status;
+    APPEND_MESSAGE(*text, 0x1, pd->toString().c_str());
+    APPEND_MESSAGE(*text, 0x1, pd->toString1().c_str());
+    APPEND_MESSAGE(*text, 0x1, pd->toString2().c_str());
+    return 0;
+}
+
+int ListedDrive::show(int displayId, PhysicalDevice* pd) {
+    std::string text;
+    const int status = describe(displayId, pd, &text);
+    PageWriter::printWhole(text);
+    return status;
+}
+
+bool ListedDrive::place(PhysicalDevice* pd, U16* enclId, U8* slot) {
+    if (pd == nullptr) return false;
+    U16 deviceId = 0xFFFF;
+    if (pd->getListedId(&deviceId, enclId, slot) == 0) return true;
+    return pd->getEnclDeviceId(enclId) == 0 && pd->getSlotNumber(slot) == 0;
 }

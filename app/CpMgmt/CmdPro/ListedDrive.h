@@ -1,7 +1,12 @@
 // A drive of a command's -PhysDrv list as the processors find it in the RAID
-// model: the enclosure given as "?" resolved, then the drive looked up.
+// model: the enclosure given as "?" resolved, then the drive looked up; and a
+// drive as the drive listings show it.
 #ifndef LISTEDDRIVE_H
 #define LISTEDDRIVE_H
+
+#include <string>
+
+#include "RaidTypes.h"
 
 class CommandProcessor;
 class CpController;
@@ -27,6 +32,27 @@ public:
                     unsigned short givenEnclId, unsigned char slot, unsigned short* enclId, PhysicalDevice** pd);
     static int find(CommandProcessor& processor, CpController* cpController, RaidManager* rm, int displayId,
                     const EnclSlotId& entry, unsigned short* enclId, PhysicalDevice** pd);
+
+    // A drive where a listing shows it (-PDList, -pdInfo, the drives of a
+    // logical drive, an array or a foreign configuration, -Version -Pd): 0
+    // once its information is read; else the read's status with *text
+    // holding the message that names the drive by the enclosure and slot the
+    // drive list gave it (0x378B0; by its device id, 0x378B1, for a drive the
+    // list does not name). A listing puts the message where the drive would
+    // have stood, goes on with the next drive and ends with the first such
+    // status, so that no drive it names is left out in silence. A member
+    // missing from its array (not listed, not known to the firmware) gives
+    // 0: its description, empty, is what the listings show for it.
+    static int readInfo(int displayId, PhysicalDevice* pd, std::string* text);
+    // The drive's three description blocks appended to *text, or, when its
+    // information cannot be read, readInfo's message: 0 or the read's status.
+    static int describe(int displayId, PhysicalDevice* pd, std::string* text);
+    // The same printed at once (the texts print nothing themselves, so the
+    // drive is made whole first).
+    static int show(int displayId, PhysicalDevice* pd);
+    // The drive's enclosure device id and slot, for sorting: as the drive
+    // list gave them, else from its record; false when neither is known.
+    static bool place(PhysicalDevice* pd, U16* enclId, U8* slot);
 };
 
 #endif

@@ -4,9 +4,9 @@
 #include "CpRegistration.h"
 #include "CpUtil.h"
 #include "EnclSlotId.h"
+#include "FirstFailure.h"
 #include "ListedDrive.h"
 #include "PdInfoParsedObject.h"
-#include "PdListCp.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
 #include "VxUtil.h"
@@ -24,6 +24,9 @@ int PdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
     }
     RaidManager* rm = opening.getRaidManager();
     EnclSlotIdList* list = po->getEnclSlotIdList();
+    // A drive that is not there, or whose information cannot be read, is
+    // reported in its place; the others are shown all the same.
+    FirstFailure failures;
     for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
         EnclSlotId* entry = list->get(static_cast<unsigned char>(i));
         if (entry == nullptr) {
@@ -34,13 +37,13 @@ int PdInfoCp::process(CpController* cpController, ParsedObject* parsedObject) {
         int status =
             ListedDrive::look(*this, cpController, rm, entry->getEnclId(), entry->getSlotNumber(), &enclId, &pd);
         if (status != 0) {
-            return status;
+            return failures.stopAt(status);
         }
         if (pd != nullptr) {
-            PdListCp::printDrive(pd);
+            failures.note(ListedDrive::show(displayId, pd));
         } else {
             PRINT_MESSAGE(0x33005, displayId, getEnclIdStr(enclId), entry->getSlotNumber());
         }
     }
-    return 0;
+    return failures.result();
 }

@@ -2,7 +2,8 @@
 
 #include "CpOpening.h"
 #include "CpRegistration.h"
-#include "PageWriter.h"
+#include "FirstFailure.h"
+#include "ListedDrive.h"
 #include "ParsedObject.h"
 #include "PhysicalDevice.h"
 #include "RaidManager.h"
@@ -13,17 +14,13 @@ static CpRegistration<PdListCp> gPdListCpReg;
 int PdListCp::sortFunc(PhysicalDevice** p1, PhysicalDevice** p2) {
     U16 e1 = 0;
     U16 e2 = 0;
-    if (p1 == nullptr || p2 == nullptr || *p1 == nullptr || *p2 == nullptr || (*p1)->getEnclDeviceId(&e1) != 0 ||
-        (*p2)->getEnclDeviceId(&e2) != 0) {
+    U8 s1 = 0;
+    U8 s2 = 0;
+    if (p1 == nullptr || p2 == nullptr || !ListedDrive::place(*p1, &e1, &s1) || !ListedDrive::place(*p2, &e2, &s2)) {
         return 0;
     }
     if (e1 != e2) {
         return e1 < e2 ? -1 : 1;
-    }
-    U8 s1 = 0;
-    U8 s2 = 0;
-    if ((*p1)->getSlotNumber(&s1) != 0 || (*p2)->getSlotNumber(&s2) != 0) {
-        return 0;
     }
     return static_cast<int>(s1) - static_cast<int>(s2);
 }
@@ -38,18 +35,6 @@ int PdListCp::listDrives(RaidManager* rm, PdList** drives) {
     // left out of the listing without a word.
     DgList* groups = nullptr;
     return rm->getDgList(&groups) == 0 ? 0 : -1;
-}
-
-void PdListCp::appendDrive(std::string& text, PhysicalDevice* pd) {
-    APPEND_MESSAGE(text, 0x1, pd->toString().c_str());
-    APPEND_MESSAGE(text, 0x1, pd->toString1().c_str());
-    APPEND_MESSAGE(text, 0x1, pd->toString2().c_str());
-}
-
-void PdListCp::printDrive(PhysicalDevice* pd) {
-    std::string text;
-    appendDrive(text, pd);
-    PageWriter::printWhole(text);
 }
 
 int PdListCp::process(CpController* cpController, ParsedObject* parsedObject) {
@@ -72,11 +57,14 @@ int PdListCp::process(CpController* cpController, ParsedObject* parsedObject) {
         return 0;
     }
     drives->sort(&PdListCp::sortFunc);
+    // A drive whose information cannot be read is reported in its place;
+    // the others are listed all the same.
+    FirstFailure failures;
     for (unsigned i = 0; i < drives->getCount(); ++i) {
         PhysicalDevice* pd = drives->get(static_cast<unsigned char>(i));
         if (pd != nullptr) {
-            printDrive(pd);
+            failures.note(ListedDrive::show(displayId, pd));
         }
     }
-    return 0;
+    return failures.result();
 }

@@ -1,13 +1,12 @@
 // -PDList: every drive of the adapter, sorted by enclosure and slot, each
-// with its three description blocks.
+// with its three description blocks (ListedDrive::show). With -aALL the
+// other adapters are listed after one whose listing failed.
 #ifndef PDLISTCP_H
 #define PDLISTCP_H
 
 #include "CommandProcessor.h"
 #include "RaidLists.h"
 #include "TokenIds.h"
-
-#include <string>
 
 class PhysicalDevice;
 class RaidManager;
@@ -19,15 +18,12 @@ public:
     static constexpr bool kChangesController = false;
 
     int process(CpController* cpController, ParsedObject* parsedObject) override;
+    bool runsOtherAdaptersAfterFailure() const override { return true; }
 
     // Enclosure device id first (drives outside an enclosure last), then
-    // slot; drives whose ids cannot be read compare equal.
+    // slot, as the drive list gives them (ListedDrive::place); drives whose
+    // place is not known compare equal.
     static int sortFunc(PhysicalDevice** p1, PhysicalDevice** p2);
-    // The drive's three description blocks, as the drive listings print them:
-    // appended to a text, or printed at once (the texts print nothing
-    // themselves, so the drive is made whole first).
-    static void appendDrive(std::string& text, PhysicalDevice* pd);
-    static void printDrive(PhysicalDevice* pd);
     // The manager's drive list, complete: -1 when the configuration could
     // not be read (its members would be missing), else getPdList's status.
     static int listDrives(RaidManager* rm, PdList** drives);

@@ -5,6 +5,7 @@
 
 #include "Adapter.h"
 #include "CpOpening.h"
+#include "FirstFailure.h"
 #include "ListedDrive.h"
 #include "TokenIds.h"
 #include "PdOperationParsedObject.h"
@@ -116,16 +117,16 @@ int PdRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
         }
     }
     ArrayList<PdIdListObject*>* list = po->getPdList();
-    int result = 0;
+    // Every drive is tried; a drive that failed fails the command even when
+    // a later one succeeds. A drive that is not there ends the walk.
+    FirstFailure failures;
     for (unsigned i = 0; list != nullptr && i < list->getCount(); ++i) {
         PdIdListObject* entry = list->get(static_cast<unsigned char>(i));
         const unsigned char slot = entry->getslotId();
         unsigned short enclId = 0;
         PhysicalDevice* pd = nullptr;
         status = ListedDrive::find(*this, cpController, rm, displayId, entry->getenclId(), slot, &enclId, &pd);
-        if (status != 0) {
-            return status;
-        }
+        if (status != 0) return failures.stopAt(status);
         unsigned short deviceId = 0xFFFF;
         pd->getDeviceId(&deviceId);
         switch (operation) {
@@ -160,13 +161,9 @@ int PdRbldCp::process(CpController* cpController, ParsedObject* parsedObject) {
                 PRINT_MESSAGE(0x36017, displayId, "rebuild");
                 return -1;
         }
-        // Every drive is tried; a drive that failed fails the command even
-        // when a later one succeeds.
-        if (result == 0) {
-            result = status;
-        }
+        failures.note(status);
     }
-    return result;
+    return failures.result();
 }
 
 // Nothing to show where the host has no live display.

@@ -24,6 +24,12 @@
     X(getSlotNumber, int, (U8* out), (out))                                                               \
     X(getSeqNum, int, (U16* out), (out))                                                                  \
     X(getDeviceId, int, (U16* out), (out))                                                                \
+    /* Reads the drive's information record (kept once read): 0, or the read's status. */                \
+    X(loadInfo, int, (), ())                                                                              \
+    /* The device id the drive was made for and the enclosure device id and slot the drive list named  \
+       it at, known without its record: 0; 1 for an array member the list does not name (device id     \
+       alone, 0xFFFF and 0xFF for the others); -1 without an id. */                                      \
+    X(getListedId, int, (U16* deviceId, U16* enclDeviceId, U8* slot), (deviceId, enclDeviceId, slot))     \
     X(getEnclosurePosition, int, (U8* position), (position))                                              \
     X(getEnclosureConnectorIndex, int, (U8* index), (index))                                              \
     X(getEnclosureConnectorName, int, (string** name), (name))                                            \

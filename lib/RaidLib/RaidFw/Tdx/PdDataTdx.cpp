@@ -61,6 +61,19 @@ int PdDataTdx::getCvPdInfo() {
     return TdxRecord::loadOnce<FwCmd::kPdGetInfo>(controllerPtr_, cvPdInfoPtr_, pdIdTdxPtr_->getDeviceId());
 }
 
+int PdDataTdx::loadInfo() { return getCvPdInfo(); }
+
+int PdDataTdx::getListedId(U16* deviceId, U16* enclDeviceId, U8* slot) {
+    if (pdIdTdxPtr_ == nullptr || deviceId == nullptr || enclDeviceId == nullptr || slot == nullptr) {
+        return -1;
+    }
+    *deviceId = pdIdTdxPtr_->getDeviceId();
+    const bool listed = pdIdTdxPtr_->isListed();
+    *enclDeviceId = listed ? pdIdTdxPtr_->getEnclDeviceId() : 0xFFFF;
+    *slot = listed ? pdIdTdxPtr_->getSlotNumber() : 0xFF;
+    return listed ? 0 : 1;
+}
+
 // Record getters: load the record, then copy one field (widened).
 #define PD_RECORD_GETTER(Name, Type, Expr)                   \
     int PdDataTdx::Name(Type* out) {                         \

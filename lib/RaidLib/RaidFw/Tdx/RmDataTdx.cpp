@@ -391,7 +391,7 @@ PhysicalDevice* RmDataTdx::getPd(U16 deviceId) {
             return pd;
         }
     }
-    pd = createPd(new (std::nothrow) PdIdTdx(0xFF, 0xFF, deviceId, 0xFFFF));
+    pd = createPd(new (std::nothrow) PdIdTdx(0xFF, 0xFF, deviceId, 0xFFFF, false));
     if (pd == nullptr || keepPd(pd) != 0) {
         delete pd;
         return nullptr;
