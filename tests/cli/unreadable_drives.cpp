@@ -80,8 +80,18 @@ void expectRow(const Row& row) {
     if (row.someListed) {
         EXPECT_GT(listed, 0u) << "the drives that were read are listed:\n" << r.out;
     }
-    const std::string end = std::string(kFwText) + exitLine(3);
-    EXPECT_EQ(r.out.substr(r.out.size() - std::min(r.out.size(), end.size())), end);
+    // The read's description follows the report of the adapter whose read
+    // failed: last of all where that is the last adapter.
+    const std::size_t description = r.out.find(kFwText);
+    EXPECT_NE(description, std::string::npos) << r.out;
+    const std::string next = "Adapter #" + std::to_string(row.controller + 1);
+    if (row.controller >= 0 && r.out.find(next) != std::string::npos) {
+        EXPECT_LT(description, r.out.find(next)) << r.out;
+        EXPECT_EQ(r.out.substr(r.out.size() - std::min(r.out.size(), exitLine(3).size())), exitLine(3));
+    } else {
+        const std::string end = std::string(kFwText) + exitLine(3);
+        EXPECT_EQ(r.out.substr(r.out.size() - std::min(r.out.size(), end.size())), end);
+    }
     EXPECT_EQ(r.exitCode, 3);
 }
 
