@@ -18,29 +18,13 @@
 
 #include <unistd.h>
 
+#include "FuzzReach.h"
 #include "FuzzReplies.h"
 #include "ProgramRun.h"
 
-namespace {
-
-std::size_t gRuns = 0;
-std::size_t gReached = 0;
-
-void reportReached() {
-    std::fprintf(stderr, "brevant fuzz: %zu of %zu runs reached the controller\n", gReached, gRuns);
-    if (gRuns > 0 && gReached == 0) {
-        std::fprintf(stderr,
-                     "brevant fuzz: no run reached the reply library: the program ran against another "
-                     "controller-access library\n");
-        std::fflush(stderr);
-        _exit(1);
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::atexit(reportReached);
+    FuzzReach::begin("reached the controller",
+                     "no input reached the reply library: the program ran against another controller-access library");
     return 0;
 }
 
@@ -61,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgramRun::prepare();
     FuzzReplies::set(nullptr, 0);
     ProgramRun::runHere(args);
-    ++gRuns;
-    if (FuzzReplies::packets() > 0) ++gReached;
+    FuzzReach::input();
+    if (FuzzReplies::packets() > 0) FuzzReach::reached();
     return 0;
 }

@@ -30,6 +30,7 @@
 // The fuzz build restores each accepted file; the replay of the fixtures in
 // the other builds checks the reader only.
 #ifdef BREVANT_FUZZ_RESTORE
+#include "FuzzReach.h"
 #include "FuzzReplies.h"
 #include "FuzzWorkDir.h"
 #include "ProgramRun.h"
@@ -37,18 +38,6 @@
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace {
-
-std::size_t gRuns = 0;
-std::size_t gRestored = 0;
-
-void reportRestored() {
-    std::fprintf(stderr, "brevant fuzz: %zu of %zu inputs reached the restore\n", gRestored, gRuns);
-    if (gRuns > 0 && gRestored == 0) {
-        std::fprintf(stderr, "brevant fuzz: no input passed the file's checks\n");
-        std::fflush(stderr);
-        _exit(1);
-    }
-}
 
 // The header's lengths and the configuration's size (to whatever the
 // mutation left of the file) and the checksums made to agree with the
@@ -75,7 +64,7 @@ void makeSumsAgree(std::uint8_t* data, std::size_t size, bool lengths) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::atexit(reportRestored);
+    FuzzReach::begin("reached the restore", "no input passed the file's checks");
     return 0;
 }
 
@@ -95,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t length = 0;
     _CV_CTRL_PROP props;
 #ifdef BREVANT_FUZZ_RESTORE
-    ++gRuns;
+    FuzzReach::input();
 #endif
     if (SavedCfgFile::parse(data, size, &cfg, &length, &props) != 0) {
         return 0;
@@ -119,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzReplies::set(nullptr, 0);
     ProgramRun::runHere({"-CfgRestore", "-f", "saved.cfg", "-a0"});
     FuzzReplies::requireReached("-CfgRestore -f saved.cfg -a0");
-    ++gRestored;
+    FuzzReach::reached();
 #endif
     return 0;
 }
